@@ -1,0 +1,16 @@
+#include "app/scenes.h"
+
+#include "engine/object.h"
+#include "engine/scene.h"
+#include "engine/ui/canvas.h"
+
+namespace app {
+
+void RegisterScenes(engine::SceneManager& scenes) {
+    scenes.Register("SplashScene", [](engine::Scene& scene) {
+        engine::SceneObject* root = engine::SceneObject::CreateIn("Canvas", scene);
+        root->AddComponent<engine::Canvas>();
+    });
+}
+
+}  // namespace app

@@ -1,0 +1,94 @@
+// The debug log: information and error lines, echoed to stderr, copied to an optional file,
+// and kept in memory so tests can read them back.
+#pragma once
+
+#include <charconv>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+class Log {
+public:
+    static void Info(std::string_view text);
+    static void Error(std::string_view text);
+
+    // Copies every later line to this file (appending). An empty path stops the copy.
+    static bool SetFile(const std::string& path);
+    // Whether lines go to stderr; tests switch it off.
+    static void SetEcho(bool echo);
+
+    // Lines kept in memory, oldest first. The buffer keeps the most recent lines only.
+    static std::vector<LogLine> Lines();
+    static void ClearLines();
+    static bool Contains(std::string_view fragment);
+    static int Count(std::string_view fragment);
+    static int ErrorCount();
+};
+
+// Text form of one value for log lines and labels: booleans read "True" and "False",
+// floating-point numbers take their shortest exact form ("0.35", "1").
+inline void AppendText(std::string& out, bool v) {
+    out += v ? "True" : "False";
+}
+inline void AppendText(std::string& out, const char* v) {
+    out += v ? v : "";
+}
+inline void AppendText(std::string& out, std::string_view v) {
+    out += v;
+}
+inline void AppendText(std::string& out, const std::string& v) {
+    out += v;
+}
+inline void AppendText(std::string& out, char v) {
+    out += v;
+}
+template <class T>
+requires std::is_floating_point_v<T>
+inline void AppendText(std::string& out, T v) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, res.ptr);
+}
+template <class T>
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool> &&
+         !std::is_same_v<T, char>) inline void AppendText(std::string& out, T v) {
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, res.ptr);
+}
+template <class T>
+requires std::is_enum_v<T>
+inline void AppendText(std::string& out, T v) {
+    AppendText(out, static_cast<std::underlying_type_t<T>>(v));
+}
+template <class T>
+requires requires(std::ostream& os, const T& t) {
+    os << t;
+} &&(!std::is_arithmetic_v<T> && !std::is_enum_v<T> &&
+     !std::is_convertible_v<const T&, std::string_view>)inline void AppendText(std::string& out,
+                                                                               const T& v) {
+    std::ostringstream os;
+    os << v;
+    out += os.str();
+}
+
+// Concatenates the text forms of its arguments.
+template <class... A>
+std::string Cat(const A&... args) {
+    std::string out;
+    (AppendText(out, args), ...);
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+// The settings store of the running app, by key: what survives between runs.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/runtime.h"
+
+namespace engine {
+
+class Prefs {
+public:
+    static int GetInt(std::string_view key, int fallback = 0) {
+        return Runtime::Get().store().GetInt(key, fallback);
+    }
+    static void SetInt(std::string_view key, int value) {
+        Runtime::Get().store().SetInt(key, value);
+    }
+    static float GetFloat(std::string_view key, float fallback = 0) {
+        return Runtime::Get().store().GetFloat(key, fallback);
+    }
+    static void SetFloat(std::string_view key, float value) {
+        Runtime::Get().store().SetFloat(key, value);
+    }
+    static std::string GetString(std::string_view key, std::string_view fallback = "") {
+        return Runtime::Get().store().GetString(key, fallback);
+    }
+    static void SetString(std::string_view key, std::string_view value) {
+        Runtime::Get().store().SetString(key, value);
+    }
+    static bool HasKey(std::string_view key) { return Runtime::Get().store().HasKey(key); }
+    static void DeleteKey(std::string_view key) { Runtime::Get().store().DeleteKey(key); }
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "app/options.h"
+
+namespace {
+
+TEST(OptionsTest, ReadsEveryOption) {
+    auto r =
+        app::ParseOptions({"--headless", "--seconds", "2.5", "--scene", "LobbyScene", "--seed",
+                           "42", "--data", "/tmp/d", "--log", "run.log", "--screenshot", "a.png"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
+    EXPECT_EQ(r.options.scene, "LobbyScene");
+    EXPECT_EQ(*r.options.seed, 42u);
+    EXPECT_EQ(r.options.dataDir, "/tmp/d");
+    EXPECT_EQ(r.options.logFile, "run.log");
+    EXPECT_EQ(r.options.screenshot, "a.png");
+}
+
+TEST(OptionsTest, RejectsWhatItDoesNotUnderstand) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {{"--fullscreen"}, "unknown option '--fullscreen'"},
+        {{"--seconds"}, "--seconds needs a value"},
+        {{"--seconds", "-1"}, "--seconds takes"},
+        {{"--seconds", "2s"}, "--seconds takes"},
+        {{"--seconds", "inf"}, "--seconds takes"},
+        {{"--seed", "x"}, "--seed takes"},
+        {{"--seed", "99999999999999999999999"}, "--seed takes"},
+        {{"--scene", ""}, "--scene needs a value"},
+    };
+    for (const Case& c : cases) {
+        auto r = app::ParseOptions(c.args);
+        EXPECT_NE(r.error.find(c.mentions), std::string::npos) << c.args[0] << ": " << r.error;
+    }
+}
+
+}  // namespace
