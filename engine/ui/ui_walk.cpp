@@ -1,0 +1,94 @@
+#include "engine/ui/ui_walk.h"
+
+#include <algorithm>
+
+#include "engine/runtime.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+
+namespace engine {
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+    const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+Rect ScreenBounds(const RectTransform& rt) {
+    Vec3 c[4];
+    rt.GetWorldCorners(c);
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, c[i].x);
+        x1 = std::max(x1, c[i].x);
+        y0 = std::min(y0, c[i].y);
+        y1 = std::max(y1, c[i].y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+std::vector<Canvas*> RootCanvasesInDrawOrder() {
+    struct Entry {
+        Canvas* canvas;
+        int order;
+        int scene;
+        int index;
+    };
+    std::vector<Entry> entries;
+    SceneManager& sm = Runtime::Get().scenes();
+    int index = 0;
+    auto collect = [&](Scene& s, int sceneIndex) {
+        for (SceneObject* root : s.GetRootObjects()) {
+            if (!root->activeInHierarchy() || root->isDestroyPending()) continue;
+            Canvas* c = root->GetComponent<Canvas>();
+            if (c && c->isActiveAndEnabled()) {
+                entries.push_back({c, c->sortingOrder, sceneIndex, index++});
+            }
+        }
+    };
+    for (int i = 0; i < sm.sceneCount(); ++i) collect(*sm.GetSceneAt(i), i);
+    collect(sm.keptScene(), sm.sceneCount());
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.scene != b.scene) return a.scene < b.scene;
+        return a.index < b.index;
+    });
+    std::vector<Canvas*> out;
+    out.reserve(entries.size());
+    for (const Entry& e : entries) out.push_back(e.canvas);
+    return out;
+}
+
+namespace {
+
+void Walk(SceneObject& o, UiState state,
+          const std::function<bool(SceneObject&, const UiState&)>& visit) {
+    if (!o.activeInHierarchy() || o.isDestroyPending()) return;
+    for (const auto& c : o.components()) {
+        if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->enabled()) {
+            if (g->ignoreParentGroups) {
+                state.alpha = g->alpha;
+                state.blocksRaycasts = g->blocksRaycasts;
+                state.interactable = g->interactable;
+            } else {
+                state.alpha *= g->alpha;
+                state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
+                state.interactable = state.interactable && g->interactable;
+            }
+        } else if (auto* m = dynamic_cast<RectMask*>(c.get()); m && m->enabled()) {
+            const Rect r = ScreenBounds(o.transform());
+            state.clip = state.clipped ? Intersect(state.clip, r) : r;
+            state.clipped = true;
+        }
+    }
+    if (!visit(o, state)) return;
+    for (int i = 0; i < o.childCount(); ++i) Walk(*o.GetChild(i), state, visit);
+}
+
+}  // namespace
+
+void WalkCanvas(Canvas& canvas, const std::function<bool(SceneObject&, const UiState&)>& visit) {
+    Walk(canvas.gameObject(), UiState{}, visit);
+}
+
+}  // namespace engine

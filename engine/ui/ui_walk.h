@@ -1,0 +1,42 @@
+// The order the canvas is drawn in, shared by drawing and by input (the topmost object under
+// the pointer is the last one drawn there).
+//
+// Root canvases draw by sorting order, then by the load order of their scenes (the scene kept
+// across scene changes last), then by sibling order; inside a canvas, depth first in sibling
+// order. Canvas groups multiply their alpha down the tree and can stop the subtree from taking
+// input; a RectMask clips its subtree to its rectangle.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/object.h"
+
+namespace engine {
+
+class Canvas;
+
+// Clips the drawing and the input of its subtree to its own rectangle.
+class RectMask : public Component {};
+
+struct UiState {
+    float alpha = 1;
+    bool blocksRaycasts = true;
+    bool interactable = true;
+    bool clipped = false;
+    Rect clip;  // screen pixels, y up
+};
+
+std::vector<Canvas*> RootCanvasesInDrawOrder();
+
+// Visits the active objects of a canvas in drawing order with the state inherited down to
+// them (the object's own canvas group and mask included). visit returns false to skip the
+// object's children.
+void WalkCanvas(Canvas& canvas, const std::function<bool(SceneObject&, const UiState&)>& visit);
+
+// The axis-aligned screen bounds of a transform's rectangle.
+Rect ScreenBounds(const RectTransform& rt);
+Rect Intersect(const Rect& a, const Rect& b);
+
+}  // namespace engine
