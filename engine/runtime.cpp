@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
+#include "engine/input.h"
 #include "engine/log.h"
+#include "engine/physics2d.h"
 #include "engine/random.h"
 
 namespace engine {
@@ -18,9 +21,14 @@ Runtime::Runtime(RuntimeOptions options) : _store(std::move(options.store)) {
     _screen.width = options.screenWidth;
     _screen.height = options.screenHeight;
     Random::Seed(options.seed);
+    Input::Reset();
+    Physics2D::Reset();
 }
 
 Runtime::~Runtime() {
+    // Scenes going away at the end raise no trigger exits and no pointer events.
+    Input::Reset();
+    Physics2D::Reset();
     _routines.Clear();
     _scenes.DestroyAll();
     _tweens.KillAll();
@@ -243,15 +251,17 @@ void Runtime::FrameMicros(Micros dt) {
     }
     ++_time.frameCount;
     const std::uint64_t frame = _time.frameCount;
-    const Micros scaled = _time.timeScale == 1.0
-                              ? dt
-                              : static_cast<Micros>(static_cast<double>(dt) * _time.timeScale);
+    const Micros scaled =
+        _time.timeScale == 1.0
+            ? dt
+            : static_cast<Micros>(std::llround(static_cast<double>(dt) * _time.timeScale));
     _time.unscaledDeltaTime = dt;
     _time.unscaledTime += dt;
     _time.deltaTime = scaled;
     _time.time += scaled;
 
     if (_inputHook) _inputHook();
+    Input::ProcessFrame();
     _scenes.ProcessPending();
     for (auto& hook : _earlyHooks) hook();
     RunStarts();
@@ -276,6 +286,7 @@ void Runtime::FrameMicros(Micros dt) {
     _routines.ResumeFrameWaits(frame);
     RunList(_lateUpdates, hooks::kLateUpdate);
     for (auto& hook : _lateHooks) hook();
+    Physics2D::CheckTriggers();
     _routines.ResumeEndOfFrame(frame);
     RunDestroys();
     if (_drawHook) _drawHook();

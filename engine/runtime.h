@@ -2,9 +2,10 @@
 // screen and settings store it drives. One runtime is current at a time; the static accessors
 // of the engine (Time, Screen, Prefs, tweens) reach it.
 //
-// A frame: time advances; input; scene loads and unloads started before this frame finish;
-// Start of new components; fixed steps of 0.02 s; Update; tweens, delayed calls and timed
-// routine waits; routines waiting for a frame, a condition or an operation; LateUpdate; routines
+// A frame: time advances; input (the input hook, then the queued pointer and key events are
+// routed); scene loads and unloads started before this frame finish; Start of new components;
+// fixed steps of 0.02 s; Update; tweens, delayed calls and timed routine waits; routines waiting
+// for a frame, a condition or an operation; LateUpdate; late hooks; trigger overlaps; routines
 // waiting for the end of the frame; deferred destroys; drawing.
 #pragma once
 
@@ -80,6 +81,8 @@ public:
     int targetFrameRate = -1;
     std::function<bool(const std::string&)> urlOpener;
     std::string dataPath;
+    // The audio layer's state (engine/audio.h): made on first use, dropped with the runtime.
+    std::shared_ptr<void> audioState;
 
 private:
     friend class SceneObject;

@@ -118,16 +118,20 @@ private:
         switch (r.alignment) {
             case TextAlign::TopLeft:
             case TextAlign::Left:
-            case TextAlign::BottomLeft: align = TTF_WRAPPED_ALIGN_LEFT; break;
+            case TextAlign::BottomLeft:
+                align = TTF_WRAPPED_ALIGN_LEFT;
+                break;
             case TextAlign::TopRight:
             case TextAlign::Right:
-            case TextAlign::BottomRight: align = TTF_WRAPPED_ALIGN_RIGHT; break;
-            default: break;
+            case TextAlign::BottomRight:
+                align = TTF_WRAPPED_ALIGN_RIGHT;
+                break;
+            default:
+                break;
         }
         TTF_SetFontWrappedAlign(font, align);
         const SDL_Color white{255, 255, 255, 255};
-        const Uint32 wrap =
-            r.wrapWidth > 0 ? static_cast<Uint32>(std::max(1.0f, r.wrapWidth)) : 0;
+        const Uint32 wrap = r.wrapWidth > 0 ? static_cast<Uint32>(std::max(1.0f, r.wrapWidth)) : 0;
         SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, r.text.c_str(), white, wrap);
         if (!s) {
             Log::Error(Cat("__RenderText: ", TTF_GetError()));
@@ -141,8 +145,8 @@ private:
         SDL_LockSurface(rgba);
         for (int y = 0; y < rgba->h; ++y) {
             std::memcpy(tex->pixels() + static_cast<size_t>(y) * static_cast<size_t>(rgba->w),
-                        static_cast<const Uint8*>(rgba->pixels) + static_cast<size_t>(y) *
-                                                                    static_cast<size_t>(rgba->pitch),
+                        static_cast<const Uint8*>(rgba->pixels) +
+                            static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
                         static_cast<size_t>(rgba->w) * 4);
         }
         SDL_UnlockSurface(rgba);

@@ -1,0 +1,179 @@
+// Drawing a full table: 52 cards fanned in four hands, each with a shadow, a face, a sliced
+// border, two suit symbols and a rank, on a 1080 x 1920 screen drawn in software.
+// Goal: a frame (draw list and drawing) in under 8 ms.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/runtime.h"
+#include "engine/sdl/fonts.h"
+#include "engine/sdl/screenshot.h"
+#include "engine/sdl/software_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/draw_list.h"
+#include "engine/ui/graphic.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr Vec2 kCard{160, 224};
+
+std::uint32_t Rgba(int r, int g, int b, int a) {
+    return static_cast<std::uint32_t>(r) | static_cast<std::uint32_t>(g) << 8 |
+           static_cast<std::uint32_t>(b) << 16 | static_cast<std::uint32_t>(a) << 24;
+}
+
+// A rounded rectangle: white inside, clear outside, optionally only a ring of the given width.
+TexturePtr RoundedTexture(int w, int h, float radius, float ring = 0) {
+    auto t = std::make_shared<Texture>(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const float dx = std::max({radius - x - 0.5f, x + 0.5f - (w - radius), 0.0f});
+            const float dy = std::max({radius - y - 0.5f, y + 0.5f - (h - radius), 0.0f});
+            const float outside = std::sqrt(dx * dx + dy * dy) - radius;
+            float a = std::clamp(0.5f - outside, 0.0f, 1.0f);
+            if (ring > 0) {
+                const float edge = std::min({x + 0.5f, y + 0.5f, w - x - 0.5f, h - y - 0.5f});
+                if (edge > ring && outside < -ring) a = 0;
+            }
+            t->pixels()[y * w + x] = Rgba(255, 255, 255, static_cast<int>(a * 255));
+        }
+    }
+    return t;
+}
+
+TexturePtr ShadowTexture(int size) {
+    auto t = std::make_shared<Texture>(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float e = std::min({x + 0.5f, y + 0.5f, size - x - 0.5f, size - y - 0.5f});
+            const float a = std::clamp(e / (size * 0.25f), 0.0f, 1.0f) * 0.45f;
+            t->pixels()[y * size + x] = Rgba(0, 0, 0, static_cast<int>(a * 255));
+        }
+    }
+    return t;
+}
+
+SceneObject* Part(SceneObject* card, const char* name, Vec2 at, Vec2 size) {
+    SceneObject* o = SceneObject::Create(name, card);
+    o->transform().anchoredPosition = at;
+    o->transform().sizeDelta = size;
+    return o;
+}
+
+struct Table {
+    std::unique_ptr<Runtime> rt;
+    DrawList list;
+
+    explicit Table(bool fanned) {
+        Log::SetEcho(false);
+        sdl::InstallFonts();
+        RuntimeOptions o;
+        o.seed = 1;
+        o.screenWidth = 1080;
+        o.screenHeight = 1920;
+        rt = std::make_unique<Runtime>(std::move(o));
+        rt->Frame(0);
+
+        SceneObject* canvas = SceneObject::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        SceneObject* felt = SceneObject::Create("Felt", canvas);
+        felt->transform().Stretch();
+        felt->AddComponent<Image>()->color = Color::Bytes(20, 90, 50);
+
+        auto shadow = MakeSprite("shadow", ShadowTexture(64));
+        auto face = MakeSprite("face", RoundedTexture(160, 224, 14));
+        auto border =
+            std::make_shared<Sprite>(*MakeSprite("border", RoundedTexture(48, 48, 14, 3)));
+        border->border[0] = border->border[1] = {16, 16};
+        auto suit = MakeSprite("suit", RoundedTexture(48, 48, 24));
+        const char* ranks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+
+        for (int hand = 0; hand < 4; ++hand) {
+            for (int i = 0; i < 13; ++i) {
+                SceneObject* card = SceneObject::Create("Card", canvas);
+                RectTransform& t = card->transform();
+                t.sizeDelta = kCard;
+                const float spread = static_cast<float>(i - 6);
+                t.anchoredPosition = {spread * 64, 700 - hand * 460.0f - std::fabs(spread) * 6};
+                if (fanned) t.localEulerAngles = {0, 0, -spread * 4};
+                const bool red = (hand + i) % 2 == 0;
+                const Color ink = red ? Color::Bytes(200, 30, 40) : Color::Bytes(20, 20, 20);
+
+                Image* s =
+                    Part(card, "Shadow", {6, -8}, kCard + Vec2{16, 16})->AddComponent<Image>();
+                s->sprite = shadow;
+                Part(card, "Face", {0, 0}, kCard)->AddComponent<Image>()->sprite = face;
+                Image* b = Part(card, "Border", {0, 0}, kCard)->AddComponent<Image>();
+                b->sprite = border;
+                b->type = ImageType::Sliced;
+                b->color = ink;
+                for (float x : {-52.0f, 52.0f}) {
+                    Image* sym = Part(card, "Suit", {x, -80}, {36, 36})->AddComponent<Image>();
+                    sym->sprite = suit;
+                    sym->color = ink;
+                }
+                Text* rank = Part(card, "Rank", {-36, 76}, {76, 56})->AddComponent<Text>();
+                rank->text = ranks[i];
+                rank->fontSize = 44;
+                rank->bold = true;
+                rank->color = ink;
+            }
+        }
+        rt->Frame(1.0 / 60);
+    }
+};
+
+// Arguments: fanned (cards turned) or upright; threads (0: the default, up to four).
+void BM_DrawFullTable(benchmark::State& state) {
+    Table table(state.range(0) != 0);
+    std::vector<std::uint32_t> pixels(1080 * 1920);
+    const sdl::PixelTarget target{pixels.data(), 1080, 1920, 1080};
+    const int threads = static_cast<int>(state.range(1));
+    for (auto _ : state) {
+        table.list.Build();
+        sdl::DrawSoftware(table.list, target, {0, 0, 1080, 1920}, threads);
+        benchmark::ClobberMemory();
+    }
+    state.counters["quads"] = static_cast<double>(table.list.quads.size());
+}
+BENCHMARK(BM_DrawFullTable)
+    ->ArgNames({"fanned", "threads"})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMillisecond);
+
+// For comparison: the window's renderer code over SDL's own software renderer.
+void BM_DrawFullTableSdlSoftware(benchmark::State& state) {
+    Table table(state.range(0) != 0);
+    sdl::Offscreen target(1080, 1920, sdl::OffscreenDrawer::SdlRenderer);
+    for (auto _ : state) {
+        table.list.Build();
+        target.Draw(table.list);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DrawFullTableSdlSoftware)
+    ->ArgName("fanned")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_BuildTableDrawList(benchmark::State& state) {
+    Table table(true);
+    for (auto _ : state) {
+        table.list.Build();
+        benchmark::DoNotOptimize(table.list.quads.data());
+    }
+}
+BENCHMARK(BM_BuildTableDrawList)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,281 @@
+#include "engine/sdl/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/application.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/runtime.h"
+#include "engine/screen.h"
+#include "engine/sdl/screenshot.h"
+#include "engine/ui/canvas.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr double kLongestFrame = 1.0 / 3;
+constexpr int kDefaultFrameRate = 60;
+
+Key MapKey(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return Key::Escape;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_DELETE:
+            return Key::Delete;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
+        default:
+            return Key::Other;
+    }
+}
+
+bool IsLandscape(ScreenOrientation o) {
+    return o == ScreenOrientation::LandscapeLeft || o == ScreenOrientation::LandscapeRight;
+}
+
+}  // namespace
+
+Viewport Letterbox(int dw, int dh, bool portrait) {
+    if (dw <= 0 || dh <= 0) return {};
+    const Vec2 canvas = portrait ? kPortraitCanvas : kLandscapeCanvas;
+    const double aspect = static_cast<double>(canvas.x) / static_cast<double>(canvas.y);
+    int w = dw;
+    int h = static_cast<int>(std::lround(dw / aspect));
+    if (h > dh) {
+        h = dh;
+        w = std::min(dw, static_cast<int>(std::lround(dh * aspect)));
+    }
+    return {(dw - w) / 2, (dh - h) / 2, w, h};
+}
+
+Vec2 DrawableToScreen(const Viewport& vp, Vec2 p) {
+    return {p.x - static_cast<float>(vp.x), static_cast<float>(vp.y + vp.height) - p.y};
+}
+
+std::unique_ptr<Window> Window::Open(std::string* error) {
+    auto fail = [error](const char* what) {
+        const std::string reason = Cat(what, ": ", SDL_GetError());
+        Log::Error(Cat("__Window: ", reason));
+        if (error) *error = reason;
+        return nullptr;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no video");
+    std::unique_ptr<Window> w(new Window());
+    w->_ownsVideo = true;
+    // Without a display SDL falls back on drivers that show nothing; only on request.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        SDL_SetError("no display");
+        return fail("no video");
+    }
+    w->_landscape = !Screen::IsPortrait();
+    const int width = w->_landscape ? kWindowHeight : kWindowWidth;
+    const int height = w->_landscape ? kWindowWidth : kWindowHeight;
+    w->_window = SDL_CreateWindow(Application::productName().c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
+    if (!w->_window) return fail("cannot create the window");
+    w->_sdl = SDL_CreateRenderer(w->_window, -1, SDL_RENDERER_ACCELERATED);
+    if (!w->_sdl) w->_sdl = SDL_CreateRenderer(w->_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!w->_sdl) return fail("cannot create a renderer");
+    w->_renderer = std::make_unique<Renderer>(w->_sdl);
+
+    Window* self = w.get();
+    Screen::SetOrientationListener([self](ScreenOrientation o) {
+        if (o == ScreenOrientation::AutoRotation) return;
+        self->Turn(IsLandscape(o));
+    });
+    w->UpdateViewport();
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(w->_sdl, &info);
+    Log::Info(Cat("__Window: ", width, "x", height, " with the ", info.name, " renderer"));
+    return w;
+}
+
+Window::~Window() {
+    Screen::SetOrientationListener(nullptr);
+    _renderer.reset();
+    if (_sdl) SDL_DestroyRenderer(_sdl);
+    if (_window) SDL_DestroyWindow(_window);
+    if (_ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vec2 Window::size() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(_window, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void Window::Turn(bool landscape) {
+    _landscape = landscape;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(_window, &w, &h);
+    if (landscape != (w > h)) SDL_SetWindowSize(_window, h, w);
+    UpdateViewport();
+}
+
+void Window::UpdateViewport() {
+    int dw = 0, dh = 0;
+    SDL_GetRendererOutputSize(_sdl, &dw, &dh);
+    _viewport = Letterbox(dw, dh, !_landscape);
+    // A minimised window keeps the last screen size rather than a meaningless one.
+    if (_viewport.width <= 0 || _viewport.height <= 0) return;
+    if (Runtime::TryGet() &&
+        (Screen::width() != _viewport.width || Screen::height() != _viewport.height)) {
+        Screen::SetSize(_viewport.width, _viewport.height);
+    }
+}
+
+Vec2 Window::ToScreen(float x, float y) const {
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(_window, &ww, &wh);
+    SDL_GetRendererOutputSize(_sdl, &dw, &dh);
+    const float sx = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1;
+    const float sy = wh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1;
+    return DrawableToScreen(_viewport, {x * sx, y * sy});
+}
+
+void Window::Handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            Application::Quit();
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                Application::Quit();
+            } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                UpdateViewport();
+            }
+            break;
+        // Touches come as finger events; SDL's mouse copies of them are left out.
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            _mouseDown = true;
+            Input::InjectPointer(PointerPhase::Down, ToScreen(static_cast<float>(e.button.x),
+                                                              static_cast<float>(e.button.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
+                !_mouseDown) {
+                break;
+            }
+            _mouseDown = false;
+            Input::InjectPointer(PointerPhase::Up, ToScreen(static_cast<float>(e.button.x),
+                                                            static_cast<float>(e.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            // A touch screen has no hover: the pointer moves only while pressed.
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !_mouseDown) break;
+            Input::InjectPointer(PointerPhase::Move, ToScreen(static_cast<float>(e.motion.x),
+                                                              static_cast<float>(e.motion.y)));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const long long id = static_cast<long long>(e.tfinger.fingerId);
+            if (e.type == SDL_FINGERDOWN && _finger < 0) _finger = id;
+            if (id != _finger) break;
+            const Vec2 window = size();
+            const Vec2 at = ToScreen(e.tfinger.x * window.x, e.tfinger.y * window.y);
+            const PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
+                                       : e.type == SDL_FINGERUP ? PointerPhase::Up
+                                                                : PointerPhase::Move;
+            if (phase == PointerPhase::Up) _finger = -1;
+            Input::InjectPointer(phase, at);
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            float dy = e.wheel.preciseY;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) dy = -dy;
+            if (dy != 0) Input::InjectWheel(dy);
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            Input::InjectKey(MapKey(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+            break;
+        case SDL_TEXTINPUT:
+            Input::InjectText(e.text.text);
+            break;
+        default:
+            break;
+    }
+}
+
+void Window::DrawFrame() {
+    _list.Build();
+    _renderer->Draw(_list, _viewport);
+    SDL_RenderPresent(_sdl);
+}
+
+void Window::Run(Runtime& rt, std::optional<double> seconds) {
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    const Uint64 start = SDL_GetPerformanceCounter();
+    Uint64 last = start;
+    double due = 0;  // when the next frame should start, in seconds from the start
+    auto since = [&](Uint64 t) { return static_cast<double>(t - start) / freq; };
+    while (!rt.quitRequested()) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) Handle(e);
+        if (rt.quitRequested()) break;
+        UpdateViewport();
+        const int off = Screen::sleepTimeout() == kSleepNever ? 1 : 0;
+        if (off != _screenSaverOff) {
+            _screenSaverOff = off;
+            if (off) {
+                SDL_DisableScreenSaver();
+            } else {
+                SDL_EnableScreenSaver();
+            }
+        }
+
+        const Uint64 now = SDL_GetPerformanceCounter();
+        rt.Frame(std::min(static_cast<double>(now - last) / freq, kLongestFrame));
+        last = now;
+        DrawFrame();
+
+        const double elapsed = since(SDL_GetPerformanceCounter());
+        if (seconds && elapsed >= *seconds) break;
+        const int fps =
+            Application::targetFrameRate() > 0 ? Application::targetFrameRate() : kDefaultFrameRate;
+        const double period = 1.0 / fps;
+        // Behind by more than a frame: start afresh rather than rush frames out to catch up.
+        due = std::max(due + period, elapsed - period);
+        if (due > elapsed) SDL_Delay(static_cast<Uint32>((due - elapsed) * 1000.0));
+    }
+}
+
+bool Window::SaveScreenshot(const std::string& path) {
+    // Drawn again and read back before any present, so it is exactly what the window shows.
+    _list.Build();
+    _renderer->Draw(_list, _viewport);
+    Capture c;
+    c.width = _viewport.width;
+    c.height = _viewport.height;
+    c.pixels.resize(static_cast<size_t>(c.width) * static_cast<size_t>(c.height));
+    const SDL_Rect area{_viewport.x, _viewport.y, _viewport.width, _viewport.height};
+    if (c.pixels.empty() || SDL_RenderReadPixels(_sdl, &area, SDL_PIXELFORMAT_RGBA32,
+                                                 c.pixels.data(), c.width * 4) != 0) {
+        Log::Info(Cat("__Window: cannot read the window back (", SDL_GetError(),
+                      "); drawing the screenshot off screen"));
+        return sdl::SaveScreenshot(path);
+    }
+    for (std::uint32_t& p : c.pixels) p |= 0xFF000000u;  // a screen is opaque
+    return SavePng(c, path);
+}
+
+}  // namespace engine::sdl

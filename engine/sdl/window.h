@@ -1,0 +1,71 @@
+// The desktop window: shows the canvas letterboxed at its aspect, turns with the screen's
+// orientation, feeds mouse, touch and keys to the input layer, and runs the frame loop on the
+// real clock.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/math.h"
+#include "engine/sdl/renderer.h"
+#include "engine/ui/draw_list.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace engine {
+class Runtime;
+}
+
+namespace engine::sdl {
+
+inline constexpr int kWindowWidth = 540;
+inline constexpr int kWindowHeight = 960;
+
+// The largest rectangle of the canvas's aspect that fits the drawable area, centred.
+Viewport Letterbox(int drawableWidth, int drawableHeight, bool portrait);
+// A point in the drawable area's pixels (y down) to screen pixels (y up from the viewport's
+// bottom-left).
+Vec2 DrawableToScreen(const Viewport& viewport, Vec2 drawablePoint);
+
+class Window {
+public:
+    // None, with the reason in *error, when no window can be opened (no display).
+    static std::unique_ptr<Window> Open(std::string* error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Runs frames until the application quits (closing the window quits) or, when given, this
+    // many seconds of real time pass.
+    void Run(Runtime& runtime, std::optional<double> seconds);
+    // Writes the frame as the window shows it (the screen area only) as a PNG.
+    bool SaveScreenshot(const std::string& path);
+
+    // The window's size in its own coordinates, and where the screen lies in its pixels.
+    Vec2 size() const;
+    const Viewport& viewport() const { return _viewport; }
+
+private:
+    Window() = default;
+    void Turn(bool landscape);
+    void UpdateViewport();
+    void Handle(const SDL_Event& e);
+    Vec2 ToScreen(float windowX, float windowY) const;
+    void DrawFrame();
+
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _sdl = nullptr;
+    std::unique_ptr<Renderer> _renderer;
+    DrawList _list;
+    Viewport _viewport;
+    bool _landscape = false;
+    bool _mouseDown = false;
+    long long _finger = -1;  // the touch that drives the pointer
+    int _screenSaverOff = -1;
+    bool _ownsVideo = false;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,189 @@
+// A small scene drawn by both off-screen drawers (ours, and the window's renderer code over
+// SDL's software renderer), checked pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/object.h"
+#include "engine/screen.h"
+#include "engine/sdl/fonts.h"
+#include "engine/sdl/screenshot.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/draw_list.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_walk.h"
+#include "tests/support/engine_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kBlue{0, 0, 1};
+constexpr Color kWhite{1, 1, 1};
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+
+// An object placed by its bottom-left corner in its parent's rectangle (canvas units).
+SceneObject* Place(SceneObject* parent, const char* name, Rect r) {
+    SceneObject* o = SceneObject::Create(name, parent);
+    RectTransform& t = o->transform();
+    t.anchorMin = t.anchorMax = {0, 0};
+    t.pivot = {0, 0};
+    t.anchoredPosition = {r.x, r.y};
+    t.sizeDelta = {r.width, r.height};
+    return o;
+}
+
+Image* Solid(SceneObject* parent, const char* name, Rect r, Color c) {
+    Image* image = Place(parent, name, r)->AddComponent<Image>();
+    image->color = c;
+    return image;
+}
+
+::testing::AssertionResult Looks(const sdl::Capture& cap, Vec2 canvasPoint, Color want) {
+    // The screen is 540 x 960: half the canvas.
+    const int x = static_cast<int>(canvasPoint.x / 2), y = static_cast<int>(canvasPoint.y / 2);
+    const Color got = cap.At(x, y);
+    const float tolerance = 2.5f / 255;
+    if (std::fabs(got.r - want.r) <= tolerance && std::fabs(got.g - want.g) <= tolerance &&
+        std::fabs(got.b - want.b) <= tolerance) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "at canvas " << canvasPoint << " (pixel " << x << ", "
+                                         << y << ") found " << got << ", wanted " << want;
+}
+
+class DrawTest : public testing_support::EngineTest,
+                 public ::testing::WithParamInterface<sdl::OffscreenDrawer> {
+protected:
+    DrawTest() {
+        sdl::InstallFonts();
+        canvas = SceneObject::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        SceneObject* backdrop = SceneObject::Create("Backdrop", canvas);
+        backdrop->transform().Stretch();
+        backdrop->AddComponent<Image>()->color = kBlue;
+    }
+    sdl::Capture Draw() {
+        sdl::Offscreen target(Screen::width(), Screen::height(), GetParam());
+        DrawList list;
+        list.Build();
+        target.Draw(list);
+        return target.Read();
+    }
+    SceneObject* canvas = nullptr;
+};
+
+TEST_P(DrawTest, SceneDrawsInOrderWithRotationAlphaClipAndText) {
+    Solid(canvas, "Red", {100, 100, 400, 400}, kRed);
+    Solid(canvas, "Green", {300, 300, 400, 400}, kGreen);
+
+    Image* turned = Solid(canvas, "Turned", {650, 1050, 300, 300}, kWhite);
+    turned->transform().pivot = {0.5f, 0.5f};
+    turned->transform().anchoredPosition = {800, 1200};
+    turned->transform().localEulerAngles = {0, 0, 45};
+
+    SceneObject* faded = Place(canvas, "Faded", {100, 1400, 300, 300});
+    faded->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    Solid(faded, "Inside", {0, 0, 300, 300}, kWhite);
+
+    SceneObject* mask = Place(canvas, "Mask", {600, 100, 200, 200});
+    mask->AddComponent<RectMask>();
+    Solid(mask, "Wide", {-100, -100, 400, 400}, kRed);
+
+    Text* label = Place(canvas, "Label", {100, 900, 600, 150})->AddComponent<Text>();
+    label->text = "Hello";
+    label->fontSize = 80;
+    label->color = Color::Black();
+
+    rt->Frame(1.0 / 60);
+    const sdl::Capture cap = Draw();
+    ASSERT_EQ(cap.width, 540);
+    ASSERT_EQ(cap.height, 960);
+
+    EXPECT_TRUE(Looks(cap, {150, 150}, kRed));
+    EXPECT_TRUE(Looks(cap, {400, 400}, kGreen)) << "the later sibling covers the earlier";
+    EXPECT_TRUE(Looks(cap, {650, 650}, kGreen));
+    EXPECT_TRUE(Looks(cap, {900, 100}, kBlue));
+
+    EXPECT_TRUE(Looks(cap, {800, 1200}, kWhite));
+    EXPECT_TRUE(Looks(cap, {600, 1200}, kWhite)) << "a tip of the diamond";
+    EXPECT_TRUE(Looks(cap, {670, 1070}, kBlue)) << "where the unturned corner was";
+
+    EXPECT_TRUE(Looks(cap, {250, 1550}, Color::Bytes(128, 128, 255)));
+
+    EXPECT_TRUE(Looks(cap, {700, 200}, kRed));
+    EXPECT_TRUE(Looks(cap, {560, 150}, kBlue)) << "outside the mask";
+    EXPECT_TRUE(Looks(cap, {850, 350}, kBlue)) << "outside the mask";
+
+    int dark = 0;
+    for (int y = 450; y < 525; ++y) {
+        for (int x = 50; x < 350; ++x) dark += cap.At(x, y).b < 0.5f;
+    }
+    EXPECT_GT(dark, 200) << "the label's letters";
+}
+
+TEST_P(DrawTest, FilledAndSlicedImagesCoverTheirShare) {
+    Image* bar = Solid(canvas, "Bar", {100, 100, 400, 100}, kWhite);
+    auto white = std::make_shared<Texture>(4, 4);
+    std::fill_n(white->pixels(), 16, 0xFFFFFFFFu);
+    bar->sprite = MakeSprite("white", white);
+    bar->type = ImageType::Filled;
+    bar->fillAmount = 0.25f;
+
+    const Color gold = Color::Bytes(255, 204, 0);
+    Image* pie = Solid(canvas, "Pie", {600, 100, 400, 400}, gold);
+    pie->sprite = bar->sprite;  // a tinted texture on triangles
+    pie->type = ImageType::Filled;
+    pie->fillMethod = FillMethod::Radial360;
+    pie->fillAmount = 0.25f;
+
+    // A frame: white border, clear middle.
+    auto frame = std::make_shared<Texture>(30, 30);
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            const bool edge = x < 10 || x >= 20 || y < 10 || y >= 20;
+            frame->pixels()[y * 30 + x] = edge ? 0xFFFFFFFFu : 0u;
+        }
+    }
+    auto sliced = std::make_shared<Sprite>(*MakeSprite("frame", frame));
+    sliced->border[0] = {10, 10};
+    sliced->border[1] = {10, 10};
+    Image* box = Solid(canvas, "Box", {100, 1000, 600, 400}, kWhite);
+    box->sprite = sliced;
+    box->type = ImageType::Sliced;
+
+    rt->Frame(1.0 / 60);
+    const sdl::Capture cap = Draw();
+    struct Case {
+        Vec2 at;
+        Color want;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{150, 150}, kWhite, "the filled quarter of the bar"},
+        {{250, 150}, kBlue, "beyond the bar's fill"},
+        {{900, 400}, gold, "the pie's first quarter, clockwise from the top"},
+        {{700, 400}, kBlue, "the pie's top-left"},
+        {{900, 200}, kBlue, "the pie's bottom-right"},
+        {{104, 1200}, kWhite, "the frame's left border"},
+        {{696, 1200}, kWhite, "the frame's right border, stretched no wider"},
+        {{400, 1396}, kWhite, "the frame's top border"},
+        {{130, 1200}, kBlue, "inside the frame"},
+        {{400, 1200}, kBlue, "inside the frame"},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(Looks(cap, c.at, c.want)) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawers, DrawTest,
+                         ::testing::Values(sdl::OffscreenDrawer::Software,
+                                           sdl::OffscreenDrawer::SdlRenderer),
+                         [](const auto& info) {
+                             return info.param == sdl::OffscreenDrawer::Software ? "Software"
+                                                                                 : "SdlRenderer";
+                         });
+
+}  // namespace

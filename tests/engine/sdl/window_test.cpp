@@ -1,0 +1,80 @@
+// The window's letterbox and pointer arithmetic, and the window itself under SDL's offscreen
+// video driver (no display needed).
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/application.h"
+#include "engine/screen.h"
+#include "engine/sdl/window.h"
+#include "tests/support/engine_fixture.h"
+
+using namespace engine;
+using engine::sdl::Viewport;
+
+namespace {
+
+TEST(Letterbox, KeepsTheCanvasAspectCentred) {
+    struct Case {
+        int w, h;
+        bool portrait;
+        Viewport want;
+    };
+    const Case cases[] = {
+        {540, 960, true, {0, 0, 540, 960}},
+        {1000, 960, true, {230, 0, 540, 960}},
+        {540, 1200, true, {0, 120, 540, 960}},
+        {960, 540, false, {0, 0, 960, 540}},
+        {960, 960, false, {0, 210, 960, 540}},
+        {1080, 1920, true, {0, 0, 1080, 1920}},
+        {0, 0, true, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const Viewport v = sdl::Letterbox(c.w, c.h, c.portrait);
+        EXPECT_EQ(v, c.want) << c.w << "x" << c.h << " -> " << v.x << "," << v.y << " " << v.width
+                             << "x" << v.height;
+    }
+}
+
+TEST(Letterbox, DrawablePointsBecomeScreenPixelsWithYUp) {
+    const Viewport v{230, 0, 540, 960};
+    EXPECT_EQ(sdl::DrawableToScreen(v, {230, 960}), Vec2(0, 0));
+    EXPECT_EQ(sdl::DrawableToScreen(v, {770, 0}), Vec2(540, 960));
+    EXPECT_EQ(sdl::DrawableToScreen(v, {500, 100}), Vec2(270, 860));
+}
+
+class WindowTest : public testing_support::EngineTest {
+protected:
+    WindowTest() {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        // The GL drivers behind an accelerated renderer leak at exit; the leak checker would see.
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        window = sdl::Window::Open(nullptr);
+    }
+    std::unique_ptr<sdl::Window> window;
+};
+
+TEST_F(WindowTest, TurnsWithTheOrientationAndQuitsWhenClosed) {
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->size(), Vec2(540, 960));
+    Screen::SetSleepTimeout(kSleepNever);
+    window->Run(*rt, 0.05);
+    EXPECT_EQ(Screen::width(), 540);
+    EXPECT_EQ(Screen::height(), 960);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+
+    Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(window->size(), Vec2(960, 540));
+    window->Run(*rt, 0.05);
+    EXPECT_EQ(Screen::width(), 960);
+    EXPECT_EQ(Screen::height(), 540);
+    EXPECT_EQ(window->viewport(), (Viewport{0, 0, 960, 540}));
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    window->Run(*rt, std::nullopt);  // returns only because the window closed
+    EXPECT_TRUE(Application::isQuitting());
+}
+
+}  // namespace
