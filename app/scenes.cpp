@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "card_kit/playing_card_demo.h"
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "engine/ui/canvas.h"
@@ -11,6 +12,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
         engine::SceneObject* root = engine::SceneObject::CreateIn("Canvas", scene);
         root->AddComponent<engine::Canvas>();
     });
+    Commons::RegisterCardKitScenes(scenes);
 }
 
 }  // namespace app
