@@ -1,0 +1,21 @@
+// The profile pieces scenes place: the profile store with the app's avatar, frame and name
+// tables, and the seat widget (the turn highlight behind an avatar on its coloured disc in a
+// round frame, with the name plate under it).
+#pragma once
+
+#include "engine/object.h"
+#include "shell/player_profiles_manager.h"
+#include "shell/table/player_profile.h"
+
+namespace Commons {
+
+// The store on a root object of its own, filled with the app's pictures.
+PlayerProfilesManager* BuildPlayerProfilesManager();
+
+inline constexpr float kSeatAvatarDiameter = 180;
+
+// A widget 240 x 270 canvas units anchored at the centre of parent; the caller places it. It
+// fills itself when its scene starts (mIsSettingOwnProfile) unless told otherwise.
+PlayerProfile* BuildSeatWidget(engine::SceneObject* parent, int playerIndex, ProfileType type);
+
+}  // namespace Commons
