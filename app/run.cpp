@@ -8,9 +8,22 @@
 #include "engine/application.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
+#include "engine/sdl/fonts.h"
+#include "engine/sdl/mixer_audio.h"
+#include "engine/sdl/screenshot.h"
+#include "engine/sdl/window.h"
 #include "engine/store.h"
+#include "platform/url_opener.h"
+#include "shell/service_art.h"
 
 namespace app {
+namespace {
+// Headless runs keep the silent backend, which records what played; a windowed run opens the
+// sound device and stays silent, with one error line, when there is none.
+void InstallAudio(bool headless) {
+    if (!headless) engine::sdl::InstallMixerAudio();
+}
+}  // namespace
 
 int Run(const Options& o) {
     if (o.help) {
@@ -25,6 +38,7 @@ int Run(const Options& o) {
         std::fprintf(stderr, "cardroom: cannot write the log file '%s'\n", o.logFile.c_str());
         return 2;
     }
+    engine::sdl::InstallFonts();
     const std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
 
     engine::RuntimeOptions ro;
@@ -32,6 +46,9 @@ int Run(const Options& o) {
     ro.store = engine::Store::OpenFile(std::filesystem::path(dataDir) / "settings.sqlite");
     engine::Runtime rt(std::move(ro));
     rt.dataPath = dataDir;
+    platform::InstallUrlOpener();
+    Commons::UseShellArtForServices();
+    InstallAudio(o.headless);
     RegisterScenes(rt.scenes());
 
     const std::string first = o.scene.empty() ? "SplashScene" : o.scene;
@@ -46,15 +63,33 @@ int Run(const Options& o) {
                                   first, o.seed ? engine::Cat(" with seed ", *o.seed) : ""));
     rt.scenes().LoadSceneNow(first);
 
+    int status = 0;
+    auto screenshotFailed = [&o] {
+        std::fprintf(stderr, "cardroom: cannot write the screenshot '%s'\n", o.screenshot.c_str());
+        return 1;
+    };
     if (o.headless) {
         const double seconds = o.seconds.value_or(10.0);
         rt.AdvanceBy(seconds);
+        if (!o.screenshot.empty() && !engine::sdl::SaveScreenshot(o.screenshot)) {
+            status = screenshotFailed();
+        }
     } else {
-        std::fprintf(stderr, "cardroom: the window is not built yet; use --headless\n");
-        return 1;
+        std::string error;
+        std::unique_ptr<engine::sdl::Window> window = engine::sdl::Window::Open(&error);
+        if (!window) {
+            std::fprintf(stderr,
+                         "cardroom: cannot open a window (%s); use --headless to run without one\n",
+                         error.c_str());
+            return 1;
+        }
+        window->Run(rt, o.seconds);
+        if (!o.screenshot.empty() && !window->SaveScreenshot(o.screenshot)) {
+            status = screenshotFailed();
+        }
     }
     rt.NotifyQuit();
-    return 0;
+    return status;
 }
 
 }  // namespace app

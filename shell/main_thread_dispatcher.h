@@ -1,0 +1,103 @@
+// Lets work on a background thread hand an action to the main thread: actions queue from any
+// thread and run, in the order they were queued, in the next frame's drain. The first dispatcher
+// created is the registered one; it lives as long as the scene that carries it.
+//
+// A worker posts through the static TryEnqueue and TryEnqueueAsync, which reach the registered
+// dispatcher under the registration lock, so a dispatcher being destroyed is never touched and
+// work posted after it is gone is dropped. Instance is for the main thread.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "engine/object.h"
+#include "engine/routine.h"
+
+namespace Commons {
+
+// The outcome of an action queued with EnqueueAsync, readable and awaitable from any thread. It
+// fails with the action's error if the action throws, and fails too if the action is dropped
+// (the dispatcher went away before running it), so a waiter never waits forever.
+class DispatchTask {
+public:
+    DispatchTask() = default;
+
+    bool valid() const { return static_cast<bool>(_state); }
+    bool IsDone() const;
+    // Blocks until done; true when the action ran without error.
+    bool Wait() const;
+    // false when not done within the timeout.
+    bool WaitFor(std::chrono::milliseconds timeout) const;
+    bool Succeeded() const;
+    std::string error() const;
+
+private:
+    friend class MainThreadDispatcher;
+    struct State {
+        std::mutex lock;
+        std::condition_variable done;
+        bool finished = false;
+        bool succeeded = false;
+        std::string error;
+    };
+    static DispatchTask Make();
+    static void Finish(const std::shared_ptr<State>& state, bool succeeded, std::string error);
+
+    std::shared_ptr<State> _state;
+};
+
+class MainThreadDispatcher : public engine::Component {
+public:
+    MainThreadDispatcher() = default;
+    // A cloned dispatcher starts with an empty queue of its own.
+    MainThreadDispatcher(const MainThreadDispatcher& o) : engine::Component(o) {}
+    ~MainThreadDispatcher() override;
+
+    // The registered dispatcher, or none. For the main thread.
+    static MainThreadDispatcher* Instance();
+    static bool Exists();
+    // From any thread: queue on the registered dispatcher; false (the action dropped) when none.
+    static bool TryEnqueue(std::function<void()> action);
+    // From any thread; the task fails at once when there is no dispatcher.
+    static DispatchTask TryEnqueueAsync(std::function<void()> action);
+
+    // Queue an action; it runs wrapped in a routine that then waits one frame.
+    void Enqueue(std::function<void()> action);
+    // Queue a step routine, started on this dispatcher in the drain.
+    void Enqueue(engine::Routine routine);
+    DispatchTask EnqueueAsync(std::function<void()> action);
+
+    // Entries waiting for the next drain.
+    int pendingCount() const;
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    struct Entry {
+        std::function<void()> action;
+        engine::Routine routine;
+        std::shared_ptr<DispatchTask::State> task;
+    };
+    // False when this dispatcher no longer takes work (it is being destroyed).
+    bool Push(Entry entry);
+    void Drain();
+    void Close();
+    static engine::Routine ActionWrapper(std::function<void()> action,
+                                         std::shared_ptr<DispatchTask::State> task);
+
+    mutable std::mutex _lock;  // guards _executionQueue and _closed
+    std::deque<Entry> _executionQueue;
+    bool _closed = false;
+
+    static std::mutex _registration;  // guards _instance
+    static MainThreadDispatcher* _instance;
+};
+
+}  // namespace Commons
