@@ -8,6 +8,7 @@
 #include "shell/art/settings_art.h"
 #include "shell/art/ui_art.h"
 #include "shell/table/basic_panel.h"
+#include "shell/widgets.h"
 
 namespace Commons {
 
@@ -15,31 +16,13 @@ namespace {
 
 using engine::Color;
 using engine::SceneObject;
-using engine::Vec2;
+using Widgets::AddImage;
+using Widgets::Child;
 
-SceneObject* Child(const std::string& name, SceneObject* parent, Vec2 pos, Vec2 size) {
-    SceneObject* o = SceneObject::Create(name, parent);
-    o->transform().anchoredPosition = pos;
-    o->transform().sizeDelta = size;
-    return o;
-}
-
-engine::Image* AddImage(SceneObject* o, engine::SpritePtr sprite, bool sliced = false,
-                        Color color = Color::White()) {
-    auto* image = o->AddComponent<engine::Image>();
-    image->sprite = std::move(sprite);
-    image->type = sliced ? engine::ImageType::Sliced : engine::ImageType::Simple;
-    image->color = color;
-    return image;
-}
-
-engine::Text* AddText(SceneObject* o, const std::string& text, float size, Color color,
+// The panel's captions stay on one line.
+engine::Text* AddLine(SceneObject* o, const std::string& text, float size, Color color,
                       bool bold = false, engine::TextAlign align = engine::TextAlign::Center) {
-    auto* t = o->AddComponent<engine::Text>();
-    t->text = text;
-    t->fontSize = size;
-    t->color = color;
-    t->bold = bold;
+    engine::Text* t = Widgets::AddText(o, text, size, color, bold);
     t->alignment = align;
     t->wrap = false;
     return t;
@@ -52,9 +35,9 @@ const Color kBadgeColors[3] = {
 SceneObject* LinkButton(SceneObject* popup, const std::string& name, const std::string& label,
                         float y, engine::SpritePtr sprite) {
     SceneObject* o = Child(name, popup, {0, y}, {540, 120});
-    AddImage(o, std::move(sprite), true);
+    AddImage(o, std::move(sprite), true, true);
     o->AddComponent<engine::Button>();
-    AddText(Child("Label", o, {0, 4}, {500, 90}), label, 44, Color::White(), true);
+    AddLine(Child("Label", o, {0, 4}, {500, 90}), label, 44, Color::White(), true);
     return o;
 }
 
@@ -71,16 +54,16 @@ SettingsPanelParts BuildSettingsPanel(SceneObject* parent) {
 
     SceneObject* background = Child("Background", root, {0, 0}, {0, 0});
     background->transform().Stretch();
-    AddImage(background, ui.whitePixel, false, Color{0.05f, 0.04f, 0.08f, 0.6f});
+    AddImage(background, ui.whitePixel, false, true)->color = Color{0.05f, 0.04f, 0.08f, 0.6f};
     auto* backgroundGroup = background->AddComponent<engine::CanvasGroup>();
     background->AddComponent<engine::Button>()->transition = engine::ButtonTransition::None;
     background->SetActive(false);
 
     SceneObject* popup = Child("Popup", root, {0, 0}, {840, 1080});
-    AddImage(popup, ui.panel, true);
+    AddImage(popup, ui.panel, true, true);
     auto* popupGroup = popup->AddComponent<engine::CanvasGroup>();
     popup->SetActive(false);
-    auto* title = AddText(Child("Title", popup, {0, 440}, {700, 100}), "Settings", 68, kInk, true);
+    auto* title = AddLine(Child("Title", popup, {0, 440}, {700, 100}), "Settings", 68, kInk, true);
 
     auto* manager = root->AddComponent<SettingsManager>();
     manager->mKnobOnSprite = art.knobOn;
@@ -92,17 +75,16 @@ SettingsPanelParts BuildSettingsPanel(SceneObject* parent) {
         const float y = 270 - 150.0f * static_cast<float>(i);
         SceneObject* row = Child(std::string(labels[i]) + "Row", popup, {0, y}, {720, 120});
         SceneObject* badge = Child("Icon", row, {-290, 0}, {108, 108});
-        AddImage(badge, ui.roundButton, false, kBadgeColors[i]);
-        AddImage(Child("Glyph", badge, {0, 0}, {72, 72}), icons[i]);
-        AddText(Child("Label", row, {-70, 0}, {300, 90}), labels[i], 50, kInk, true,
+        AddImage(badge, ui.roundButton, false, true)->color = kBadgeColors[i];
+        AddImage(Child("Glyph", badge, {0, 0}, {72, 72}), icons[i], false, true);
+        AddLine(Child("Label", row, {-70, 0}, {300, 90}), labels[i], 50, kInk, true,
                 engine::TextAlign::Left);
         SceneObject* track = Child("Switch", row, {240, 0}, {220, 92});
-        AddImage(track, art.track, true);
+        AddImage(track, art.track, true, true);
         track->AddComponent<engine::Button>()->transition = engine::ButtonTransition::None;
         SceneObject* knob = Child("Knob", track, {0, 0}, {88, 88});
         auto* knobImage = AddImage(knob, art.knobOn);
-        knobImage->raycastTarget = false;
-        auto* knobText = AddText(Child("State", knob, {0, 0}, {84, 60}), "On", 28,
+        auto* knobText = AddLine(Child("State", knob, {0, 0}, {84, 60}), "On", 28,
                                  Color{0.2f, 0.2f, 0.2f, 1}, true);
         manager->mSettingIKnobTrans.emplace_back(&knob->transform());
         manager->mSettingIKnobImage.emplace_back(knobImage);
@@ -111,7 +93,7 @@ SettingsPanelParts BuildSettingsPanel(SceneObject* parent) {
     }
     parts.ratingButton = LinkButton(popup, "RatingButton", "Rate Us", -200, ui.greenButton);
     parts.privacyButton = LinkButton(popup, "PrivacyButton", "Privacy Policy", -340, ui.blueButton);
-    manager->mVersionText = AddText(Child("Version", popup, {0, -460}, {500, 60}), "", 32,
+    manager->mVersionText = AddLine(Child("Version", popup, {0, -460}, {500, 60}), "", 32,
                                     Color{0.45f, 0.40f, 0.34f, 1});
 
     auto* panel = root->AddComponent<Panels::BasicPanel>();

@@ -6,25 +6,14 @@
 #include "shell/art/avatar_art.h"
 #include "shell/table/table_widgets.h"
 #include "shell/table/turn_indication.h"
+#include "shell/widgets.h"
 
 namespace Commons {
 
 namespace {
 
-engine::SceneObject* Child(const char* name, engine::SceneObject* parent, engine::Vec2 pos,
-                           engine::Vec2 size) {
-    engine::SceneObject* o = engine::SceneObject::Create(name, parent);
-    o->transform().anchoredPosition = pos;
-    o->transform().sizeDelta = size;
-    return o;
-}
-
-engine::Image* AddImage(engine::SceneObject* o, engine::SpritePtr sprite) {
-    auto* image = o->AddComponent<engine::Image>();
-    image->sprite = std::move(sprite);
-    image->raycastTarget = false;
-    return image;
-}
+using Widgets::AddImage;
+using Widgets::Child;
 
 }  // namespace
 
@@ -75,8 +64,7 @@ PlayerProfile* BuildSeatWidget(engine::SceneObject* parent, int playerIndex, Pro
 
     engine::SceneObject* nameHolder = Child("NameHolder", holder, {0, -95}, {220, 56});
     profile->mPlayerNameHolderGo = nameHolder;
-    auto* plate = AddImage(nameHolder, art.namePlate);
-    plate->type = engine::ImageType::Sliced;
+    AddImage(nameHolder, art.namePlate, true);
     engine::SceneObject* label = Child("Name", nameHolder, {0, 0}, {196, 48});
     auto* text = label->AddComponent<engine::Text>();
     text->fontSize = 32;

@@ -18,6 +18,7 @@
 #include "shell/table/toast_panel_manager.h"
 #include "shell/table/turn_indication.h"
 #include "shell/table/winning_card_combo_manager.h"
+#include "shell/widgets.h"
 
 namespace Commons {
 namespace {
@@ -25,42 +26,15 @@ namespace {
 using engine::Color;
 using engine::SceneObject;
 using engine::Vec2;
+using Widgets::AddImage;
+using Widgets::AddText;
+using Widgets::Child;
+using Widgets::Stretched;
 
 const Color kInk{0.29f, 0.20f, 0.13f, 1};
 const Color kGold{1.0f, 0.83f, 0.30f, 1};
 const Color kCream{1.0f, 0.98f, 0.93f, 1};
 const Color kDim{0.03f, 0.04f, 0.07f, 0.45f};
-
-SceneObject* Child(const std::string& name, SceneObject* parent, Vec2 pos, Vec2 size) {
-    SceneObject* o = SceneObject::Create(name, parent);
-    o->transform().anchoredPosition = pos;
-    o->transform().sizeDelta = size;
-    return o;
-}
-
-SceneObject* Stretched(const std::string& name, SceneObject* parent) {
-    SceneObject* o = SceneObject::Create(name, parent);
-    o->transform().Stretch();
-    return o;
-}
-
-engine::Image* AddImage(SceneObject* o, engine::SpritePtr sprite, bool sliced = false,
-                        bool raycast = false) {
-    auto* image = o->AddComponent<engine::Image>();
-    image->sprite = std::move(sprite);
-    image->type = sliced ? engine::ImageType::Sliced : engine::ImageType::Simple;
-    image->raycastTarget = raycast;
-    return image;
-}
-
-engine::Text* AddText(SceneObject* o, const std::string& text, float size, Color color, bool bold) {
-    auto* t = o->AddComponent<engine::Text>();
-    t->text = text;
-    t->fontSize = size;
-    t->color = color;
-    t->bold = bold;
-    return t;
-}
 
 // A pill button with a label, a press bounce and the click sound.
 engine::Button* AddPillButton(SceneObject* parent, const std::string& name,
