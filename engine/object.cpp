@@ -27,6 +27,7 @@ void Component::SetEnabled(bool enabled) {
     _enabled = enabled;
     if (!_object || !_object->_activeInHierarchy || !_awoken) return;
     Runtime& rt = Runtime::Get();
+    RunningCodeScope running(this);
     if (enabled && !_live) {
         _live = true;
         OnEnable();

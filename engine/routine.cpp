@@ -76,7 +76,10 @@ void RoutineScheduler::Resume(RoutineEntry* e) {
     tCurrent = e;
     e->running = true;
     std::coroutine_handle<> leaf = e->leaf;
-    leaf.resume();
+    {
+        RunningCodeScope running(e->hasOwner ? e->owner : nullptr);
+        leaf.resume();
+    }
     e->running = false;
     tCurrent = previous;
     if (e->root.done()) e->stopped = true;

@@ -53,6 +53,7 @@ void Runtime::SetStore(std::unique_ptr<Store> store) {
 
 void Runtime::Activate(Component* c) {
     if (!c || c->_destroyQueued || !c->_object->_activeInHierarchy) return;
+    RunningCodeScope running(c);
     if (!c->_awoken) {
         c->_awoken = true;
         Handle<Component> h(c);
@@ -69,7 +70,10 @@ void Runtime::Activate(Component* c) {
 void Runtime::Deactivate(Component* c) {
     if (!c || !c->_live) return;
     c->_live = false;
-    c->OnDisable();
+    {
+        RunningCodeScope running(c);
+        c->OnDisable();
+    }
     OnComponentDead(c);
 }
 
@@ -125,7 +129,10 @@ void Runtime::RunStarts() {
         c->_startQueued = false;
         if (!c->_live || c->_started) continue;
         c->_started = true;
-        if (c->_hooks & hooks::kStart) c->Start();
+        if (c->_hooks & hooks::kStart) {
+            RunningCodeScope running(c);
+            c->Start();
+        }
     }
 }
 
@@ -134,6 +141,7 @@ void Runtime::RunList(std::vector<Component*>& list, unsigned hook) {
     for (size_t i = 0; i < n; ++i) {
         Component* c = list[i];
         if (!c || !c->_started || !c->_live) continue;
+        RunningCodeScope running(c);
         switch (hook) {
             case hooks::kUpdate:
                 c->Update();
@@ -175,7 +183,10 @@ void Runtime::DestroyComponentNow(Component* c) {
     SceneObject* o = c->_object;
     c->_destroyQueued = true;
     Deactivate(c);
-    if (c->_awoken) c->OnDestroy();
+    if (c->_awoken) {
+        RunningCodeScope running(c);
+        c->OnDestroy();
+    }
     _routines.StopOwnedBy(c);
     OnComponentDead(c);
     c->_life.reset();
@@ -208,6 +219,7 @@ void Runtime::DestroyNow(SceneObject* o) {
             Component* c = x->_components[i].get();
             c->_destroyQueued = true;
             if (c->_awoken && c->_life) {
+                RunningCodeScope running(c);
                 c->OnDestroy();
             }
             _routines.StopOwnedBy(c);
@@ -290,6 +302,7 @@ void Runtime::FrameMicros(Micros dt) {
     _routines.ResumeEndOfFrame(frame);
     RunDestroys();
     if (_drawHook) _drawHook();
+    std::erase_if(_dueProbes, [](const DueProbe& p) { return p.owner.expired(); });
 }
 
 Micros Runtime::NextEventIn(bool* wantsFrames) const {
@@ -297,7 +310,29 @@ Micros Runtime::NextEventIn(bool* wantsFrames) const {
     bool frames = t.animating || _routines.WantsFrames() || _scenes.HasPending() ||
                   !_pendingStart.empty() || !_destroyObjects.empty();
     if (wantsFrames) *wantsFrames = frames;
+    for (const DueProbe& p : _dueProbes) {
+        if (!p.owner.expired() && p.due && p.due()) return 0;
+    }
     return t.dueIn;
+}
+
+void Runtime::AddDueProbe(LifeRef owner, std::function<bool()> due) {
+    if (due) _dueProbes.push_back({std::move(owner), std::move(due)});
+}
+
+Micros Runtime::NextStep(Micros end, Micros maxStep, int& zeroFrames) const {
+    bool wants = false;
+    const Micros due = NextEventIn(&wants);
+    Micros step = end - _time.unscaledTime;
+    if (wants) step = std::min(step, maxStep);
+    if (due >= 0) step = std::min(step, due);
+    if (step <= 0) {
+        // Something is due now; a few zero-length frames let chains of instant tweens run.
+        if (++zeroFrames > 64) step = std::min(maxStep, end - _time.unscaledTime);
+    } else {
+        zeroFrames = 0;
+    }
+    return std::max<Micros>(step, 0);
 }
 
 int Runtime::AdvanceBy(double seconds, double maxFrame) {
@@ -310,18 +345,7 @@ int Runtime::AdvanceBy(double seconds, double maxFrame) {
         ++frames;
     }
     while (_time.unscaledTime < end && !_quitRequested) {
-        bool wants = false;
-        const Micros due = NextEventIn(&wants);
-        Micros step = end - _time.unscaledTime;
-        if (wants) step = std::min(step, maxStep);
-        if (due >= 0) step = std::min(step, due);
-        if (step <= 0) {
-            // Something is due now; a few zero-length frames let chains of instant tweens run.
-            if (++zeroFrames > 64) step = std::min(maxStep, end - _time.unscaledTime);
-        } else {
-            zeroFrames = 0;
-        }
-        FrameMicros(std::max<Micros>(step, 0));
+        FrameMicros(NextStep(end, maxStep, zeroFrames));
         ++frames;
     }
     return frames;
@@ -329,14 +353,12 @@ int Runtime::AdvanceBy(double seconds, double maxFrame) {
 
 bool Runtime::RunUntil(const std::function<bool()>& done, double limitSeconds, double maxFrame) {
     const Micros end = _time.unscaledTime + ToMicros(limitSeconds);
+    const Micros maxStep = std::max<Micros>(1, ToMicros(maxFrame));
+    if (_firstFrame) FrameMicros(0);
     if (done()) return true;
+    int zeroFrames = 0;
     while (_time.unscaledTime < end && !_quitRequested) {
-        const double left = ToSeconds(end - _time.unscaledTime);
-        bool wants = false;
-        const Micros due = NextEventIn(&wants);
-        Micros step = ToMicros(std::min(left, maxFrame));
-        if (due >= 0) step = std::min(step, due);
-        FrameMicros(step);
+        FrameMicros(NextStep(end, maxStep, zeroFrames));
         if (done()) return true;
     }
     return done();
@@ -348,8 +370,44 @@ void Runtime::NotifyQuit() {
     auto list = _quitters;
     std::vector<Handle<Component>> handles(list.begin(), list.end());
     for (auto& h : handles) {
-        if (Component* c = h.get()) c->OnApplicationQuit();
+        if (Component* c = h.get()) {
+            RunningCodeScope running(c);
+            c->OnApplicationQuit();
+        }
     }
+}
+
+// ---- running code ----
+
+LifeRef Runtime::RunningScene() const {
+    if (Scene* s = _scenes.buildingScene()) return s->Life();
+    if (_running.component && !_running.componentLife.expired()) {
+        if (Scene* s = _running.component->gameObject().scene()) return s->Life();
+    }
+    if (_running.hasScene) return _running.scene;
+    if (Scene* s = _scenes.GetActiveScene()) return s->Life();
+    return _scenes.keptScene().Life();
+}
+
+RunningCodeScope::RunningCodeScope(const Component* component) {
+    Runtime* rt = Runtime::TryGet();
+    if (!rt || !component) return;
+    _set = true;
+    _saved = std::move(rt->_running);
+    rt->_running = {component, component->Life(), {}, false};
+}
+
+RunningCodeScope::RunningCodeScope(LifeRef scene) {
+    Runtime* rt = Runtime::TryGet();
+    if (!rt) return;
+    _set = true;
+    _saved = std::move(rt->_running);
+    rt->_running = {nullptr, {}, std::move(scene), true};
+}
+
+RunningCodeScope::~RunningCodeScope() {
+    if (!_set) return;
+    if (Runtime* rt = Runtime::TryGet()) rt->_running = std::move(_saved);
 }
 
 // ---- static accessors ----

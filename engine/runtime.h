@@ -26,6 +26,28 @@
 
 namespace engine {
 
+// The code running now, so that a timer made without an owner dies with that code's scene.
+struct RunningCode {
+    const Component* component = nullptr;  // a hook, handler or routine of this component
+    LifeRef componentLife;
+    LifeRef scene;  // else the scene of the timer calling back
+    bool hasScene = false;
+};
+
+// Marks the code run inside it as belonging to a component or to a scene.
+class RunningCodeScope {
+public:
+    explicit RunningCodeScope(const Component* component);
+    explicit RunningCodeScope(LifeRef scene);
+    ~RunningCodeScope();
+    RunningCodeScope(const RunningCodeScope&) = delete;
+    RunningCodeScope& operator=(const RunningCodeScope&) = delete;
+
+private:
+    RunningCode _saved;
+    bool _set = false;
+};
+
 struct RuntimeOptions {
     std::optional<std::uint64_t> seed;
     std::unique_ptr<Store> store;  // none: an in-memory store
@@ -64,6 +86,14 @@ public:
     // Microseconds of real time until the next due event (-1: none), and whether something
     // animates and wants frames.
     Micros NextEventIn(bool* wantsFrames) const;
+    // Work queued from outside the frame loop (a dispatcher's queue): while due() holds and the
+    // owner lives, the next frame is due at once, so the manual clock does not jump past it.
+    void AddDueProbe(LifeRef owner, std::function<bool()> due);
+
+    // The scene whose code is running: the scene being built, else that of the running
+    // component, else the scene of the timer calling back, else the active scene. Timers made
+    // without an owner die with it.
+    LifeRef RunningScene() const;
 
     // Backends plug in here: input is read at the start of a frame, drawing ends it.
     void SetInputHook(std::function<void()> fn) { _inputHook = std::move(fn); }
@@ -102,6 +132,9 @@ private:
     void RunDestroys();
     void RunStarts();
     void RunList(std::vector<Component*>& list, unsigned hook);
+    // The length of the next frame of a manual run that ends at end.
+    Micros NextStep(Micros end, Micros maxStep, int& zeroFrames) const;
+    friend class RunningCodeScope;
 
     TimeState _time;
     ScreenState _screen;
@@ -114,6 +147,12 @@ private:
     std::vector<Handle<SceneObject>> _destroyObjects;
     std::vector<Handle<Component>> _destroyComponents;
     std::vector<std::function<void()>> _earlyHooks, _lateHooks;
+    struct DueProbe {
+        LifeRef owner;
+        std::function<bool()> due;
+    };
+    std::vector<DueProbe> _dueProbes;
+    RunningCode _running;
     std::function<void()> _inputHook, _drawHook;
     std::vector<Handle<Component>> _deferred;
     int _deferActivation = 0;

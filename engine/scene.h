@@ -80,6 +80,7 @@ public:
     Scene* GetActiveScene() const;
     bool SetActiveScene(Scene* scene);
     Scene& keptScene() { return *_kept; }
+    const Scene& keptScene() const { return *_kept; }
     // The scene whose builder is running, if any.
     Scene* buildingScene() const { return _building; }
 

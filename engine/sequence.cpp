@@ -25,6 +25,12 @@ bool Sequence::CanAdd(const TweenPtr& t) {
 
 void Sequence::Place(Micros start, const TweenPtr& t) {
     t->_nested = true;
+    // The sequence decides how long it lives; its own target and explicit link still count.
+    if (t->_sceneLink) {
+        t->_linkLife.reset();
+        t->_hasLink = false;
+        t->_sceneLink = false;
+    }
     // Endless loops cannot live inside a timeline; they play once.
     if (t->_loops < 0) t->_loops = 1;
     Entry e;

@@ -33,6 +33,7 @@ protected:
     bool IsSequence() const override { return true; }
 
 private:
+    friend class TweenManager;
     struct Entry {
         Micros start = 0;
         TweenPtr tween;              // or

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/runtime.h"
+#include "engine/scene.h"
+#include "engine/sequence.h"
+
 namespace engine {
 
 float Tween::Duration(bool includeLoops) const {
@@ -19,6 +23,14 @@ bool Tween::LinksAlive() const {
     if (_hasTargetLife && _targetLife.expired()) return false;
     if (_hasLink && _linkLife.expired()) return false;
     return true;
+}
+
+void Tween::LinkToOwner(LifeRef life, const SceneObject& owner) {
+    _linkLife = std::move(life);
+    _hasLink = true;
+    _sceneLink = false;
+    // Its callbacks run as the owner's code, so the timers they make die with the owner's scene.
+    if (const Scene* s = owner.scene()) _homeScene = s->Life();
 }
 
 void Tween::Kill(bool complete) {
@@ -121,6 +133,11 @@ void Tween::Advance(Micros dt) {
 
 void Tween::DriveNested(Micros t, bool forward) {
     if (_killed) return;
+    if (!LinksAlive()) {
+        // Its target went while the sequence plays: it must not write to it.
+        KillQuietly();
+        return;
+    }
     // The parent sequence places a nested tween at its start plus its delay.
     t -= _delay;
     const Micros full = FullDuration();
@@ -160,7 +177,8 @@ void Tween::DriveNested(Micros t, bool forward) {
 }
 
 void Tween::RewindNested() {
-    if (_started) {
+    if (_killed) return;
+    if (_started && LinksAlive()) {
         Render(0, 0);
     }
     _completed = false;
@@ -212,6 +230,14 @@ void Tweener::Render(Micros loopPos, int loopIndex) {
 
 void TweenManager::Add(const TweenPtr& t) {
     t->_createdFrame = Time::frameCount();
+    if (Runtime* rt = Runtime::TryGet()) {
+        t->_homeScene = rt->RunningScene();
+        if (!t->_hasLink && !t->_keepAcross) {
+            t->_linkLife = t->_homeScene;
+            t->_hasLink = true;
+            t->_sceneLink = true;
+        }
+    }
     _tweens.push_back(t);
 }
 
@@ -221,6 +247,7 @@ void TweenManager::Update(Micros scaledDt, Micros realDt, std::uint64_t frame) {
     for (size_t i = 0; i < n; ++i) {
         Tween* t = _tweens[i].get();
         if (t->_killed || t->_nested || t->_createdFrame == frame) continue;
+        RunningCodeScope running(t->_homeScene);
         t->UpdateTopLevel(t->_realTime ? realDt : scaledDt);
     }
     _updating = false;
@@ -234,6 +261,9 @@ int TweenManager::Kill(const void* target, bool complete) {
     std::vector<TweenPtr> hits;
     for (const TweenPtr& t : _tweens) {
         if (!t->_killed && !t->_nested && t->_target == target && !t->_isInvoke) hits.push_back(t);
+    }
+    for (const TweenPtr& t : Nested()) {
+        if (t->_target == target) hits.push_back(t);
     }
     for (const TweenPtr& t : hits) {
         if (t->_killed) continue;
@@ -276,7 +306,30 @@ bool TweenManager::IsTweening(const void* target) const {
             t->LinksAlive())
             return true;
     }
+    for (const TweenPtr& t : Nested()) {
+        if (t->_target == target && !t->_completed && t->LinksAlive()) return true;
+    }
     return false;
+}
+
+std::vector<TweenPtr> TweenManager::Nested() const {
+    std::vector<TweenPtr> out;
+    std::vector<const Sequence*> open;
+    for (const TweenPtr& t : _tweens) {
+        if (!t->_killed && !t->_nested && !t->_completed && t->IsSequence() && t->LinksAlive()) {
+            open.push_back(static_cast<const Sequence*>(t.get()));
+        }
+    }
+    while (!open.empty()) {
+        const Sequence* s = open.back();
+        open.pop_back();
+        for (const Sequence::Entry& e : s->_entries) {
+            if (!e.tween || e.tween->_killed) continue;
+            out.push_back(e.tween);
+            if (e.tween->IsSequence()) open.push_back(static_cast<const Sequence*>(e.tween.get()));
+        }
+    }
+    return out;
 }
 
 int TweenManager::Count() const {

@@ -5,6 +5,11 @@
 // where a zero duration completes at once. A delayed tween reads its start value when the delay
 // ends. Tweens on one property apply in creation order. A tween dies without calling back when
 // its target or the object it is linked to is destroyed.
+//
+// A tween that is not linked to anything belongs to the scene whose code made it (see
+// Runtime::RunningScene) and dies with that scene, so a scene reload leaves no stray callback.
+// Code that outlives its scene (the persistent services) links its tweens to itself, or keeps
+// them with KeepAcrossScenes.
 #pragma once
 
 #include <functional>
@@ -76,6 +81,7 @@ protected:
     TweenNextEvent NextEvent() const;
     bool LinksAlive() const;
     void KillQuietly() { _killed = true; }
+    void LinkToOwner(LifeRef life, const SceneObject& owner);
     void Fire(const std::function<void()>& fn) {
         if (fn && !_killed) fn();
     }
@@ -106,6 +112,9 @@ protected:
     bool _hasTargetLife = false;
     LifeRef _linkLife;
     bool _hasLink = false;
+    bool _sceneLink = false;  // the link is the default one, to the making code's scene
+    bool _keepAcross = false;
+    LifeRef _homeScene;  // the scene its callbacks run as
     std::function<void()> _onStart, _onUpdate, _onStepComplete, _onComplete, _onKill;
 
     // state
@@ -150,12 +159,22 @@ public:
         _autoKill = autoKill;
         return self();
     }
-    // The tween dies with this object or component.
+    // The tween dies with this object or component instead of with the scene that made it.
     std::shared_ptr<Self> SetLink(const SceneObject& owner);
     std::shared_ptr<Self> SetLink(const Component& owner);
     std::shared_ptr<Self> SetLink(LifeRef life) {
         _linkLife = std::move(life);
         _hasLink = true;
+        _sceneLink = false;
+        return self();
+    }
+    // The tween outlives the scene that made it: it ends when it completes, its target goes or
+    // it is killed.
+    std::shared_ptr<Self> KeepAcrossScenes() {
+        _linkLife.reset();
+        _hasLink = false;
+        _sceneLink = false;
+        _keepAcross = true;
         return self();
     }
     std::shared_ptr<Self> SetTarget(const void* target) {
@@ -227,7 +246,8 @@ public:
     // Registers a new tween; it is first updated in the next frame.
     void Add(const TweenPtr& t);
     void Update(Micros scaledDt, Micros realDt, std::uint64_t frame);
-    // Kills the top-level tweens of a target; returns how many.
+    // Kills the tweens of a target, those nested in sequences too (the sequence plays on
+    // without them); returns how many.
     int Kill(const void* target, bool complete = false);
     int KillInvokes(const void* target);
     bool HasInvokes(const void* target) const;
@@ -238,17 +258,22 @@ public:
     TweenNextEvent NextEvent(double timeScale) const;
 
 private:
+    // The live tweens nested (at any depth) in the live top-level sequences.
+    std::vector<TweenPtr> Nested() const;
+
     std::vector<TweenPtr> _tweens;
     bool _updating = false;
 };
 
 template <class Self>
 std::shared_ptr<Self> TweenSettings<Self>::SetLink(const SceneObject& owner) {
-    return SetLink(owner.Life());
+    LinkToOwner(owner.Life(), owner);
+    return self();
 }
 template <class Self>
 std::shared_ptr<Self> TweenSettings<Self>::SetLink(const Component& owner) {
-    return SetLink(owner.Life());
+    LinkToOwner(owner.Life(), owner.gameObject());
+    return self();
 }
 
 }  // namespace engine

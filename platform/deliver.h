@@ -20,7 +20,11 @@ struct Asker {
 inline void DeliverLater(const Asker& asker, double latency, std::function<void()> fn) {
     auto call = engine::tw::DelayedCall(static_cast<float>(std::max(0.0, latency)), std::move(fn),
                                         /*realTime=*/true);
-    if (asker.linked) call->SetLink(asker.life);
+    if (asker.linked) {
+        call->SetLink(asker.life);
+    } else {
+        call->KeepAcrossScenes();
+    }
 }
 
 }  // namespace platform

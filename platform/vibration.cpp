@@ -102,7 +102,8 @@ void PatternStep(std::vector<std::int64_t> pattern, int repeat, std::size_t inde
                     PatternStep(std::move(pattern), repeat, index, generation);
                 },
                 /*realTime=*/true)
-                ->SetTarget(&kPatternTarget);
+                ->SetTarget(&kPatternTarget)
+                ->KeepAcrossScenes();
             return;
         }
     }
@@ -112,7 +113,8 @@ void PatternStep(std::vector<std::int64_t> pattern, int repeat, std::size_t inde
             PatternStep(std::move(pattern), repeat, index, generation);
         },
         /*realTime=*/true)
-        ->SetTarget(&kPatternTarget);
+        ->SetTarget(&kPatternTarget)
+        ->KeepAcrossScenes();
 }
 
 }  // namespace

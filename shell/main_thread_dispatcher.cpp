@@ -5,6 +5,7 @@
 
 #include "engine/handle.h"
 #include "engine/log.h"
+#include "engine/runtime.h"
 
 namespace Commons {
 
@@ -89,7 +90,13 @@ bool MainThreadDispatcher::TryEnqueue(std::function<void()> action) {
     if (!action) return false;
     // Held while queueing, so the dispatcher cannot be closed and freed under us.
     std::lock_guard lock(_registration);
-    return _instance && _instance->Push({std::move(action), {}, nullptr});
+    return _instance && _instance->Push({std::move(action), {}, nullptr, {}, false});
+}
+
+bool MainThreadDispatcher::TryEnqueue(engine::GenerationToken token, std::function<void()> action) {
+    if (!action) return false;
+    std::lock_guard lock(_registration);
+    return _instance && _instance->Push({std::move(action), {}, nullptr, std::move(token), true});
 }
 
 DispatchTask MainThreadDispatcher::TryEnqueueAsync(std::function<void()> action) {
@@ -97,28 +104,37 @@ DispatchTask MainThreadDispatcher::TryEnqueueAsync(std::function<void()> action)
     bool queued = false;
     {
         std::lock_guard lock(_registration);
-        queued = _instance && _instance->Push({std::move(action), {}, task._state});
+        queued = _instance && _instance->Push({std::move(action), {}, task._state, {}, false});
     }
     if (!queued) DispatchTask::Finish(task._state, false, kNoDispatcher);
     return task;
 }
 
 void MainThreadDispatcher::Awake() {
-    std::lock_guard lock(_registration);
-    if (!_instance) _instance = this;
+    {
+        std::lock_guard lock(_registration);
+        if (!_instance) _instance = this;
+    }
+    // Queued work is due at once: a manual clock must not jump past it.
+    engine::Runtime::Get().AddDueProbe(
+        Life(), [this] { return isActiveAndEnabled() && pendingCount() > 0; });
 }
 
 void MainThreadDispatcher::Enqueue(std::function<void()> action) {
-    if (action) Push({std::move(action), {}, nullptr});
+    if (action) Push({std::move(action), {}, nullptr, {}, false});
+}
+
+void MainThreadDispatcher::Enqueue(engine::GenerationToken token, std::function<void()> action) {
+    if (action) Push({std::move(action), {}, nullptr, std::move(token), true});
 }
 
 void MainThreadDispatcher::Enqueue(engine::Routine routine) {
-    if (routine.valid()) Push({nullptr, std::move(routine), nullptr});
+    if (routine.valid()) Push({nullptr, std::move(routine), nullptr, {}, false});
 }
 
 DispatchTask MainThreadDispatcher::EnqueueAsync(std::function<void()> action) {
     DispatchTask task = DispatchTask::Make();
-    if (!Push({std::move(action), {}, task._state})) {
+    if (!Push({std::move(action), {}, task._state, {}, false})) {
         DispatchTask::Finish(task._state, false, kDropped);
     }
     return task;
@@ -181,6 +197,8 @@ void MainThreadDispatcher::Drain() {
                 DispatchTask::Finish(entry.task, false, kDropped);
                 continue;
             }
+            // Checked at its turn: the asker may have moved on after the result was queued.
+            if (entry.hasToken && !entry.token.IsCurrent()) continue;
             if (entry.routine.valid()) {
                 StartRoutine(std::move(entry.routine));
             } else {

@@ -5,6 +5,11 @@
 // A worker posts through the static TryEnqueue and TryEnqueueAsync, which reach the registered
 // dispatcher under the registration lock, so a dispatcher being destroyed is never touched and
 // work posted after it is gone is dropped. Instance is for the main thread.
+//
+// A result for work asked for by a scene or a hand carries that asker's generation token and
+// runs only if the token is still current when its turn comes: a late result for a scene or hand
+// that has moved on is dropped. Queued work counts as due for the manual clock, so AdvanceBy runs
+// it on the next frame.
 #pragma once
 
 #include <chrono>
@@ -15,6 +20,7 @@
 #include <mutex>
 #include <string>
 
+#include "engine/generation.h"
 #include "engine/object.h"
 #include "engine/routine.h"
 
@@ -63,11 +69,14 @@ public:
     static bool Exists();
     // From any thread: queue on the registered dispatcher; false (the action dropped) when none.
     static bool TryEnqueue(std::function<void()> action);
+    // From any thread: as TryEnqueue, and dropped in the drain unless token is still current.
+    static bool TryEnqueue(engine::GenerationToken token, std::function<void()> action);
     // From any thread; the task fails at once when there is no dispatcher.
     static DispatchTask TryEnqueueAsync(std::function<void()> action);
 
     // Queue an action; it runs wrapped in a routine that then waits one frame.
     void Enqueue(std::function<void()> action);
+    void Enqueue(engine::GenerationToken token, std::function<void()> action);
     // Queue a step routine, started on this dispatcher in the drain.
     void Enqueue(engine::Routine routine);
     DispatchTask EnqueueAsync(std::function<void()> action);
@@ -84,6 +93,8 @@ private:
         std::function<void()> action;
         engine::Routine routine;
         std::shared_ptr<DispatchTask::State> task;
+        engine::GenerationToken token;
+        bool hasToken = false;
     };
     // False when this dispatcher no longer takes work (it is being destroyed).
     bool Push(Entry entry);

@@ -62,6 +62,7 @@ bool Execute(SceneObject* o, void (H::*fn)(PointerEventData&)) {
         Component* c = h.get();
         if (!c || !c->isActiveAndEnabled()) continue;
         e.used = false;
+        RunningCodeScope running(c);
         (dynamic_cast<H*>(c)->*fn)(e);
     }
     return !targets.empty();
