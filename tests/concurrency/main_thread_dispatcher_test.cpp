@@ -8,9 +8,11 @@
 #include <thread>
 #include <vector>
 
+#include "engine/generation.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/routine.h"
+#include "engine/tweens.h"
 #include "platform/worker_pool.h"
 #include "tests/support/engine_fixture.h"
 
@@ -188,6 +190,59 @@ TEST_F(DispatcherTest, AnActionThatDestroysTheDispatcherDropsTheRestOfItsDrain) 
     EXPECT_FALSE(later);
     EXPECT_TRUE(task.IsDone());
     EXPECT_FALSE(task.Succeeded());
+}
+
+// A table that asks workers for estimates and keeps the answer of its current hand only.
+struct Estimator : engine::Component {
+    engine::Generation hand;
+    std::vector<int> answers;
+    void Ask(platform::Executor& workers, int question) {
+        workers.Post([token = hand.Token(), question, out = &answers] {
+            MainThreadDispatcher::TryEnqueue(token, [out, question] { out->push_back(question); });
+        });
+    }
+};
+
+TEST_F(DispatcherTest, ALateResultForAHandOrSceneThatMovedOnIsDropped) {
+    SceneObject* table = SceneObject::Create("Table");
+    auto* estimator = table->AddComponent<Estimator>();
+    {
+        platform::WorkerPool pool(2);
+        estimator->Ask(pool, 1);
+        estimator->Ask(pool, 2);
+        while (dispatcher->pendingCount() < 2) std::this_thread::yield();
+    }
+    estimator->hand.Advance();  // the next hand began before the answers were drained
+    {
+        platform::WorkerPool pool(2);
+        estimator->Ask(pool, 3);
+        while (dispatcher->pendingCount() < 3) std::this_thread::yield();
+    }
+    rt->Frame(0);
+    EXPECT_EQ(estimator->answers, (std::vector<int>{3}));
+
+    std::vector<int> lost;
+    const engine::GenerationToken token = estimator->hand.Token();
+    std::thread worker(
+        [&] { MainThreadDispatcher::TryEnqueue(token, [&] { lost.push_back(4); }); });
+    worker.join();
+    SceneObject::DestroyImmediate(table);  // the scene went while the answer waited
+    rt->Frame(0);
+    EXPECT_TRUE(lost.empty());
+}
+
+TEST_F(DispatcherTest, AQueuedActionRunsOnTheNextFrameOfAdvanceBy) {
+    rt->Frame(0);  // the dispatcher is started
+    double ranAt = -1;
+    const double start = Now();
+    bool timer = false;
+    engine::tw::DelayedCall(5, [&] { timer = true; });
+    std::thread worker(
+        [&] { MainThreadDispatcher::TryEnqueue([&] { ranAt = engine::Time::unscaledTime(); }); });
+    worker.join();
+    Advance(5);
+    EXPECT_NEAR(ranAt, start, 1e-6) << "not 5 s later, after a jump over the idle time";
+    EXPECT_TRUE(timer);
 }
 
 }  // namespace
