@@ -147,7 +147,8 @@ void HelperSceneManager::OnSceneChange(const std::string& currSceneName) {
 
     if (mSceneTransitionCg && mSceneTransitionCg->gameObject().activeSelf()) {
         engine::Handle<engine::CanvasGroup> curtain = mSceneTransitionCg;
-        engine::tw::Fade(*curtain, 0, _sceneTransAnimDur)->OnComplete([curtain] {
+        // The overlay outlives the scene that asked, so the lift is the overlay's own.
+        engine::tw::Fade(*curtain, 0, _sceneTransAnimDur)->SetLink(*this)->OnComplete([curtain] {
             if (curtain) curtain->gameObject().SetActive(false);
         });
     }

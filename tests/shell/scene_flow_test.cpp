@@ -15,6 +15,7 @@
 #include "engine/runtime.h"
 #include "engine/screen.h"
 #include "engine/sdl/fonts.h"
+#include "engine/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "shell/ad_manager.h"
@@ -55,6 +56,19 @@ engine::SceneBuilder StubTable(const char* label) {
     };
 }
 
+// A table whose flow runs on a delayed call and a delay-only sequence, noting each load's steps.
+constexpr const char* kTimedGame = "TimedGameScene";
+std::vector<std::string> gSteps;
+struct TimedFlow : engine::Component {
+    void Start() override {
+        const std::string load = std::to_string(++loads);
+        engine::tw::DelayedCall(2, [load] { gSteps.push_back("deal" + load); });
+        engine::tw::Seq()->AppendInterval(2)->OnComplete(
+            [load] { gSteps.push_back("bot" + load); });
+    }
+    static inline int loads = 0;
+};
+
 std::shared_ptr<MiniGameDescriptor> Descriptor(const char* scene, bool portrait) {
     auto d = std::make_shared<MiniGameDescriptor>();
     d->mSceneName = scene;
@@ -78,6 +92,11 @@ protected:
         Commons::RegisterShellScenes(rt->scenes());
         rt->scenes().Register(kGame, StubTable("Stub game"));
         rt->scenes().Register(kLandscapeGame, StubTable("Stub landscape game"));
+        rt->scenes().Register(kTimedGame, [](engine::Scene& scene) {
+            SceneObject::CreateIn("Flow", scene)->AddComponent<TimedFlow>();
+        });
+        gSteps.clear();
+        TimedFlow::loads = 0;
     }
 
     // The splash, started at the current time.
@@ -251,6 +270,19 @@ TEST_F(SceneFlowTest, ALandscapeGameTurnsTheScreenKeepsItsDescriptorOnReplayAndT
     EXPECT_TRUE(overlay()->mNotchTrans->gameObject().activeSelf());
     EXPECT_EQ(overlay()->mTransitionAnimTextLogoTrans->anchoredPosition, logoInPortrait);
     EXPECT_FALSE(overlay()->mUiButtonsHolder->activeSelf()) << "the lobby hides the bar";
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(SceneFlowTest, PlayAgainLeavesNoTimerOfTheOldTableBehind) {
+    StartInLobby();
+    ChangeTo(kTimedGame);
+    ASSERT_EQ(TimedFlow::loads, 1);
+    handler()->ReloadCurrentScene();  // mid-deal
+    Advance(4);
+    EXPECT_EQ(TimedFlow::loads, 2);
+    std::sort(gSteps.begin(), gSteps.end());
+    EXPECT_EQ(gSteps, (std::vector<std::string>{"bot2", "deal2"}));
+    EXPECT_FALSE(CurtainUp()) << "the overlay's own fades outlive the old table";
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
