@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/number_text.h"
+
 namespace engine {
 
 enum class LogLevel { Info, Error };
@@ -37,7 +39,7 @@ public:
 };
 
 // Text form of one value for log lines and labels: booleans read "True" and "False",
-// floating-point numbers take their shortest exact form ("0.35", "1").
+// numbers read as the phone runtime writes them (engine/number_text.h: "0.35", "1", "1000000").
 inline void AppendText(std::string& out, bool v) {
     out += v ? "True" : "False";
 }
@@ -56,9 +58,11 @@ inline void AppendText(std::string& out, char v) {
 template <class T>
 requires std::is_floating_point_v<T>
 inline void AppendText(std::string& out, T v) {
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, res.ptr);
+    if constexpr (std::is_same_v<T, float>) {
+        AppendNumberText(out, v);
+    } else {
+        AppendNumberText(out, static_cast<double>(v));
+    }
 }
 template <class T>
 requires(std::is_integral_v<T> && !std::is_same_v<T, bool> &&

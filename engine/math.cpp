@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <limits>
 
 namespace engine {
 
@@ -85,6 +86,27 @@ Affine Affine::TRS(Vec3 p, Vec3 euler, Vec3 s) {
 }
 
 namespace mathf {
+double RoundHalfEven(double v) {
+    if (!std::isfinite(v)) return v;
+    const double down = std::floor(v);
+    const double rest = v - down;  // exact for every double
+    if (rest > 0.5) return down + 1;
+    if (rest < 0.5) return down;
+    return std::fmod(down, 2.0) == 0 ? down : down + 1;
+}
+
+int RoundToInt(double v) {
+    if (std::isnan(v)) return 0;
+    const double r = RoundHalfEven(v);
+    if (r <= static_cast<double>(std::numeric_limits<int>::min())) {
+        return std::numeric_limits<int>::min();
+    }
+    if (r >= static_cast<double>(std::numeric_limits<int>::max())) {
+        return std::numeric_limits<int>::max();
+    }
+    return static_cast<int>(r);
+}
+
 float Repeat360(float a) {
     float r = std::fmod(a, 360.0f);
     if (r < 0) r += 360.0f;

@@ -119,9 +119,26 @@ struct Affine {
 };
 
 namespace mathf {
+// lo when v is below lo, else hi when v is above hi, else v. The bounds are taken as given, so
+// with lo above hi a value below lo gives lo and any other gives hi (never reordered).
 inline float Clamp(float v, float lo, float hi) {
-    return std::min(std::max(v, lo), hi);
+    if (v < lo) return lo;
+    if (v > hi) return hi;
+    return v;
 }
+inline int Clamp(int v, int lo, int hi) {
+    if (v < lo) return lo;
+    if (v > hi) return hi;
+    return v;
+}
+// To the nearest whole number, halves to the even neighbour (2.5 to 2, 3.5 to 4), as the phone
+// runtime rounds.
+double RoundHalfEven(double v);
+inline float Round(float v) {
+    return static_cast<float>(RoundHalfEven(v));
+}
+// Rounded half to even; values past the int range give its nearest end, NaN gives 0.
+int RoundToInt(double v);
 inline float Clamp01(float v) {
     return Clamp(v, 0.0f, 1.0f);
 }

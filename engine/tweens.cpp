@@ -294,8 +294,9 @@ TweenerPtr Float(float from, float to, float duration, std::function<void(float)
 TweenerPtr Int(int from, int to, float duration, std::function<void(int)> onStep) {
     auto t = std::make_shared<Tweener>(duration, nullptr, [from, to, onStep](float k) {
         if (onStep) {
-            onStep(static_cast<int>(
-                std::lround(mathf::Lerp(static_cast<float>(from), static_cast<float>(to), k))));
+            // In double so large counts stay exact; halves go to the even neighbour.
+            const double span = static_cast<double>(to) - static_cast<double>(from);
+            onStep(mathf::RoundToInt(static_cast<double>(from) + span * static_cast<double>(k)));
         }
     });
     return Register(t);

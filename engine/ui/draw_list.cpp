@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/camera.h"
 #include "engine/object.h"
 #include "engine/screen.h"
 #include "engine/ui/canvas.h"
@@ -14,7 +15,10 @@
 namespace engine {
 
 struct DrawList::Target {
-    Affine m;  // the object's world matrix
+    Affine m;  // the object's space to screen pixels (at the canvas plane, for a perspective)
+    // A perspective camera projects each corner from the world matrix instead.
+    const Camera* perspective = nullptr;
+    Affine world;
     Rect rect;
     float alpha = 1;
     int clip = -1;
@@ -42,7 +46,10 @@ void PushQuad(std::vector<DrawQuad>& out, const DrawList::Target& t, const Textu
     DrawQuad q;
     float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     for (int i = 0; i < 4; ++i) {
-        q.corner[i] = Apply(t.m, p[i]);
+        q.corner[i] =
+            t.perspective
+                ? t.perspective->WorldToScreenPoint(t.world.Apply({p[i].x, p[i].y, 0})).xy()
+                : Apply(t.m, p[i]);
         if (i == 0) {
             x0 = x1 = q.corner[0].x;
             y0 = y1 = q.corner[0].y;
@@ -202,7 +209,12 @@ void DrawList::Build() {
 void DrawList::AddCanvas(Canvas& canvas) {
     const Rect screen{0, 0, static_cast<float>(Screen::width()),
                       static_cast<float>(Screen::height())};
-    const float scale = std::fabs(canvas.transform().localScale.x);
+    // Through a camera the canvas still covers its own screen pixels, so its text keeps the
+    // size it would have without one.
+    const Camera* cam = canvas.camera();
+    const float scale = cam ? canvas.scaleFactor() : std::fabs(canvas.transform().localScale.x);
+    const Affine view = cam ? cam->WorldToScreenMatrix(canvas.planeDistance) : Affine{};
+    const Camera* perspective = cam && !cam->orthographic ? cam : nullptr;
     Rect lastClip;
     WalkCanvas(canvas, [&](SceneObject& o, const UiState& s) {
         if (s.clipped && (s.clip.width <= 0 || s.clip.height <= 0)) return false;
@@ -223,7 +235,9 @@ void DrawList::AddCanvas(Canvas& canvas) {
         if (s.alpha <= kInvisible) return true;  // a child group may ignore this alpha
 
         Target t;
-        t.m = o.transform().WorldMatrix();
+        t.world = o.transform().WorldMatrix();
+        t.m = cam ? view * t.world : t.world;
+        t.perspective = perspective;
         t.rect = o.transform().rect();
         // Turned edge-on or scaled to nothing (a card half-way through a flip): under a
         // hundredth of a pixel of area.
@@ -384,7 +398,7 @@ void DrawList::AddText(const Text& text, const Target& t) {
     }
     // Upright text lands on whole pixels so each texel meets one pixel.
     const Affine& m = t.m;
-    if (m.m[0][1] == 0 && m.m[1][0] == 0 && m.m[0][0] > 0 && m.m[1][1] > 0) {
+    if (!t.perspective && m.m[0][1] == 0 && m.m[1][0] == 0 && m.m[0][0] > 0 && m.m[1][1] > 0) {
         const Vec2 at = Apply(m, {x, y});
         x += (std::round(at.x) - at.x) / m.m[0][0];
         y += (std::round(at.y) - at.y) / m.m[1][1];

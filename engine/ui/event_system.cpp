@@ -1,5 +1,7 @@
 #include "engine/ui/event_system.h"
 
+#include "engine/ui/screen_space.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -200,7 +202,7 @@ SceneObject* EventSystem::RaycastTop(Vec2 p) {
             // Nothing inside a mask can be hit outside it.
             if (st.clipped && !st.clip.Contains(p)) return false;
             // A group that stops raycasts can be overridden below, so keep walking.
-            if (st.blocksRaycasts && IsRaycastTarget(o) && o.transform().ContainsWorldPoint(p)) {
+            if (st.blocksRaycasts && IsRaycastTarget(o) && ContainsScreenPoint(o.transform(), p)) {
                 top = &o;
             }
             return true;

@@ -22,7 +22,7 @@ struct PointerEventData {
     Vec2 position;                        // screen pixels, y up
     Vec2 delta;                           // since the previous pointer event
     Vec2 pressPosition;                   // where the press began
-    Vec3 worldPosition;                   // the pointer in world space
+    Vec3 worldPosition;                   // in the screen-pixel world (see Camera for others)
     Vec2 scrollDelta;                     // wheel notches, positive up
     Handle<SceneObject> pointerEnter;     // the topmost raycast target under the pointer
     Handle<SceneObject> pointerPress;     // the object that took the press

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/time.h"
+#include "engine/ui/screen_space.h"
 
 namespace engine {
 namespace {
@@ -53,16 +54,21 @@ const RectTransform* ScrollRect::View() const {
 Vec2 ScrollRect::ToContentSpace(Vec2 screen) const {
     const RectTransform* c = content.get();
     const RectTransform* parent = c ? c->parent() : nullptr;
-    return parent ? parent->WorldToLocal(screen) : screen;
+    return parent ? ScreenToCanvasLocal(*parent, screen) : screen;
 }
 
 // Bounds are kept in the content's parent space, where its anchored position moves it.
 ScrollRect::Bounds ScrollRect::BoundsOf(const RectTransform& rt) const {
     Vec3 corners[4];
     rt.GetWorldCorners(corners);
-    Bounds b{ToContentSpace(corners[0].xy()), ToContentSpace(corners[0].xy())};
+    const RectTransform* c = content.get();
+    const RectTransform* parent = c ? c->parent() : nullptr;
+    auto toContent = [parent](Vec3 world) {
+        return parent ? parent->WorldToLocal(world.xy()) : world.xy();
+    };
+    Bounds b{toContent(corners[0]), toContent(corners[0])};
     for (const Vec3& corner : corners) {
-        const Vec2 p = ToContentSpace(corner.xy());
+        const Vec2 p = toContent(corner);
         b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
         b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y)};
     }

@@ -5,6 +5,7 @@
 #include "engine/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/screen_space.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ Rect Intersect(const Rect& a, const Rect& b) {
 Rect ScreenBounds(const RectTransform& rt) {
     Vec3 c[4];
     rt.GetWorldCorners(c);
+    for (Vec3& p : c) p = WorldToScreenOf(rt.gameObject(), p);
     float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
     for (int i = 1; i < 4; ++i) {
         x0 = std::min(x0, c[i].x);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "engine/number_text.h"
 #include "engine/sequence.h"
 #include "engine/tweens.h"
 #include "shell/ad_manager.h"
@@ -55,7 +56,7 @@ void ScoreboardPlayer::SetScoreboardPlayer(int rankNumber, const PlayerProfile& 
     if (icon) icon->gameObject().SetActive(false);
     if (!iconSprite) {
         if (score) {
-            score->text = engine::Cat(scoreCount);
+            score->text = engine::NumberText(scoreCount);
             score->gameObject().SetActive(true);
         }
     } else if (icon) {

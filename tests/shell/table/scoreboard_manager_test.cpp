@@ -43,13 +43,14 @@ protected:
 
 TEST_F(ScoreboardTest, RowsShowRankProfileAndScoreWithTheHumanOnItsOwnBackground) {
     GameOverPvpDataHolder* holder = MakeHolder(4);
-    holder->mPlayerIScore = {12, 7.5f, 31, 0};
+    // Scores read as the phone runtime writes them: a million in plain digits, never "1e+06".
+    holder->mPlayerIScore = {1000000, 4.3f, 25000000, -3};
     holder->mRankIPlayerIndex = {2, 0, 1, 3};
     holder->mScoreboardLastColumnName = "Points";
     board->ShowPanel(*holder, MatchResult::LOSE);
 
     const char* names[] = {"Seat 2", "Seat 0", "Seat 1", "Seat 3"};
-    const char* scores[] = {"31", "12", "7.5", "0"};
+    const char* scores[] = {"25000000", "1000000", "4.3", "-3"};
     for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE(k);
         EXPECT_TRUE(RowShown(k));
