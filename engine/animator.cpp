@@ -29,20 +29,22 @@ const AnimationClip* Animator::Find(std::string_view name) const {
 }
 
 bool Animator::Play(std::string_view name) {
-    const AnimationClip* clip = Find(name);
+    // Copies: the name may be currentClip() itself, and a builder may add clips.
+    std::string playing(name);
+    const AnimationClip* clip = Find(playing);
     if (!clip || !clip->build) {
-        Log::Error(Cat("__Animator.Play: ", gameObject().name, " has no clip named '", name, "'"));
+        Log::Error(
+            Cat("__Animator.Play: ", gameObject().name, " has no clip named '", playing, "'"));
         return false;
     }
     if (!isActiveAndEnabled()) {
-        Log::Error(Cat("__Animator.Play: ", gameObject().name, " is not active; '", name,
+        Log::Error(Cat("__Animator.Play: ", gameObject().name, " is not active; '", playing,
                        "' does not play"));
         return false;
     }
+    const auto build = clip->build;
     Stop();
-    // The builder may add or replace clips, so keep the name before calling it.
-    std::string playing(name);
-    SequencePtr seq = clip->build(gameObject());
+    SequencePtr seq = build(gameObject());
     if (!seq) {
         Log::Error(Cat("__Animator.Play: clip '", playing, "' made no timeline"));
         return false;

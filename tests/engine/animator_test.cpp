@@ -62,7 +62,8 @@ TEST_F(AnimatorTest, ANewClipStopsThePlayingOneWhereItIsAndReplayingStartsOver) 
 
     animator->Play("DoubleReDoubleEnd");
     Advance(0.1);
-    animator->Play("DoubleReDoubleEnd");
+    ASSERT_TRUE(animator->Play(animator->currentClip())) << "replaying what plays, by its name";
+    EXPECT_TRUE(animator->IsPlaying("DoubleReDoubleEnd"));
     EXPECT_FALSE(animator->IsFinished());
     Advance(0.25);
     EXPECT_NEAR(Scale(), 0.4f, 0.05f) << "the second play started from the current scale";
