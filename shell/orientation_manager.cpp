@@ -45,8 +45,28 @@ void OrientationManager::Awake() {
     engine::SceneObject::KeepAcrossScenes(&gameObject());
 }
 
+namespace {
+
+bool IsPortraitFor(const MiniGameDescriptor* miniGameDescriptor) {
+    return !miniGameDescriptor || miniGameDescriptor->mIsPortrait;
+}
+
+ScreenOrientation OrientationFor(bool isPortrait) {
+    return isPortrait ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
+}
+
+}  // namespace
+
+void OrientationManager::TurnScreen(const MiniGameDescriptor* miniGameDescriptor) {
+    const ScreenOrientation o = OrientationFor(IsPortraitFor(miniGameDescriptor));
+    if (engine::Screen::orientation() == o) return;
+    Log::Info(Cat("__TurnScreen: ", OrientationName(engine::Screen::orientation()), " to ",
+                  OrientationName(o)));
+    engine::Screen::SetOrientation(o);
+}
+
 void OrientationManager::ChangeOrientation(const MiniGameDescriptor* miniGameDescriptor) {
-    const bool isPortrait = !miniGameDescriptor || miniGameDescriptor->mIsPortrait;
+    const bool isPortrait = IsPortraitFor(miniGameDescriptor);
     Log::Info(
         Cat("__ChangeOrientation: miniGameDescriptor = ", DescribeDescriptor(miniGameDescriptor)));
     if (miniGameDescriptor) {
@@ -56,8 +76,7 @@ void OrientationManager::ChangeOrientation(const MiniGameDescriptor* miniGameDes
                   OrientationName(engine::Screen::orientation())));
     Log::Info(Cat("__ChangeOrientation: isPortrait = ", isPortrait));
 
-    engine::Screen::SetOrientation(isPortrait ? ScreenOrientation::Portrait
-                                              : ScreenOrientation::LandscapeLeft);
+    engine::Screen::SetOrientation(OrientationFor(isPortrait));
     if (HelperSceneManager::Instance) HelperSceneManager::Instance->OnOrientationChange(isPortrait);
     if (AdManager::Instance) AdManager::Instance->ShowBannerAd(!isPortrait);
 }

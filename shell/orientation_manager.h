@@ -16,6 +16,9 @@ public:
 
     // None: portrait (the lobby and the splash).
     void ChangeOrientation(const MiniGameDescriptor* miniGameDescriptor);
+    // Only turns the screen, before a scene loads, so that its components start and lay
+    // themselves out at the size they will be shown at; ChangeOrientation follows once it is in.
+    void TurnScreen(const MiniGameDescriptor* miniGameDescriptor);
 };
 
 }  // namespace Commons

@@ -132,6 +132,12 @@ engine::Routine SceneHandler::LoadSceneRoutine(std::string oldSceneName, std::st
 
     if (AudioManager::Instance) AudioManager::Instance->OnSceneChange();
 
+    // Behind the curtain and before the new scene is built: its canvases, layout and Start
+    // then read the size it is shown at, not the one of the scene it replaces.
+    if (OrientationManager::mInstance && _helperSceneManager) {
+        OrientationManager::mInstance->TurnScreen(_helperSceneManager->mMiniGameDescriptor.get());
+    }
+
     Log::Info(Cat("__LoadSceneRoutine: Load ", newSceneName, " in additive"));
     engine::AsyncOperationPtr load =
         scenes.LoadSceneAsync(newSceneName, engine::LoadSceneMode::Additive);

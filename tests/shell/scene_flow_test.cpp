@@ -69,6 +69,38 @@ struct TimedFlow : engine::Component {
     static inline int loads = 0;
 };
 
+// What a table's layout sees when it starts: the screen and a board stretched over its canvas.
+struct SeenAtStart {
+    bool started = false;
+    bool screenIsPortrait = true;
+    engine::Vec2 screen, board;
+};
+
+class TableLayout : public engine::Component {
+public:
+    explicit TableLayout(SeenAtStart* seen) : _seen(seen) {}
+    void Start() override {
+        _seen->started = true;
+        _seen->screenIsPortrait = engine::Screen::IsPortrait();
+        _seen->screen = {static_cast<float>(engine::Screen::width()),
+                         static_cast<float>(engine::Screen::height())};
+        _seen->board = transform().size();
+    }
+
+private:
+    SeenAtStart* _seen;
+};
+
+engine::SceneBuilder LaidOutTable(SeenAtStart* seen) {
+    return [seen](engine::Scene& scene) {
+        SceneObject* root = SceneObject::CreateIn("TableCanvas", scene);
+        root->AddComponent<engine::Canvas>();
+        SceneObject* board = SceneObject::Create("Board", root);
+        board->transform().Stretch();
+        board->AddComponent<TableLayout>(seen);
+    };
+}
+
 std::shared_ptr<MiniGameDescriptor> Descriptor(const char* scene, bool portrait) {
     auto d = std::make_shared<MiniGameDescriptor>();
     d->mSceneName = scene;
@@ -283,6 +315,31 @@ TEST_F(SceneFlowTest, PlayAgainLeavesNoTimerOfTheOldTableBehind) {
     std::sort(gSteps.begin(), gSteps.end());
     EXPECT_EQ(gSteps, (std::vector<std::string>{"bot2", "deal2"}));
     EXPECT_FALSE(CurtainUp()) << "the overlay's own fades outlive the old table";
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+// A table that lays itself out in Start reads the screen it is shown on, both ways round.
+TEST_F(SceneFlowTest, ATableStartsAtTheSizeOfTheScreenItIsShownOn) {
+    SeenAtStart landscape, portrait;
+    rt->scenes().Register("LaidOutLandscapeScene", LaidOutTable(&landscape));
+    rt->scenes().Register("LaidOutPortraitScene", LaidOutTable(&portrait));
+    StartInLobby();
+
+    handler()->LoadScene("LaidOutLandscapeScene");
+    overlay()->SetGame(Descriptor("LaidOutLandscapeScene", false));
+    Advance(1);
+    ASSERT_TRUE(landscape.started);
+    EXPECT_FALSE(landscape.screenIsPortrait);
+    EXPECT_GT(landscape.screen.x, landscape.screen.y);
+    EXPECT_EQ(landscape.board, engine::kLandscapeCanvas) << "the canvas was laid out landscape";
+
+    handler()->LoadScene("LaidOutPortraitScene");
+    overlay()->SetGame(Descriptor("LaidOutPortraitScene", true));
+    Advance(1);
+    ASSERT_TRUE(portrait.started);
+    EXPECT_TRUE(portrait.screenIsPortrait);
+    EXPECT_LT(portrait.screen.x, portrait.screen.y);
+    EXPECT_EQ(portrait.board, engine::kPortraitCanvas);
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
