@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <limits>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -42,6 +43,22 @@ OrderedJson TeamToJson(const TeamData& t) {
                        {"roundScoreCount", t.roundScoreCount}};
 }
 
+// A whole number that fits an int; unsigned values past the range do not wrap into it.
+std::optional<int> WholeNumber(const Json& v) {
+    if (v.is_number_unsigned()) {
+        const auto n = v.get<unsigned long long>();
+        if (n > static_cast<unsigned long long>(std::numeric_limits<int>::max()))
+            return std::nullopt;
+        return static_cast<int>(n);
+    }
+    if (!v.is_number_integer()) return std::nullopt;
+    const auto n = v.get<long long>();
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(n);
+}
+
 // Reading: each helper sets `error` to the member at fault and leaves the target alone.
 struct Reader {
     const Json& root;
@@ -63,9 +80,9 @@ struct Reader {
         const Json* v = Member(name, required);
         if (!v) return;
         if (!v->is_number_integer()) return Fail(std::string(name) + " is not a whole number");
-        const auto n = v->get<long long>();
-        if (n < min || n > max) return Fail(std::string(name) + " is out of range");
-        target = static_cast<int>(n);
+        const std::optional<int> n = WholeNumber(*v);
+        if (!n || *n < min || *n > max) return Fail(std::string(name) + " is out of range");
+        target = *n;
     }
     void Bool(const char* name, bool& target, bool required) {
         const Json* v = Member(name, required);
@@ -262,13 +279,13 @@ SavedMatch ReadSavedMatch(std::string_view text) {
             if (!v->is_array()) {
                 r.Fail("lastHandSeq is not a list");
             } else {
-                for (const Json& seat : *v) {
-                    if (!seat.is_number_integer() || seat.get<long long>() < 0 ||
-                        seat.get<long long>() >= kSeatCount) {
+                for (const Json& item : *v) {
+                    const std::optional<int> seat = WholeNumber(item);
+                    if (!seat || *seat < 0 || *seat >= kSeatCount) {
                         r.Fail("lastHandSeq has a seat out of range");
                         break;
                     }
-                    d.lastHandSeq.push_back(seat.get<int>());
+                    d.lastHandSeq.push_back(*seat);
                 }
             }
         }

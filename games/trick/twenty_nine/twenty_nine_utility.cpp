@@ -36,30 +36,27 @@ int GetTotalPoints(const HandData& trick) {
     return total;
 }
 
-int GetMaxCardIndex(const CardList& cards, TNCardType trumpType) {
+// The scan both ways: `sign` 1 looks for the highest card, -1 for the lowest. Points decide only
+// for cards not of `trumpType`; equal points always go by value; ties keep the earlier card.
+static int ScanCardIndex(const CardList& cards, TNCardType trumpType, int sign) {
     int best = 0;
     for (int i = 1; i < static_cast<int>(cards.size()); ++i) {
         const TwentyNineCard& c = cards[i];
         const TwentyNineCard& b = cards[best];
-        if ((c.TnCardType != trumpType && c.CardPoint > b.CardPoint) ||
-            (c.CardPoint == b.CardPoint && c.CardValue > b.CardValue)) {
+        if ((c.TnCardType != trumpType && sign * (c.CardPoint - b.CardPoint) > 0) ||
+            (c.CardPoint == b.CardPoint && sign * (c.CardValue - b.CardValue) > 0)) {
             best = i;
         }
     }
     return best;
 }
 
+int GetMaxCardIndex(const CardList& cards, TNCardType trumpType) {
+    return ScanCardIndex(cards, trumpType, 1);
+}
+
 int GetMinCardIndex(const CardList& cards, TNCardType trumpType) {
-    int best = 0;
-    for (int i = 1; i < static_cast<int>(cards.size()); ++i) {
-        const TwentyNineCard& c = cards[i];
-        const TwentyNineCard& b = cards[best];
-        if ((c.TnCardType != trumpType && c.CardPoint < b.CardPoint) ||
-            (c.CardPoint == b.CardPoint && c.CardValue < b.CardValue)) {
-            best = i;
-        }
-    }
-    return best;
+    return ScanCardIndex(cards, trumpType, -1);
 }
 
 const TwentyNineCard& GetMinCard(const CardList& cards) {

@@ -62,6 +62,14 @@ TEST(TrickWinnerTest, LedSuitTrumpsSeventhAndNoTrump) {
          {{1, C("8D")}, {2, C("JC")}, {3, C("7D")}, {0, C("QC")}},
          TNCardType::JOKER,
          1},
+        {"seventh-card trump in play is its card's suit",
+         {{0, C("AD")}, {1, Trump("7C")}, {2, C("TD")}, {3, C("JD")}},
+         TNCardType::CLUB,
+         1},
+        {"seventh-card choice not yet dealt: nothing is trump",
+         {{0, C("AD")}, {1, Trump("7C")}, {2, C("TD")}, {3, C("KD")}},
+         TNCardType::SEVENTH,
+         0},
         {"ace beats ten on value", {{0, C("TC")}, {1, C("AC")}}, TNCardType::NONE, 1},
         {"king beats queen, eight beats seven",
          {{3, C("QD")}, {0, C("KD")}, {1, C("7D")}, {2, C("8D")}},
@@ -93,6 +101,7 @@ TEST(TwentyNineUtilityTest, HighestLowestAndLookups) {
     // A trump-suit card does not take the lead on points alone.
     EXPECT_EQ(GetMaxCardIndex(Cards({"AH", "JS"}), TNCardType::SPADE), 0);
     EXPECT_EQ(GetMinCardIndex(hand, TNCardType::NONE), 0);
+    EXPECT_EQ(GetMinCardIndex(Cards({"JH", "7S", "8D"}), TNCardType::SPADE), 2);
     EXPECT_TRUE(SameCard(GetMinCard(Cards({"AH", "8S", "QD", "8C"})), C("8S")));
 
     EXPECT_EQ(GetCardIndexInList(hand, C("9S")), 3);
