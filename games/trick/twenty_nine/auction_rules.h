@@ -24,6 +24,8 @@ struct AuctionResult {
     int bid = kPass;
 };
 
+// The auction's own state; it keeps none of the round record, so after each answer the caller
+// stores the standing bid and its holder as GameData's winningBid and bidWinnerIndex.
 class Auction {
 public:
     // Starts afresh with the seat after the dealer as the first bidder.

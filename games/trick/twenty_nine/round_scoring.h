@@ -2,6 +2,8 @@
 // score that runs from -6 to 6, and who deals next.
 #pragma once
 
+#include <optional>
+
 #include "games/trick/twenty_nine/game_data.h"
 
 namespace TwentyNine {
