@@ -1,0 +1,97 @@
+// Twenty-Nine's hot rule code: deciding a trick, the playable cards of a turn, an auction, and
+// reading a saved match. Seeded, so each run measures the same work.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "games/trick/twenty_nine/twenty_nine_rules.h"
+
+namespace {
+
+using namespace TwentyNine;
+
+// Seeded tricks and hands from shuffled decks.
+struct Tables {
+    std::vector<HandData> tricks;
+    std::vector<CardList> hands;
+    std::vector<CardList> boards;
+
+    Tables() {
+        SeededRandom random(29);
+        for (int i = 0; i < 256; ++i) {
+            CardList deck = BuildDeck();
+            ShuffleDeck(deck, random);
+            HandData trick;
+            for (int k = 0; k < 4; ++k) {
+                TwentyNineCard card = deck[static_cast<size_t>(k)];
+                card.playedAsTrump = card.TnCardType == TNCardType::SPADE;
+                trick.Add((i + k) % 4, card);
+            }
+            tricks.push_back(trick);
+            hands.emplace_back(deck.begin() + 4, deck.begin() + 12);
+            boards.emplace_back(deck.begin(), deck.begin() + 1 + i % 3);
+        }
+    }
+};
+
+// Goal: a trick is decided in well under a microsecond.
+void BM_TrickWinner(benchmark::State& state) {
+    const Tables tables;
+    size_t i = 0;
+    for (auto _ : state) {
+        const HandData& trick = tables.tricks[i++ % tables.tricks.size()];
+        benchmark::DoNotOptimize(
+            TwentyNineUtility::GetMaxCardHolderIndexWRtoTrump(trick, TNCardType::SPADE));
+    }
+}
+BENCHMARK(BM_TrickWinner);
+
+// Goal: a turn's playable cards in well under a microsecond.
+void BM_PlayableCards(benchmark::State& state) {
+    const Tables tables;
+    const PlayContext context{TNCardType::SPADE, true, false, std::nullopt};
+    size_t i = 0;
+    for (auto _ : state) {
+        const size_t k = i++ % tables.hands.size();
+        benchmark::DoNotOptimize(PlayableCardIndexes(tables.hands[k], tables.boards[k], context));
+    }
+}
+BENCHMARK(BM_PlayableCards);
+
+// A whole auction of raises and passes, every answer checked for legality first.
+void BM_Auction(benchmark::State& state) {
+    for (auto _ : state) {
+        Auction auction;
+        auction.Start(3);
+        int bid = kMinBid;
+        AuctionResult result{AuctionStep::NextBidder, auction.CurrentBidder(), kPass};
+        while (result.step == AuctionStep::NextBidder) {
+            const int seat = auction.CurrentBidder();
+            const int answer = bid <= 24 && auction.IsLegalBid(seat, bid) ? bid++ : kPass;
+            result = auction.OnPlayerBid(seat, answer);
+        }
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_Auction);
+
+// Reading and checking a saved match in the middle of card play.
+void BM_ReadSavedMatch(benchmark::State& state) {
+    SeededRandom random(7);
+    CardList deck = BuildDeck();
+    ShuffleDeck(deck, random);
+    GameData data;
+    data.dealerIndex = 2;
+    data.playerICards = GroupPlayerCards(deck, data.dealerIndex);
+    for (int seat = 0; seat < kSeatCount; ++seat)
+        data.playerToCards[seat] = data.playerICards[seat];
+    data.bidWinnerIndex = 1;
+    data.winningBid = 19;
+    data.trumpCardType = TNCardType::CLUB;
+    data.currGameState = GameState::CardPlay;
+    const std::string text = ToJson(data);
+    for (auto _ : state) benchmark::DoNotOptimize(ReadSavedMatch(text));
+}
+BENCHMARK(BM_ReadSavedMatch);
+
+}  // namespace
