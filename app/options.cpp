@@ -3,9 +3,16 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+
+#include "engine/time.h"
 
 namespace app {
 namespace {
+
+// The longest run the clock holds: it counts microseconds in a signed 64-bit number.
+constexpr double kMaxSeconds =
+    static_cast<double>(std::numeric_limits<engine::Micros>::max() / engine::kMicrosPerSecond);
 
 bool ParseSeconds(const std::string& text, double& out) {
     const char* begin = text.data();
@@ -28,6 +35,7 @@ std::string UsageText() {
            "  --headless         run without a window (the same code runs)\n"
            "  --seconds S        run S seconds of game time, then quit\n"
            "  --scene NAME       start at that scene instead of the splash\n"
+           "  --autoplay         the game's bot plays the human seat (with --scene)\n"
            "  --seed N           seed every random source with N\n"
            "  --data DIR         where the settings store lives\n"
            "                     (default $XDG_DATA_HOME/cardroom)\n"
@@ -74,6 +82,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 r.error = "--seconds takes a number of seconds, not '" + v + "'";
                 return r;
             }
+            if (s > kMaxSeconds) {
+                r.error = "--seconds " + v + " is longer than the clock can count (at most " +
+                          std::to_string(static_cast<long long>(kMaxSeconds)) + " seconds)";
+                return r;
+            }
             o.seconds = s;
         } else if (a == "--seed") {
             if (!value(v)) return r;
@@ -83,6 +96,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.seed = s;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
         } else if (a == "--scene") {
             if (!value(o.scene)) return r;
         } else if (a == "--data") {

@@ -12,6 +12,7 @@ struct Options {
     bool headless = false;
     std::optional<double> seconds;
     std::string scene;
+    bool autoplay = false;
     std::optional<std::uint64_t> seed;
     std::string dataDir;
     std::string logFile;

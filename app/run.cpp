@@ -15,6 +15,8 @@
 #include "engine/store.h"
 #include "platform/url_opener.h"
 #include "shell/service_art.h"
+#include "shell/services/autoplay.h"
+#include "shell/services/direct_start.h"
 
 namespace app {
 namespace {
@@ -52,6 +54,10 @@ int Run(const Options& o) {
     RegisterScenes(rt.scenes());
 
     const std::string first = o.scene.empty() ? "SplashScene" : o.scene;
+    if (first == "HelperScene") {
+        std::fprintf(stderr, "cardroom: HelperScene is the overlay; it opens beside every scene\n");
+        return 2;
+    }
     if (!rt.scenes().IsRegistered(first)) {
         std::fprintf(stderr, "cardroom: no scene named '%s'. Known scenes:\n", first.c_str());
         for (const std::string& name : rt.scenes().RegisteredNames()) {
@@ -61,7 +67,11 @@ int Run(const Options& o) {
     }
     engine::Log::Info(engine::Cat("cardroom ", engine::Application::version(), " starting at ",
                                   first, o.seed ? engine::Cat(" with seed ", *o.seed) : ""));
-    rt.scenes().LoadSceneNow(first);
+    Commons::AutoplaySeat::SetOn(o.autoplay);
+    if (o.autoplay && o.scene.empty()) {
+        engine::Log::Info("__Autoplay: SplashScene has no autoplay; name a game with --scene");
+    }
+    Commons::StartInScene(rt.scenes(), first);
 
     int status = 0;
     auto screenshotFailed = [&o] {

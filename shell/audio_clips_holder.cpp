@@ -3,7 +3,11 @@
 namespace Commons {
 
 void AudioClipsHolder::Awake() {
-    if (!Instance) Instance = this;
+    _holders.Add(this, Instance);
+}
+
+void AudioClipsHolder::OnDestroy() {
+    _holders.Remove(this, Instance);
 }
 
 }  // namespace Commons

@@ -4,12 +4,14 @@
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "shell/audio_clip.h"
+#include "shell/services/latest_instance.h"
 
 namespace Commons {
 
 class AudioClipsHolder : public engine::Component {
 public:
-    // The first holder alive keeps it while it exists.
+    // The newest holder alive: a table's own holder serves that table, and the overlay's
+    // serves again once the table has gone.
     static inline engine::Handle<AudioClipsHolder> Instance;
 
     AudioClip mClientTurnAudioClip;
@@ -23,6 +25,10 @@ public:
     AudioClip mCoinGiveAudioClip;
 
     void Awake() override;
+    void OnDestroy() override;
+
+private:
+    static inline LatestInstance<AudioClipsHolder> _holders;
 };
 
 }  // namespace Commons

@@ -33,16 +33,11 @@ engine::Handle<engine::AudioSource> AudioManager::PlayAudioClip(const AudioClip*
 
 engine::Handle<engine::AudioSource> AudioManager::PlayAudioClip(const engine::SoundPtr& clip,
                                                                 float volume, bool isMusic) {
-    if (!clip) return {};
+    // As the record form: the switches belong to the settings panel, and without it there is
+    // nothing to ask whether a sound may play.
     SettingsManager* settings = SettingsManager::mInstance.get();
-    if (!isMusic && settings && !settings->IsSettingIOn(Settings::SOUND)) return {};
-    // Whether music sounds or waits paused is the music switch's to say; without the panel
-    // there is no switch to ask.
-    if (isMusic && !settings) {
-        engine::Log::Info(engine::Cat("__PlayAudioClip_2: no settings panel; music ",
-                                      ClipName(clip), " not played"));
-        return {};
-    }
+    if (!clip || !settings) return {};
+    if (!isMusic && !settings->IsSettingIOn(Settings::SOUND)) return {};
     engine::Log::Info(engine::Cat("__PlayAudioClip_2:Play audio clip ", ClipName(clip)));
 
     int index = -1;

@@ -26,7 +26,8 @@ public:
     engine::Handle<engine::AudioSource> PlayAudioClip(const AudioClip& audioClip) {
         return PlayAudioClip(&audioClip);
     }
-    // Plays a clip: effects once, music as a loop (paused while the music switch is off).
+    // The same with the record's three parts: effects once, music as a loop (paused while the
+    // music switch is off); none when the clip or the settings panel is missing.
     engine::Handle<engine::AudioSource> PlayAudioClip(const engine::SoundPtr& clip, float volume,
                                                       bool isMusic);
     void PlayButtonClickSound();

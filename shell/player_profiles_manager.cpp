@@ -1,10 +1,14 @@
 #include "shell/player_profiles_manager.h"
 
 #include <algorithm>
+#include <charconv>
+#include <limits>
+#include <optional>
 
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/random.h"
+#include "shell/profile_panel_manager.h"
 #include "shell/string_cipher.h"
 
 namespace Commons {
@@ -56,9 +60,43 @@ void PlayerProfilesManager::Awake() {
     engine::SceneObject::KeepAcrossScenes(&gameObject());
 }
 
+namespace {
+
+// The deciphered stored value, or none when the key is missing. A value that does not decipher
+// (garbage, Base64 that is no ciphertext of ours, a number or float where text belongs) is moved
+// to "<key>_unreadable" with an error line, so the default shows and nothing is lost.
+std::optional<std::string> StoredText(const char* key, const char* what) {
+    if (!engine::Prefs::HasKey(key)) return std::nullopt;
+    // A fallback no stored text can be: a string value never holds a NUL at its start.
+    static const std::string kNotText("\0not text", 9);
+    const std::string stored = engine::Prefs::GetString(key, kNotText);
+    std::optional<std::string> text;
+    std::string raw = stored;
+    if (stored == kNotText) {
+        const int asInt = engine::Prefs::GetInt(key, std::numeric_limits<int>::min());
+        raw = asInt != std::numeric_limits<int>::min()
+                  ? engine::Cat(asInt)
+                  : engine::Cat(engine::Prefs::GetFloat(key, 0));
+    } else {
+        text = StringCipher::TryDecrypt(stored);
+    }
+    if (text) return text;
+    const std::string aside = engine::Cat(key, "_unreadable");
+    engine::Log::Error(engine::Cat("__", what, ": the stored value does not decipher; kept as ",
+                                   aside, " and showing the default"));
+    engine::Prefs::SetString(aside, raw);
+    engine::Prefs::DeleteKey(key);
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::string PlayerProfilesManager::ClientName() const {
-    if (!engine::Prefs::HasKey(PlayerNameKey)) return mDefaultClientName;
-    return StringCipher::Decrypt(engine::Prefs::GetString(PlayerNameKey));
+    std::optional<std::string> name = StoredText(PlayerNameKey, "ClientName");
+    if (!name) return mDefaultClientName;
+    // A name longer than the field takes would run across the header.
+    std::string cut = CleanPlayerName(*name);
+    return IsBlankPlayerName(cut) ? mDefaultClientName : cut;
 }
 
 void PlayerProfilesManager::SetClientName(std::string_view name) {
@@ -69,8 +107,16 @@ namespace {
 
 // A stored index outside its list would index past it; show the default and keep the store.
 int StoredIndex(const char* key, const char* what, int defaultIndex, std::size_t listSize) {
-    if (!engine::Prefs::HasKey(key)) return defaultIndex;
-    const int index = StringCipher::DecryptNumber(engine::Prefs::GetString(key), 0);
+    std::optional<std::string> text = StoredText(key, what);
+    if (!text) return defaultIndex;
+    int index = 0;
+    const char* end = text->data() + text->size();
+    auto [ptr, ec] = std::from_chars(text->data(), end, index);
+    if (text->empty() || ec != std::errc() || ptr != end) {
+        engine::Log::Error(engine::Cat("__", what, ": stored value '", *text,
+                                       "' is not an index; showing ", defaultIndex));
+        return defaultIndex;
+    }
     if (index < 0 || static_cast<std::size_t>(index) >= listSize) {
         engine::Log::Error(engine::Cat("__", what, ": stored index ", index, " is outside the ",
                                        listSize, " entries; showing ", defaultIndex));

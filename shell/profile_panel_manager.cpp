@@ -136,13 +136,32 @@ void ProfilePanelManager::OnEditIconClick() {
     if (mNameInputField) mNameInputField->ActivateInputField();
 }
 
-void ProfilePanelManager::CloseStorePanel() {
-    if (_playerProfilesManager && !IsBlankPlayerName(_currClientName) &&
-        _currClientName != _playerProfilesManager->ClientName()) {
-        engine::Log::Info("__ProfilePanelManager: __CloseStorePanel: Username was changed");
-        _playerProfilesManager->SetClientName(_currClientName);
-        LogAnalyticsEvent(EventNames::NameChange);
+void ProfilePanelManager::StoreTypedName() {
+    if (!_playerProfilesManager || IsBlankPlayerName(_currClientName) ||
+        _currClientName == _playerProfilesManager->ClientName()) {
+        return;
     }
+    engine::Log::Info("__ProfilePanelManager: __CloseStorePanel: Username was changed");
+    _playerProfilesManager->SetClientName(_currClientName);
+    LogAnalyticsEvent(EventNames::NameChange);
+}
+
+// The name shows in the header as it is typed, so it is stored however the panel goes: its
+// close button, the lobby leaving with it open, or the app quitting.
+void ProfilePanelManager::OnDisable() {
+    StoreTypedName();
+}
+
+void ProfilePanelManager::OnDestroy() {
+    StoreTypedName();
+}
+
+void ProfilePanelManager::OnApplicationQuit() {
+    StoreTypedName();
+}
+
+void ProfilePanelManager::CloseStorePanel() {
+    StoreTypedName();
     if (engine::CanvasGroup* cg = mProfilePanelCg.get()) {
         engine::tw::Kill(cg);
         engine::Handle<engine::CanvasGroup> h(cg);

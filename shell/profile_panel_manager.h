@@ -1,5 +1,6 @@
 // The lobby's profile panel: the player's name and a tab per section (avatars, frames). A
-// chosen picture takes effect at once; an edited name shows at once and is stored on closing.
+// chosen picture takes effect at once; an edited name shows at once and is stored when the
+// panel closes by any path and when the app quits.
 // The banner hides while the panel is open.
 #pragma once
 
@@ -41,6 +42,9 @@ public:
     static constexpr float kPanelFadeDur = 0.35f;
 
     void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
     void RemapReferences(const engine::CloneMap& map) override;
 
     void ShowPanel();
@@ -52,6 +56,8 @@ public:
     const std::string& currentClientName() const { return _currClientName; }
 
 private:
+    // Stores the typed name when it is not blank and differs from the stored one.
+    void StoreTypedName();
     void OnNewTabOpen(int previousTabIndex, int newTabIndex);
     ProfileSection* Section(int index) const;
 

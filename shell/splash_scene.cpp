@@ -29,8 +29,7 @@ T* AddService(engine::Scene& scene, const char* name) {
 
 }  // namespace
 
-void BuildSplashScene(engine::Scene& scene) {
-    // The services that outlive every scene start here, so they run before the lobby opens.
+void BuildPersistentServices(engine::Scene& scene) {
     AddService<SceneHandler>(scene, "SceneHandler");
     AddService<OrientationManager>(scene, "OrientationManager");
     AddService<SafeAreaPropsManager>(scene, "SafeAreaPropsManager");
@@ -41,6 +40,11 @@ void BuildSplashScene(engine::Scene& scene) {
     AddService<NotificationManager>(scene, "NotificationManager")->notificationList =
         NotificationManager::AppReminders();
     BuildPlayerProfilesManager();
+}
+
+void BuildSplashScene(engine::Scene& scene) {
+    // The services that outlive every scene start here, so they run before the lobby opens.
+    BuildPersistentServices(scene);
 
     engine::SceneObject* root = engine::SceneObject::CreateIn("SplashCanvas", scene);
     root->AddComponent<engine::Canvas>();

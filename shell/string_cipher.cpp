@@ -211,20 +211,28 @@ std::string StringCipher::Encrypt(int value) {
     return Encrypt(std::to_string(value));
 }
 
-std::string StringCipher::Decrypt(std::string_view cipherText) {
-    if (cipherText.empty()) return {};
+std::optional<std::string> StringCipher::TryDecrypt(std::string_view cipherText) {
+    if (cipherText.empty()) return std::string();
     std::string text(cipherText);
     for (char& c : text) {
         if (c == ' ') c = '+';
     }
     std::optional<Bytes> sealed = Base64Decode(text);
-    if (!sealed) return text;
+    if (!sealed) return std::nullopt;
     std::optional<Bytes> plain = Cipher(*sealed, false);
-    if (!plain) return text;
+    if (!plain) return std::nullopt;
     std::optional<std::string> decoded = FromUtf16Le(*plain);
     OPENSSL_cleanse(plain->data(), plain->size());
-    if (!decoded) return text;
-    return *decoded;
+    return decoded;
+}
+
+std::string StringCipher::Decrypt(std::string_view cipherText) {
+    if (std::optional<std::string> text = TryDecrypt(cipherText)) return *text;
+    std::string text(cipherText);
+    for (char& c : text) {
+        if (c == ' ') c = '+';
+    }
+    return text;
 }
 
 int StringCipher::DecryptNumber(std::string_view cipherText, int defaultValue) {

@@ -3,6 +3,7 @@
 // Never reports an error to its caller; failures fall back as each call says.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@ public:
     // The deciphered text; empty for an empty input; on failure the input with spaces read
     // as "+".
     static std::string Decrypt(std::string_view cipherText);
+    // The deciphered text, or none when the input is not a ciphertext of ours.
+    static std::optional<std::string> TryDecrypt(std::string_view cipherText);
     // The deciphered text as a decimal integer, or defaultValue.
     static int DecryptNumber(std::string_view cipherText, int defaultValue);
 

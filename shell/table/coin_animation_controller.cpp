@@ -79,11 +79,17 @@ float CoinAnimationController::GetRandomFloat(float min, float max) {
     return min + (max - min) * static_cast<float>(_random->NextDouble());
 }
 
+engine::Vec3 CoinAnimationController::InCoinSpace(const engine::RectTransform& trans) const {
+    // A seat's chip target and the coin source rarely share the coins' parent.
+    const engine::RectTransform* space = coinsParent ? coinsParent.get() : &transform();
+    return space->WorldMatrix().Inverse().Apply(trans.position());
+}
+
 void CoinAnimationController::InitGamesCoinMove(engine::RectTransform* targetPos,
                                                 int /*coinAmount*/) {
     if (!initCoinTrans || !targetPos) return;
-    MoveCoinsToPosition(10, nullptr, initCoinTrans->localPosition(), targetPos->localPosition(), 50,
-                        0.5f, 50, 1.4f, 2.4f);
+    MoveCoinsToPosition(10, nullptr, InCoinSpace(*initCoinTrans), InCoinSpace(*targetPos), 50, 0.5f,
+                        50, 1.4f, 2.4f);
 }
 
 void CoinAnimationController::InitLobbyCoinAnimation(int coinAmount,
@@ -91,14 +97,14 @@ void CoinAnimationController::InitLobbyCoinAnimation(int coinAmount,
                                                      std::function<void()> callback) {
     engine::RectTransform* from = initPositionTrans ? initPositionTrans : coinPr.get();
     if (!from || !coinTargetTrans) return;
-    const engine::Vec3 target = coinTargetTrans->localPosition();
+    const engine::Vec3 target = InCoinSpace(*coinTargetTrans);
     const int share = static_cast<int>(coinAmount * 0.05);
     engine::Log::Info(engine::Cat("InitLobbyCoinAnimation, target pos = ", target));
     engine::Log::Info(
         engine::Cat("__CoinAmount: Coin Amount = ", coinAmount, " coin go amount = ", share));
     if (AudioManager::Instance) AudioManager::Instance->PlayAudioClip(mCoinGatherSoundEffect);
-    MoveCoinsToPosition(share, std::move(callback), from->localPosition(), target, 150, 0.5f, 50,
-                        1.4f, 2.4f);
+    MoveCoinsToPosition(share, std::move(callback), InCoinSpace(*from), target, 150, 0.5f, 50, 1.4f,
+                        2.4f);
 }
 
 void CoinAnimationController::InitXpToPosition(engine::Vec3 xpTargetPos, int xpCount,

@@ -40,7 +40,8 @@ public:
     void Awake() override;
     void RemapReferences(const engine::CloneMap& map) override;
 
-    // Flies coins from initCoinTrans to targetPos; coinAmount does not change the flight.
+    // Flies coins from initCoinTrans to targetPos, each under any parent; coinAmount does not
+    // change the flight.
     void InitGamesCoinMove(engine::RectTransform* targetPos, int coinAmount);
     // Flies a twentieth of coinAmount as coins to coinTargetTrans.
     void InitLobbyCoinAnimation(int coinAmount, engine::RectTransform* initPositionTrans,
@@ -68,6 +69,8 @@ public:
     }
 
 private:
+    // Where a transform lies in the coins' parent, whatever parent it has itself.
+    engine::Vec3 InCoinSpace(const engine::RectTransform& trans) const;
     struct Flight;
     struct Item {
         engine::Handle<engine::RectTransform> trans;

@@ -69,6 +69,7 @@ void ScoreboardPlayer::SetScoreboardPlayer(int rankNumber, const PlayerProfile& 
 // ---- ScoreboardManager ---------------------------------------------------------------------
 
 void ScoreboardManager::Awake() {
+    _boards.Add(this, Instance);
     if (!_scoreboardPlayers.empty()) return;
     ScoreboardPlayer* prefab = mScoreboardPlayerPr.get();
     engine::RectTransform* holder = mScoreboardPlayersHolder.get();
@@ -93,6 +94,10 @@ void ScoreboardManager::Start() {
     // The resting place is kept in the crown's parent, not in screen pixels: the overlay turns
     // between portrait and landscape while it lives, and a world position would go stale.
     if (engine::RectTransform* crown = mCrownTrans.get()) _crownPos = crown->anchoredPosition;
+}
+
+void ScoreboardManager::OnDestroy() {
+    _boards.Remove(this, Instance);
 }
 
 void ScoreboardManager::RemapReferences(const engine::CloneMap& map) {

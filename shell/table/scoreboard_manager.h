@@ -14,6 +14,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/sprite.h"
+#include "shell/services/latest_instance.h"
 #include "shell/table/match_result.h"
 #include "shell/table/player_profile.h"
 
@@ -64,6 +65,10 @@ public:
 
 class ScoreboardManager : public engine::Component {
 public:
+    // The newest scoreboard alive: the one a game placed in its own scene while it lives, else
+    // the overlay's.
+    static inline engine::Handle<ScoreboardManager> Instance;
+
     engine::Handle<ScoreboardPlayer> mScoreboardPlayerPr;  // the row template
     engine::Handle<GlowRotationManager> mGlowRotationManager;
     engine::Handle<engine::RectTransform> mPanelHolderTrans;
@@ -84,6 +89,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     void RemapReferences(const engine::CloneMap& map) override;
 
     // NONE (not over yet): the buttons at once, no advert. Otherwise the buttons after 1.5 s
@@ -98,6 +104,7 @@ public:
     }
 
 private:
+    static inline LatestInstance<ScoreboardManager> _boards;
     // Made once, when the component wakes; a copy keeps the copies of its original's rows.
     std::vector<engine::Handle<ScoreboardPlayer>> _scoreboardPlayers;
     // The crown's resting place in its parent (see the .cpp on why not a world position).

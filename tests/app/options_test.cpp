@@ -5,11 +5,12 @@
 namespace {
 
 TEST(OptionsTest, ReadsEveryOption) {
-    auto r =
-        app::ParseOptions({"--headless", "--seconds", "2.5", "--scene", "LobbyScene", "--seed",
-                           "42", "--data", "/tmp/d", "--log", "run.log", "--screenshot", "a.png"});
+    auto r = app::ParseOptions({"--headless", "--seconds", "2.5", "--scene", "LobbyScene",
+                                "--autoplay", "--seed", "42", "--data", "/tmp/d", "--log",
+                                "run.log", "--screenshot", "a.png"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
+    EXPECT_TRUE(r.options.autoplay);
     EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
     EXPECT_EQ(r.options.scene, "LobbyScene");
     EXPECT_EQ(*r.options.seed, 42u);
@@ -29,6 +30,8 @@ TEST(OptionsTest, RejectsWhatItDoesNotUnderstand) {
         {{"--seconds", "-1"}, "--seconds takes"},
         {{"--seconds", "2s"}, "--seconds takes"},
         {{"--seconds", "inf"}, "--seconds takes"},
+        {{"--seconds", "1e13"}, "longer than the clock can count"},
+        {{"--seconds", "9223372036855"}, "longer than the clock can count"},
         {{"--seed", "x"}, "--seed takes"},
         {{"--seed", "99999999999999999999999"}, "--seed takes"},
         {{"--scene", ""}, "--scene needs a value"},
@@ -37,6 +40,12 @@ TEST(OptionsTest, RejectsWhatItDoesNotUnderstand) {
         auto r = app::ParseOptions(c.args);
         EXPECT_NE(r.error.find(c.mentions), std::string::npos) << c.args[0] << ": " << r.error;
     }
+}
+
+TEST(OptionsTest, TakesTheLongestRunTheClockHolds) {
+    auto r = app::ParseOptions({"--seconds", "9223372036854"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_DOUBLE_EQ(*r.options.seconds, 9223372036854.0);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(AdManagerTest, IsOnePersistentInstanceUsingTheTestUnitsInADebugBuild) {
+TEST_F(AdManagerTest, IsOnePersistentInstanceUsingTheTestUnitsOnlyInADebugBuild) {
     SceneObject* copy = SceneObject::Create("AnotherAdManager");
     copy->AddComponent<AdManager>();
     rt->Frame(0);
@@ -49,8 +49,9 @@ TEST_F(AdManagerTest, IsOnePersistentInstanceUsingTheTestUnitsInADebugBuild) {
     EXPECT_EQ(SceneObject::FindByName("AnotherAdManager"), nullptr)
         << "a later copy removes itself";
     EXPECT_EQ(ads->gameObject().scene(), &rt->scenes().keptScene());
-    ASSERT_TRUE(engine::Application::isDebugBuild());
-    EXPECT_EQ(ads->interstitialId(), Commons::AdIds::TestInterstitialId);
+    EXPECT_EQ(ads->interstitialId(), engine::Application::isDebugBuild()
+                                         ? Commons::AdIds::TestInterstitialId
+                                         : Commons::AdIds::InterstitialId);
     Advance(3);
     EXPECT_EQ(ads->interstitialCount(), 2) << "two of each kind are kept ready";
     EXPECT_EQ(ads->rewardedCount(), 2);

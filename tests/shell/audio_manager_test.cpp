@@ -118,9 +118,11 @@ TEST_F(AudioManagerTest, MissingNeighboursPlayNothing) {
     ASSERT_FALSE(SettingsManager::mInstance);
     EXPECT_FALSE(audio->PlayAudioClip(Music("lobby")));
     EXPECT_FALSE(audio->PlayAudioClip(Music("lobby").mClip, 1, true));
-    EXPECT_FALSE(audio->PlayAudioClip(Effect("click")));  // the record form needs the panel
-    EXPECT_TRUE(audio->PlayAudioClip(Effect("click").mClip, 1, false));  // the clip form does not
+    // Both forms need the panel.
+    EXPECT_FALSE(audio->PlayAudioClip(Effect("click")));
+    EXPECT_FALSE(audio->PlayAudioClip(Effect("click").mClip, 1, false));
     EXPECT_EQ(PlaysOf("lobby"), 0);
+    EXPECT_EQ(PlaysOf("click"), 0);
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
 
     auto* holder = engine::SceneObject::Create("Clips")->AddComponent<Commons::AudioClipsHolder>();
@@ -138,6 +140,27 @@ TEST_F(AudioManagerTest, TheFirstManagerOutlivesScenesAndACopyRemovesItself) {
     rt->Frame(1.0 / 60);
     EXPECT_FALSE(copy);
     EXPECT_EQ(AudioManager::Instance.get(), audio);
+}
+
+}  // namespace
+
+namespace {
+
+// The overlay's holder serves the lobby; a table that brings its own clips plays those while
+// it lives, and the overlay's serve again once it has gone.
+TEST_F(AudioManagerTest, ATablesOwnClipHolderServesThatTable) {
+    using Commons::AudioClipsHolder;
+    auto* overlay = engine::SceneObject::Create("OverlayClips")->AddComponent<AudioClipsHolder>();
+    EXPECT_EQ(AudioClipsHolder::Instance.get(), overlay);
+    engine::SceneObject* table = engine::SceneObject::Create("TableClips");
+    auto* own = table->AddComponent<AudioClipsHolder>();
+    EXPECT_EQ(AudioClipsHolder::Instance.get(), own);
+    engine::SceneObject::Destroy(table);
+    rt->Frame(1.0 / 60);
+    EXPECT_EQ(AudioClipsHolder::Instance.get(), overlay);
+    engine::SceneObject::Destroy(&overlay->gameObject());
+    rt->Frame(1.0 / 60);
+    EXPECT_FALSE(AudioClipsHolder::Instance);
 }
 
 }  // namespace

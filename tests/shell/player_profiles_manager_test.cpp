@@ -1,4 +1,5 @@
 #include "shell/player_profiles_manager.h"
+#include "shell/profile_panel_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -111,40 +112,70 @@ TEST_F(PlayerProfilesManagerTest, StoredValuesAreEncipheredAndReadBack) {
     EXPECT_NE(engine::Prefs::GetString(PlayerProfilesManager::PlayerNameKey), "Ñandú 木村");
 }
 
-TEST_F(PlayerProfilesManagerTest, BadStoredValuesFallBackAndStayStored) {
+// A value that does not decipher is an error, kept aside under "<key>_unreadable", and the
+// default shows; one that deciphers to an index past its list shows the default and stays.
+TEST_F(PlayerProfilesManagerTest, BadStoredValuesFallBackAndAreKept) {
     store->mDefaultAvatarIndex = 3;
     store->mDefaultFrameIndex = 2;
+    const char* name = PlayerProfilesManager::PlayerNameKey;
+    const char* avatar = PlayerProfilesManager::PlayerAvatarKey;
+    const char* frame = PlayerProfilesManager::PlayerFrameKey;
     const struct {
         const char* what;
         const char* key;
         std::string stored;
+        int storedInt;  // stored as a number instead when stored is empty
         int avatar, frame;
-        std::string name;
+        bool aside;
     } cases[] = {
-        {"name not enciphered", PlayerProfilesManager::PlayerNameKey, "Old Name", 3, 2, "Old+Name"},
-        {"avatar garbage", PlayerProfilesManager::PlayerAvatarKey, "garbage!", 0, 2, "You"},
-        {"avatar past the list", PlayerProfilesManager::PlayerAvatarKey, StringCipher::Encrypt(40),
-         3, 2, "You"},
-        {"avatar negative", PlayerProfilesManager::PlayerAvatarKey, StringCipher::Encrypt(-1), 3, 2,
-         "You"},
-        {"frame garbage", PlayerProfilesManager::PlayerFrameKey, "%%%", 3, 0, "You"},
-        {"frame past the list", PlayerProfilesManager::PlayerFrameKey, StringCipher::Encrypt(6), 3,
-         2, "You"},
+        {"name not enciphered", name, "Old Name", 0, 3, 2, true},
+        {"name Base64 but no ciphertext", name, "QUJDREVGR0g=", 0, 3, 2, true},
+        {"name stored as a number", name, "", 7, 3, 2, true},
+        {"avatar garbage", avatar, "garbage!", 0, 3, 2, true},
+        {"avatar enciphered text", avatar, StringCipher::Encrypt("seven"), 0, 3, 2, false},
+        {"avatar past the list", avatar, StringCipher::Encrypt(40), 0, 3, 2, false},
+        {"avatar negative", avatar, StringCipher::Encrypt(-1), 0, 3, 2, false},
+        {"frame garbage", frame, "%%%", 0, 3, 2, true},
+        {"frame past the list", frame, StringCipher::Encrypt(6), 0, 3, 2, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        engine::Prefs::DeleteKey(PlayerProfilesManager::PlayerNameKey);
-        engine::Prefs::DeleteKey(PlayerProfilesManager::PlayerAvatarKey);
-        engine::Prefs::DeleteKey(PlayerProfilesManager::PlayerFrameKey);
-        engine::Prefs::SetString(c.key, c.stored);
+        for (const char* key : {name, avatar, frame}) {
+            engine::Prefs::DeleteKey(key);
+            engine::Prefs::DeleteKey(std::string(key) + "_unreadable");
+        }
+        if (c.stored.empty()) {
+            engine::Prefs::SetInt(c.key, c.storedInt);
+        } else {
+            engine::Prefs::SetString(c.key, c.stored);
+        }
+        engine::Log::ClearLines();
         EXPECT_EQ(store->ClientAvatarIndex(), c.avatar);
         EXPECT_EQ(store->ClientFrameIndex(), c.frame);
-        EXPECT_EQ(store->ClientName(), c.name);
+        EXPECT_EQ(store->ClientName(), "You");
         EXPECT_EQ(store->GetClientAvatar(), store->mAllPlayerAvatarSprites[c.avatar]);
         EXPECT_EQ(store->GetFrameSprite(ProfileType::Client),
                   store->mAllCircularFrameSprites[c.frame]);
-        EXPECT_EQ(engine::Prefs::GetString(c.key), c.stored);
+        EXPECT_GE(engine::Log::ErrorCount(), 1);
+        const std::string aside = std::string(c.key) + "_unreadable";
+        if (c.aside) {
+            EXPECT_FALSE(engine::Prefs::HasKey(c.key));
+            EXPECT_EQ(engine::Prefs::GetString(aside),
+                      c.stored.empty() ? std::to_string(c.storedInt) : c.stored);
+            EXPECT_TRUE(engine::Log::Contains(aside));
+        } else {
+            EXPECT_EQ(engine::Prefs::GetString(c.key), c.stored) << "a readable value stays";
+            EXPECT_FALSE(engine::Prefs::HasKey(aside));
+        }
     }
+}
+
+TEST_F(PlayerProfilesManagerTest, AStoredNameIsCutToWhatTheNameFieldTakes) {
+    store->SetClientName(std::string(300000, 'W'));
+    EXPECT_EQ(store->ClientName(), std::string(Commons::kPlayerNameCharacterLimit, 'W'));
+    store->SetClientName("Line\nbreak");
+    EXPECT_EQ(store->ClientName(), "Linebreak");
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
 TEST_F(PlayerProfilesManagerTest, OtherPlayersNeverGetThePlayersOwnAvatar) {

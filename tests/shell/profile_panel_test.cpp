@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/input_driver.h"
@@ -137,6 +138,35 @@ TEST_F(ProfilePanelTest, ANewNameIsStoredOnClosingAndAnUnchangedOrBlankOneIsNot)
     EXPECT_EQ(header.text, "   ") << "until the panel opens again";
     Open();
     EXPECT_EQ(header.text, "Bobby");
+}
+
+// The name shows in the header as it is typed, so every way out of the panel stores it.
+TEST_F(ProfilePanelTest, ATypedNameIsStoredHoweverThePanelGoes) {
+    const struct {
+        const char* path;
+        std::function<void()> leave;
+    } cases[] = {
+        {"the lobby goes with the panel open",
+         [this] {
+             SceneObject::Destroy(canvas);
+             rt->Frame(1.0 / 60);
+         }},
+        {"the app quits (back key, window closed)", [this] { rt->NotifyQuit(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        profiles->SetClientName("Ann");
+        Build();
+        Open();
+        panel->mNameInputField->SetText("Bobby");
+        ASSERT_EQ(profiles->ClientName(), "Ann");
+        c.leave();
+        EXPECT_EQ(profiles->ClientName(), "Bobby");
+        if (!SceneObject::FindByName("Canvas")) {
+            canvas = SceneObject::Create("Canvas");
+            canvas->AddComponent<engine::Canvas>();
+        }
+    }
 }
 
 TEST_F(ProfilePanelTest, TabsSwitchSectionsAndTheOpenTabStaysAcrossClosing) {

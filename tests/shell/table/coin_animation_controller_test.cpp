@@ -137,3 +137,36 @@ TEST_F(CoinTest, NoCallbackIntoAControllerThatWentAway) {
 }
 
 }  // namespace
+
+namespace {
+
+// A seat's chip target and the coin source usually sit under parents of their own, moved and
+// scaled: the coins still leave from the source and land on the target on screen.
+TEST_F(CoinTest, CoinsLandOnATargetUnderAnyParent) {
+    CoinAnimationController* c = MakeController(1, 10);
+    SceneObject* seat = Make("Seat", c->coinsParent->gameObject().parent());
+    seat->transform().anchoredPosition = {200, -300};
+    seat->transform().localScale = {0.5f, 0.5f, 1};
+    SceneObject* chips = Make("Chips", seat);
+    chips->transform().anchoredPosition = {40, 60};
+    SceneObject* dealer = Make("Dealer", c->coinsParent->gameObject().parent());
+    dealer->transform().anchoredPosition = {-120, 80};
+    c->coinsParent->anchoredPosition = {15, 25};
+    c->initCoinTrans->gameObject().SetParent(dealer, false);
+
+    const Vec3 from = c->initCoinTrans->position();
+    const Vec3 to = chips->transform().position();
+    c->InitGamesCoinMove(&chips->transform(), 500);
+    for (const auto& coin : c->coinTransforms()) {
+        EXPECT_NEAR(coin->position().x, from.x, 0.01f);
+        EXPECT_NEAR(coin->position().y, from.y, 0.01f);
+    }
+    Advance(3.5);
+    ASSERT_EQ(Flying(*c), 0);
+    for (const auto& coin : c->coinTransforms()) {
+        EXPECT_NEAR(coin->position().x, to.x, 0.01f);
+        EXPECT_NEAR(coin->position().y, to.y, 0.01f);
+    }
+}
+
+}  // namespace

@@ -206,3 +206,19 @@ TEST_F(ScoreboardTest, UncheckedLengthsLogAnErrorAndShowWhatCanBeShown) {
 }
 
 }  // namespace
+
+namespace {
+
+// Games reach the shared scoreboard through its static instance: the overlay's, or the one a
+// game placed in its own scene while that scene lives.
+TEST_F(ScoreboardTest, TheNewestScoreboardIsTheInstanceUntilItGoes) {
+    EXPECT_EQ(ScoreboardManager::Instance.get(), board);
+    SceneObject* table = SceneObject::Create("TableScoreboard", canvas);
+    ScoreboardManager* own = BuildScoreboard(*table);
+    EXPECT_EQ(ScoreboardManager::Instance.get(), own);
+    SceneObject::Destroy(table);
+    rt->Frame(1.0 / 60);
+    EXPECT_EQ(ScoreboardManager::Instance.get(), board);
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+// Starting the app in a named scene instead of the splash (--scene, and the game tests): the
+// persistent services and the overlay scene start exactly as the splash starts them, then the
+// scene opens through the scene handler as a lobby tile would open it.
+#pragma once
+
+#include <string>
+
+namespace engine {
+class SceneManager;
+}
+
+namespace Commons {
+
+// False, with an error line, when no such scene is registered or it is the overlay itself.
+// "SplashScene" loads the splash as a normal start does.
+bool StartInScene(engine::SceneManager& scenes, const std::string& sceneName);
+
+// Whether that scene is the current one and its change has finished.
+bool IsSceneOpen(const std::string& sceneName);
+
+}  // namespace Commons

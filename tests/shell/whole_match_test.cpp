@@ -1,0 +1,231 @@
+// Games wired into the app, started the way --scene starts them, and played whole by autoplay:
+// a stub game of five dice rounds, the human seat against one bot, stands in for a real one.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/random.h"
+#include "engine/tweens.h"
+#include "engine/ui/canvas.h"
+#include "shell/ad_manager.h"
+#include "shell/audio_manager.h"
+#include "shell/helper_scene_manager.h"
+#include "shell/player_profiles_manager.h"
+#include "shell/scene_handler.h"
+#include "shell/services/autoplay.h"
+#include "shell/services/game_registration.h"
+#include "tests/support/whole_match.h"
+
+namespace {
+
+using Commons::AutoplaySeat;
+using engine::Log;
+using engine::SceneObject;
+
+constexpr const char* kDice = "StubDiceScene";
+
+// Five rounds: each seat rolls, the higher roll takes the round. The human rolls through
+// OnHumanRoll, as its button would.
+class DiceTable : public engine::Component {
+public:
+    static inline engine::Handle<DiceTable> Instance;
+    static constexpr int kRounds = 5;
+
+    void Awake() override {
+        Instance = this;
+        _rng.emplace(engine::Rng::FromRoot());
+    }
+    void Start() override { NextRound(); }
+
+    void OnHumanRoll(int roll) {
+        if (!_waiting) {
+            Log::Error("__DiceTable: a roll nobody asked for");
+            return;
+        }
+        _waiting = false;
+        ++humanRolls;
+        const int bot = 1 + _rng->Next(6);
+        if (roll != bot) ++scores[roll > bot ? 0 : 1];
+        Log::Info(engine::Cat("__DiceTable: round ", round, " you ", roll, " bot ", bot));
+        if (++round < kRounds) {
+            NextRound();
+            return;
+        }
+        const std::string winner = scores[0] == scores[1]  ? "draw"
+                                   : scores[0] > scores[1] ? "0"
+                                                           : "1";
+        Commons::LogMatchResult("StubDice", 1, winner, {scores[0], scores[1]});
+    }
+    // The bot's choice for the human seat.
+    int BotRoll() { return 1 + _rng->Next(6); }
+
+    int round = 0;
+    int humanRolls = 0;
+    int asked = 0;
+    double scores[2] = {0, 0};
+
+private:
+    void NextRound() {
+        engine::Handle<DiceTable> self(this);
+        auto ask = [self] {
+            if (!self) return;
+            self->_waiting = true;
+            ++self->asked;
+            if (AutoplaySeat* autoplay = AutoplaySeat::Instance.get()) autoplay->OnHumanTurn();
+        };
+        engine::tw::DelayedCall(0.5f, std::move(ask))->SetLink(*this);
+    }
+    bool _waiting = false;
+    std::optional<engine::Rng> _rng;
+};
+
+void BuildDiceTable(engine::Scene& scene, bool withAutoplay) {
+    SceneObject* root = SceneObject::CreateIn("DiceCanvas", scene);
+    root->AddComponent<engine::Canvas>();
+    auto* table = root->AddComponent<DiceTable>();
+    if (!withAutoplay) return;
+    auto* autoplay = root->AddComponent<AutoplaySeat>();
+    engine::Handle<DiceTable> t(table);
+    autoplay->mPlayForHuman = [t] {
+        if (t) t->OnHumanRoll(t->BotRoll());
+    };
+}
+
+Commons::MiniGameDescriptor DiceDescriptor() {
+    Commons::MiniGameDescriptor d;
+    d.mSceneName = kDice;
+    d.mGameName = "Stub Dice";
+    return d;
+}
+
+class WholeMatch : public testing_support::WholeMatchTest {
+protected:
+    WholeMatch() { UseTable(true); }
+    void UseTable(bool withAutoplay) {
+        registerGame = [withAutoplay](engine::SceneManager& scenes) {
+            Commons::RegisterGame(
+                scenes, kDice,
+                [withAutoplay](engine::Scene& s) { BuildDiceTable(s, withAutoplay); },
+                DiceDescriptor);
+        };
+    }
+    bool Ended() const { return !MatchResults().empty(); }
+};
+
+TEST_F(WholeMatch, AGameOpenedDirectlyHasTheServicesAndTheOverlayTheSplashWouldMake) {
+    ASSERT_TRUE(OpenScene(kDice));
+    EXPECT_TRUE(Commons::SceneHandler::mInstance);
+    EXPECT_TRUE(Commons::AudioManager::Instance);
+    EXPECT_TRUE(Commons::AdManager::Instance);
+    EXPECT_TRUE(Commons::PlayerProfilesManager::Instance);
+    ASSERT_TRUE(Commons::HelperSceneManager::Instance);
+    ASSERT_TRUE(Commons::HelperSceneManager::Instance->mMiniGameDescriptor);
+    EXPECT_EQ(Commons::HelperSceneManager::Instance->mMiniGameDescriptor->mGameName, "Stub Dice");
+    EXPECT_EQ(Commons::SceneHandler::GetGameName(), "StubDice");
+    EXPECT_FALSE(Log::Contains("Load SplashScene"));
+    ASSERT_EQ(Commons::GameDescriptors().size(), 1u) << "the Register entry adds its tile";
+
+    // From there the app goes on as after a tile: to the lobby and back into the game.
+    Commons::SceneHandler::mInstance->LoadLobbyScene();
+    ASSERT_TRUE(rt->RunUntil([] { return Commons::IsSceneOpen("LobbyScene"); }, 5));
+    Commons::SceneHandler::mInstance->LoadScene(kDice);
+    ASSERT_TRUE(rt->RunUntil([] { return Commons::IsSceneOpen(kDice); }, 5));
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(WholeMatch, TheOverlayAndUnknownScenesAreNotStartedIn) {
+    registerGame = nullptr;
+    EXPECT_FALSE(OpenScene("HelperScene"));
+    EXPECT_FALSE(OpenScene("NoSuchScene"));
+    EXPECT_EQ(Log::ErrorCount(), 2);
+}
+
+TEST_F(WholeMatch, AutoplayPlaysAWholeMatchAndTheSameSeedGivesTheSameLog) {
+    std::vector<std::string> results;
+    ExpectSameSeedSameLog([&] {
+        if (!StartMatch(kDice, 7)) return false;
+        const bool ended = PlayUntil([&] { return Ended(); }, 20000);
+        results = MatchResults();
+        return ended;
+    });
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(std::regex_match(
+        results[0],
+        std::regex(R"(__MatchResult: game=StubDice match=1 winner=(0|1|draw) scores=\d,\d)")))
+        << results[0];
+    const DiceTable& table = *DiceTable::Instance;
+    EXPECT_EQ(table.asked, DiceTable::kRounds);
+    EXPECT_EQ(table.humanRolls, DiceTable::kRounds) << "every request answered once";
+    EXPECT_EQ(AutoplaySeat::Instance->answered(), DiceTable::kRounds);
+    EXPECT_EQ(Log::ErrorCount(), 0);
+
+    // Another seed plays another match.
+    std::vector<std::string> others;
+    for (std::uint64_t seed : {8, 9, 10, 11}) {
+        Restart();
+        ASSERT_TRUE(StartMatch(kDice, seed));
+        ASSERT_TRUE(PlayUntil([&] { return Ended(); }, 20000));
+        others.push_back(LogTexts().back());
+    }
+    EXPECT_NE(std::count(others.begin(), others.end(), others.front()), 4)
+        << "four seeds, one match";
+}
+
+TEST_F(WholeMatch, ACallbackPlaysSeatZero) {
+    PlaySeat0([] { DiceTable::Instance->OnHumanRoll(7); });  // a roll no bot can beat
+    ASSERT_TRUE(StartMatch(kDice, 3));
+    ASSERT_TRUE(PlayUntil([&] { return Ended(); }, 20000));
+    EXPECT_EQ(MatchResults().at(0), "__MatchResult: game=StubDice match=1 winner=0 scores=5,0");
+}
+
+TEST_F(WholeMatch, ASceneWithoutAutoplayLogsSoAndItsHumanWaits) {
+    UseTable(false);
+    ASSERT_TRUE(StartMatch(kDice, 3));
+    ASSERT_TRUE(rt->RunUntil([] { return Log::Contains("has no autoplay"); }, 2));
+    EXPECT_TRUE(Log::Contains("__Autoplay: StubDiceScene has no autoplay"));
+    EXPECT_FALSE(PlayUntil([&] { return Ended(); }, 2000));
+    EXPECT_EQ(DiceTable::Instance->asked, 1);
+    EXPECT_EQ(DiceTable::Instance->humanRolls, 0);
+}
+
+TEST_F(WholeMatch, TheSeedIsSetJustBeforeTheTableIsBuilt) {
+    std::vector<std::string> built;
+    Commons::SetBeforeTableHook([&built](const std::string& scene) { built.push_back(scene); });
+    registerGame = [](engine::SceneManager& scenes) {
+        Commons::RegisterGame(
+            scenes, kDice, [](engine::Scene& s) { BuildDiceTable(s, true); }, DiceDescriptor);
+        Commons::RegisterGame(
+            scenes, "", [](engine::Scene&) {}, DiceDescriptor);
+    };
+    // OpenScene clears nothing it was given: the hook stays.
+    ASSERT_TRUE(OpenScene(kDice));
+    EXPECT_EQ(built, std::vector<std::string>{kDice});
+    EXPECT_TRUE(Log::Contains("__RegisterGame: '' needs a scene name"));
+    EXPECT_EQ(Commons::GameDescriptors().size(), 1u);
+}
+
+TEST(MatchResultLine, ReadsAsAScriptExpects) {
+    struct Case {
+        std::string winner;
+        std::vector<double> scores;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"0", {152, 98}, "__MatchResult: game=G match=2 winner=0 scores=152,98"},
+        {"1", {3.1, -2.5}, "__MatchResult: game=G match=2 winner=1 scores=3.1,-2.5"},
+        {"draw",
+         {1000000, 0, -0.0},
+         "__MatchResult: game=G match=2 winner=draw scores=1000000,0,0"},
+        {"1", {}, "__MatchResult: game=G match=2 winner=1 scores="},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Commons::MatchResultLine("G", 2, c.winner, c.scores), c.line);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// Whole matches through the real scene on the manual clock, the human seat on autoplay: seeded
+// just before the table is built, stepped from one due event to the next, house adverts closed
+// as a player would close them, seat 0 played by the game's bot or by the test's callback.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/random.h"
+#include "platform/ad_service.h"
+#include "shell/ad_manager.h"
+#include "tests/support/game_scene_fixture.h"
+
+namespace testing_support {
+
+class WholeMatchTest : public GameSceneTest {
+protected:
+    // Opens the game's scene with the root seeded just before its table is built, and the
+    // human seat on autoplay.
+    bool StartMatch(const std::string& sceneName, std::uint64_t seed) {
+        Commons::AutoplaySeat::SetOn(true);
+        Commons::SetBeforeTableHook([seed](const std::string&) { engine::Random::Seed(seed); });
+        return OpenScene(sceneName);
+    }
+
+    // Seat 0 chooses through this instead of the game's bot.
+    void PlaySeat0(std::function<void()> choose) {
+        Commons::AutoplaySeat::SetChooser(std::move(choose));
+    }
+
+    // Closes a house advert once it may be closed; true when one was closed.
+    static bool CloseHouseAdverts() {
+        Commons::AdManager* ads = Commons::AdManager::Instance.get();
+        platform::HouseAdvert* advert = ads && ads->service() ? ads->service()->showing() : nullptr;
+        if (!advert || !advert->canClose()) return false;
+        advert->Close();
+        return true;
+    }
+
+    // One step: closes an advert that may close, then runs one frame that ends at the next due
+    // event (at most a 60th of a second while something animates). False when nothing is due
+    // and nothing animates: the table waits for a player that will not come.
+    bool Step() {
+        CloseHouseAdverts();
+        bool wantsFrames = false;
+        const engine::Micros due = rt->NextEventIn(&wantsFrames);
+        if (due < 0 && !wantsFrames) return false;
+        const engine::Micros frame = engine::ToMicros(1.0 / 60);
+        engine::Micros step = due < 0 ? frame : due;
+        if (wantsFrames) step = std::min(step, frame);
+        rt->FrameMicros(std::max<engine::Micros>(step, 0));
+        ++steps;
+        return true;
+    }
+
+    // Steps until done() holds, checking after every step; false when the table went idle or
+    // stepCap steps passed first.
+    bool PlayUntil(const std::function<bool()>& done, int stepCap,
+                   const std::function<void()>& afterEachStep = {}) {
+        for (int n = 0; n < stepCap; ++n) {
+            if (done()) return true;
+            if (!Step()) return done();
+            if (afterEachStep) afterEachStep();
+        }
+        return done();
+    }
+
+    // The "__MatchResult:" lines logged so far.
+    static std::vector<std::string> MatchResults() {
+        std::vector<std::string> out;
+        for (const engine::LogLine& line : engine::Log::Lines()) {
+            if (line.text.rfind("__MatchResult:", 0) == 0) out.push_back(line.text);
+        }
+        return out;
+    }
+    // Every line logged so far, for comparing two runs.
+    static std::vector<std::string> LogTexts() {
+        std::vector<std::string> out;
+        for (const engine::LogLine& line : engine::Log::Lines()) out.push_back(line.text);
+        return out;
+    }
+
+    // Plays the same seeded run twice, each in a fresh runtime, and checks both logs match.
+    // play starts the match and plays it; it returns whether the match ended.
+    void ExpectSameSeedSameLog(const std::function<bool()>& play) {
+        Restart();
+        ASSERT_TRUE(play());
+        const std::vector<std::string> first = LogTexts();
+        Restart();
+        ASSERT_TRUE(play());
+        const std::vector<std::string> second = LogTexts();
+        ASSERT_EQ(first.size(), second.size());
+        for (std::size_t i = 0; i < first.size(); ++i) {
+            ASSERT_EQ(first[i], second[i]) << "line " << i;
+        }
+    }
+
+    int steps = 0;
+};
+
+}  // namespace testing_support
