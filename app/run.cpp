@@ -14,7 +14,7 @@
 #include "engine/sdl/window.h"
 #include "engine/store.h"
 #include "platform/url_opener.h"
-#include "shell/service_art.h"
+#include "shell/services/service_art.h"
 
 namespace app {
 namespace {

@@ -6,7 +6,7 @@
 #include "shell/art/avatar_art.h"
 #include "shell/table/table_widgets.h"
 #include "shell/table/turn_indication.h"
-#include "shell/widgets.h"
+#include "shell/ui/widgets.h"
 
 namespace Commons {
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/object.h"
-#include "shell/player_profiles_manager.h"
-#include "shell/table/player_profile.h"
+#include "shell/services/player_profiles_manager.h"
+#include "shell/overlay/player_profile.h"
 
 namespace Commons {
 

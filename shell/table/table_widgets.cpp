@@ -9,16 +9,16 @@
 #include "shell/art/sounds.h"
 #include "shell/art/table_art.h"
 #include "shell/art/ui_art.h"
-#include "shell/table/basic_panel.h"
-#include "shell/table/button_animation.h"
+#include "shell/ui/basic_panel.h"
+#include "shell/ui/button_animation.h"
 #include "shell/table/coin_animation_controller.h"
-#include "shell/table/emoji_manager.h"
-#include "shell/table/panel_animations.h"
-#include "shell/table/player_profile.h"
-#include "shell/table/toast_panel_manager.h"
+#include "shell/overlay/emoji_manager.h"
+#include "shell/ui/panel_animations.h"
+#include "shell/overlay/player_profile.h"
+#include "shell/ui/toast_panel_manager.h"
 #include "shell/table/turn_indication.h"
 #include "shell/table/winning_card_combo_manager.h"
-#include "shell/widgets.h"
+#include "shell/ui/widgets.h"
 
 namespace Commons {
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/object.h"
 #include "engine/ui/canvas.h"
 #include "platform/vibration.h"
-#include "shell/audio_clips_holder.h"
-#include "shell/audio_manager.h"
-#include "shell/settings_manager.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
+#include "shell/overlay/settings_manager.h"
 #include "tests/support/engine_fixture.h"
 
 namespace table_testing {

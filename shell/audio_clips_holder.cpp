@@ -1,9 +1,0 @@
-#include "shell/audio_clips_holder.h"
-
-namespace Commons {
-
-void AudioClipsHolder::Awake() {
-    if (!Instance) Instance = this;
-}
-
-}  // namespace Commons

@@ -1,0 +1,65 @@
+#include "shell/overlay/orientation_manager.h"
+
+#include "engine/log.h"
+#include "engine/screen.h"
+#include "shell/services/ad_manager.h"
+#include "shell/overlay/helper_scene_manager.h"
+
+namespace Commons {
+
+using engine::Cat;
+using engine::Log;
+using engine::ScreenOrientation;
+
+namespace {
+
+const char* OrientationName(ScreenOrientation o) {
+    switch (o) {
+        case ScreenOrientation::Portrait:
+            return "Portrait";
+        case ScreenOrientation::PortraitUpsideDown:
+            return "PortraitUpsideDown";
+        case ScreenOrientation::LandscapeLeft:
+            return "LandscapeLeft";
+        case ScreenOrientation::LandscapeRight:
+            return "LandscapeRight";
+        case ScreenOrientation::AutoRotation:
+            return "AutoRotation";
+    }
+    return "Unknown";
+}
+
+}  // namespace
+
+void OrientationManager::Awake() {
+    // Every copy does this, so the screen turns only when told to.
+    engine::Screen::SetAutorotate(ScreenOrientation::Portrait, false);
+    engine::Screen::SetAutorotate(ScreenOrientation::LandscapeLeft, false);
+    engine::Screen::SetAutorotate(ScreenOrientation::LandscapeRight, false);
+    engine::Screen::SetAutorotate(ScreenOrientation::PortraitUpsideDown, false);
+    if (mInstance && mInstance.get() != this) {
+        engine::SceneObject::Destroy(&gameObject());
+        return;
+    }
+    mInstance = this;
+    engine::SceneObject::KeepAcrossScenes(&gameObject());
+}
+
+void OrientationManager::ChangeOrientation(const MiniGameDescriptor* miniGameDescriptor) {
+    const bool isPortrait = !miniGameDescriptor || miniGameDescriptor->mIsPortrait;
+    Log::Info(
+        Cat("__ChangeOrientation: miniGameDescriptor = ", DescribeDescriptor(miniGameDescriptor)));
+    if (miniGameDescriptor) {
+        Log::Info(Cat("__ChangeOrientation: mIsPortrait = ", miniGameDescriptor->mIsPortrait));
+    }
+    Log::Info(Cat("__ChangeOrientation: Screen.orientation = ",
+                  OrientationName(engine::Screen::orientation())));
+    Log::Info(Cat("__ChangeOrientation: isPortrait = ", isPortrait));
+
+    engine::Screen::SetOrientation(isPortrait ? ScreenOrientation::Portrait
+                                              : ScreenOrientation::LandscapeLeft);
+    if (HelperSceneManager::Instance) HelperSceneManager::Instance->OnOrientationChange(isPortrait);
+    if (AdManager::Instance) AdManager::Instance->ShowBannerAd(!isPortrait);
+}
+
+}  // namespace Commons
