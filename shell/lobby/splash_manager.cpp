@@ -27,12 +27,4 @@ engine::Routine SplashManager::ShowLogo() {
     if (SceneHandler::mInstance) SceneHandler::mInstance->LoadLobbyScene();
 }
 
-void HelperSceneLoader::Awake() {
-    if (mInstance && mInstance.get() != this) {
-        engine::SceneObject::Destroy(&gameObject());
-        return;
-    }
-    mInstance = this;
-}
-
 }  // namespace Commons

@@ -19,12 +19,4 @@ public:
     engine::Routine ShowLogo();
 };
 
-// Marks the overlay scene; registers the first instance and dies with its scene.
-class HelperSceneLoader : public engine::Component {
-public:
-    static inline engine::Handle<HelperSceneLoader> mInstance;
-
-    void Awake() override;
-};
-
 }  // namespace Commons

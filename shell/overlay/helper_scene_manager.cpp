@@ -25,6 +25,7 @@ void HelperSceneManager::Awake() {
         return;
     }
     Instance = this;
+    SceneOverlay::Current = this;
     ToggleTopUiButtons(false, false);
     if (mSceneTransitionCg) _sceneTransitionTrans = &mSceneTransitionCg->transform();
     if (mTransitionAnimTextLogoTrans) {
@@ -51,6 +52,7 @@ void HelperSceneManager::Start() {
 void HelperSceneManager::OnDestroy() {
     if (Instance.get() != this) return;
     Instance.reset();
+    if (SceneOverlay::Current.get() == this) SceneOverlay::Current.reset();
     OverlayPanels::CloseAll = nullptr;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "shell/services/mini_game_descriptor.h"
+#include "shell/services/scene_overlay.h"
 
 namespace Commons {
 
@@ -22,7 +23,7 @@ namespace Panels {
 class BasicPanel;
 }
 
-class HelperSceneManager : public engine::Component {
+class HelperSceneManager : public SceneOverlay {
 public:
     static inline engine::Handle<HelperSceneManager> Instance;
 
@@ -60,14 +61,17 @@ public:
 
     // Called by the lobby tile just after it asks for the scene change.
     void SetGame(MiniGameDescriptorPtr miniGameDescriptor);
-    void RemoveGame();
-    void ToggleTopUiButtons(bool isActive, bool isEmojiButtonActive);
+    void RemoveGame() override;
+    void ToggleTopUiButtons(bool isActive, bool isEmojiButtonActive) override;
     // Starts closing every open panel, then runs callback at once.
-    void CloseAllPanels(std::function<void()> callback = nullptr);
+    void CloseAllPanels(std::function<void()> callback = nullptr) override;
     // The curtain, unless the current scene is the splash.
-    void BeforeSceneChange(std::function<void()> callback = nullptr);
+    void BeforeSceneChange(std::function<void()> callback = nullptr) override;
     // Back-panel texts, the game-start event and mark, the curtain fading out.
-    void OnSceneChange(const std::string& currSceneName);
+    void OnSceneChange(const std::string& currSceneName) override;
+    const MiniGameDescriptor* CurrentGameDescriptor() const override {
+        return mMiniGameDescriptor.get();
+    }
     // Bar position and scale, notch strip, curtain logo.
     void OnOrientationChange(bool isPortrait);
     void ShowRestartPanel();

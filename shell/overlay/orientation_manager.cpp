@@ -2,8 +2,8 @@
 
 #include "engine/log.h"
 #include "engine/screen.h"
-#include "shell/services/ad_manager.h"
 #include "shell/overlay/helper_scene_manager.h"
+#include "shell/services/ad_manager.h"
 
 namespace Commons {
 
@@ -42,6 +42,7 @@ void OrientationManager::Awake() {
         return;
     }
     mInstance = this;
+    SceneOrientation::Current = this;
     engine::SceneObject::KeepAcrossScenes(&gameObject());
 }
 

@@ -3,21 +3,8 @@
 #include "engine/log.h"
 #include "engine/tweens.h"
 #include "shell/services/player_profiles_manager.h"
-#include "shell/table/turn_indication.h"
 
 namespace Commons {
-
-const char* ProfileTypeName(ProfileType type) {
-    switch (type) {
-        case ProfileType::Client:
-            return "Client";
-        case ProfileType::OtherPlayer:
-            return "OtherPlayer";
-        case ProfileType::Bot:
-            return "Bot";
-    }
-    return "?";
-}
 
 void PlayerProfile::Start() {
     if (mIsSettingOwnProfile) SetProfile();
@@ -41,7 +28,7 @@ void PlayerProfile::RemapReferences(const engine::CloneMap& map) {
 
 void PlayerProfile::SetTurnText(const std::string& text) {
     if (mIsCardGame || !mBoardGameTurnIndicationManager) return;
-    if (engine::Text* turn = mBoardGameTurnIndicationManager->mPlayerTurnText.get()) {
+    if (engine::Text* turn = mBoardGameTurnIndicationManager->SeatTurnText()) {
         turn->text = text;
     }
 }
@@ -122,10 +109,10 @@ void PlayerProfile::ToggleIndication(bool isActive, bool isInitial, bool isGameO
     if (mIsGameOver) return;
     if (mIsCardGame) {
         if (mCardGameTurnIndicationManager) {
-            mCardGameTurnIndicationManager->ToggleTurnIndication(isActive, isInitial, isGameOver);
+            mCardGameTurnIndicationManager->ToggleSeatTurn(isActive, isInitial, isGameOver);
         }
     } else if (mBoardGameTurnIndicationManager) {
-        mBoardGameTurnIndicationManager->ToggleTurnIndication(isActive, isInitial);
+        mBoardGameTurnIndicationManager->ToggleSeatTurn(isActive, isInitial, false);
     }
 }
 

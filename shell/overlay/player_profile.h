@@ -11,27 +11,23 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
+#include "shell/services/seat_profile.h"
 
 namespace Commons {
 
-class CardGameTurnIndicationManager;
-class BoardGameTurnIndicationManager;
-
-enum class ProfileType : int { Client = 0, OtherPlayer = 1, Bot = 2 };
-
-const char* ProfileTypeName(ProfileType type);
-
-// What a seat widget shows.
-struct ProfileUIData {
-    engine::SpritePtr AvatarSprite;
-    engine::SpritePtr FrameSprite;  // may be none
-    std::string Name;
+// A seat's turn highlight. The table's turn indications implement it, so the seat widget, which
+// the overlay's result panels show too, needs nothing from the table.
+class SeatTurnIndication : public engine::Component {
+public:
+    virtual void ToggleSeatTurn(bool isActive, bool isInitial, bool isGameOver) = 0;
+    // The banner the seat writes whose turn it is into, when the indication has one.
+    virtual engine::Text* SeatTurnText() const { return nullptr; }
 };
 
 class PlayerProfile : public engine::Component {
 public:
-    engine::Handle<CardGameTurnIndicationManager> mCardGameTurnIndicationManager;
-    engine::Handle<BoardGameTurnIndicationManager> mBoardGameTurnIndicationManager;
+    engine::Handle<SeatTurnIndication> mCardGameTurnIndicationManager;
+    engine::Handle<SeatTurnIndication> mBoardGameTurnIndicationManager;
     engine::Handle<engine::Slider> mTimerSlider;
     engine::Handle<engine::CanvasGroup> mTimerSliderHolderCg;
     engine::Handle<engine::RectTransform> mPlayerProfileHolderTrans;

@@ -37,11 +37,9 @@ void LogAnalyticsEvent(std::string_view eventName) {
 
 }  // namespace
 
-SettingsManager::SettingsManager()
-    : mSettingIPlayerPrefKeys{"wiodherwo2iw", "2wiro29ru23r", "2w3orjo23ro2"} {}
-
 void SettingsManager::Awake() {
     mInstance = this;
+    Current = this;
     const int count =
         std::min<int>(kSettingCount, static_cast<int>(mSettingIPlayerPrefKeys.size()));
     for (int i = 0; i < count; ++i) {
@@ -58,13 +56,6 @@ void SettingsManager::RemapReferences(const engine::CloneMap& map) {
     map.Remap(mSettingIKnobImage);
     map.Remap(mSettingIKnobText);
     map.Remap(mVersionText);
-}
-
-bool SettingsManager::IsSettingIOn(Settings settingIndex) const {
-    const int i = static_cast<int>(settingIndex);
-    if (i < 0 || i >= static_cast<int>(mSettingIPlayerPrefKeys.size())) return false;
-    const std::string& key = mSettingIPlayerPrefKeys[static_cast<std::size_t>(i)];
-    return !engine::Prefs::HasKey(key) || engine::Prefs::GetInt(key, 0) == 1;
 }
 
 void SettingsManager::SetSettingI(Settings settingIndex) {

@@ -9,6 +9,7 @@
 #include "engine/object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/sprite.h"
+#include "shell/services/settings_switches.h"
 
 namespace Commons {
 
@@ -16,14 +17,12 @@ namespace Panels {
 class BasicPanel;
 }
 
-enum class Settings : int { SOUND = 0, MUSIC = 1, VIBRATION = 2 };
-
-class SettingsManager : public engine::Component {
+class SettingsManager : public SettingsSwitches {
 public:
     // The most recently created panel.
     static inline engine::Handle<SettingsManager> mInstance;
 
-    SettingsManager();
+    SettingsManager() = default;
     SettingsManager(const SettingsManager&) = default;
 
     engine::Handle<Panels::BasicPanel> mBasicPanel;
@@ -31,7 +30,6 @@ public:
     std::vector<engine::Handle<engine::RectTransform>> mSettingIKnobTrans;
     std::vector<engine::Handle<engine::Image>> mSettingIKnobImage;
     std::vector<engine::Handle<engine::Text>> mSettingIKnobText;
-    std::vector<std::string> mSettingIPlayerPrefKeys;
     engine::Handle<engine::Text> mVersionText;
     engine::SpritePtr mKnobOnSprite;
     engine::SpritePtr mKnobOffSprite;
@@ -42,7 +40,6 @@ public:
 
     void TogglePanel(bool isVisible);
     void OnSettingIClick(Settings settingIndex);
-    bool IsSettingIOn(Settings settingIndex) const;
     void OnRatingButtonClick();
     void OnPrivacyPolicyButtonClick();
 

@@ -2,7 +2,7 @@
 
 #include "engine/log.h"
 #include "shell/services/audio_clips_holder.h"
-#include "shell/overlay/settings_manager.h"
+#include "shell/services/settings_switches.h"
 
 namespace Commons {
 
@@ -25,7 +25,7 @@ void AudioManager::Awake() {
 }
 
 engine::Handle<engine::AudioSource> AudioManager::PlayAudioClip(const AudioClip* audioClip) {
-    if (!audioClip || !SettingsManager::mInstance || !audioClip->mClip) return {};
+    if (!audioClip || !SettingsSwitches::Current || !audioClip->mClip) return {};
     engine::Log::Info(
         engine::Cat("__PlayAudioClip_1:Play audio clip ", ClipName(audioClip->mClip)));
     return PlayAudioClip(audioClip->mClip, audioClip->mVolume, audioClip->mIsMusic);
@@ -34,7 +34,7 @@ engine::Handle<engine::AudioSource> AudioManager::PlayAudioClip(const AudioClip*
 engine::Handle<engine::AudioSource> AudioManager::PlayAudioClip(const engine::SoundPtr& clip,
                                                                 float volume, bool isMusic) {
     if (!clip) return {};
-    SettingsManager* settings = SettingsManager::mInstance.get();
+    SettingsSwitches* settings = SettingsSwitches::Current.get();
     if (!isMusic && settings && !settings->IsSettingIOn(Settings::SOUND)) return {};
     // Whether music sounds or waits paused is the music switch's to say; without the panel
     // there is no switch to ask.

@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/random.h"
+#include "shell/art/avatar_art.h"
 #include "shell/services/string_cipher.h"
 
 namespace Commons {
@@ -181,20 +182,20 @@ std::vector<engine::SpritePtr> PlayerProfilesManager::GetPlayerAvatars(int count
     return result;
 }
 
-void PlayerProfilesManager::SetPlayerProfiles(
-    const std::vector<engine::Handle<PlayerProfile>>& playerProfiles, bool isBots,
-    bool shouldSetRealNames) {
+std::vector<std::optional<PlayerProfilesManager::SeatFill>> PlayerProfilesManager::GetSeatFills(
+    const std::vector<std::optional<ProfileType>>& seatTypes, bool isBots,
+    bool shouldSetRealNames) const {
     std::vector<engine::SpritePtr> pool =
-        isBots ? mBotAvatarSprites : GetPlayerAvatars(static_cast<int>(playerProfiles.size()));
+        isBots ? mBotAvatarSprites : GetPlayerAvatars(static_cast<int>(seatTypes.size()));
     engine::Log::Info(
-        engine::Cat("__SetPlayerProfiles: playerProfiles.Count = ", playerProfiles.size()));
+        engine::Cat("__SetPlayerProfiles: playerProfiles.Count = ", seatTypes.size()));
     engine::Log::Info(engine::Cat("__SetPlayerProfiles: isBots = ", isBots));
-    for (std::size_t i = 0; i < playerProfiles.size(); ++i) {
-        PlayerProfile* seat = playerProfiles[i].get();
-        if (!seat) continue;
-        if (seat->mProfileType == ProfileType::Client) {
-            seat->SetProfile({GetClientAvatar(), GetFrameSprite(ProfileType::Client), ClientName()},
-                             !isBots);
+    std::vector<std::optional<SeatFill>> fills(seatTypes.size());
+    for (std::size_t i = 0; i < seatTypes.size(); ++i) {
+        if (!seatTypes[i]) continue;
+        if (*seatTypes[i] == ProfileType::Client) {
+            fills[i] = SeatFill{
+                {GetClientAvatar(), GetFrameSprite(ProfileType::Client), ClientName()}, !isBots};
             continue;
         }
         // More bot seats than bot avatars: the table repeats rather than drawing from nothing.
@@ -208,9 +209,22 @@ void PlayerProfilesManager::SetPlayerProfiles(
         const std::string name = shouldSetRealNames
                                      ? GetRandomName(avatar)
                                      : engine::Cat(isBots ? "Bot " : "Player ", i + 1);
-        seat->SetProfile({avatar, GetFrameSprite(seat->mProfileType), name}, true);
+        fills[i] = SeatFill{{avatar, GetFrameSprite(*seatTypes[i]), name}, true};
         if (!pool.empty()) pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(at));
     }
+    return fills;
+}
+
+PlayerProfilesManager* BuildPlayerProfilesManager() {
+    engine::SceneObject* o = engine::SceneObject::Create("PlayerProfilesManager");
+    auto* m = o->AddComponent<PlayerProfilesManager>();
+    const AvatarArt& art = AvatarArt::Get();
+    m->mAllPlayerAvatarSprites = art.playerAvatars;
+    m->mMaleAvatarSprites = art.maleAvatars;
+    m->mFemaleAvatarSprites = art.femaleAvatars;
+    m->mBotAvatarSprites = art.botAvatars;
+    m->mAllCircularFrameSprites = art.frames;
+    return m;
 }
 
 }  // namespace Commons

@@ -2,6 +2,8 @@
 // the other seats draw from. Kept across scenes; the first instance wins.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +12,7 @@
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/ui/sprite.h"
-#include "shell/overlay/player_profile.h"
+#include "shell/services/seat_profile.h"
 
 namespace Commons {
 
@@ -64,11 +66,38 @@ public:
     std::string GetRandomName(const engine::SpritePtr& avatar) const;
     bool IsMaleAvatar(const engine::SpritePtr& avatar) const;
 
-    void SetPlayerProfiles(const std::vector<engine::Handle<PlayerProfile>>& playerProfiles,
-                           bool isBots, bool shouldSetRealNames);
+    // Fills the seat widgets in order: the human's seat with the human's profile, the others
+    // with drawn avatars and numbered or real names. Seat is the table's seat widget, which
+    // lives above the store: anything with an mProfileType and a SetProfile(data, turnText).
+    template <class Seat>
+    void SetPlayerProfiles(const std::vector<engine::Handle<Seat>>& playerProfiles, bool isBots,
+                           bool shouldSetRealNames) {
+        std::vector<std::optional<ProfileType>> types;
+        types.reserve(playerProfiles.size());
+        for (const auto& seat : playerProfiles) {
+            types.push_back(seat ? std::optional<ProfileType>(seat->mProfileType) : std::nullopt);
+        }
+        const std::vector<std::optional<SeatFill>> fills =
+            GetSeatFills(types, isBots, shouldSetRealNames);
+        for (std::size_t i = 0; i < playerProfiles.size(); ++i) {
+            Seat* seat = playerProfiles[i].get();
+            if (seat && fills[i]) seat->SetProfile(fills[i]->data, fills[i]->shouldChangeTurnText);
+        }
+    }
+    struct SeatFill {
+        ProfileUIData data;
+        bool shouldChangeTurnText = true;
+    };
+    // What SetPlayerProfiles puts on each seat, none for a missing seat.
+    std::vector<std::optional<SeatFill>> GetSeatFills(
+        const std::vector<std::optional<ProfileType>>& seatTypes, bool isBots,
+        bool shouldSetRealNames) const;
     // Avatars for a table of count seats, none of them the player's own, without repeats
     // while the lists last.
     std::vector<engine::SpritePtr> GetPlayerAvatars(int count) const;
 };
+
+// The store on a root object of its own, filled with the app's pictures.
+PlayerProfilesManager* BuildPlayerProfilesManager();
 
 }  // namespace Commons

@@ -4,8 +4,7 @@
 #include "engine/runtime.h"
 #include "shell/services/ad_manager.h"
 #include "shell/services/audio_manager.h"
-#include "shell/overlay/helper_scene_manager.h"
-#include "shell/overlay/orientation_manager.h"
+#include "shell/services/scene_overlay.h"
 
 namespace Commons {
 
@@ -56,7 +55,7 @@ void SceneHandler::LoadScene(const std::string& sceneName) {
         return;
     }
 
-    HelperSceneManager* overlay = HelperSceneManager::Instance.get();
+    SceneOverlay* overlay = SceneOverlay::Current.get();
     if (activeSceneName.empty() || !overlay) {
         StartRoutine(LoadSceneRoutine(activeSceneName, sceneName));
         return;
@@ -76,7 +75,7 @@ void SceneHandler::ReloadCurrentScene() {
 }
 
 void SceneHandler::LoadUtilityScene() {
-    if (_isHelperSceneLoadCalled || HelperSceneManager::Instance) return;
+    if (_isHelperSceneLoadCalled || SceneOverlay::Current) return;
     _isHelperSceneLoadCalled = true;
     Log::Info("__LoadUtilityScene: Load HelperScene in additive");
     _helperSceneLoad = Scenes().LoadSceneAsync(HelperSceneName, engine::LoadSceneMode::Additive);
@@ -89,14 +88,14 @@ engine::Routine SceneHandler::LoadSceneRoutine(std::string oldSceneName, std::st
 
     // The splash can ask for the lobby before the overlay it started loading is there; a plain
     // load then would replace the overlay's load and leave the app without it for good.
-    if (!HelperSceneManager::Instance && _helperSceneLoad && !_helperSceneLoad->isDone()) {
+    if (!SceneOverlay::Current && _helperSceneLoad && !_helperSceneLoad->isDone()) {
         mIsChangingScenes = true;
         Log::Info("__LoadSceneRoutine: waiting for HelperScene to load");
         engine::AsyncOperationPtr overlayLoad = _helperSceneLoad;
         co_await engine::WaitFor(overlayLoad);
     }
 
-    if (!HelperSceneManager::Instance) {
+    if (!SceneOverlay::Current) {
         Log::Info(Cat("__LoadSceneRoutine: no HelperScene; load ", newSceneName, " alone"));
         mIsChangingScenes = true;
         engine::AsyncOperationPtr plainLoad = scenes.LoadSceneAsync(newSceneName);
@@ -106,9 +105,9 @@ engine::Routine SceneHandler::LoadSceneRoutine(std::string oldSceneName, std::st
     }
 
     mIsChangingScenes = true;
-    _helperSceneManager = HelperSceneManager::Instance;
+    _helperSceneManager = SceneOverlay::Current;
     if (AdManager::Instance) AdManager::Instance->DestroyBannerAds();
-    _helperSceneManager->BeforeSceneChange();
+    _helperSceneManager->BeforeSceneChange(nullptr);
     if (IsGameScene(oldSceneName) && !IsGameScene(newSceneName)) {
         _helperSceneManager->RemoveGame();
     }
@@ -152,17 +151,17 @@ engine::Routine SceneHandler::LoadSceneRoutine(std::string oldSceneName, std::st
     // Objects a scene creates at run time belong to it, not to the overlay.
     if (engine::Scene* loaded = LastSceneNamed(newSceneName)) scenes.SetActiveScene(loaded);
 
-    HelperSceneManager* overlay = _helperSceneManager.get();
+    SceneOverlay* overlay = _helperSceneManager.get();
     if (overlay) {
         overlay->OnSceneChange(newSceneName);
-        if (const MiniGameDescriptor* d = overlay->mMiniGameDescriptor.get()) {
+        if (const MiniGameDescriptor* d = overlay->CurrentGameDescriptor()) {
             overlay->ToggleTopUiButtons(d->mIsNavbarOn, d->mIsNavbarEmojiButtonEnabled);
         }
     }
-    if (OrientationManager::mInstance) {
-        const MiniGameDescriptor* d = overlay ? overlay->mMiniGameDescriptor.get() : nullptr;
+    if (SceneOrientation* orientation = SceneOrientation::Current.get()) {
+        const MiniGameDescriptor* d = overlay ? overlay->CurrentGameDescriptor() : nullptr;
         Log::Info(Cat("__LoadSceneRoutine: is miniGameDescriptor set = ", d != nullptr));
-        OrientationManager::mInstance->ChangeOrientation(d);
+        orientation->ChangeOrientation(d);
     }
 
     mIsChangingScenes = false;

@@ -14,7 +14,7 @@
 
 namespace Commons {
 
-class HelperSceneManager;
+class SceneOverlay;
 
 inline constexpr const char* SplashSceneName = "SplashScene";
 inline constexpr const char* LobbySceneName = "LobbyScene";
@@ -56,7 +56,7 @@ private:
 
     bool _isHelperSceneLoadCalled = false;
     engine::AsyncOperationPtr _helperSceneLoad;
-    engine::Handle<HelperSceneManager> _helperSceneManager;
+    engine::Handle<SceneOverlay> _helperSceneManager;
     engine::AsyncOperationPtr _unloadOperation;
 };
 

@@ -4,7 +4,7 @@
 
 #include "engine/log.h"
 #include "platform/vibration.h"
-#include "shell/overlay/settings_manager.h"
+#include "shell/services/settings_switches.h"
 
 namespace Commons {
 
@@ -18,8 +18,8 @@ void Report(bool ok, const std::string& error) {
 }  // namespace
 
 bool Vibration::IsAllowed() {
-    return SettingsManager::mInstance &&
-           SettingsManager::mInstance->IsSettingIOn(Settings::VIBRATION);
+    return SettingsSwitches::Current &&
+           SettingsSwitches::Current->IsSettingIOn(Settings::VIBRATION);
 }
 
 void Vibration::Vibrate() {

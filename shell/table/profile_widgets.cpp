@@ -17,18 +17,6 @@ using Widgets::Child;
 
 }  // namespace
 
-PlayerProfilesManager* BuildPlayerProfilesManager() {
-    engine::SceneObject* o = engine::SceneObject::Create("PlayerProfilesManager");
-    auto* m = o->AddComponent<PlayerProfilesManager>();
-    const AvatarArt& art = AvatarArt::Get();
-    m->mAllPlayerAvatarSprites = art.playerAvatars;
-    m->mMaleAvatarSprites = art.maleAvatars;
-    m->mFemaleAvatarSprites = art.femaleAvatars;
-    m->mBotAvatarSprites = art.botAvatars;
-    m->mAllCircularFrameSprites = art.frames;
-    return m;
-}
-
 PlayerProfile* BuildSeatWidget(engine::SceneObject* parent, int playerIndex, ProfileType type) {
     const AvatarArt& art = AvatarArt::Get();
     const float d = kSeatAvatarDiameter;

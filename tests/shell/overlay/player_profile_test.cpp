@@ -29,8 +29,9 @@ protected:
         return Commons::BuildSeatWidget(canvas, index, type);
     }
     static bool HighlightOn(PlayerProfile* p) {
-        return p->mCardGameTurnIndicationManager->mTurnIndicationHolderCg->gameObject()
-            .activeSelf();
+        auto turn = engine::HandleCast<Commons::CardGameTurnIndicationManager>(
+            p->mCardGameTurnIndicationManager);
+        return turn->mTurnIndicationHolderCg->gameObject().activeSelf();
     }
 };
 
