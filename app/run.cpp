@@ -8,12 +8,12 @@
 #include "engine/application.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
+#include "engine/sdl/device_services.h"
 #include "engine/sdl/fonts.h"
 #include "engine/sdl/mixer_audio.h"
 #include "engine/sdl/screenshot.h"
 #include "engine/sdl/window.h"
 #include "engine/store.h"
-#include "platform/url_opener.h"
 #include "shell/services/service_art.h"
 
 namespace app {
@@ -46,7 +46,7 @@ int Run(const Options& o) {
     ro.store = engine::Store::OpenFile(std::filesystem::path(dataDir) / "settings.sqlite");
     engine::Runtime rt(std::move(ro));
     rt.dataPath = dataDir;
-    platform::InstallUrlOpener();
+    engine::sdl::InstallDeviceServices();
     Commons::UseShellArtForServices();
     InstallAudio(o.headless);
     RegisterScenes(rt.scenes());
