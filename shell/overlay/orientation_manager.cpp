@@ -1,4 +1,5 @@
 #include "shell/overlay/orientation_manager.h"
+#include "shell/services/first_instance.h"
 
 #include "engine/log.h"
 #include "engine/screen.h"
@@ -37,13 +38,8 @@ void OrientationManager::Awake() {
     engine::Screen::SetAutorotate(ScreenOrientation::LandscapeLeft, false);
     engine::Screen::SetAutorotate(ScreenOrientation::LandscapeRight, false);
     engine::Screen::SetAutorotate(ScreenOrientation::PortraitUpsideDown, false);
-    if (mInstance && mInstance.get() != this) {
-        engine::SceneObject::Destroy(&gameObject());
-        return;
-    }
-    mInstance = this;
+    if (!KeepFirstInstance(mInstance, this)) return;
     SceneOrientation::Current = this;
-    engine::SceneObject::KeepAcrossScenes(&gameObject());
 }
 
 void OrientationManager::ChangeOrientation(const MiniGameDescriptor* miniGameDescriptor) {

@@ -1,4 +1,5 @@
 #include "shell/overlay/safe_area.h"
+#include "shell/services/first_instance.h"
 
 #include "engine/log.h"
 #include "engine/screen.h"
@@ -6,12 +7,7 @@
 namespace Commons {
 
 void SafeAreaPropsManager::Awake() {
-    if (mInstance && mInstance.get() != this) {
-        engine::SceneObject::Destroy(&gameObject());
-        return;
-    }
-    mInstance = this;
-    engine::SceneObject::KeepAcrossScenes(&gameObject());
+    if (!KeepFirstInstance(mInstance, this)) return;
     _safeArea = engine::Screen::safeArea();
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());

@@ -1,4 +1,5 @@
 #include "shell/services/ad_manager.h"
+#include "shell/services/first_instance.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -22,12 +23,7 @@ platform::AdRequest Request() {
 }  // namespace
 
 void AdManager::Awake() {
-    if (Instance && Instance.get() != this) {
-        engine::SceneObject::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    engine::SceneObject::KeepAcrossScenes(&gameObject());
+    if (!KeepFirstInstance(Instance, this)) return;
     if (engine::Application::isDebugBuild()) {
         _bannerId = AdIds::TestBannerId;
         _interstitialId = AdIds::TestInterstitialId;

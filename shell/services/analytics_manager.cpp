@@ -1,4 +1,5 @@
 #include "shell/services/analytics_manager.h"
+#include "shell/services/first_instance.h"
 
 #include "engine/application.h"
 #include "engine/log.h"
@@ -11,12 +12,7 @@ using engine::Cat;
 using engine::Log;
 
 void AnalyticsManager::Awake() {
-    if (Instance && Instance.get() != this) {
-        engine::SceneObject::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    engine::SceneObject::KeepAcrossScenes(&gameObject());
+    if (!KeepFirstInstance(Instance, this)) return;
     const std::string data = engine::Application::dataPath();
     _service = std::make_unique<platform::AnalyticsService>(
         platform::ServiceSettings::Load(data).analytics, data, platform::Asker::Of(Life()));

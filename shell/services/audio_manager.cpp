@@ -1,4 +1,5 @@
 #include "shell/services/audio_manager.h"
+#include "shell/services/first_instance.h"
 
 #include "engine/log.h"
 #include "shell/services/audio_clips_holder.h"
@@ -15,13 +16,9 @@ std::string ClipName(const engine::SoundPtr& clip) {
 }  // namespace
 
 void AudioManager::Awake() {
-    if (Instance && Instance.get() != this) {
-        engine::Log::Info("__AudioManager: an audio manager runs already; this copy goes");
-        engine::SceneObject::Destroy(&gameObject());
+    if (!KeepFirstInstance(Instance, this,
+                           "__AudioManager: an audio manager runs already; this copy goes"))
         return;
-    }
-    Instance = this;
-    engine::SceneObject::KeepAcrossScenes(&gameObject());
 }
 
 engine::Handle<engine::AudioSource> AudioManager::PlayAudioClip(const AudioClip* audioClip) {

@@ -1,4 +1,5 @@
 #include "shell/services/auto_update_manager.h"
+#include "shell/services/first_instance.h"
 
 #include <charconv>
 
@@ -17,13 +18,8 @@ const char* UpdateTypeName(UpdateType type) {
 
 void AutoUpdateManager::Awake() {
     Log::Info("__CheckForUpdate: AutoUpdateManager created");
-    if (instance && instance.get() != this) {
-        engine::SceneObject::Destroy(&gameObject());
-        return;
-    }
+    if (!KeepFirstInstance(instance, this)) return;
     Log::Info("__CheckForUpdate: Set instance");
-    instance = this;
-    engine::SceneObject::KeepAcrossScenes(&gameObject());
     const std::string data = engine::Application::dataPath();
     const platform::ServiceSettings settings = platform::ServiceSettings::Load(data);
     _appUpdateManager =

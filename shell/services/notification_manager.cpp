@@ -1,4 +1,5 @@
 #include "shell/services/notification_manager.h"
+#include "shell/services/first_instance.h"
 
 #include "engine/application.h"
 #include "engine/log.h"
@@ -19,12 +20,7 @@ std::vector<NotificationInfo> NotificationManager::AppReminders() {
 }
 
 void NotificationManager::Awake() {
-    if (instance && instance.get() != this) {
-        engine::SceneObject::Destroy(&gameObject());
-        return;
-    }
-    instance = this;
-    engine::SceneObject::KeepAcrossScenes(&gameObject());
+    if (!KeepFirstInstance(instance, this)) return;
     _service = std::make_unique<platform::NotificationService>(engine::Application::dataPath());
 }
 

@@ -1,4 +1,5 @@
 #include "shell/services/player_profiles_manager.h"
+#include "shell/services/first_instance.h"
 
 #include <algorithm>
 
@@ -48,13 +49,9 @@ PlayerProfilesManager::PlayerProfilesManager()
                          "Sam",   "Alex",   "Jordan", "Robin", "Noor",   "Sasha"} {}
 
 void PlayerProfilesManager::Awake() {
-    if (Instance && Instance.get() != this) {
-        engine::Log::Info("__PlayerProfilesManager: a profile store runs already; this copy goes");
-        engine::SceneObject::Destroy(&gameObject());
+    if (!KeepFirstInstance(Instance, this,
+                           "__PlayerProfilesManager: a profile store runs already; this copy goes"))
         return;
-    }
-    Instance = this;
-    engine::SceneObject::KeepAcrossScenes(&gameObject());
 }
 
 std::string PlayerProfilesManager::ClientName() const {

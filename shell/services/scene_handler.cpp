@@ -1,4 +1,5 @@
 #include "shell/services/scene_handler.h"
+#include "shell/services/first_instance.h"
 
 #include "engine/log.h"
 #include "engine/runtime.h"
@@ -31,12 +32,7 @@ engine::Scene* LastSceneNamed(const std::string& name) {
 }  // namespace
 
 void SceneHandler::Awake() {
-    if (mInstance && mInstance.get() != this) {
-        engine::SceneObject::Destroy(&gameObject());
-        return;
-    }
-    mInstance = this;
-    engine::SceneObject::KeepAcrossScenes(&gameObject());
+    if (!KeepFirstInstance(mInstance, this)) return;
 }
 
 void SceneHandler::LoadScene(const std::string& sceneName) {
