@@ -6,6 +6,7 @@
 #include "shell/art/ui_art.h"
 #include "shell/lobby/lobby_widgets.h"
 #include "shell/ui/basic_panel.h"
+#include "shell/ui/popup_widgets.h"
 #include "shell/ui/widgets.h"
 
 namespace Commons {
@@ -17,8 +18,6 @@ using engine::SceneObject;
 using namespace LobbyWidgets;
 using namespace Widgets;
 
-const Color kDim{0.03f, 0.04f, 0.07f, 0.55f};
-
 }  // namespace
 
 RatingPanelParts BuildRatingPanelParts(SceneObject* parent) {
@@ -28,12 +27,7 @@ RatingPanelParts BuildRatingPanelParts(SceneObject* parent) {
     SceneObject* root = Stretched("RatingPanel", parent);
     root->SetActive(false);  // wakes once wired
 
-    SceneObject* bg = Stretched("Background", root);
-    AddImage(bg, ui.whitePixel, false, true)->color = kDim;
-    auto* bgButton = bg->AddComponent<engine::Button>();
-    bgButton->transition = engine::ButtonTransition::None;
-    auto* bgCg = bg->AddComponent<engine::CanvasGroup>();
-    bg->SetActive(false);
+    engine::CanvasGroup* bgCg = AddDimBackground(root, 0.55f);
 
     SceneObject* popup = Child("Popup", root, {0, 40}, {900, 900});
     AddImage(popup, ui.panel, true, true);
@@ -59,8 +53,8 @@ RatingPanelParts BuildRatingPanelParts(SceneObject* parent) {
         });
         parts.stars[i] = star;
     }
-    engine::Button* submit =
-        AddPillButton(popup, "SubmitButton", ui.greenButton, "Submit", {0, -300}, {420, 140});
+    engine::Button* submit = LobbyWidgets::AddPillButton(popup, "SubmitButton", ui.greenButton,
+                                                         "Submit", {0, -300}, {420, 140});
     submit->onClick.AddListener([h] {
         if (h) h->OnSubmitClick();
     });

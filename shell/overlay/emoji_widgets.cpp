@@ -22,7 +22,6 @@ using Widgets::Stretched;
 
 Utilities::EmojiManager* BuildEmojiManager(SceneObject* parent) {
     const TableArt& art = TableArt::Get();
-    const UiArt& ui = UiArt::Get();
     SceneObject* root = Stretched("EmojiManager", parent);
     root->SetActive(false);
     auto* manager = root->AddComponent<Utilities::EmojiManager>();
@@ -44,11 +43,7 @@ Utilities::EmojiManager* BuildEmojiManager(SceneObject* parent) {
     // The emoji panel: a popup of four emoji buttons near the bottom of the screen.
     SceneObject* panelRoot = Stretched("EmojiPanel", root);
     panelRoot->SetActive(false);
-    SceneObject* bg = Stretched("Background", panelRoot);
-    AddImage(bg, ui.whitePixel, false, true)->color = Color{0, 0, 0, 0.25f};
-    bg->AddComponent<engine::Button>()->transition = engine::ButtonTransition::None;
-    auto* bgCg = bg->AddComponent<engine::CanvasGroup>();
-    bg->SetActive(false);
+    engine::CanvasGroup* bgCg = AddDimBackground(panelRoot, 0.25f);
     engine::Text* title = nullptr;
     SceneObject* popup = PopupCard(panelRoot, "Popup", {0, 300}, {900, 400}, "Emojis", &title);
     popup->transform().anchorMin = popup->transform().anchorMax = {0.5f, 0};

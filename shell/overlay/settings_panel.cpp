@@ -8,6 +8,7 @@
 #include "shell/art/settings_art.h"
 #include "shell/art/ui_art.h"
 #include "shell/ui/basic_panel.h"
+#include "shell/ui/popup_widgets.h"
 #include "shell/ui/widgets.h"
 
 namespace Commons {
@@ -52,12 +53,7 @@ SettingsPanelParts BuildSettingsPanel(SceneObject* parent) {
     root->SetActive(false);  // wakes once wired
     root->transform().Stretch();
 
-    SceneObject* background = Child("Background", root, {0, 0}, {0, 0});
-    background->transform().Stretch();
-    AddImage(background, ui.whitePixel, false, true)->color = Color{0.05f, 0.04f, 0.08f, 0.6f};
-    auto* backgroundGroup = background->AddComponent<engine::CanvasGroup>();
-    background->AddComponent<engine::Button>()->transition = engine::ButtonTransition::None;
-    background->SetActive(false);
+    engine::CanvasGroup* backgroundGroup = AddDimBackground(root, 0.6f);
 
     SceneObject* popup = Child("Popup", root, {0, 0}, {840, 1080});
     AddImage(popup, ui.panel, true, true);

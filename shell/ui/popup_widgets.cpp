@@ -21,7 +21,7 @@ using Widgets::Stretched;
 const Color kInk{0.29f, 0.20f, 0.13f, 1};
 const Color kGold{1.0f, 0.83f, 0.30f, 1};
 const Color kCream{1.0f, 0.98f, 0.93f, 1};
-const Color kDim{0.03f, 0.04f, 0.07f, 0.45f};
+const Color kDim{0.03f, 0.04f, 0.07f, 1};
 
 }  // namespace
 
@@ -66,6 +66,15 @@ SceneObject* PopupCard(SceneObject* parent, const std::string& name, Vec2 pos, V
     return card;
 }
 
+engine::CanvasGroup* AddDimBackground(SceneObject* parent, float opacity) {
+    SceneObject* bg = Stretched("Background", parent);
+    AddImage(bg, UiArt::Get().whitePixel, false, true)->color = kDim.WithAlpha(opacity);
+    bg->AddComponent<engine::Button>()->transition = engine::ButtonTransition::None;
+    auto* cg = bg->AddComponent<engine::CanvasGroup>();
+    bg->SetActive(false);
+    return cg;
+}
+
 Panels::BasicPanel* BuildBasicPanel(SceneObject* parent, const std::string& name,
                                     const std::string& positiveLabel,
                                     const std::string& negativeLabel) {
@@ -73,12 +82,7 @@ Panels::BasicPanel* BuildBasicPanel(SceneObject* parent, const std::string& name
     SceneObject* root = Stretched(name, parent);
     root->SetActive(false);  // wakes once wired
 
-    SceneObject* bg = Stretched("Background", root);
-    AddImage(bg, ui.whitePixel, false, true)->color = kDim;
-    auto* bgButton = bg->AddComponent<engine::Button>();
-    bgButton->transition = engine::ButtonTransition::None;
-    auto* bgCg = bg->AddComponent<engine::CanvasGroup>();
-    bg->SetActive(false);
+    engine::CanvasGroup* bgCg = AddDimBackground(root);
 
     engine::Text* title = nullptr;
     SceneObject* popup = PopupCard(root, "Popup", {0, 40}, {860, 580}, "", &title);

@@ -8,6 +8,7 @@
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "shell/ui/basic_panel.h"
 #include "shell/ui/panel_animations.h"
@@ -24,6 +25,10 @@ engine::Button* AddPillButton(engine::SceneObject* parent, const std::string& na
 engine::SceneObject* PopupCard(engine::SceneObject* parent, const std::string& name,
                                engine::Vec2 pos, engine::Vec2 size, const std::string& title,
                                engine::Text** titleText);
+
+// The dim full-screen background behind a popup: it takes the clicks that would reach what lies
+// under the popup, and starts hidden. Its group is the one a BasicPanel fades.
+engine::CanvasGroup* AddDimBackground(engine::SceneObject* parent, float opacity = 0.45f);
 
 // A popup with title, description and yes/no buttons over a full-screen dim background, both
 // closed. The returned component sits on a stretched root under parent.
