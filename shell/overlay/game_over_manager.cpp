@@ -7,20 +7,20 @@
 #include "engine/random.h"
 #include "engine/sequence.h"
 #include "engine/tweens.h"
+#include "shell/overlay/avatar_game_over_manager.h"
+#include "shell/overlay/emoji_animation.h"
+#include "shell/overlay/glow_rotation_manager.h"
+#include "shell/overlay/helper_scene_manager.h"
+#include "shell/overlay/mode_selection_manager.h"
+#include "shell/overlay/player_profile.h"
+#include "shell/overlay/score_count_holder.h"
+#include "shell/overlay/scoreboard_manager.h"
 #include "shell/services/ad_manager.h"
 #include "shell/services/analytics_manager.h"
 #include "shell/services/audio_manager.h"
 #include "shell/services/event_names.h"
-#include "shell/overlay/helper_scene_manager.h"
-#include "shell/overlay/mode_selection_manager.h"
 #include "shell/services/scene_handler.h"
-#include "shell/overlay/avatar_game_over_manager.h"
 #include "shell/ui/basic_panel.h"
-#include "shell/overlay/emoji_animation.h"
-#include "shell/overlay/glow_rotation_manager.h"
-#include "shell/overlay/player_profile.h"
-#include "shell/overlay/score_count_holder.h"
-#include "shell/overlay/scoreboard_manager.h"
 
 namespace Commons {
 
@@ -136,7 +136,8 @@ void GameOverManager::OnGameOver(bool isClientWinner, bool shouldPlayAudio, bool
             true)
             ->SetLink(*this);
     }
-    engine::Prefs::SetInt(kAnyGameWonKey, 1);
+    // The rating prompt follows a win, never a loss.
+    if (isClientWinner) engine::Prefs::SetInt(kAnyGameWonKey, 1);
 }
 
 void GameOverManager::SetBackButtonActive(bool isActive) {

@@ -9,10 +9,10 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/time.h"
-#include "shell/overlay/helper_scene_manager.h"
 #include "shell/overlay/avatar_game_over_manager.h"
 #include "shell/overlay/game_over_panels.h"
 #include "shell/overlay/glow_rotation_manager.h"
+#include "shell/overlay/helper_scene_manager.h"
 #include "shell/overlay/score_count_holder.h"
 #include "shell/overlay/scoreboard_manager.h"
 #include "tests/shell/overlay/game_over_fixture.h"
@@ -42,7 +42,7 @@ struct HookCase {
 class OnGameOverTest : public game_over_testing::GameOverTest,
                        public testing::WithParamInterface<HookCase> {};
 
-TEST_P(OnGameOverTest, EachFlagAddsItsEffectAndTheWonFlagIsAlwaysStored) {
+TEST_P(OnGameOverTest, EachFlagAddsItsEffectAndOnlyAWinStoresTheWonFlag) {
     const HookCase c = GetParam();
     if (std::string(c.scene) != "CrazyEightsScene") {
         rt->scenes().UnloadSceneAsync("CrazyEightsScene");
@@ -63,7 +63,7 @@ TEST_P(OnGameOverTest, EachFlagAddsItsEffectAndTheWonFlagIsAlwaysStored) {
 
     EXPECT_TRUE(Log::Contains("__OnGameOver: "));
     EXPECT_TRUE(Log::Contains(engine::Cat("__OnGameOver: isClientWinner = ", c.isClientWinner)));
-    EXPECT_EQ(engine::Prefs::GetInt(kWonKey), 1);
+    EXPECT_EQ(engine::Prefs::GetInt(kWonKey, 0), c.isClientWinner ? 1 : 0);
     EXPECT_EQ(counter->enables, 1 + (c.isClientWinner ? 1 : 0)) << "off and on replays it";
     EXPECT_TRUE(confetti->activeSelf());
     EXPECT_EQ(PlaysOf("win"), c.shouldPlayAudio && c.isClientWinner ? 1 : 0);
@@ -310,7 +310,7 @@ TEST_F(GameOverPanelsTest, SinglePlayerResultShowsTheScoresOrTheNewBest) {
         }
         EXPECT_EQ(PlaysOf("win") - winsBefore, isNewBest ? 1 : 0) << "the hook adds no sound";
         EXPECT_TRUE(Log::Contains(engine::Cat("__OnGameOver: isClientWinner = ", isNewBest)));
-        EXPECT_EQ(engine::Prefs::GetInt(kWonKey), 1);
+        EXPECT_EQ(engine::Prefs::GetInt(kWonKey, 0), isNewBest ? 1 : 0);
 
         int closed = 0;
         manager->HideGameOverPvePanel([&closed] { ++closed; });
