@@ -177,6 +177,14 @@ void EmojiManager::ClearGameEmojiData() {
     if (mEmojiPanel && mEmojiPanel->IsPanelOpen()) mEmojiPanel->TogglePanel();
 }
 
+void EmojiManager::ClearGameEmojiData(const GameEmojisData* owner) {
+    if (_currGameEmojisData.Raw() != owner) {
+        engine::Log::Info("__ClearGameEmojiData: a later table's emojis stay");
+        return;
+    }
+    ClearGameEmojiData();
+}
+
 void EmojiManager::DestroyGameEmojiData() {
     for (auto& seat : _emojiITransforms) {
         for (auto& clone : seat) {
@@ -208,7 +216,7 @@ void GameEmojisData::Start() {
 }
 
 void GameEmojisData::OnDestroy() {
-    if (_emojiManager) _emojiManager->ClearGameEmojiData();
+    if (_emojiManager) _emojiManager->ClearGameEmojiData(this);
 }
 
 void GameEmojisData::RemapReferences(const engine::CloneMap& map) {

@@ -62,6 +62,9 @@ public:
     // Clones every template under each registered anchor.
     void SetGameEmojis();
     void ClearGameEmojiData();
+    // A table's registration going with it: a no-op when a later table has registered since,
+    // as when a replay's new table starts before the old one's scene is gone.
+    void ClearGameEmojiData(const GameEmojisData* owner);
     void DestroyGameEmojiData();
 
     // The clone of an emoji at a seat, or none.

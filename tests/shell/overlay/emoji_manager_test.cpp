@@ -8,8 +8,8 @@
 #include "engine/sdl/fonts.h"
 #include "engine/time.h"
 #include "engine/ui/graphic.h"
-#include "shell/ui/basic_panel.h"
 #include "shell/table/table_widgets.h"
+#include "shell/ui/basic_panel.h"
 #include "tests/shell/table/table_fixture.h"
 
 using namespace engine;
@@ -133,6 +133,23 @@ TEST_F(EmojiTest, TheTablesEndClearsItsRegistrationAndPendingHides) {
     Log::ClearLines();
     manager->ShowEmoji(Emoji::ANGRY, 1, 100, false);
     EXPECT_FALSE(Log::Contains("__ShowEmoji")) << "between tables no emoji shows";
+}
+
+TEST_F(EmojiTest, AnOldTableGoingAfterTheNextRegisteredKeepsTheNewTablesEmojis) {
+    SceneObject* next = Make("NextTable", nullptr);
+    auto* nextData = next->AddComponent<GameEmojisData>();
+    nextData->mPlayerIEmojiHolderTrans.emplace_back(&Make("Anchor", next)->transform());
+    rt->Frame(0);
+    ASSERT_EQ(Clone(0, Emoji::LAUGH)->parent(), nextData->mPlayerIEmojiHolderTrans[0].get());
+
+    SceneObject::Destroy(table);
+    Advance(0.1);
+    ASSERT_NE(Clone(0, Emoji::LAUGH), nullptr);
+    EXPECT_EQ(Clone(0, Emoji::LAUGH)->parent(), nextData->mPlayerIEmojiHolderTrans[0].get());
+
+    SceneObject::Destroy(next);
+    Advance(0.1);
+    EXPECT_EQ(Clone(0, Emoji::LAUGH), nullptr) << "the new table clears its own";
 }
 
 // The manager as scenes get it, with its emoji panel: a pick closes the panel and shows over
