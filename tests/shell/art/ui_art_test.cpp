@@ -1,16 +1,12 @@
 #include "shell/art/ui_art.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "card_kit/card_art.h"
 #include "engine/paint.h"
 #include "engine/sdl/fonts.h"
 
@@ -143,30 +139,4 @@ TEST_F(UiArtTest, FeltIsGreenOpaqueAndTilesWithoutASeam) {
 }
 
 // CARDROOM_ART_DUMP=dir writes every picture as a PNG, for looking at the art.
-TEST_F(UiArtTest, DumpsThePicturesWhenAsked) {
-    const char* dir = std::getenv("CARDROOM_ART_DUMP");
-    if (!dir || !*dir) GTEST_SKIP() << "set CARDROOM_ART_DUMP to a directory to dump the art";
-    Named all = AllSprites(Art());
-    const Commons::CardArt& cards = Commons::CardArt::Get();
-    for (const SpritePtr& s : {cards.back, cards.faceBackground, cards.border, cards.leftShadow,
-                               cards.overallShadow, cards.darkOverlay}) {
-        all.emplace_back(s->name, s);
-    }
-    for (int i = 0; i < 4; ++i) {
-        for (const SpritePtr& s :
-             {cards.suitSymbols[i], cards.jacks[i], cards.queens[i], cards.kings[i]}) {
-            all.emplace_back(s->name, s);
-        }
-    }
-    for (const auto& [name, sprite] : all) {
-        engine::Texture& t = *sprite->texture;
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-            t.pixels(), t.width(), t.height(), 32, t.width() * 4, SDL_PIXELFORMAT_ABGR8888);
-        ASSERT_NE(surface, nullptr);
-        EXPECT_EQ(IMG_SavePNG(surface, (std::string(dir) + "/" + name + ".png").c_str()), 0)
-            << name;
-        SDL_FreeSurface(surface);
-    }
-}
-
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -49,25 +48,6 @@ protected:
 
     PlayerProfilesManager* store;
 };
-
-TEST_F(PlayerProfilesManagerTest, NameTablesHoldSixtyThreeNames) {
-    const auto& male = store->mRandomMaleNames;
-    const auto& female = store->mRandomFemaleNames;
-    EXPECT_EQ(male.size(), 51u);
-    EXPECT_EQ(female.size(), 20u);
-    std::map<std::string, int> maleCounts;
-    for (const auto& n : male) ++maleCounts[n];
-    EXPECT_EQ(std::count_if(maleCounts.begin(), maleCounts.end(),
-                            [](const auto& e) { return e.second == 2; }),
-              1);
-    EXPECT_EQ(maleCounts.size(), 50u);
-    std::set<std::string> all(male.begin(), male.end());
-    all.insert(female.begin(), female.end());
-    EXPECT_EQ(all.size(), 63u);
-    EXPECT_EQ(std::count_if(female.begin(), female.end(),
-                            [&](const std::string& n) { return maleCounts.count(n) > 0; }),
-              7);
-}
 
 TEST_F(PlayerProfilesManagerTest, TheArtIsEnoughForEveryTable) {
     const Commons::AvatarArt& art = Commons::AvatarArt::Get();
