@@ -40,6 +40,9 @@ public:
     // already is where it is asked to go.
     static void ToggleCanvasGroup(engine::CanvasGroup* canvasGroup, bool isActive, float dur);
 
+    // Drops the wait of the last toast without touching it: its runtime may be gone.
+    static void ForgetToastWait() { _toastHideWaitTween.reset(); }
+
 private:
     static inline engine::SequencePtr _toastHideWaitTween;
 };

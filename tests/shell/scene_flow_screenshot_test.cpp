@@ -21,7 +21,7 @@
 #include "shell/services/service_art.h"
 #include "shell/lobby/shell_scenes.h"
 #include "shell/ui/basic_panel.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/shell/shell_state.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -32,7 +32,7 @@ float Brightness(Color c) {
     return c.r + c.g + c.b;
 }
 
-class SceneFlowScreenshot : public testing_support::EngineTest {
+class SceneFlowScreenshot : public shell_testing::ShellStateTest {
 protected:
     SceneFlowScreenshot() {
         Application::SetDataPath(dir.str());

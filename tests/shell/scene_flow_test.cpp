@@ -31,7 +31,7 @@
 #include "shell/ui/button_animation.h"
 #include "shell/overlay/game_over_manager.h"
 #include "tests/shell/shell_fixture.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/shell/shell_state.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -70,7 +70,7 @@ int Sent(const std::string& event) {
     return static_cast<int>(std::count(sent.begin(), sent.end(), event));
 }
 
-class SceneFlowTest : public testing_support::EngineTest {
+class SceneFlowTest : public shell_testing::ShellStateTest {
 protected:
     SceneFlowTest() {
         engine::Application::SetDataPath(dir.str());
@@ -447,7 +447,7 @@ TEST(SceneNames, TheGameNameIsTheSceneNameWithEverySceneRemoved) {
     }
 }
 
-class SceneNamesInScenes : public testing_support::EngineTest {
+class SceneNamesInScenes : public shell_testing::ShellStateTest {
 protected:
     SceneNamesInScenes() {
         for (const char* name : {"SplashScene", "LobbyScene", "HelperScene", "HazariGameScene"}) {

@@ -19,22 +19,22 @@
 #include "engine/sdl/screenshot.h"
 #include "engine/ui/canvas_group.h"
 #include "shell/art/tile_art.h"
-#include "shell/services/game_descriptors.h"
-#include "shell/overlay/helper_scene_manager.h"
 #include "shell/lobby/rating_manager.h"
+#include "shell/lobby/shell_scenes.h"
+#include "shell/overlay/helper_scene_manager.h"
+#include "shell/overlay/settings_manager.h"
+#include "shell/services/game_descriptors.h"
 #include "shell/services/scene_handler.h"
 #include "shell/services/service_art.h"
-#include "shell/overlay/settings_manager.h"
-#include "shell/lobby/shell_scenes.h"
 #include "shell/ui/basic_panel.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/shell/shell_state.h"
 
 namespace {
 
 using namespace Commons;
 using engine::SceneObject;
 
-class FrontDoorTest : public testing_support::EngineTest {
+class FrontDoorTest : public shell_testing::ShellStateTest {
 protected:
     FrontDoorTest() {
         engine::Screen::SetSize(720, 1280);
@@ -43,7 +43,6 @@ protected:
         std::filesystem::create_directories("screenshots");
         RegisterShellScenes(rt->scenes());
     }
-    ~FrontDoorTest() override { ClearGameDescriptors(); }
 
     // From the splash to a lobby that has settled.
     LobbyUIManager* ToTheLobby() {

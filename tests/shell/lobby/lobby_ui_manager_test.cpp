@@ -21,14 +21,14 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_walk.h"
 #include "platform/share_sheet.h"
+#include "shell/overlay/helper_scene_manager.h"
+#include "shell/overlay/settings_manager.h"
 #include "shell/services/ad_manager.h"
 #include "shell/services/app_settings.h"
 #include "shell/services/audio_clips_holder.h"
 #include "shell/services/audio_manager.h"
-#include "shell/overlay/helper_scene_manager.h"
 #include "shell/services/player_profiles_manager.h"
 #include "shell/services/scene_handler.h"
-#include "shell/overlay/settings_manager.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -351,10 +351,11 @@ TEST_F(LobbyTest, TheAdvertAreaFollowsTheBannerWhileTheLobbyLives) {
 
 TEST_F(LobbyTest, ShareClicksThenSharesTheInvitationAtTheEndOfTheFrame) {
     std::vector<platform::ShareRequest> shared;
-    platform::ShareSheet::SetTestHook([&](const platform::ShareRequest& r, std::string&) {
-        shared.push_back(r);
-        return true;
-    });
+    shell_testing::ScopedHook hook(&platform::ShareSheet::SetTestHook,
+                                   [&](const platform::ShareRequest& r, std::string&) {
+                                       shared.push_back(r);
+                                       return true;
+                                   });
     SceneObject* services = SceneObject::Create("Services");
     services->AddComponent<SettingsManager>();
     auto* clips = services->AddComponent<AudioClipsHolder>();
@@ -393,7 +394,6 @@ TEST_F(LobbyTest, ShareClicksThenSharesTheInvitationAtTheEndOfTheFrame) {
               platform::ShareSheet::kSharedToast);
     Advance(4);
     EXPECT_EQ(SceneObject::FindByName("ShareToast"), nullptr) << "and goes";
-    platform::ShareSheet::SetTestHook(nullptr);
 }
 
 }  // namespace

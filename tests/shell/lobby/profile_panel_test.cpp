@@ -12,9 +12,9 @@
 #include "engine/prefs.h"
 #include "engine/screen.h"
 #include "platform/ad_service.h"
+#include "shell/lobby/lobby_scene.h"
 #include "shell/services/ad_manager.h"
 #include "shell/services/analytics_manager.h"
-#include "shell/lobby/lobby_scene.h"
 #include "shell/table/profile_widgets.h"
 #include "tests/shell/shell_fixture.h"
 

@@ -8,11 +8,11 @@
 #include "engine/object.h"
 #include "engine/paint.h"
 #include "engine/ui/canvas_group.h"
-#include "shell/services/player_profiles_manager.h"
 #include "shell/lobby/profile_section.h"
 #include "shell/lobby/store_commons_manager.h"
 #include "shell/lobby/store_element_button.h"
 #include "shell/lobby/tab_system.h"
+#include "shell/services/player_profiles_manager.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

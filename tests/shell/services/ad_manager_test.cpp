@@ -11,7 +11,7 @@
 #include "engine/screen.h"
 #include "engine/time.h"
 #include "shell/services/ad_ids.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/shell/shell_state.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ using platform::AdKind;
 
 struct Owner : engine::Component {};
 
-class AdManagerTest : public testing_support::EngineTest {
+class AdManagerTest : public shell_testing::ShellStateTest {
 protected:
     // Loads begin when the manager starts, on the next frame; tests steer the service before.
     AdManager* ads = SceneObject::Create("AdManager")->AddComponent<AdManager>();

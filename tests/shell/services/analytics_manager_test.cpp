@@ -12,7 +12,7 @@
 #include "engine/object.h"
 #include "shell/services/auto_update_manager.h"
 #include "shell/services/event_names.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/shell/shell_state.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -21,7 +21,7 @@ using Commons::AnalyticsManager;
 using Commons::EventNames;
 using engine::SceneObject;
 
-class AnalyticsTest : public testing_support::EngineTest {
+class AnalyticsTest : public shell_testing::ShellStateTest {
 protected:
     AnalyticsTest() { engine::Application::SetDataPath(dir.str()); }
     testing_support::TempDir dir;

@@ -9,7 +9,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "shell/services/analytics_manager.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/shell/shell_state.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -40,7 +40,7 @@ TEST(UpdateDecision, ImmediateOnlyWhenTheInstalledNumberIsBelowTheRequiredOne) {
 }
 
 // The chain from analytics readiness to the store, with the data folder's files.
-class UpdateChainTest : public testing_support::EngineTest {
+class UpdateChainTest : public shell_testing::ShellStateTest {
 protected:
     UpdateChainTest() { engine::Application::SetDataPath(dir.str()); }
 

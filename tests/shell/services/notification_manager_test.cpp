@@ -9,7 +9,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "platform/clock.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/shell/shell_state.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -21,7 +21,7 @@ using std::chrono::hours;
 
 const auto kDay0 = platform::FromUnixSeconds(1'907'928'000);  // a Monday in June 2030
 
-class RemindersTest : public testing_support::EngineTest {
+class RemindersTest : public shell_testing::ShellStateTest {
 protected:
     RemindersTest() { engine::Application::SetDataPath(dir.str()); }
 

@@ -17,7 +17,7 @@
 #include "shell/art/ui_art.h"
 #include "shell/services/auto_update_manager.h"
 #include "shell/services/service_art.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/shell/shell_state.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -25,7 +25,7 @@ namespace {
 using namespace engine;
 using Commons::AdManager;
 
-class ServicePanelsScreenshot : public testing_support::EngineTest {
+class ServicePanelsScreenshot : public shell_testing::ShellStateTest {
 protected:
     ServicePanelsScreenshot() {
         Screen::SetSize(720, 1280);

@@ -11,7 +11,7 @@
 #include "engine/application.h"
 #include "engine/log.h"
 #include "shell/services/app_settings.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/shell/shell_state.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ AppSettings TestSecret() {
     return s;
 }
 
-class StringCipherTest : public testing_support::EngineTest {
+class StringCipherTest : public shell_testing::ShellStateTest {
 protected:
     ~StringCipherTest() override { AppSettings::Override(std::nullopt); }
     void UseSecret(const std::string& secret) {

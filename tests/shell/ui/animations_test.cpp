@@ -102,7 +102,7 @@ TEST_F(AnimationsTest, PanelAnimationOpensWithAnOvershootAndClosesDownwards) {
     CanvasGroup* popup = Group("Popup", false);
     CanvasGroup* bg = Group("Background", false);
     int closeAllCalls = 0;
-    Commons::OverlayPanels::CloseAll = [&] { ++closeAllCalls; };
+    shell_testing::ScopedHook closeAll(Commons::OverlayPanels::CloseAll, [&] { ++closeAllCalls; });
     Animations::DoPanelAnimation(popup, bg, {0, 50}, 0.4f, 1);
     EXPECT_EQ(closeAllCalls, 1) << "opening closes the other overlay popups";
     EXPECT_EQ(popup->transform().anchoredPosition, (Vec2{0, -200}));
@@ -119,7 +119,6 @@ TEST_F(AnimationsTest, PanelAnimationOpensWithAnOvershootAndClosesDownwards) {
     EXPECT_FALSE(popup->gameObject().activeSelf());
     EXPECT_FALSE(bg->gameObject().activeSelf());
     EXPECT_NEAR(popup->transform().anchoredPosition.y, -200, 1e-3);
-    Commons::OverlayPanels::CloseAll = nullptr;
 }
 
 class ToastTest : public table_testing::TableTest {

@@ -95,7 +95,7 @@ TEST_F(BasicPanelTest, EmptyTextsKeepWhatIsShown) {
 
 TEST_F(BasicPanelTest, TheBackgroundClosesAndOpeningClosesTheOverlaysOtherPopups) {
     int closeAll = 0;
-    Commons::OverlayPanels::CloseAll = [&] { ++closeAll; };
+    shell_testing::ScopedHook hook(Commons::OverlayPanels::CloseAll, [&] { ++closeAll; });
     panel->TogglePanel();
     EXPECT_GE(closeAll, 1);
     Advance(0.4);
@@ -106,7 +106,6 @@ TEST_F(BasicPanelTest, TheBackgroundClosesAndOpeningClosesTheOverlaysOtherPopups
     EXPECT_FALSE(panel->mPopupBgCanvasGroup->gameObject().activeSelf());
     EXPECT_EQ(closeAll, afterOpen) << "closing closes nothing else";
     EXPECT_FLOAT_EQ(panel->GetPanelMoveDur(), 0.3f);
-    Commons::OverlayPanels::CloseAll = nullptr;
 }
 
 TEST_F(BasicPanelTest, WithoutItsPopupItDoesNothing) {
