@@ -8,14 +8,14 @@
 #include "shell/art/lobby_art.h"
 #include "shell/art/sounds.h"
 #include "shell/art/ui_art.h"
-#include "shell/ui/felt_backdrop.h"
-#include "shell/services/game_descriptors.h"
 #include "shell/lobby/lobby_widgets.h"
 #include "shell/lobby/profile_panel.h"
 #include "shell/lobby/rating_panel.h"
-#include "shell/overlay/settings_manager.h"
-#include "shell/ui/button_animation.h"
 #include "shell/lobby/toast_manager.h"
+#include "shell/overlay/settings_manager.h"
+#include "shell/services/game_descriptors.h"
+#include "shell/ui/button_animation.h"
+#include "shell/ui/felt_backdrop.h"
 #include "shell/ui/widgets.h"
 
 namespace Commons {

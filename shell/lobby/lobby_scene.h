@@ -7,9 +7,9 @@
 
 #include "engine/object.h"
 #include "shell/lobby/lobby_ui_manager.h"
-#include "shell/services/mini_game_descriptor.h"
 #include "shell/lobby/profile_panel_manager.h"
 #include "shell/lobby/rating_manager.h"
+#include "shell/services/mini_game_descriptor.h"
 
 namespace engine {
 class Scene;

@@ -7,10 +7,10 @@
 #include "engine/random.h"
 #include "engine/tweens.h"
 #include "platform/share_sheet.h"
+#include "shell/overlay/helper_scene_manager.h"
 #include "shell/services/ad_manager.h"
 #include "shell/services/app_settings.h"
 #include "shell/services/audio_manager.h"
-#include "shell/overlay/helper_scene_manager.h"
 #include "shell/services/player_profiles_manager.h"
 #include "shell/services/scene_handler.h"
 

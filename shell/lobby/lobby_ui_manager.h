@@ -14,8 +14,8 @@
 #include "engine/tween.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/scroll_rect.h"
-#include "shell/services/audio_clip.h"
 #include "shell/lobby/game_button.h"
+#include "shell/services/audio_clip.h"
 #include "shell/services/mini_game_descriptor.h"
 
 namespace Commons {

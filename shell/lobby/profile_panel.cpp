@@ -11,11 +11,11 @@
 #include "shell/art/ui_art.h"
 #include "shell/lobby/lobby_ui_manager.h"
 #include "shell/lobby/lobby_widgets.h"
-#include "shell/services/player_profiles_manager.h"
 #include "shell/lobby/profile_section.h"
 #include "shell/lobby/store_commons_manager.h"
 #include "shell/lobby/store_element_button.h"
 #include "shell/lobby/tab_system.h"
+#include "shell/services/player_profiles_manager.h"
 #include "shell/ui/widgets.h"
 
 namespace Commons {

@@ -2,9 +2,9 @@
 
 #include "engine/log.h"
 #include "engine/tweens.h"
+#include "shell/lobby/lobby_ui_manager.h"
 #include "shell/services/analytics_manager.h"
 #include "shell/services/event_names.h"
-#include "shell/lobby/lobby_ui_manager.h"
 
 namespace Commons {
 

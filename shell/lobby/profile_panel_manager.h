@@ -11,10 +11,10 @@
 #include "engine/object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input_field.h"
-#include "shell/services/ad_manager.h"
-#include "shell/services/player_profiles_manager.h"
 #include "shell/lobby/profile_section.h"
 #include "shell/lobby/tab_system.h"
+#include "shell/services/ad_manager.h"
+#include "shell/services/player_profiles_manager.h"
 
 namespace Commons {
 

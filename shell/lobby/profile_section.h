@@ -9,9 +9,9 @@
 #include "engine/object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/sprite.h"
-#include "shell/services/player_profiles_manager.h"
 #include "shell/lobby/store_commons_manager.h"
 #include "shell/lobby/store_element_button.h"
+#include "shell/services/player_profiles_manager.h"
 
 namespace Commons {
 

@@ -1,10 +1,10 @@
 #include "shell/lobby/shell_scenes.h"
 
 #include "engine/scene.h"
-#include "shell/overlay/helper_scene.h"
 #include "shell/lobby/lobby_scene.h"
-#include "shell/services/scene_handler.h"
 #include "shell/lobby/splash_scene.h"
+#include "shell/overlay/helper_scene.h"
+#include "shell/services/scene_handler.h"
 
 namespace Commons {
 

@@ -5,11 +5,11 @@
 #include "engine/log.h"
 #include "engine/sequence.h"
 #include "engine/tweens.h"
-#include "shell/services/ad_manager.h"
-#include "shell/overlay/mode_selection_manager.h"
 #include "shell/overlay/colored_text_manager.h"
+#include "shell/overlay/mode_selection_manager.h"
 #include "shell/overlay/player_profile.h"
 #include "shell/overlay/scoreboard_manager.h"
+#include "shell/services/ad_manager.h"
 
 namespace Commons {
 

@@ -3,14 +3,14 @@
 #include "engine/application.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "shell/overlay/game_over_manager.h"
+#include "shell/overlay/mode_selection_manager.h"
+#include "shell/overlay/settings_manager.h"
 #include "shell/services/ad_manager.h"
 #include "shell/services/analytics_manager.h"
 #include "shell/services/event_names.h"
-#include "shell/overlay/mode_selection_manager.h"
 #include "shell/services/scene_handler.h"
-#include "shell/overlay/settings_manager.h"
 #include "shell/ui/basic_panel.h"
-#include "shell/overlay/game_over_manager.h"
 
 namespace Commons {
 

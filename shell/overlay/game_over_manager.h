@@ -12,8 +12,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/sprite.h"
-#include "shell/services/audio_clip.h"
 #include "shell/overlay/match_result.h"
+#include "shell/services/audio_clip.h"
 
 namespace Commons {
 

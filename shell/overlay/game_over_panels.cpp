@@ -12,13 +12,13 @@
 #include "shell/art/sounds.h"
 #include "shell/art/table_art.h"
 #include "shell/art/ui_art.h"
-#include "shell/overlay/helper_scene_manager.h"
 #include "shell/overlay/avatar_game_over_manager.h"
-#include "shell/ui/button_animation.h"
 #include "shell/overlay/colored_text_manager.h"
 #include "shell/overlay/emoji_animation.h"
 #include "shell/overlay/glow_rotation_manager.h"
+#include "shell/overlay/helper_scene_manager.h"
 #include "shell/overlay/player_profile.h"
+#include "shell/ui/button_animation.h"
 #include "shell/ui/widgets.h"
 
 namespace Commons {

@@ -5,11 +5,11 @@
 
 #include "engine/prefs.h"
 #include "engine/tweens.h"
+#include "shell/overlay/helper_scene_manager.h"
+#include "shell/overlay/player_profile.h"
 #include "shell/services/analytics_manager.h"
 #include "shell/services/event_names.h"
-#include "shell/overlay/helper_scene_manager.h"
 #include "shell/ui/animations.h"
-#include "shell/overlay/player_profile.h"
 
 namespace Commons {
 

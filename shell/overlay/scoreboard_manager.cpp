@@ -6,8 +6,8 @@
 #include "engine/log.h"
 #include "engine/sequence.h"
 #include "engine/tweens.h"
-#include "shell/services/ad_manager.h"
 #include "shell/overlay/glow_rotation_manager.h"
+#include "shell/services/ad_manager.h"
 
 namespace Commons {
 

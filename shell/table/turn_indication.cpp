@@ -3,9 +3,9 @@
 #include "engine/log.h"
 #include "engine/sequence.h"
 #include "engine/tweens.h"
+#include "shell/overlay/player_profile.h"
 #include "shell/services/audio_clips_holder.h"
 #include "shell/services/audio_manager.h"
-#include "shell/overlay/player_profile.h"
 #include "shell/services/vibration.h"
 
 namespace Commons {

@@ -13,11 +13,11 @@
 #include "engine/sdl/fonts.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "shell/overlay/player_profile.h"
+#include "shell/overlay/scoreboard_manager.h"
 #include "shell/services/ad_manager.h"
 #include "shell/services/analytics_manager.h"
 #include "shell/services/scene_handler.h"
-#include "shell/overlay/player_profile.h"
-#include "shell/overlay/scoreboard_manager.h"
 #include "tests/shell/table/table_fixture.h"
 #include "tests/support/temp_dir.h"
 

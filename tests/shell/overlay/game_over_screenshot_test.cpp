@@ -12,9 +12,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "shell/art/ui_art.h"
-#include "shell/overlay/helper_scene_manager.h"
 #include "shell/overlay/avatar_game_over_manager.h"
 #include "shell/overlay/game_over_panels.h"
+#include "shell/overlay/helper_scene_manager.h"
 #include "shell/table/profile_widgets.h"
 #include "tests/shell/table/table_fixture.h"
 

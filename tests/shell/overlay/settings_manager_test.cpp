@@ -11,9 +11,9 @@
 #include "engine/prefs.h"
 #include "engine/screen.h"
 #include "engine/sdl/screenshot.h"
-#include "shell/services/app_settings.h"
 #include "shell/art/settings_art.h"
 #include "shell/overlay/settings_panel.h"
+#include "shell/services/app_settings.h"
 #include "shell/ui/basic_panel.h"
 #include "tests/shell/shell_fixture.h"
 

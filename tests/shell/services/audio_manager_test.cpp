@@ -4,8 +4,8 @@
 
 #include "engine/log.h"
 #include "engine/scene.h"
-#include "shell/services/audio_clips_holder.h"
 #include "shell/overlay/settings_manager.h"
+#include "shell/services/audio_clips_holder.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
