@@ -8,15 +8,15 @@
 #include "engine/application.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
+#include "engine/sdl/device_services.h"
 #include "engine/sdl/fonts.h"
 #include "engine/sdl/mixer_audio.h"
 #include "engine/sdl/screenshot.h"
 #include "engine/sdl/window.h"
 #include "engine/store.h"
-#include "platform/url_opener.h"
-#include "shell/service_art.h"
 #include "shell/services/autoplay.h"
-#include "shell/services/direct_start.h"
+#include "shell/lobby/direct_start.h"
+#include "shell/services/service_art.h"
 
 namespace app {
 namespace {
@@ -48,7 +48,7 @@ int Run(const Options& o) {
     ro.store = engine::Store::OpenFile(std::filesystem::path(dataDir) / "settings.sqlite");
     engine::Runtime rt(std::move(ro));
     rt.dataPath = dataDir;
-    platform::InstallUrlOpener();
+    engine::sdl::InstallDeviceServices();
     Commons::UseShellArtForServices();
     InstallAudio(o.headless);
     RegisterScenes(rt.scenes());

@@ -2,7 +2,7 @@
 
 #include "card_kit/playing_card_demo.h"
 #include "engine/scene.h"
-#include "shell/shell_scenes.h"
+#include "shell/lobby/shell_scenes.h"
 
 namespace app {
 

@@ -20,6 +20,7 @@ using paint::Paint;
 using paint::Painter;
 using paint::Shade;
 using paint::Shape;
+using paint::Vertical;
 
 // Card pictures are painted at twice the canvas size so they stay crisp when a card grows.
 constexpr float kDensity = 2;
@@ -41,21 +42,16 @@ Paint SuitPaint(int suit, float top, float bottom) {
 }
 
 Painter InUnits(engine::Texture& t, float density = kDensity) {
-    return Painter(t, paint::Transform2::Scale({0, 0}, {density, density}));
+    return paint::InUnits(t, density);
 }
 
 engine::TexturePtr UnitTexture(float w, float h, const std::string& name) {
-    return paint::NewTexture(static_cast<int>(w * kDensity + 0.5f),
-                             static_cast<int>(h * kDensity + 0.5f), name);
+    return paint::NewUnitTexture(w, h, kDensity, name);
 }
 
 engine::SpritePtr CardSprite(engine::TexturePtr t, float borderUnits = 0) {
     std::string name = t->name;
     return paint::ToSlicedSprite(std::move(name), std::move(t), borderUnits * kDensity, kDensity);
-}
-
-Paint Vertical(Color top, Color bottom, float y0, float y1) {
-    return Paint::Linear({0, y0}, {0, y1}, top, bottom);
 }
 
 // ---- Suits --------------------------------------------------------------------------------

@@ -57,6 +57,28 @@ void Application::SetUrlOpener(std::function<bool(const std::string&)> opener) {
     Runtime::Get().urlOpener = std::move(opener);
 }
 
+bool Application::SetClipboardText(const std::string& text, std::string& error) {
+    Runtime* rt = Runtime::TryGet();
+    if (!rt || !rt->clipboardWriter) {
+        error = "no clipboard on this platform";
+        return false;
+    }
+    return rt->clipboardWriter(text, error);
+}
+
+void Application::SetClipboardWriter(std::function<bool(const std::string&, std::string&)> writer) {
+    Runtime::Get().clipboardWriter = std::move(writer);
+}
+
+const HapticMotor* Application::hapticMotor() {
+    Runtime* rt = Runtime::TryGet();
+    return rt && rt->hapticMotor.rumble ? &rt->hapticMotor : nullptr;
+}
+
+void Application::SetHapticMotor(HapticMotor motor) {
+    Runtime::Get().hapticMotor = std::move(motor);
+}
+
 std::string Application::dataPath() {
     return Runtime::Get().dataPath;
 }

@@ -77,10 +77,6 @@ float Dot(Vec2 a, Vec2 b) {
     return a.x * b.x + a.y * b.y;
 }
 
-Rect Grow(Rect r, float by) {
-    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
-}
-
 Rect IntersectRect(Rect a, Rect b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
@@ -799,6 +795,23 @@ SpritePtr ToSlicedSprite(std::string name, TexturePtr t, float left, float botto
 SpritePtr ToSlicedSprite(std::string name, TexturePtr t, float border, float pixelsPerUnit) {
     return ToSlicedSprite(std::move(name), std::move(t), border, border, border, border,
                           pixelsPerUnit);
+}
+
+Paint Vertical(Color top, Color bottom, float y0, float y1) {
+    return Paint::Linear({0, y0}, {0, y1}, top, bottom);
+}
+
+Rect Grow(Rect r, float by) {
+    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
+
+TexturePtr NewUnitTexture(float widthUnits, float heightUnits, float density, std::string name) {
+    return NewTexture(static_cast<int>(std::lround(widthUnits * density)),
+                      static_cast<int>(std::lround(heightUnits * density)), std::move(name));
+}
+
+Painter InUnits(Texture& t, float density) {
+    return Painter(t, Transform2::Scale({0, 0}, {density, density}));
 }
 
 }  // namespace engine::paint

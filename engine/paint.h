@@ -228,6 +228,18 @@ private:
     Transform2 _view;
 };
 
+// ---- Helpers every picture uses -------------------------------------------------------------
+
+// A gradient from top at y0 down to bottom at y1.
+Paint Vertical(Color top, Color bottom, float y0, float y1);
+// r grown by `by` on every side; a negative `by` shrinks it.
+Rect Grow(Rect r, float by);
+// A texture of the given size in units of `density` pixels, rounded to whole pixels.
+TexturePtr NewUnitTexture(float widthUnits, float heightUnits, float density,
+                          std::string name = {});
+// A painter that draws on t in units of `density` pixels.
+Painter InUnits(Texture& t, float density);
+
 // ---- Sprites ------------------------------------------------------------------------------
 
 engine::SpritePtr ToSprite(std::string name, TexturePtr t, float pixelsPerUnit = 1);

@@ -32,10 +32,6 @@ Rect BoundsOf(const std::vector<std::vector<Vec2>>& contours, float pad) {
     return {x0 - pad, y0 - pad, x1 - x0 + 2 * pad, y1 - y0 + 2 * pad};
 }
 
-Rect Grow(Rect r, float by) {
-    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
-}
-
 Rect UnionRect(Rect a, Rect b) {
     if (a.width <= 0 || a.height <= 0) return b;
     if (b.width <= 0 || b.height <= 0) return a;

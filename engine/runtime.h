@@ -110,6 +110,8 @@ public:
     // Application settings held by the loop.
     int targetFrameRate = -1;
     std::function<bool(const std::string&)> urlOpener;
+    std::function<bool(const std::string&, std::string&)> clipboardWriter;
+    HapticMotor hapticMotor;
     std::string dataPath;
     // The audio layer's state (engine/audio.h): made on first use, dropped with the runtime.
     std::shared_ptr<void> audioState;

@@ -23,6 +23,10 @@ void SetServiceArtSource(std::function<ServiceArt()> source) {
     a.source = std::move(source);
 }
 
+void ResetServiceArt() {
+    Art() = ArtState{};
+}
+
 const ServiceArt& GetServiceArt() {
     ArtState& a = Art();
     if (!a.made && a.source) {

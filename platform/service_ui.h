@@ -21,6 +21,8 @@ struct ServiceArt {
 // The art is asked for when the first panel is built, so nothing is drawn before it is needed.
 void SetServiceArtSource(std::function<ServiceArt()> source);
 const ServiceArt& GetServiceArt();
+// Forgets the source and the art made from it, so the next app (or test) sets its own.
+void ResetServiceArt();
 
 // Sorting orders of the stand-ins' canvases, above everything the app draws.
 inline constexpr int kBannerSortingOrder = 900;

@@ -1,7 +1,6 @@
 #include "platform/share_sheet.h"
 
-#include <SDL.h>
-
+#include "engine/application.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/tweens.h"
@@ -73,8 +72,7 @@ bool ShareSheet::Share(const ShareRequest& request) {
     if (const Hook& hook = TestHook()) {
         shared = hook(request, error);
     } else {
-        shared = SDL_SetClipboardText(ClipboardText(request).c_str()) == 0;
-        if (!shared) error = SDL_GetError();
+        shared = engine::Application::SetClipboardText(ClipboardText(request), error);
     }
     if (shared) {
         engine::Log::Info(engine::Cat("__Share: copied '", request.subject, "' to the clipboard"));

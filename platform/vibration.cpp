@@ -1,11 +1,9 @@
 #include "platform/vibration.h"
 
-#include <SDL.h>
-
 #include <algorithm>
-#include <limits>
 #include <memory>
 
+#include "engine/application.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/tweens.h"
@@ -15,9 +13,7 @@ namespace platform {
 namespace {
 
 struct State {
-    bool opened = false;  // an attempt was made
-    bool subsystem = false;
-    SDL_Haptic* haptic = nullptr;
+    bool saidNoMotor = false;
     Haptics::Hook hook;
     // Bumped by Cancel so a pattern's pending steps know they are stale.
     std::uint64_t pattern = 0;
@@ -31,47 +27,15 @@ State& S() {
 // The pattern's pending step, found by Kill.
 const int kPatternTarget = 0;
 
-// Opens the first haptic device once; without one, says so once.
-SDL_Haptic* Device() {
-    State& s = S();
-    if (s.opened) return s.haptic;
-    s.opened = true;
-    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) {
-        engine::Log::Info(engine::Cat("__Vibrate: no haptic support (", SDL_GetError(),
-                                      "); vibration does nothing"));
-        return nullptr;
-    }
-    s.subsystem = true;
-    if (SDL_NumHaptics() < 1) {
-        engine::Log::Info("__Vibrate: no vibration device; vibration does nothing");
-        return nullptr;
-    }
-    SDL_Haptic* h = SDL_HapticOpen(0);
-    if (!h) {
-        engine::Log::Info(engine::Cat("__Vibrate: cannot open the vibration device (",
-                                      SDL_GetError(), "); vibration does nothing"));
-        return nullptr;
-    }
-    if (SDL_HapticRumbleInit(h) != 0) {
-        engine::Log::Info(engine::Cat("__Vibrate: the device cannot rumble (", SDL_GetError(),
-                                      "); vibration does nothing"));
-        SDL_HapticClose(h);
-        return nullptr;
-    }
-    s.haptic = h;
-    return h;
-}
-
 bool Rumble(std::int64_t ms, std::string& error) {
     State& s = S();
     if (s.hook) return s.hook(ms, error);
-    SDL_Haptic* h = Device();
-    if (!h) return true;
-    const auto length =
-        static_cast<Uint32>(std::min<std::int64_t>(ms, std::numeric_limits<Uint32>::max()));
-    if (SDL_HapticRumblePlay(h, 0.75f, length) != 0) {
-        error = SDL_GetError();
-        return false;
+    if (const engine::HapticMotor* motor = engine::Application::hapticMotor()) {
+        return motor->rumble(ms, error);
+    }
+    if (!s.saidNoMotor) {
+        s.saidNoMotor = true;
+        engine::Log::Info("__Vibrate: no vibration device; vibration does nothing");
     }
     return true;
 }
@@ -148,12 +112,9 @@ bool Haptics::Cancel(std::string& error) {
     State& s = S();
     ++s.pattern;
     if (engine::Runtime::TryGet()) engine::tw::Kill(&kPatternTarget);
-    if (s.hook || !s.haptic) return true;
-    if (SDL_HapticStopAll(s.haptic) != 0) {
-        error = SDL_GetError();
-        return false;
-    }
-    return true;
+    if (s.hook) return true;
+    const engine::HapticMotor* motor = engine::Application::hapticMotor();
+    return motor && motor->stop ? motor->stop(error) : true;
 }
 
 void Haptics::SetTestHook(Hook hook) {
@@ -163,11 +124,9 @@ void Haptics::SetTestHook(Hook hook) {
 void Haptics::Shutdown() {
     State& s = S();
     ++s.pattern;
-    if (s.haptic) SDL_HapticClose(s.haptic);
-    s.haptic = nullptr;
-    if (s.subsystem) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
-    s.subsystem = false;
-    s.opened = false;
+    s.saidNoMotor = false;
+    const engine::HapticMotor* motor = engine::Application::hapticMotor();
+    if (motor && motor->close) motor->close();
 }
 
 }  // namespace platform

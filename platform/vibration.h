@@ -1,5 +1,5 @@
-// The device's vibration motor on the desktop: SDL's haptic rumble on the first haptic device.
-// Without a device every request is a no-op, logged once.
+// The device's vibration motor: the backend's haptic motor (on the desktop, the first haptic
+// device). Without one every request is a no-op, logged once.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +22,7 @@ public:
     // with an error to act as a failing platform. An empty hook goes back to the device.
     using Hook = std::function<bool(std::int64_t ms, std::string& error)>;
     static void SetTestHook(Hook hook);
-    // Closes the device (and SDL's haptic part) so the next request opens it again.
+    // Lets the motor go so the next request opens it again.
     static void Shutdown();
 };
 

@@ -16,6 +16,7 @@ using paint::Hex;
 using paint::Paint;
 using paint::Painter;
 using paint::Shape;
+using paint::Vertical;
 
 // Pictures are laid out on a 100-unit square and painted at 256 pixels.
 constexpr float kUnits = 100;
@@ -37,10 +38,6 @@ struct Zoom {
 Painter InUnits(engine::Texture& t, Zoom z = {}) {
     return Painter(t, paint::Transform2::Scale(z.pivot, {z.factor, z.factor})
                           .Then(paint::Transform2::Scale({0, 0}, {kDensity, kDensity})));
-}
-
-Paint Vertical(Color top, Color bottom, float y0, float y1) {
-    return Paint::Linear({0, y0}, {0, y1}, top, bottom);
 }
 
 // What reaches the edge stays inside the round picture. Clipped shapes get no outline of their

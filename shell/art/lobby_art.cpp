@@ -17,10 +17,7 @@ using paint::Hex;
 using paint::Paint;
 using paint::Painter;
 using paint::Shape;
-
-Paint Vertical(Color top, Color bottom, float y0, float y1) {
-    return Paint::Linear({0, y0}, {0, y1}, top, bottom);
-}
+using paint::Vertical;
 
 const Color kGold = Hex(0xf2c14e);
 const Color kCream = Hex(0xfff6df);

@@ -13,10 +13,7 @@ using engine::Vec2;
 namespace paint = engine::paint;
 using paint::Hex;
 using paint::Paint;
-
-Paint Vertical(Color top, Color bottom, float y0, float y1) {
-    return Paint::Linear({0, y0}, {0, y1}, top, bottom);
-}
+using paint::Vertical;
 
 engine::SpritePtr Track() {
     auto t = paint::NewTexture(120, 64, "SettingsTrack");

@@ -17,22 +17,18 @@ using paint::Hex;
 using paint::Paint;
 using paint::Painter;
 using paint::Shape;
+using paint::Vertical;
 
 // Pictures are laid out in 100-unit boxes and painted at kDensity pixels a unit.
 constexpr float kDensity = 2.56f;
 const Vec2 kCentre{50, 50};
 
 engine::TexturePtr Box(const std::string& name, float widthUnits, float heightUnits) {
-    return paint::NewTexture(static_cast<int>(std::lround(widthUnits * kDensity)),
-                             static_cast<int>(std::lround(heightUnits * kDensity)), name);
+    return paint::NewUnitTexture(widthUnits, heightUnits, kDensity, name);
 }
 
 Painter InUnits(engine::Texture& t) {
-    return Painter(t, paint::Transform2::Scale({0, 0}, {kDensity, kDensity}));
-}
-
-Paint Vertical(Color top, Color bottom, float y0, float y1) {
-    return Paint::Linear({0, y0}, {0, y1}, top, bottom);
+    return paint::InUnits(t, kDensity);
 }
 
 Color WithAlpha(Color c, float a) {

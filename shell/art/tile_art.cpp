@@ -17,12 +17,9 @@ namespace paint = engine::paint;
 using paint::Paint;
 using paint::Shade;
 using paint::Shape;
+using paint::Vertical;
 
 constexpr float kRadius = 40;
-
-Paint Vertical(Color top, Color bottom, float y0, float y1) {
-    return Paint::Linear({0, y0}, {0, y1}, top, bottom);
-}
 
 // A card face with one large suit symbol, as a texture of the card art's pixel size.
 engine::TexturePtr SuitCard(int suit) {

@@ -14,18 +14,12 @@ using engine::Color;
 using engine::Rect;
 using engine::Vec2;
 namespace paint = engine::paint;
+using paint::Grow;
 using paint::Hex;
 using paint::Paint;
 using paint::Shade;
 using paint::Shape;
-
-Paint Vertical(Color top, Color bottom, float y0, float y1) {
-    return Paint::Linear({0, y0}, {0, y1}, top, bottom);
-}
-
-Rect Grow(Rect r, float by) {
-    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
-}
+using paint::Vertical;
 
 struct Tex {
     engine::TexturePtr t;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/scene.h"
-#include "shell/game_descriptors.h"
+#include "shell/services/game_descriptors.h"
 
 namespace Commons {
 

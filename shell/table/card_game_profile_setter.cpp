@@ -1,6 +1,6 @@
 #include "shell/table/card_game_profile_setter.h"
 
-#include "shell/player_profiles_manager.h"
+#include "shell/services/player_profiles_manager.h"
 
 namespace Commons {
 

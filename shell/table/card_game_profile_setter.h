@@ -6,7 +6,7 @@
 
 #include "engine/handle.h"
 #include "engine/object.h"
-#include "shell/table/player_profile.h"
+#include "shell/overlay/player_profile.h"
 
 namespace Commons {
 

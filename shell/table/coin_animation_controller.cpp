@@ -5,7 +5,7 @@
 
 #include "engine/log.h"
 #include "engine/tweens.h"
-#include "shell/audio_manager.h"
+#include "shell/services/audio_manager.h"
 
 namespace Commons {
 

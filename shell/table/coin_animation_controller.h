@@ -12,7 +12,7 @@
 #include "engine/object.h"
 #include "engine/random.h"
 #include "engine/sequence.h"
-#include "shell/audio_clip.h"
+#include "shell/services/audio_clip.h"
 
 namespace Commons {
 

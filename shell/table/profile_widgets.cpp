@@ -6,7 +6,7 @@
 #include "shell/art/avatar_art.h"
 #include "shell/table/table_widgets.h"
 #include "shell/table/turn_indication.h"
-#include "shell/widgets.h"
+#include "shell/ui/widgets.h"
 
 namespace Commons {
 
@@ -16,18 +16,6 @@ using Widgets::AddImage;
 using Widgets::Child;
 
 }  // namespace
-
-PlayerProfilesManager* BuildPlayerProfilesManager() {
-    engine::SceneObject* o = engine::SceneObject::Create("PlayerProfilesManager");
-    auto* m = o->AddComponent<PlayerProfilesManager>();
-    const AvatarArt& art = AvatarArt::Get();
-    m->mAllPlayerAvatarSprites = art.playerAvatars;
-    m->mMaleAvatarSprites = art.maleAvatars;
-    m->mFemaleAvatarSprites = art.femaleAvatars;
-    m->mBotAvatarSprites = art.botAvatars;
-    m->mAllCircularFrameSprites = art.frames;
-    return m;
-}
 
 PlayerProfile* BuildSeatWidget(engine::SceneObject* parent, int playerIndex, ProfileType type) {
     const AvatarArt& art = AvatarArt::Get();

@@ -1,16 +1,12 @@
-// The profile pieces scenes place: the profile store with the app's avatar, frame and name
-// tables, and the seat widget (the turn highlight behind an avatar on its coloured disc in a
+// The seat widget scenes place (the turn highlight behind an avatar on its coloured disc in a
 // round frame, with the name plate under it).
 #pragma once
 
 #include "engine/object.h"
-#include "shell/player_profiles_manager.h"
-#include "shell/table/player_profile.h"
+#include "shell/overlay/player_profile.h"
+#include "shell/services/player_profiles_manager.h"
 
 namespace Commons {
-
-// The store on a root object of its own, filled with the app's pictures.
-PlayerProfilesManager* BuildPlayerProfilesManager();
 
 inline constexpr float kSeatAvatarDiameter = 180;
 

@@ -1,6 +1,6 @@
-// Ready-made widgets of the table overlays, wired and drawn, for scenes to place and move:
-// popups, the panel registry with its dark overlay, toasts, coin flights, the combo banner,
-// the emoji manager with its panel, the seat turn highlight and the human's turn pointer.
+// Ready-made widgets of the table overlays, wired and drawn, for scenes to place and move: coin
+// flights, the combo banner, the seat turn highlight and the human's turn pointer. The popups,
+// panel registry and toasts come from the ui kit, the emoji manager from the overlay.
 #pragma once
 
 #include <string>
@@ -8,36 +8,14 @@
 
 #include "engine/math.h"
 #include "engine/object.h"
-#include "shell/table/basic_panel.h"
+#include "shell/overlay/emoji_widgets.h"
+#include "shell/overlay/player_profile.h"
 #include "shell/table/coin_animation_controller.h"
-#include "shell/table/emoji_manager.h"
-#include "shell/table/panel_animations.h"
-#include "shell/table/player_profile.h"
-#include "shell/table/toast_panel_manager.h"
 #include "shell/table/turn_indication.h"
 #include "shell/table/winning_card_combo_manager.h"
+#include "shell/ui/popup_widgets.h"
 
 namespace Commons {
-
-// A popup with title, description and yes/no buttons over a full-screen dim background, both
-// closed. The returned component sits on a stretched root under parent.
-Panels::BasicPanel* BuildBasicPanel(engine::SceneObject* parent,
-                                    const std::string& name = "BasicPanel",
-                                    const std::string& positiveLabel = "Yes",
-                                    const std::string& negativeLabel = "No");
-
-// A table panel: a rounded cream card with a gold-rimmed title, closed, at restingPos.
-engine::SceneObject* BuildTablePanel(engine::SceneObject* parent, const std::string& title,
-                                     engine::Vec2 size, engine::Vec2 restingPos);
-
-// The registry of the given panels (objects with a canvas group, at their resting positions)
-// with its dark overlay, stretched under parent and collapsed until a panel asks for it. Build
-// the panels first, then the registry, and keep the registry's root behind them.
-Panels::PanelAnimations* BuildPanelAnimations(engine::SceneObject* parent,
-                                              const std::vector<engine::SceneObject*>& panels);
-
-// A toast pill near the bottom of parent, hidden.
-ToastPanelManager* BuildToast(engine::SceneObject* parent);
 
 // A coin controller whose pools, start and target all live under one stretched holder, so their
 // local positions share a space. The start sits at start; with withXp an XP pool is made too.
@@ -46,10 +24,6 @@ CoinAnimationController* BuildCoinController(engine::SceneObject* parent, engine
 
 // The winning-hand banner with slotCount rank slots, hidden.
 WinningCardComboManager* BuildComboBanner(engine::SceneObject* parent, int slotCount);
-
-// The emoji manager with its four templates and its emoji panel (a popup of four emoji
-// buttons), under parent.
-Utilities::EmojiManager* BuildEmojiManager(engine::SceneObject* parent);
 
 // The turn highlight of a seat widget: a gold ring and a turning glow around the avatar,
 // placed under seatWidget behind its other children, for profile.

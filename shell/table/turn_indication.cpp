@@ -3,10 +3,10 @@
 #include "engine/log.h"
 #include "engine/sequence.h"
 #include "engine/tweens.h"
-#include "shell/audio_clips_holder.h"
-#include "shell/audio_manager.h"
-#include "shell/table/player_profile.h"
-#include "shell/vibration.h"
+#include "shell/overlay/player_profile.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
+#include "shell/services/vibration.h"
 
 namespace Commons {
 namespace {

@@ -8,14 +8,13 @@
 #include "engine/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "shell/overlay/player_profile.h"
 
 namespace Commons {
 
-class PlayerProfile;  // shell/table/player_profile.h
-
 // The rotating glow and the enlarged avatar of a card-table seat on turn; the human's seat also
 // vibrates and sounds when it lights up.
-class CardGameTurnIndicationManager : public engine::Component {
+class CardGameTurnIndicationManager : public SeatTurnIndication {
 public:
     engine::Handle<PlayerProfile> mPlayerProfile;
     engine::Handle<engine::CanvasGroup> mTurnIndicationHolderCg;
@@ -27,6 +26,9 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
 
     void ToggleTurnIndication(bool isActive, bool isInitial, bool isGameOver);
+    void ToggleSeatTurn(bool isActive, bool isInitial, bool isGameOver) override {
+        ToggleTurnIndication(isActive, isInitial, isGameOver);
+    }
     // The one-time set-up: the highlight starts hidden and collapsed.
     void SetTurnIndication();
 
@@ -36,7 +38,7 @@ private:
 };
 
 // The turn banner of a seat that is not a card-game seat.
-class BoardGameTurnIndicationManager : public engine::Component {
+class BoardGameTurnIndicationManager : public SeatTurnIndication {
 public:
     engine::Handle<PlayerProfile> mPlayerProfile;
     engine::Handle<engine::CanvasGroup> mPlayerTurnHolderCg;
@@ -47,6 +49,10 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
 
     void ToggleTurnIndication(bool isActive, bool isInitial);
+    void ToggleSeatTurn(bool isActive, bool isInitial, bool) override {
+        ToggleTurnIndication(isActive, isInitial);
+    }
+    engine::Text* SeatTurnText() const override { return mPlayerTurnText.get(); }
 
 private:
     engine::TweenerPtr _glowTransTween;

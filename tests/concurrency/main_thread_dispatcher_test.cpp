@@ -1,4 +1,4 @@
-#include "shell/main_thread_dispatcher.h"
+#include "shell/services/main_thread_dispatcher.h"
 
 #include <gtest/gtest.h>
 

@@ -15,13 +15,13 @@
 #include "engine/sdl/screenshot.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
-#include "shell/helper_scene_manager.h"
-#include "shell/mini_game_descriptor.h"
-#include "shell/scene_handler.h"
-#include "shell/service_art.h"
-#include "shell/shell_scenes.h"
-#include "shell/table/basic_panel.h"
-#include "tests/support/engine_fixture.h"
+#include "shell/lobby/shell_scenes.h"
+#include "shell/overlay/helper_scene_manager.h"
+#include "shell/services/mini_game_descriptor.h"
+#include "shell/services/scene_handler.h"
+#include "shell/services/service_art.h"
+#include "shell/ui/basic_panel.h"
+#include "tests/shell/shell_state.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -32,7 +32,7 @@ float Brightness(Color c) {
     return c.r + c.g + c.b;
 }
 
-class SceneFlowScreenshot : public testing_support::EngineTest {
+class SceneFlowScreenshot : public shell_testing::ShellStateTest {
 protected:
     SceneFlowScreenshot() {
         Application::SetDataPath(dir.str());

@@ -18,21 +18,21 @@
 #include "engine/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
-#include "shell/ad_manager.h"
-#include "shell/analytics_manager.h"
-#include "shell/audio_manager.h"
-#include "shell/back_panel_manager.h"
-#include "shell/helper_scene_manager.h"
-#include "shell/mini_game_descriptor.h"
-#include "shell/mode_selection_manager.h"
-#include "shell/scene_handler.h"
-#include "shell/settings_manager.h"
-#include "shell/shell_scenes.h"
-#include "shell/table/basic_panel.h"
-#include "shell/table/button_animation.h"
-#include "shell/table/game_over_manager.h"
+#include "shell/lobby/shell_scenes.h"
+#include "shell/overlay/back_panel_manager.h"
+#include "shell/overlay/game_over_manager.h"
+#include "shell/overlay/helper_scene_manager.h"
+#include "shell/overlay/mode_selection_manager.h"
+#include "shell/overlay/settings_manager.h"
+#include "shell/services/ad_manager.h"
+#include "shell/services/analytics_manager.h"
+#include "shell/services/audio_manager.h"
+#include "shell/services/mini_game_descriptor.h"
+#include "shell/services/scene_handler.h"
+#include "shell/ui/basic_panel.h"
+#include "shell/ui/button_animation.h"
 #include "tests/shell/shell_fixture.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/shell/shell_state.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -116,7 +116,7 @@ int Sent(const std::string& event) {
     return static_cast<int>(std::count(sent.begin(), sent.end(), event));
 }
 
-class SceneFlowTest : public testing_support::EngineTest {
+class SceneFlowTest : public shell_testing::ShellStateTest {
 protected:
     SceneFlowTest() {
         engine::Application::SetDataPath(dir.str());
@@ -536,7 +536,7 @@ TEST(SceneNames, TheGameNameIsTheSceneNameWithEverySceneRemoved) {
     }
 }
 
-class SceneNamesInScenes : public testing_support::EngineTest {
+class SceneNamesInScenes : public shell_testing::ShellStateTest {
 protected:
     SceneNamesInScenes() {
         for (const char* name : {"SplashScene", "LobbyScene", "HelperScene", "HazariGameScene"}) {

@@ -13,7 +13,7 @@
 #include "engine/sdl/fonts.h"
 #include "engine/ui/canvas.h"
 #include "platform/vibration.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/shell/shell_state.h"
 
 namespace shell_testing {
 
@@ -37,7 +37,7 @@ inline std::optional<engine::VoiceState> VoiceOf(const std::string& clip) {
     return std::nullopt;
 }
 
-class ShellTest : public testing_support::EngineTest {
+class ShellTest : public shell_testing::ShellStateTest {
 protected:
     ShellTest() {
         engine::sdl::InstallFonts();
@@ -50,7 +50,6 @@ protected:
         canvas->AddComponent<engine::Canvas>();
         rt->Frame(1.0 / 60);
     }
-    ~ShellTest() override { platform::Haptics::SetTestHook(nullptr); }
 
     // Presses and releases the pointer over the middle of o.
     void Click(engine::SceneObject* o) {

@@ -12,7 +12,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "platform/ad_service.h"
-#include "shell/ad_manager.h"
+#include "shell/services/ad_manager.h"
 #include "tests/support/game_scene_fixture.h"
 
 namespace testing_support {

@@ -10,10 +10,10 @@
 #include "engine/object.h"
 #include "engine/ui/canvas.h"
 #include "platform/vibration.h"
-#include "shell/audio_clips_holder.h"
-#include "shell/audio_manager.h"
-#include "shell/settings_manager.h"
-#include "tests/support/engine_fixture.h"
+#include "shell/overlay/settings_manager.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
+#include "tests/shell/shell_state.h"
 
 namespace table_testing {
 
@@ -36,7 +36,7 @@ inline std::vector<double> PlayTimesOf(const std::string& clip) {
     return times;
 }
 
-class TableTest : public testing_support::EngineTest {
+class TableTest : public shell_testing::ShellStateTest {
 protected:
     TableTest() {
         platform::Haptics::SetTestHook([this](std::int64_t ms, std::string&) {
@@ -53,7 +53,6 @@ protected:
         canvas->AddComponent<engine::Canvas>();
         canvas->transform().sizeDelta = {1080, 1920};
     }
-    ~TableTest() override { platform::Haptics::SetTestHook(nullptr); }
 
     engine::SceneObject* Make(const std::string& name, engine::SceneObject* parent,
                               bool active = true) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/tweens.h"
-#include "shell/table/player_profile.h"
+#include "shell/overlay/player_profile.h"
 #include "tests/shell/table/table_fixture.h"
 
 using namespace engine;

@@ -1,0 +1,30 @@
+#include "shell/lobby/splash_manager.h"
+
+#include "engine/application.h"
+#include "engine/tweens.h"
+#include "engine/ui/canvas_group.h"
+#include "shell/services/scene_handler.h"
+
+namespace Commons {
+
+void SplashManager::Start() {
+    engine::Application::SetTargetFrameRate(300);
+    StartRoutine(ShowLogo());
+    if (SceneHandler::mInstance) SceneHandler::mInstance->LoadUtilityScene();
+}
+
+void SplashManager::RemapReferences(const engine::CloneMap& map) {
+    map.Remap(mLogo);
+}
+
+engine::Routine SplashManager::ShowLogo() {
+    engine::Handle<engine::CanvasGroup> logoCg(mLogo ? mLogo->GetComponent<engine::CanvasGroup>()
+                                                     : nullptr);
+    co_await engine::WaitSeconds(0.15);
+    if (logoCg) engine::tw::Fade(*logoCg, 1, 0.35f);
+    if (mLogo) engine::tw::Scale(mLogo->transform(), engine::Vec3{1.25f, 1.25f, 1.35f}, 0.45f);
+    co_await engine::WaitSeconds(1);
+    if (SceneHandler::mInstance) SceneHandler::mInstance->LoadLobbyScene();
+}
+
+}  // namespace Commons

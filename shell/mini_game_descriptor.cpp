@@ -1,9 +1,0 @@
-#include "shell/mini_game_descriptor.h"
-
-namespace Commons {
-
-std::string DescribeDescriptor(const MiniGameDescriptor* miniGameDescriptor) {
-    return miniGameDescriptor ? miniGameDescriptor->mGameName : std::string("null");
-}
-
-}  // namespace Commons
