@@ -29,8 +29,10 @@ inline void Fault(Outcome& out, const std::string& what) {
 }
 
 // Plays the round the record stands at (the dealer already chosen) and leaves the record ready
-// for the next deal.
-inline Outcome PlayRound(GameData& data, std::array<BotRoundState, 4>& bots, RandomSource& random) {
+// for the next deal. `seventhCardTrump` overrides the bid winner's choice with the suit of its
+// seventh card, as the human may choose, so a bot plays with its seventh card held back.
+inline Outcome PlayRound(GameData& data, std::array<BotRoundState, 4>& bots, RandomSource& random,
+                         bool seventhCardTrump = false) {
     Outcome out;
     for (BotRoundState& b : bots) b.ResetRoundData();
     auto finish = [&](const std::string& reason) {
@@ -80,6 +82,12 @@ inline Outcome PlayRound(GameData& data, std::array<BotRoundState, 4>& bots, Ran
     const TNCardType trump = DecideTrump(data.bidWinnerIndex, data, random);
     if (!IsSuit(trump) && trump != TNCardType::JOKER) Fault(out, "trump choice not a suit");
     data.trumpCardType = trump;
+    if (seventhCardTrump) {
+        const TwentyNineCard seventh = split[static_cast<size_t>(data.bidWinnerIndex)][6];
+        data.trumpCardType = seventh.TnCardType;
+        data.isSeventhCardTrump = true;
+        data.seventhCard = seventh;
+    }
     const int doubler = FirstDoublerSeat(data.bidWinnerIndex);
     for (int seat : {doubler, PartnerSeat(doubler)}) {
         if (DecideDouble(seat, data, data.HandOf(seat), random).option == kOptionYes) {
@@ -112,14 +120,21 @@ inline Outcome PlayRound(GameData& data, std::array<BotRoundState, 4>& bots, Ran
             PlayContext context;
             context.trump = data.trumpCardType;
             context.isTrumpShown = data.isTrumpShown;
+            if (data.isSeventhCardTrump && seat == data.bidWinnerIndex && !data.isTrumpShown) {
+                context.hiddenSeventhCard = data.seventhCard;
+            }
             if (choice.revealTrumpFirst) {
                 out.reveals += 1;
                 if (!CanAskForTrump(hand, board, context))
                     Fault(out, "reveal asked while able to follow");
                 data.isTrumpShown = true;
                 context.isTrumpShown = true;
+                context.hiddenSeventhCard.reset();
                 context.justRevealed = true;
                 if (auto why = RevealRedealReason(data)) return finish(*why);
+                // Shown, the seventh card is an ordinary card of its hand.
+                data.isSeventhCardTrump = false;
+                data.seventhCard.reset();
                 const int holder = FindMarriageHolder(data, data.trumpCardType);
                 if (holder != -1) {
                     data.marriagePlayerIndex = holder;

@@ -20,7 +20,8 @@ TEST(TwentyNineBotRound, SeededRoundsAreLegalAndComplete) {
         std::array<BotRoundState, 4> bots;
         // A match's worth of rounds, so scores and the match-long memory move as in play.
         for (int round = 0; round < 12; ++round) {
-            const BotRound::Outcome out = BotRound::PlayRound(data, bots, random);
+            // Every third round the bid winner hides its seventh card's suit.
+            const BotRound::Outcome out = BotRound::PlayRound(data, bots, random, round % 3 == 2);
             ASSERT_TRUE(out.faults.empty())
                 << "seed " << seed << " round " << round << ": " << out.faults.front();
             corrected += out.corrected;
