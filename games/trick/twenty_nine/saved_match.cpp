@@ -341,6 +341,9 @@ std::optional<std::string> ValidateGameData(const GameData& d) {
                      d.lastHandWinningCardIndex}) {
         if (!IsSeatOrNone(seat)) return "a seat is out of range";
     }
+    if (d.teamWithoutTrumpIndex < -1 || d.teamWithoutTrumpIndex > 1) {
+        return "teamWithoutTrumpIndex is out of range";
+    }
     if (d.winningBid != kPass && (d.winningBid < kMinBid || d.winningBid > kMaxBid)) {
         return "winningBid is out of range";
     }

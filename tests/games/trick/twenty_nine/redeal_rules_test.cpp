@@ -77,6 +77,17 @@ TEST(RedealRulesTest, FirstTrickReasons) {
              d.playerToCards[3] = Cards({"AH", "JC"});
          },
          "Opponent team got no trump card!"},
+        {"seventh-card trump of an odd bid winner, no trump with seats 0 and 2",
+         [](GameData& d) {
+             d.bidWinnerIndex = 1;
+             d.trumpCardType = TNCardType::CLUB;
+             d.isSeventhCardTrump = true;
+             d.seventhCard = C("8C");
+             d.playerToCards[0] = Cards({"JS", "9H"});
+             d.playerToCards[1] = Cards({"8C", "JC", "9H"});
+             d.playerToCards[2] = Cards({"AS", "TH"});
+         },
+         "Your team got no trump card!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
