@@ -18,6 +18,18 @@ namespace {
 
 constexpr double kLongestFrame = 1.0 / 3;
 constexpr int kDefaultFrameRate = 60;
+// While nothing is due, the loop still looks every so often: a component's Update may change
+// what is shown without a tween, and work handed back from other threads waits for a frame.
+constexpr double kLongestIdleWait = 0.1;
+
+// What a frame showed, to tell an unchanged frame from a changed one without drawing it.
+bool SameQuad(const DrawQuad& a, const DrawQuad& b) {
+    if (a.texture != b.texture || a.clip != b.clip || !(a.color == b.color)) return false;
+    for (int i = 0; i < 4; ++i) {
+        if (!(a.corner[i] == b.corner[i]) || !(a.uv[i] == b.uv[i])) return false;
+    }
+    return true;
+}
 
 Key MapKey(SDL_Keycode k) {
     switch (k) {
@@ -89,7 +101,10 @@ std::unique_ptr<Window> Window::Open(std::string* error) {
     w->_window = SDL_CreateWindow(Application::productName().c_str(), SDL_WINDOWPOS_CENTERED,
                                   SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
     if (!w->_window) return fail("cannot create the window");
-    w->_sdl = SDL_CreateRenderer(w->_window, -1, SDL_RENDERER_ACCELERATED);
+    // Vsync paces presents to the display where the renderer offers it.
+    w->_sdl =
+        SDL_CreateRenderer(w->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!w->_sdl) w->_sdl = SDL_CreateRenderer(w->_window, -1, SDL_RENDERER_ACCELERATED);
     if (!w->_sdl) w->_sdl = SDL_CreateRenderer(w->_window, -1, SDL_RENDERER_SOFTWARE);
     if (!w->_sdl) return fail("cannot create a renderer");
     w->_renderer = std::make_unique<Renderer>(w->_sdl);
@@ -102,7 +117,14 @@ std::unique_ptr<Window> Window::Open(std::string* error) {
     w->UpdateViewport();
     SDL_RendererInfo info;
     SDL_GetRendererInfo(w->_sdl, &info);
-    Log::Info(Cat("__Window: ", width, "x", height, " with the ", info.name, " renderer"));
+    w->_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(w->_window);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+        w->_refreshRate = mode.refresh_rate;
+    }
+    Log::Info(Cat("__Window: ", width, "x", height, " with the ", info.name, " renderer",
+                  w->_vsync ? " and vsync" : "", " at ", w->_refreshRate, " Hz"));
     return w;
 }
 
@@ -159,6 +181,11 @@ void Window::Handle(const SDL_Event& e) {
                 Application::Quit();
             } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 UpdateViewport();
+                _redraw = true;
+            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                       e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                       e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                _redraw = true;
             }
             break;
         // Touches come as finger events; SDL's mouse copies of them are left out.
@@ -216,20 +243,55 @@ void Window::Handle(const SDL_Event& e) {
     }
 }
 
-void Window::DrawFrame() {
+bool Window::DrawFrame() {
     _list.Build();
+    bool same = !_redraw && _viewport == _drawnViewport && _list.quads.size() == _drawn.size() &&
+                _list.clips.size() == _drawnClips.size();
+    for (size_t i = 0; same && i < _drawn.size(); ++i) {
+        const DrawQuad& q = _list.quads[i];
+        same = SameQuad(q, _drawn[i]) && (!q.texture || q.texture->version() == _drawnVersions[i]);
+    }
+    same = same && _list.clips == _drawnClips;
+    if (same) return false;
     _renderer->Draw(_list, _viewport);
     SDL_RenderPresent(_sdl);
+    if (!_firstFrameShown) {
+        _firstFrameShown = true;
+        Log::Info("__Window: first frame shown");
+    }
+    _redraw = false;
+    _drawnViewport = _viewport;
+    _drawn = _list.quads;
+    _drawnClips = _list.clips;
+    _drawnVersions.resize(_drawn.size());
+    for (size_t i = 0; i < _drawn.size(); ++i) {
+        _drawnVersions[i] = _drawn[i].texture ? _drawn[i].texture->version() : 0;
+    }
+    return true;
 }
 
 void Window::Run(Runtime& rt, std::optional<double> seconds) {
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     const Uint64 start = SDL_GetPerformanceCounter();
     Uint64 last = start;
-    double due = 0;  // when the next frame should start, in seconds from the start
+    double due = 0;  // the earliest the next frame may start, in seconds from the start
+    bool idle = false;
     auto since = [&](Uint64 t) { return static_cast<double>(t - start) / freq; };
     while (!rt.quitRequested()) {
         SDL_Event e;
+        double now = since(SDL_GetPerformanceCounter());
+        if (idle) {
+            // Nothing moves: sleep until the next timer, an input or the end of the run.
+            bool wants = false;
+            const Micros next = rt.NextEventIn(&wants);
+            double wait = kLongestIdleWait;
+            if (next >= 0) wait = std::min(wait, ToSeconds(next));
+            if (seconds) wait = std::min(wait, *seconds - now);
+            if (!wants && wait > 0.001 &&
+                SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(wait * 1000.0)))) {
+                Handle(e);
+            }
+        }
         while (SDL_PollEvent(&e)) Handle(e);
         if (rt.quitRequested()) break;
         UpdateViewport();
@@ -243,15 +305,22 @@ void Window::Run(Runtime& rt, std::optional<double> seconds) {
             }
         }
 
-        const Uint64 now = SDL_GetPerformanceCounter();
-        rt.Frame(std::min(static_cast<double>(now - last) / freq, kLongestFrame));
-        last = now;
-        DrawFrame();
+        const Uint64 tick = SDL_GetPerformanceCounter();
+        rt.Frame(std::min(static_cast<double>(tick - last) / freq, kLongestFrame));
+        last = tick;
+        const bool drew = DrawFrame();
+        bool wants = false;
+        rt.NextEventIn(&wants);
+        idle = !drew && !wants;
 
         const double elapsed = since(SDL_GetPerformanceCounter());
         if (seconds && elapsed >= *seconds) break;
-        const int fps =
-            Application::targetFrameRate() > 0 ? Application::targetFrameRate() : kDefaultFrameRate;
+        if (idle) continue;
+        // The target frame rate is a cap; without one, or without vsync, the display's rate is.
+        int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate()
+                                                     : (_vsync ? 0 : kDefaultFrameRate);
+        if (!_vsync) fps = std::min(fps, _refreshRate);
+        if (fps <= 0) continue;
         const double period = 1.0 / fps;
         // Behind by more than a frame: start afresh rather than rush frames out to catch up.
         due = std::max(due + period, elapsed - period);

@@ -3,9 +3,11 @@
 // real clock.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/math.h"
 #include "engine/sdl/renderer.h"
@@ -54,7 +56,8 @@ private:
     void UpdateViewport();
     void Handle(const SDL_Event& e);
     Vec2 ToScreen(float windowX, float windowY) const;
-    void DrawFrame();
+    // Draws and presents the frame; false, drawing nothing, when it shows what is on screen.
+    bool DrawFrame();
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _sdl = nullptr;
@@ -66,6 +69,15 @@ private:
     long long _finger = -1;  // the touch that drives the pointer
     int _screenSaverOff = -1;
     bool _ownsVideo = false;
+    bool _vsync = false;
+    int _refreshRate = 60;
+    // What is on screen, to skip frames that would show it again.
+    std::vector<DrawQuad> _drawn;
+    std::vector<std::uint64_t> _drawnVersions;
+    std::vector<Rect> _drawnClips;
+    Viewport _drawnViewport;
+    bool _redraw = true;
+    bool _firstFrameShown = false;
 };
 
 }  // namespace engine::sdl
