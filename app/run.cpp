@@ -6,6 +6,7 @@
 
 #include "app/scenes.h"
 #include "engine/application.h"
+#include "engine/art_cache.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/sdl/fonts.h"
@@ -14,6 +15,8 @@
 #include "engine/sdl/window.h"
 #include "engine/store.h"
 #include "platform/url_opener.h"
+#include "platform/worker_pool.h"
+#include "shell/art/prepare_art.h"
 #include "shell/service_art.h"
 
 namespace app {
@@ -61,7 +64,29 @@ int Run(const Options& o) {
     }
     engine::Log::Info(engine::Cat("cardroom ", engine::Application::version(), " starting at ",
                                   first, o.seed ? engine::Cat(" with seed ", *o.seed) : ""));
+
+    // The window opens before any art is drawn; the art is drawn on the workers (the first
+    // scene's on all of them at once) and kept in the cache for the next start.
+    std::unique_ptr<engine::sdl::Window> window;
+    if (!o.headless) {
+        std::string error;
+        window = engine::sdl::Window::Open(&error);
+        if (!window) {
+            std::fprintf(stderr,
+                         "cardroom: cannot open a window (%s); use --headless to run without one\n",
+                         error.c_str());
+            return 1;
+        }
+    }
+    platform::WorkerPool workers;
+    struct StopArtWork {
+        ~StopArtWork() { engine::ArtCache::SetWorkers(nullptr); }
+    } stopArtWork;
+    engine::ArtCache::SetFolder(engine::ArtCache::DefaultFolder());
+    engine::ArtCache::SetWorkers(
+        [&workers](std::function<void()> task) { return workers.Post(std::move(task)); });
     rt.scenes().LoadSceneNow(first);
+    Commons::PrepareArt();
 
     int status = 0;
     auto screenshotFailed = [&o] {
@@ -75,14 +100,6 @@ int Run(const Options& o) {
             status = screenshotFailed();
         }
     } else {
-        std::string error;
-        std::unique_ptr<engine::sdl::Window> window = engine::sdl::Window::Open(&error);
-        if (!window) {
-            std::fprintf(stderr,
-                         "cardroom: cannot open a window (%s); use --headless to run without one\n",
-                         error.c_str());
-            return 1;
-        }
         window->Run(rt, o.seconds);
         if (!o.screenshot.empty() && !window->SaveScreenshot(o.screenshot)) {
             status = screenshotFailed();

@@ -374,23 +374,33 @@ SoundPtr Music() {
 }  // namespace
 
 Sounds::Sounds()
-    : click(Click),
-      cardDealt(CardDealt),
-      cardPlayed(CardPlayed),
-      cardPick(CardPick),
-      cardDiscard(CardDiscard),
-      shuffle(Shuffle),
-      trickWon(TrickWon),
-      coin(Coin),
-      win(Win),
-      lose(Lose),
-      turn(Turn),
-      emoji(Emoji),
-      music(Music) {}
+    : click("Sounds.click", Click),
+      cardDealt("Sounds.cardDealt", CardDealt),
+      cardPlayed("Sounds.cardPlayed", CardPlayed),
+      cardPick("Sounds.cardPick", CardPick),
+      cardDiscard("Sounds.cardDiscard", CardDiscard),
+      shuffle("Sounds.shuffle", Shuffle),
+      trickWon("Sounds.trickWon", TrickWon),
+      coin("Sounds.coin", Coin),
+      win("Sounds.win", Win),
+      lose("Sounds.lose", Lose),
+      turn("Sounds.turn", Turn),
+      emoji("Sounds.emoji", Emoji),
+      music("Sounds.music", Music) {}
 
 const Sounds& Sounds::Get() {
     static const Sounds sounds;
     return sounds;
+}
+
+void Sounds::Prepare() {
+    const Sounds& s = Get();
+    for (const LazySound* clip :
+         {&s.click, &s.cardDealt, &s.cardPlayed, &s.cardPick, &s.cardDiscard, &s.shuffle,
+          &s.trickWon, &s.coin, &s.win, &s.lose, &s.turn, &s.emoji, &s.music}) {
+        const engine::ArtCache::Post post = engine::ArtCache::Workers();
+        if (!post || !post([clip] { clip->get(); })) clip->get();
+    }
 }
 
 }  // namespace Commons
