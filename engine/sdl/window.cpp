@@ -17,7 +17,6 @@ namespace engine::sdl {
 namespace {
 
 constexpr double kLongestFrame = 1.0 / 3;
-constexpr int kDefaultFrameRate = 60;
 // While nothing is due, the loop still looks every so often: a component's Update may change
 // what is shown without a tween, and work handed back from other threads waits for a frame.
 constexpr double kLongestIdleWait = 0.1;
@@ -316,11 +315,10 @@ void Window::Run(Runtime& rt, std::optional<double> seconds) {
         const double elapsed = since(SDL_GetPerformanceCounter());
         if (seconds && elapsed >= *seconds) break;
         if (idle) continue;
-        // The target frame rate is a cap; without one, or without vsync, the display's rate is.
-        int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate()
-                                                     : (_vsync ? 0 : kDefaultFrameRate);
-        if (!_vsync) fps = std::min(fps, _refreshRate);
-        if (fps <= 0) continue;
+        // The target frame rate is a cap, and so is the display's rate: frames it cannot show
+        // are never drawn, even where vsync is claimed but does not wait (offscreen drivers).
+        int fps = _refreshRate;
+        if (Application::targetFrameRate() > 0) fps = std::min(fps, Application::targetFrameRate());
         const double period = 1.0 / fps;
         // Behind by more than a frame: start afresh rather than rush frames out to catch up.
         due = std::max(due + period, elapsed - period);
