@@ -130,6 +130,7 @@ std::unique_ptr<Window> Window::Open(std::string* error) {
 Window::~Window() {
     Screen::SetOrientationListener(nullptr);
     _renderer.reset();
+    if (_frameTexture) SDL_DestroyTexture(_frameTexture);
     if (_sdl) SDL_DestroyRenderer(_sdl);
     if (_window) SDL_DestroyWindow(_window);
     if (_ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -244,15 +245,72 @@ void Window::Handle(const SDL_Event& e) {
 
 bool Window::DrawFrame() {
     _list.Build();
-    bool same = !_redraw && _viewport == _drawnViewport && _list.quads.size() == _drawn.size() &&
-                _list.clips.size() == _drawnClips.size();
-    for (size_t i = 0; same && i < _drawn.size(); ++i) {
-        const DrawQuad& q = _list.quads[i];
-        same = SameQuad(q, _drawn[i]) && (!q.texture || q.texture->version() == _drawnVersions[i]);
+    // Only what changed is drawn again, into the kept frame: the area covering every quad that
+    // moved, changed or came and went, where it was and where it is.
+    bool full = _redraw || _viewport != _drawnViewport || _list.clips != _drawnClips;
+    Rect dirty;
+    bool any = false;
+    auto cover = [&](const DrawQuad& q) {
+        float x0 = q.corner[0].x, x1 = x0, y0 = q.corner[0].y, y1 = y0;
+        for (const Vec2& c : q.corner) {
+            x0 = std::min(x0, c.x);
+            x1 = std::max(x1, c.x);
+            y0 = std::min(y0, c.y);
+            y1 = std::max(y1, c.y);
+        }
+        const Rect r{x0, y0, x1 - x0, y1 - y0};
+        if (!any) {
+            dirty = r;
+        } else {
+            const float xMin = std::min(dirty.xMin(), r.xMin()),
+                        yMin = std::min(dirty.yMin(), r.yMin());
+            dirty = {xMin, yMin, std::max(dirty.xMax(), r.xMax()) - xMin,
+                     std::max(dirty.yMax(), r.yMax()) - yMin};
+        }
+        any = true;
+    };
+    if (!full) {
+        const std::vector<DrawQuad>& now = _list.quads;
+        auto same = [&](size_t i, size_t j) {
+            return SameQuad(now[i], _drawn[j]) &&
+                   (!now[i].texture || now[i].texture->version() == _drawnVersions[j]);
+        };
+        // The common start and end of the lists; what lies between changed.
+        size_t head = 0;
+        while (head < now.size() && head < _drawn.size() && same(head, head)) ++head;
+        size_t tail = 0;
+        while (tail < now.size() - head && tail < _drawn.size() - head &&
+               same(now.size() - 1 - tail, _drawn.size() - 1 - tail)) {
+            ++tail;
+        }
+        const bool sameCount = now.size() == _drawn.size();
+        for (size_t i = head; i < now.size() - tail; ++i) {
+            if (!sameCount || !same(i, i)) cover(now[i]);
+        }
+        for (size_t i = head; i < _drawn.size() - tail; ++i) {
+            if (!sameCount || !same(i, i)) cover(_drawn[i]);
+        }
+        if (!any) return false;
     }
-    same = same && _list.clips == _drawnClips;
-    if (same) return false;
-    _renderer->Draw(_list, _viewport);
+
+    if (!EnsureFrameTexture()) full = true;
+    Viewport area;
+    if (!full) {
+        // Target pixels, grown a little for filtering at the edges.
+        const int x0 = static_cast<int>(std::floor(dirty.xMin())) - 2;
+        const int x1 = static_cast<int>(std::ceil(dirty.xMax())) + 2;
+        const int y0 = static_cast<int>(std::floor(dirty.yMin())) - 2;
+        const int y1 = static_cast<int>(std::ceil(dirty.yMax())) + 2;
+        area = {_viewport.x + x0, _viewport.y + _viewport.height - y1, x1 - x0, y1 - y0};
+    }
+    if (_frameTexture) {
+        SDL_SetRenderTarget(_sdl, _frameTexture);
+        _renderer->Draw(_list, _viewport, full ? nullptr : &area);
+        SDL_SetRenderTarget(_sdl, nullptr);
+        SDL_RenderCopy(_sdl, _frameTexture, nullptr, nullptr);
+    } else {
+        _renderer->Draw(_list, _viewport);
+    }
     SDL_RenderPresent(_sdl);
     if (!_firstFrameShown) {
         _firstFrameShown = true;
@@ -267,6 +325,29 @@ bool Window::DrawFrame() {
         _drawnVersions[i] = _drawn[i].texture ? _drawn[i].texture->version() : 0;
     }
     return true;
+}
+
+bool Window::EnsureFrameTexture() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_sdl, &w, &h);
+    if (_frameTexture && w == _frameWidth && h == _frameHeight) return true;
+    if (_frameTexture) SDL_DestroyTexture(_frameTexture);
+    _frameTexture = nullptr;
+    if (_noFrameTexture || w <= 0 || h <= 0) return false;
+    if (SDL_RenderTargetSupported(_sdl)) {
+        _frameTexture =
+            SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    }
+    if (!_frameTexture) {
+        // Whole frames are drawn straight to the window instead.
+        Log::Info(Cat("__Window: no frame texture (", SDL_GetError(), "); drawing whole frames"));
+        _noFrameTexture = true;
+        return false;
+    }
+    SDL_SetTextureBlendMode(_frameTexture, SDL_BLENDMODE_NONE);
+    _frameWidth = w;
+    _frameHeight = h;
+    return false;  // new: drawn whole
 }
 
 void Window::Run(Runtime& rt, std::optional<double> seconds) {

@@ -15,6 +15,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Texture;
 union SDL_Event;
 
 namespace engine {
@@ -58,6 +59,9 @@ private:
     Vec2 ToScreen(float windowX, float windowY) const;
     // Draws and presents the frame; false, drawing nothing, when it shows what is on screen.
     bool DrawFrame();
+    // The kept frame that changed areas are drawn into; false when it is new (or missing) and
+    // must be drawn whole.
+    bool EnsureFrameTexture();
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _sdl = nullptr;
@@ -78,6 +82,9 @@ private:
     Viewport _drawnViewport;
     bool _redraw = true;
     bool _firstFrameShown = false;
+    SDL_Texture* _frameTexture = nullptr;
+    int _frameWidth = 0, _frameHeight = 0;
+    bool _noFrameTexture = false;
 };
 
 }  // namespace engine::sdl
