@@ -17,6 +17,7 @@
 #include "platform/url_opener.h"
 #include "platform/worker_pool.h"
 #include "shell/art/prepare_art.h"
+#include "shell/art/ui_art.h"
 #include "shell/service_art.h"
 
 namespace app {
@@ -65,8 +66,17 @@ int Run(const Options& o) {
     engine::Log::Info(engine::Cat("cardroom ", engine::Application::version(), " starting at ",
                                   first, o.seed ? engine::Cat(" with seed ", *o.seed) : ""));
 
-    // The window opens before any art is drawn; the art is drawn on the workers (the first
-    // scene's on all of them at once) and kept in the cache for the next start.
+    // Art is drawn (or loaded from the cache) on the workers, the first scene's while the window
+    // opens, the rest while the splash shows; what is drawn is kept for the next start.
+    platform::WorkerPool workers;
+    struct StopArtWork {
+        ~StopArtWork() { engine::ArtCache::SetWorkers(nullptr); }
+    } stopArtWork;
+    engine::ArtCache::SetFolder(engine::ArtCache::DefaultFolder());
+    engine::ArtCache::SetWorkers(
+        [&workers](std::function<void()> task) { return workers.Post(std::move(task)); });
+    if (first == "SplashScene") workers.Post([] { Commons::UiArt::Get(); });
+
     std::unique_ptr<engine::sdl::Window> window;
     if (!o.headless) {
         std::string error;
@@ -78,13 +88,6 @@ int Run(const Options& o) {
             return 1;
         }
     }
-    platform::WorkerPool workers;
-    struct StopArtWork {
-        ~StopArtWork() { engine::ArtCache::SetWorkers(nullptr); }
-    } stopArtWork;
-    engine::ArtCache::SetFolder(engine::ArtCache::DefaultFolder());
-    engine::ArtCache::SetWorkers(
-        [&workers](std::function<void()> task) { return workers.Post(std::move(task)); });
     rt.scenes().LoadSceneNow(first);
     Commons::PrepareArt();
 

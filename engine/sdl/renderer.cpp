@@ -11,6 +11,7 @@ namespace engine::sdl {
 namespace {
 
 constexpr std::uint64_t kKeepUnusedFrames = 120;
+constexpr size_t kKeepScratchPixels = 256 * 256;
 
 Uint8 Byte(float v) {
     return static_cast<Uint8>(std::lround(mathf::Clamp01(v) * 255.0f));
@@ -215,7 +216,13 @@ void Renderer::Draw(const DrawList& list, const Viewport& vp, const Viewport* ar
         SDL_RenderGeometry(_target, tex, v, 4, indices, 6);
     }
     SDL_RenderSetClipRect(_target, nullptr);
-    if (_frame % 60 == 0) DropUnused();
+    // Frames can be far apart when little moves, so freed textures are let go every frame.
+    DropUnused();
+    // A conversion buffer as large as the largest picture is not kept between uploads.
+    if (_scratch.capacity() > kKeepScratchPixels) {
+        _scratch.clear();
+        _scratch.shrink_to_fit();
+    }
 }
 
 }  // namespace engine::sdl

@@ -253,7 +253,7 @@ engine::TexturePtr Ace(int suit) {
     return t;
 }
 
-engine::SpritePtr SplashLogo() {
+engine::SpritePtr DrawSplashLogo() {
     constexpr int kW = 1000, kH = 600;
     Tex x(kW, kH, "SplashLogo");
     // Four aces fanned from a point below the word.
@@ -477,7 +477,6 @@ UiArt Build() {
     jobs.Add("UiArt.toast", &a.toast, [=] { return Toast(); });
     jobs.Add("UiArt.tableFelt", &a.tableFelt, [=] { return Felt(); });
     jobs.Add("UiArt.tableVignette", &a.tableVignette, [=] { return Vignette(); });
-    jobs.Add("UiArt.splashLogo", &a.splashLogo, [=] { return SplashLogo(); });
     jobs.Add("UiArt.backIcon", &a.backIcon, [=] { return BackIcon(); });
     jobs.Add("UiArt.closeIcon", &a.closeIcon, [=] { return CloseIcon(); });
     jobs.Add("UiArt.settingsIcon", &a.settingsIcon, [=] { return SettingsIcon(); });
@@ -503,6 +502,10 @@ UiArt Build() {
 const UiArt& UiArt::Get() {
     static const UiArt art = Build();
     return art;
+}
+
+engine::SpritePtr UiArt::SplashLogo() {
+    return engine::ArtCache::Sprite("UiArt.splashLogo", DrawSplashLogo);
 }
 
 }  // namespace Commons
