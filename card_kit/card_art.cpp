@@ -565,9 +565,9 @@ engine::SpritePtr Back(float w, float h) {
     return CardSprite(t, r + 1);
 }
 
-CardArt Build() {
+CardArt Build(bool storeOnly = false) {
     CardArt art;
-    engine::ArtJobs jobs;
+    engine::ArtJobs jobs(storeOnly);
     for (int s = 0; s < 4; ++s) {
         jobs.Add("CardArt.suitSymbols." + std::to_string(s), &art.suitSymbols[s],
                  [=] { return SuitSymbol(s); });
@@ -594,6 +594,10 @@ CardArt Build() {
 const CardArt& CardArt::Get() {
     static const CardArt art = Build();
     return art;
+}
+
+void CardArt::StoreInCache() {
+    Build(true);
 }
 
 }  // namespace Commons

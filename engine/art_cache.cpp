@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/application.h"
@@ -131,12 +130,17 @@ fs::path EntriesNow() {
     return S().entries;
 }
 
+// Read in one piece into a buffer of the file's size: a growing buffer would briefly hold the
+// largest pictures twice over.
 bool ReadFile(const fs::path& path, std::string& out) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = std::move(ss).str();
+    out.resize(static_cast<size_t>(size));
+    in.read(out.data(), static_cast<std::streamsize>(size));
+    out.resize(static_cast<size_t>(in.gcount()));
     return !in.bad();
 }
 
@@ -325,6 +329,18 @@ SoundPtr ArtCache::Sound(const std::string& key, const std::function<SoundPtr()>
     return Cached<engine::Sound>(key, ".sound", make, EncodeSoundConst, DecodeSoundConst);
 }
 
+bool ArtCache::HasSprite(const std::string& key) {
+    const fs::path folder = EntriesNow();
+    std::error_code ec;
+    return !folder.empty() && fs::exists(folder / (key + ".sprite"), ec);
+}
+
+bool ArtCache::HasSound(const std::string& key) {
+    const fs::path folder = EntriesNow();
+    std::error_code ec;
+    return !folder.empty() && fs::exists(folder / (key + ".sound"), ec);
+}
+
 void ArtCache::SetWorkers(Post post) {
     std::lock_guard lock(S().lock);
     S().post = std::move(post);
@@ -344,23 +360,29 @@ int ArtCache::drawnCount() {
 
 // ---- batches ------------------------------------------------------------------------------
 
-ArtJobs::ArtJobs() : _shared(std::make_shared<Shared>()) {}
+ArtJobs::ArtJobs(bool storeOnly) : _shared(std::make_shared<Shared>()), _storeOnly(storeOnly) {}
 
 ArtJobs::~ArtJobs() {
     Wait();
 }
 
 void ArtJobs::RunJob(Job& job, Shared& shared) {
-    *job.out = ArtCache::Sprite(job.key, job.make);
+    if (!job.storeOnly) {
+        *job.out = ArtCache::Sprite(job.key, job.make);
+    } else if (!ArtCache::HasSprite(job.key)) {
+        ArtCache::Sprite(job.key, job.make);
+    }
     std::lock_guard lock(shared.lock);
     if (--shared.left == 0) shared.done.notify_all();
 }
 
 void ArtJobs::Add(std::string key, SpritePtr* out, std::function<SpritePtr()> make) {
+    if (_storeOnly && ArtCache::EntryFolder().empty()) return;
     auto job = std::make_shared<Job>();
     job->key = std::move(key);
     job->out = out;
     job->make = std::move(make);
+    job->storeOnly = _storeOnly;
     {
         std::lock_guard lock(_shared->lock);
         ++_shared->left;

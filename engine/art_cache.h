@@ -37,6 +37,9 @@ public:
     // inputs its maker takes, as a file name ([A-Za-z0-9_.-]).
     static SpritePtr Sprite(const std::string& key, const std::function<SpritePtr()>& make);
     static SoundPtr Sound(const std::string& key, const std::function<SoundPtr()>& make);
+    // Whether an entry is on disk (whole or not); false when the cache is off.
+    static bool HasSprite(const std::string& key);
+    static bool HasSound(const std::string& key);
 
     // Runs art jobs off the calling thread; false from post means run it here. None: inline.
     using Post = std::function<bool(std::function<void()>)>;
@@ -52,7 +55,9 @@ public:
 // the waiting thread, so a batch waited for on a worker never waits for the workers.
 class ArtJobs {
 public:
-    ArtJobs();
+    // storeOnly: each job only makes sure its entry is on disk, drawing and storing it when it is
+    // not; nothing is kept in memory and the slots stay empty. Does nothing when the cache is off.
+    explicit ArtJobs(bool storeOnly = false);
     ~ArtJobs();  // waits
     ArtJobs(const ArtJobs&) = delete;
     ArtJobs& operator=(const ArtJobs&) = delete;
@@ -67,6 +72,7 @@ private:
         SpritePtr* out;
         std::function<SpritePtr()> make;
         std::atomic<bool> taken{false};
+        bool storeOnly = false;
     };
     struct Shared {
         std::mutex lock;
@@ -77,6 +83,7 @@ private:
 
     std::vector<std::shared_ptr<Job>> _jobs;
     std::shared_ptr<Shared> _shared;
+    bool _storeOnly;
 };
 
 // The serialised forms, exposed for the cache's tests.

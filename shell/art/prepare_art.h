@@ -1,5 +1,5 @@
-// Draws the shell's art and makes its sounds ahead of need, on the art cache's workers, so the
-// lobby and its panels find them ready after the splash.
+// Draws the shell's art and makes its sounds ahead of need, on the art cache's workers: the
+// lobby and its panels find theirs ready after the splash, and the tables' are in the cache.
 #pragma once
 
 namespace Commons {

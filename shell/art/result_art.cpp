@@ -170,9 +170,9 @@ engine::SpritePtr Row(const std::string& name, Color top, Color bottom, Color ed
     return paint::ToSlicedSprite(name, t, kR + 8, kR + 10, kR + 8, kR + 8);
 }
 
-ResultArt Build() {
+ResultArt Build(bool storeOnly = false) {
     ResultArt a;
-    engine::ArtJobs jobs;
+    engine::ArtJobs jobs(storeOnly);
     jobs.Add("ResultArt.goldCrown", &a.goldCrown, [=] {
         return Crown("GoldCrown", {Hex(0xfff3a6),
                                    Hex(0xf7c531),
@@ -213,6 +213,10 @@ ResultArt Build() {
 const ResultArt& ResultArt::Get() {
     static const ResultArt art = Build();
     return art;
+}
+
+void ResultArt::StoreInCache() {
+    Build(true);
 }
 
 }  // namespace Commons

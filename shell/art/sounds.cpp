@@ -1,5 +1,7 @@
 #include "shell/art/sounds.h"
 
+#include <functional>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -395,11 +397,17 @@ const Sounds& Sounds::Get() {
 
 void Sounds::Prepare() {
     const Sounds& s = Get();
+    const engine::ArtCache::Post post = engine::ArtCache::Workers();
+    auto run = [&post](std::function<void()> task) {
+        if (!post || !post(task)) task();
+    };
+    for (const LazySound* clip : {&s.music, &s.click}) {
+        run([clip] { clip->get(); });
+    }
     for (const LazySound* clip :
-         {&s.click, &s.cardDealt, &s.cardPlayed, &s.cardPick, &s.cardDiscard, &s.shuffle,
-          &s.trickWon, &s.coin, &s.win, &s.lose, &s.turn, &s.emoji, &s.music}) {
-        const engine::ArtCache::Post post = engine::ArtCache::Workers();
-        if (!post || !post([clip] { clip->get(); })) clip->get();
+         {&s.cardDealt, &s.cardPlayed, &s.cardPick, &s.cardDiscard, &s.shuffle, &s.trickWon,
+          &s.coin, &s.win, &s.lose, &s.turn, &s.emoji}) {
+        run([clip] { clip->StoreInCache(); });
     }
 }
 

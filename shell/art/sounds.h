@@ -22,6 +22,12 @@ public:
         std::call_once(_once, [this] { _sound = engine::ArtCache::Sound(_key, _make); });
         return _sound;
     }
+    // Makes sure the art cache holds the clip without keeping it here: a later get loads it.
+    void StoreInCache() const {
+        if (!engine::ArtCache::EntryFolder().empty() && !engine::ArtCache::HasSound(_key)) {
+            engine::ArtCache::Sound(_key, _make);
+        }
+    }
     operator const engine::SoundPtr&() const { return get(); }  // NOLINT: reads as the clip
     const engine::Sound* operator->() const { return get().get(); }
     explicit operator bool() const { return get() != nullptr; }
@@ -49,7 +55,8 @@ struct Sounds {
     LazySound music;  // a 12 s loop of warm chords and a quiet tune
 
     static const Sounds& Get();
-    // Makes every clip now, on the art workers when there are any, so none is made on first play.
+    // On the art workers when there are any: makes the lobby's clips now, and puts the others in
+    // the art cache (without keeping them), so none is made on first play.
     static void Prepare();
 
 private:

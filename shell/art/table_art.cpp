@@ -222,9 +222,9 @@ engine::SpritePtr Paint100(const std::string& name, float w, float h, Draw draw)
     return paint::ToSprite(name, t, kDensity);
 }
 
-TableArt Build() {
+TableArt Build(bool storeOnly = false) {
     TableArt art;
-    engine::ArtJobs jobs;
+    engine::ArtJobs jobs(storeOnly);
     jobs.Add("TableArt.emojis.0", &art.emojis[0],
              [=] { return Paint100("EmojiLaugh", 100, 100, Laugh); });
     jobs.Add("TableArt.emojis.1", &art.emojis[1],
@@ -250,6 +250,10 @@ TableArt Build() {
 const TableArt& TableArt::Get() {
     static const TableArt art = Build();
     return art;
+}
+
+void TableArt::StoreInCache() {
+    Build(true);
 }
 
 }  // namespace Commons

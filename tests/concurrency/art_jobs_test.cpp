@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/art_cache.h"
+#include "engine/paint.h"
+#include "engine/sdl/fonts.h"
+#include "engine/ui/font.h"
 #include "platform/worker_pool.h"
 
 namespace {
@@ -50,6 +55,32 @@ TEST(ArtJobsTest, BatchesOnThePoolFillEverySlotEvenWhenNested) {
         EXPECT_EQ(inner[static_cast<size_t>(i)]->texture->pixels()[0],
                   static_cast<std::uint32_t>((100 + i) * 16));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Art is drawn on several workers at once, and much of it has text: the fonts are shared.
+TEST(ArtJobsTest, TextIsRenderedAndMeasuredFromSeveralThreadsAtOnce) {
+    ASSERT_TRUE(engine::sdl::InstallFonts());
+    std::vector<std::thread> threads;
+    std::atomic<int> empty{0};
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([t, &empty] {
+            for (int i = 0; i < 40; ++i) {
+                engine::TextRequest r;
+                r.text = "Line " + std::to_string(i % 10 + t);  // some repeat: the cache is shared
+                r.pixelSize = static_cast<float>(20 + i % 3);
+                r.bold = (i % 2) == 0;
+                const engine::TexturePtr tex = engine::paint::RenderText(r);
+                const engine::Vec2 size = engine::Fonts::Get()->Measure(r);
+                if (!tex || tex->width() < 2 || size.x < 1) ++empty;
+            }
+        });
+    }
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(empty.load(), 0);
 }
 
 }  // namespace
