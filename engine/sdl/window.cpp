@@ -407,22 +407,37 @@ void Window::Run(Runtime& rt, std::optional<double> seconds) {
     }
 }
 
-bool Window::SaveScreenshot(const std::string& path) {
-    // Drawn again and read back before any present, so it is exactly what the window shows.
-    _list.Build();
-    _renderer->Draw(_list, _viewport);
-    Capture c;
+bool Window::CaptureShown(Capture& c) {
     c.width = _viewport.width;
     c.height = _viewport.height;
     c.pixels.resize(static_cast<size_t>(c.width) * static_cast<size_t>(c.height));
     const SDL_Rect area{_viewport.x, _viewport.y, _viewport.width, _viewport.height};
-    if (c.pixels.empty() || SDL_RenderReadPixels(_sdl, &area, SDL_PIXELFORMAT_RGBA32,
-                                                 c.pixels.data(), c.width * 4) != 0) {
+    bool read = false;
+    if (_frameTexture && !_redraw && _drawnViewport == _viewport) {
+        // The kept frame is what the window shows.
+        SDL_SetRenderTarget(_sdl, _frameTexture);
+        read = !c.pixels.empty() && SDL_RenderReadPixels(_sdl, &area, SDL_PIXELFORMAT_RGBA32,
+                                                         c.pixels.data(), c.width * 4) == 0;
+        SDL_SetRenderTarget(_sdl, nullptr);
+    } else {
+        // Drawn again and read back before any present, so it is exactly what the window shows.
+        _list.Build();
+        _renderer->Draw(_list, _viewport);
+        read = !c.pixels.empty() && SDL_RenderReadPixels(_sdl, &area, SDL_PIXELFORMAT_RGBA32,
+                                                         c.pixels.data(), c.width * 4) == 0;
+    }
+    if (!read) return false;
+    for (std::uint32_t& p : c.pixels) p |= 0xFF000000u;  // a screen is opaque
+    return true;
+}
+
+bool Window::SaveScreenshot(const std::string& path) {
+    Capture c;
+    if (!CaptureShown(c)) {
         Log::Info(Cat("__Window: cannot read the window back (", SDL_GetError(),
                       "); drawing the screenshot off screen"));
         return sdl::SaveScreenshot(path);
     }
-    for (std::uint32_t& p : c.pixels) p |= 0xFF000000u;  // a screen is opaque
     return SavePng(c, path);
 }
 

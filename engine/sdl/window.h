@@ -11,6 +11,7 @@
 
 #include "engine/math.h"
 #include "engine/sdl/renderer.h"
+#include "engine/sdl/screenshot.h"
 #include "engine/ui/draw_list.h"
 
 struct SDL_Window;
@@ -46,6 +47,8 @@ public:
     void Run(Runtime& runtime, std::optional<double> seconds);
     // Writes the frame as the window shows it (the screen area only) as a PNG.
     bool SaveScreenshot(const std::string& path);
+    // The frame as the window shows it (the screen area only); false when it cannot be read.
+    bool CaptureShown(Capture& out);
 
     // The window's size in its own coordinates, and where the screen lies in its pixels.
     Vec2 size() const;
