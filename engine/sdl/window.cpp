@@ -188,6 +188,16 @@ void Window::Handle(const SDL_Event& e) {
                 _redraw = true;
             }
             break;
+        case SDL_RENDER_DEVICE_RESET:
+            // The kept frame itself is gone: it is made again.
+            if (_frameTexture) SDL_DestroyTexture(_frameTexture);
+            _frameTexture = nullptr;
+            _redraw = true;
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+            // The kept frame's pixels are gone with the renderer's targets.
+            _redraw = true;
+            break;
         // Touches come as finger events; SDL's mouse copies of them are left out.
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
