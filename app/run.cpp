@@ -6,6 +6,7 @@
 
 #include "app/scenes.h"
 #include "engine/application.h"
+#include "engine/art_cache.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/sdl/device_services.h"
@@ -14,8 +15,11 @@
 #include "engine/sdl/screenshot.h"
 #include "engine/sdl/window.h"
 #include "engine/store.h"
-#include "shell/services/autoplay.h"
+#include "platform/worker_pool.h"
+#include "shell/art/prepare_art.h"
+#include "shell/art/ui_art.h"
 #include "shell/lobby/direct_start.h"
+#include "shell/services/autoplay.h"
 #include "shell/services/service_art.h"
 
 namespace app {
@@ -67,11 +71,35 @@ int Run(const Options& o) {
     }
     engine::Log::Info(engine::Cat("cardroom ", engine::Application::version(), " starting at ",
                                   first, o.seed ? engine::Cat(" with seed ", *o.seed) : ""));
+
+    // Art is drawn (or loaded from the cache) on the workers, the first scene's while the window
+    // opens, the rest while the splash shows; what is drawn is kept for the next start.
+    platform::WorkerPool workers;
+    struct StopArtWork {
+        ~StopArtWork() { engine::ArtCache::SetWorkers(nullptr); }
+    } stopArtWork;
+    engine::ArtCache::SetFolder(engine::ArtCache::DefaultFolder());
+    engine::ArtCache::SetWorkers(
+        [&workers](std::function<void()> task) { return workers.Post(std::move(task)); });
+    if (first == "SplashScene") workers.Post([] { Commons::UiArt::Get(); });
+
+    std::unique_ptr<engine::sdl::Window> window;
+    if (!o.headless) {
+        std::string error;
+        window = engine::sdl::Window::Open(&error);
+        if (!window) {
+            std::fprintf(stderr,
+                         "cardroom: cannot open a window (%s); use --headless to run without one\n",
+                         error.c_str());
+            return 1;
+        }
+    }
     Commons::AutoplaySeat::SetOn(o.autoplay);
     if (o.autoplay && o.scene.empty()) {
         engine::Log::Info("__Autoplay: SplashScene has no autoplay; name a game with --scene");
     }
     Commons::StartInScene(rt.scenes(), first);
+    Commons::PrepareArt();
 
     int status = 0;
     auto screenshotFailed = [&o] {
@@ -85,14 +113,6 @@ int Run(const Options& o) {
             status = screenshotFailed();
         }
     } else {
-        std::string error;
-        std::unique_ptr<engine::sdl::Window> window = engine::sdl::Window::Open(&error);
-        if (!window) {
-            std::fprintf(stderr,
-                         "cardroom: cannot open a window (%s); use --headless to run without one\n",
-                         error.c_str());
-            return 1;
-        }
         window->Run(rt, o.seconds);
         if (!o.screenshot.empty() && !window->SaveScreenshot(o.screenshot)) {
             status = screenshotFailed();

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/art_cache.h"
 #include "engine/paint.h"
 
 namespace Commons {
@@ -560,21 +561,27 @@ engine::SpritePtr Back(float w, float h) {
     return CardSprite(t, r + 1);
 }
 
-CardArt Build() {
+CardArt Build(bool storeOnly = false) {
     CardArt art;
+    engine::ArtJobs jobs(storeOnly);
     for (int s = 0; s < 4; ++s) {
-        art.suitSymbols[s] = SuitSymbol(s);
-        art.jacks[s] = CourtPicture(s, Court::Jack);
-        art.queens[s] = CourtPicture(s, Court::Queen);
-        art.kings[s] = CourtPicture(s, Court::King);
+        jobs.Add("CardArt.suitSymbols." + std::to_string(s), &art.suitSymbols[s],
+                 [=] { return SuitSymbol(s); });
+        jobs.Add("CardArt.jacks." + std::to_string(s), &art.jacks[s],
+                 [=] { return CourtPicture(s, Court::Jack); });
+        jobs.Add("CardArt.queens." + std::to_string(s), &art.queens[s],
+                 [=] { return CourtPicture(s, Court::Queen); });
+        jobs.Add("CardArt.kings." + std::to_string(s), &art.kings[s],
+                 [=] { return CourtPicture(s, Court::King); });
     }
     const float w = art.cardWidth, h = art.cardHeight;
-    art.back = Back(w - 10, h - 10);
-    art.faceBackground = FaceBackground(w, h);
-    art.border = Border(w, h);
-    art.leftShadow = LeftShadow(h);
-    art.overallShadow = OverallShadow(w, h);
-    art.darkOverlay = DarkOverlay(w, h);
+    jobs.Add("CardArt.back", &art.back, [=] { return Back(w - 10, h - 10); });
+    jobs.Add("CardArt.faceBackground", &art.faceBackground, [=] { return FaceBackground(w, h); });
+    jobs.Add("CardArt.border", &art.border, [=] { return Border(w, h); });
+    jobs.Add("CardArt.leftShadow", &art.leftShadow, [=] { return LeftShadow(h); });
+    jobs.Add("CardArt.overallShadow", &art.overallShadow, [=] { return OverallShadow(w, h); });
+    jobs.Add("CardArt.darkOverlay", &art.darkOverlay, [=] { return DarkOverlay(w, h); });
+    jobs.Wait();
     return art;
 }
 
@@ -583,6 +590,10 @@ CardArt Build() {
 const CardArt& CardArt::Get() {
     static const CardArt art = Build();
     return art;
+}
+
+void CardArt::StoreInCache() {
+    Build(true);
 }
 
 }  // namespace Commons

@@ -26,6 +26,9 @@ struct CardArt {
 
     // Built on first use; needs the fonts (engine::sdl::InstallFonts) for the glyph shapes.
     static const CardArt& Get();
+    // Makes sure the art cache holds these pictures (drawing any it lacks) without keeping them
+    // in memory: a later Get loads them.
+    static void StoreInCache();
 };
 
 }  // namespace Commons

@@ -1,6 +1,7 @@
 #include "engine/paint.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -661,10 +662,9 @@ Rect InkBounds(const Texture& t) {
 TexturePtr RenderText(const TextRequest& r) {
     FontRasterizer* fonts = Fonts::Get();
     if (!fonts) {
-        static bool reported = false;
-        if (!reported) {
+        static std::atomic<bool> reported{false};
+        if (!reported.exchange(true)) {
             Log::Error("__PaintText: no fonts installed; text paints as nothing");
-            reported = true;
         }
         return NewTexture(1, 1);
     }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <list>
 #include <map>
+#include <mutex>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -38,7 +39,9 @@ public:
         return true;
     }
 
+    // Art is drawn on several threads at once; TTF fonts and the cache are not shared safely.
     TexturePtr Render(const TextRequest& r) override {
+        std::lock_guard lock(_lock);
         const std::string key = Key(r);
         if (auto it = _cache.find(key); it != _cache.end()) {
             _lru.splice(_lru.begin(), _lru, it->second.where);
@@ -55,6 +58,7 @@ public:
     }
 
     Vec2 Measure(const TextRequest& r) override {
+        std::lock_guard lock(_lock);
         if (r.wrapWidth > 0) {
             TexturePtr t = Render(r);
             return {static_cast<float>(t->width()), static_cast<float>(t->height())};
@@ -80,6 +84,7 @@ public:
     }
 
 private:
+    std::recursive_mutex _lock;
     struct Cached {
         TexturePtr texture;
         std::list<std::string>::iterator where;

@@ -11,6 +11,7 @@ namespace engine::sdl {
 namespace {
 
 constexpr std::uint64_t kKeepUnusedFrames = 120;
+constexpr size_t kKeepScratchPixels = 256 * 256;
 
 Uint8 Byte(float v) {
     return static_cast<Uint8>(std::lround(mathf::Clamp01(v) * 255.0f));
@@ -98,18 +99,27 @@ void Renderer::DropUnused() {
     }
 }
 
-void Renderer::Draw(const DrawList& list, const Viewport& vp) {
+void Renderer::Draw(const DrawList& list, const Viewport& vp, const Viewport* area) {
     ++_frame;
     SDL_RenderSetClipRect(_target, nullptr);
     SDL_SetRenderDrawBlendMode(_target, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_target, 0, 0, 0, 255);
-    SDL_RenderClear(_target);
+    SDL_Rect whole{vp.x, vp.y, vp.width, vp.height};
+    if (area) {
+        // A clear ignores the clip rectangle; a fill keeps to its own.
+        const SDL_Rect a{area->x, area->y, area->width, area->height};
+        SDL_RenderFillRect(_target, &a);
+        SDL_Rect both;
+        if (!SDL_IntersectRect(&a, &whole, &both)) both = {0, 0, 0, 0};
+        whole = both;
+    } else {
+        SDL_RenderClear(_target);
+    }
     SDL_SetRenderDrawBlendMode(_target, SDL_BLENDMODE_BLEND);
 
     // Screen pixels have y up from the viewport's bottom; the target's go down from its top.
     const float ox = static_cast<float>(vp.x);
     const float oy = static_cast<float>(vp.y + vp.height);
-    const SDL_Rect whole{vp.x, vp.y, vp.width, vp.height};
     int clip = -2;
     bool clipEmpty = false;
     const int indices[6] = {0, 1, 2, 0, 2, 3};
@@ -131,6 +141,20 @@ void Renderer::Draw(const DrawList& list, const Viewport& vp) {
             SDL_RenderSetClipRect(_target, &r);
         }
         if (clipEmpty) continue;
+        if (area) {
+            // Quads wholly outside the area would draw nothing.
+            float x0 = q.corner[0].x, x1 = x0, y0 = q.corner[0].y, y1 = y0;
+            for (const Vec2& c : q.corner) {
+                x0 = std::min(x0, c.x);
+                x1 = std::max(x1, c.x);
+                y0 = std::min(y0, c.y);
+                y1 = std::max(y1, c.y);
+            }
+            if (ox + x1 < whole.x || ox + x0 > whole.x + whole.w || oy - y0 < whole.y ||
+                oy - y1 > whole.y + whole.h) {
+                continue;
+            }
+        }
 
         SDL_Texture* tex = nullptr;
         if (q.texture) {
@@ -192,7 +216,13 @@ void Renderer::Draw(const DrawList& list, const Viewport& vp) {
         SDL_RenderGeometry(_target, tex, v, 4, indices, 6);
     }
     SDL_RenderSetClipRect(_target, nullptr);
-    if (_frame % 60 == 0) DropUnused();
+    // Frames can be far apart when little moves, so freed textures are let go every frame.
+    DropUnused();
+    // A conversion buffer as large as the largest picture is not kept between uploads.
+    if (_scratch.capacity() > kKeepScratchPixels) {
+        _scratch.clear();
+        _scratch.shrink_to_fit();
+    }
 }
 
 }  // namespace engine::sdl

@@ -28,8 +28,9 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Clears the whole target to black, then draws the list into the viewport.
-    void Draw(const DrawList& list, const Viewport& viewport);
+    // Clears the whole target to black, then draws the list into the viewport. Given an area
+    // (target pixels), only that part of the target is cleared and drawn; the rest is kept.
+    void Draw(const DrawList& list, const Viewport& viewport, const Viewport* area = nullptr);
 
     // Textures held on the renderer's side.
     int textureCount() const { return static_cast<int>(_textures.size()); }

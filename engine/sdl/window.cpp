@@ -17,7 +17,18 @@ namespace engine::sdl {
 namespace {
 
 constexpr double kLongestFrame = 1.0 / 3;
-constexpr int kDefaultFrameRate = 60;
+// While nothing is due, the loop still looks every so often: a component's Update may change
+// what is shown without a tween, and work handed back from other threads waits for a frame.
+constexpr double kLongestIdleWait = 0.1;
+
+// What a frame showed, to tell an unchanged frame from a changed one without drawing it.
+bool SameQuad(const DrawQuad& a, const DrawQuad& b) {
+    if (a.texture != b.texture || a.clip != b.clip || !(a.color == b.color)) return false;
+    for (int i = 0; i < 4; ++i) {
+        if (!(a.corner[i] == b.corner[i]) || !(a.uv[i] == b.uv[i])) return false;
+    }
+    return true;
+}
 
 Key MapKey(SDL_Keycode k) {
     switch (k) {
@@ -89,7 +100,10 @@ std::unique_ptr<Window> Window::Open(std::string* error) {
     w->_window = SDL_CreateWindow(Application::productName().c_str(), SDL_WINDOWPOS_CENTERED,
                                   SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
     if (!w->_window) return fail("cannot create the window");
-    w->_sdl = SDL_CreateRenderer(w->_window, -1, SDL_RENDERER_ACCELERATED);
+    // Vsync paces presents to the display where the renderer offers it.
+    w->_sdl =
+        SDL_CreateRenderer(w->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!w->_sdl) w->_sdl = SDL_CreateRenderer(w->_window, -1, SDL_RENDERER_ACCELERATED);
     if (!w->_sdl) w->_sdl = SDL_CreateRenderer(w->_window, -1, SDL_RENDERER_SOFTWARE);
     if (!w->_sdl) return fail("cannot create a renderer");
     w->_renderer = std::make_unique<Renderer>(w->_sdl);
@@ -102,13 +116,21 @@ std::unique_ptr<Window> Window::Open(std::string* error) {
     w->UpdateViewport();
     SDL_RendererInfo info;
     SDL_GetRendererInfo(w->_sdl, &info);
-    Log::Info(Cat("__Window: ", width, "x", height, " with the ", info.name, " renderer"));
+    w->_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(w->_window);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+        w->_refreshRate = mode.refresh_rate;
+    }
+    Log::Info(Cat("__Window: ", width, "x", height, " with the ", info.name, " renderer",
+                  w->_vsync ? " and vsync" : "", " at ", w->_refreshRate, " Hz"));
     return w;
 }
 
 Window::~Window() {
     Screen::SetOrientationListener(nullptr);
     _renderer.reset();
+    if (_frameTexture) SDL_DestroyTexture(_frameTexture);
     if (_sdl) SDL_DestroyRenderer(_sdl);
     if (_window) SDL_DestroyWindow(_window);
     if (_ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -159,7 +181,22 @@ void Window::Handle(const SDL_Event& e) {
                 Application::Quit();
             } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 UpdateViewport();
+                _redraw = true;
+            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                       e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                       e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                _redraw = true;
             }
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            // The kept frame itself is gone: it is made again.
+            if (_frameTexture) SDL_DestroyTexture(_frameTexture);
+            _frameTexture = nullptr;
+            _redraw = true;
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+            // The kept frame's pixels are gone with the renderer's targets.
+            _redraw = true;
             break;
         // Touches come as finger events; SDL's mouse copies of them are left out.
         case SDL_MOUSEBUTTONDOWN:
@@ -216,20 +253,135 @@ void Window::Handle(const SDL_Event& e) {
     }
 }
 
-void Window::DrawFrame() {
+bool Window::DrawFrame() {
     _list.Build();
-    _renderer->Draw(_list, _viewport);
+    // Only what changed is drawn again, into the kept frame: the area covering every quad that
+    // moved, changed or came and went, where it was and where it is.
+    bool full = _redraw || _viewport != _drawnViewport || _list.clips != _drawnClips;
+    Rect dirty;
+    bool any = false;
+    auto cover = [&](const DrawQuad& q) {
+        float x0 = q.corner[0].x, x1 = x0, y0 = q.corner[0].y, y1 = y0;
+        for (const Vec2& c : q.corner) {
+            x0 = std::min(x0, c.x);
+            x1 = std::max(x1, c.x);
+            y0 = std::min(y0, c.y);
+            y1 = std::max(y1, c.y);
+        }
+        const Rect r{x0, y0, x1 - x0, y1 - y0};
+        if (!any) {
+            dirty = r;
+        } else {
+            const float xMin = std::min(dirty.xMin(), r.xMin()),
+                        yMin = std::min(dirty.yMin(), r.yMin());
+            dirty = {xMin, yMin, std::max(dirty.xMax(), r.xMax()) - xMin,
+                     std::max(dirty.yMax(), r.yMax()) - yMin};
+        }
+        any = true;
+    };
+    if (!full) {
+        const std::vector<DrawQuad>& now = _list.quads;
+        auto same = [&](size_t i, size_t j) {
+            return SameQuad(now[i], _drawn[j]) &&
+                   (!now[i].texture || now[i].texture->version() == _drawnVersions[j]);
+        };
+        // The common start and end of the lists; what lies between changed.
+        size_t head = 0;
+        while (head < now.size() && head < _drawn.size() && same(head, head)) ++head;
+        size_t tail = 0;
+        while (tail < now.size() - head && tail < _drawn.size() - head &&
+               same(now.size() - 1 - tail, _drawn.size() - 1 - tail)) {
+            ++tail;
+        }
+        const bool sameCount = now.size() == _drawn.size();
+        for (size_t i = head; i < now.size() - tail; ++i) {
+            if (!sameCount || !same(i, i)) cover(now[i]);
+        }
+        for (size_t i = head; i < _drawn.size() - tail; ++i) {
+            if (!sameCount || !same(i, i)) cover(_drawn[i]);
+        }
+        if (!any) return false;
+    }
+
+    if (!EnsureFrameTexture()) full = true;
+    Viewport area;
+    if (!full) {
+        // Target pixels, grown a little for filtering at the edges.
+        const int x0 = static_cast<int>(std::floor(dirty.xMin())) - 2;
+        const int x1 = static_cast<int>(std::ceil(dirty.xMax())) + 2;
+        const int y0 = static_cast<int>(std::floor(dirty.yMin())) - 2;
+        const int y1 = static_cast<int>(std::ceil(dirty.yMax())) + 2;
+        area = {_viewport.x + x0, _viewport.y + _viewport.height - y1, x1 - x0, y1 - y0};
+    }
+    if (_frameTexture) {
+        SDL_SetRenderTarget(_sdl, _frameTexture);
+        _renderer->Draw(_list, _viewport, full ? nullptr : &area);
+        SDL_SetRenderTarget(_sdl, nullptr);
+        SDL_RenderCopy(_sdl, _frameTexture, nullptr, nullptr);
+    } else {
+        _renderer->Draw(_list, _viewport);
+    }
     SDL_RenderPresent(_sdl);
+    if (!_firstFrameShown) {
+        _firstFrameShown = true;
+        Log::Info("__Window: first frame shown");
+    }
+    _redraw = false;
+    _drawnViewport = _viewport;
+    _drawn = _list.quads;
+    _drawnClips = _list.clips;
+    _drawnVersions.resize(_drawn.size());
+    for (size_t i = 0; i < _drawn.size(); ++i) {
+        _drawnVersions[i] = _drawn[i].texture ? _drawn[i].texture->version() : 0;
+    }
+    return true;
+}
+
+bool Window::EnsureFrameTexture() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_sdl, &w, &h);
+    if (_frameTexture && w == _frameWidth && h == _frameHeight) return true;
+    if (_frameTexture) SDL_DestroyTexture(_frameTexture);
+    _frameTexture = nullptr;
+    if (_noFrameTexture || w <= 0 || h <= 0) return false;
+    if (SDL_RenderTargetSupported(_sdl)) {
+        _frameTexture =
+            SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    }
+    if (!_frameTexture) {
+        // Whole frames are drawn straight to the window instead.
+        Log::Info(Cat("__Window: no frame texture (", SDL_GetError(), "); drawing whole frames"));
+        _noFrameTexture = true;
+        return false;
+    }
+    SDL_SetTextureBlendMode(_frameTexture, SDL_BLENDMODE_NONE);
+    _frameWidth = w;
+    _frameHeight = h;
+    return false;  // new: drawn whole
 }
 
 void Window::Run(Runtime& rt, std::optional<double> seconds) {
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     const Uint64 start = SDL_GetPerformanceCounter();
     Uint64 last = start;
-    double due = 0;  // when the next frame should start, in seconds from the start
+    double due = 0;  // the earliest the next frame may start, in seconds from the start
+    bool idle = false;
     auto since = [&](Uint64 t) { return static_cast<double>(t - start) / freq; };
     while (!rt.quitRequested()) {
         SDL_Event e;
+        double now = since(SDL_GetPerformanceCounter());
+        if (idle) {
+            // Nothing moves: sleep until the next timer, an input or the end of the run.
+            bool wants = false;
+            const Micros next = rt.NextEventIn(&wants);
+            double wait = kLongestIdleWait;
+            if (next >= 0) wait = std::min(wait, ToSeconds(next));
+            if (seconds) wait = std::min(wait, *seconds - now);
+            if (!wants && wait > 0.001 &&
+                SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(wait * 1000.0)))) {
+                Handle(e);
+            }
+        }
         while (SDL_PollEvent(&e)) Handle(e);
         if (rt.quitRequested()) break;
         UpdateViewport();
@@ -243,15 +395,21 @@ void Window::Run(Runtime& rt, std::optional<double> seconds) {
             }
         }
 
-        const Uint64 now = SDL_GetPerformanceCounter();
-        rt.Frame(std::min(static_cast<double>(now - last) / freq, kLongestFrame));
-        last = now;
-        DrawFrame();
+        const Uint64 tick = SDL_GetPerformanceCounter();
+        rt.Frame(std::min(static_cast<double>(tick - last) / freq, kLongestFrame));
+        last = tick;
+        const bool drew = DrawFrame();
+        bool wants = false;
+        rt.NextEventIn(&wants);
+        idle = !drew && !wants;
 
         const double elapsed = since(SDL_GetPerformanceCounter());
         if (seconds && elapsed >= *seconds) break;
-        const int fps =
-            Application::targetFrameRate() > 0 ? Application::targetFrameRate() : kDefaultFrameRate;
+        if (idle) continue;
+        // The target frame rate is a cap, and so is the display's rate: frames it cannot show
+        // are never drawn, even where vsync is claimed but does not wait (offscreen drivers).
+        int fps = _refreshRate;
+        if (Application::targetFrameRate() > 0) fps = std::min(fps, Application::targetFrameRate());
         const double period = 1.0 / fps;
         // Behind by more than a frame: start afresh rather than rush frames out to catch up.
         due = std::max(due + period, elapsed - period);
@@ -259,22 +417,37 @@ void Window::Run(Runtime& rt, std::optional<double> seconds) {
     }
 }
 
-bool Window::SaveScreenshot(const std::string& path) {
-    // Drawn again and read back before any present, so it is exactly what the window shows.
-    _list.Build();
-    _renderer->Draw(_list, _viewport);
-    Capture c;
+bool Window::CaptureShown(Capture& c) {
     c.width = _viewport.width;
     c.height = _viewport.height;
     c.pixels.resize(static_cast<size_t>(c.width) * static_cast<size_t>(c.height));
     const SDL_Rect area{_viewport.x, _viewport.y, _viewport.width, _viewport.height};
-    if (c.pixels.empty() || SDL_RenderReadPixels(_sdl, &area, SDL_PIXELFORMAT_RGBA32,
-                                                 c.pixels.data(), c.width * 4) != 0) {
+    bool read = false;
+    if (_frameTexture && !_redraw && _drawnViewport == _viewport) {
+        // The kept frame is what the window shows.
+        SDL_SetRenderTarget(_sdl, _frameTexture);
+        read = !c.pixels.empty() && SDL_RenderReadPixels(_sdl, &area, SDL_PIXELFORMAT_RGBA32,
+                                                         c.pixels.data(), c.width * 4) == 0;
+        SDL_SetRenderTarget(_sdl, nullptr);
+    } else {
+        // Drawn again and read back before any present, so it is exactly what the window shows.
+        _list.Build();
+        _renderer->Draw(_list, _viewport);
+        read = !c.pixels.empty() && SDL_RenderReadPixels(_sdl, &area, SDL_PIXELFORMAT_RGBA32,
+                                                         c.pixels.data(), c.width * 4) == 0;
+    }
+    if (!read) return false;
+    for (std::uint32_t& p : c.pixels) p |= 0xFF000000u;  // a screen is opaque
+    return true;
+}
+
+bool Window::SaveScreenshot(const std::string& path) {
+    Capture c;
+    if (!CaptureShown(c)) {
         Log::Info(Cat("__Window: cannot read the window back (", SDL_GetError(),
                       "); drawing the screenshot off screen"));
         return sdl::SaveScreenshot(path);
     }
-    for (std::uint32_t& p : c.pixels) p |= 0xFF000000u;  // a screen is opaque
     return SavePng(c, path);
 }
 

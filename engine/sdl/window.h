@@ -3,16 +3,20 @@
 // real clock.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/math.h"
 #include "engine/sdl/renderer.h"
+#include "engine/sdl/screenshot.h"
 #include "engine/ui/draw_list.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Texture;
 union SDL_Event;
 
 namespace engine {
@@ -43,6 +47,8 @@ public:
     void Run(Runtime& runtime, std::optional<double> seconds);
     // Writes the frame as the window shows it (the screen area only) as a PNG.
     bool SaveScreenshot(const std::string& path);
+    // The frame as the window shows it (the screen area only); false when it cannot be read.
+    bool CaptureShown(Capture& out);
 
     // The window's size in its own coordinates, and where the screen lies in its pixels.
     Vec2 size() const;
@@ -54,7 +60,11 @@ private:
     void UpdateViewport();
     void Handle(const SDL_Event& e);
     Vec2 ToScreen(float windowX, float windowY) const;
-    void DrawFrame();
+    // Draws and presents the frame; false, drawing nothing, when it shows what is on screen.
+    bool DrawFrame();
+    // The kept frame that changed areas are drawn into; false when it is new (or missing) and
+    // must be drawn whole.
+    bool EnsureFrameTexture();
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _sdl = nullptr;
@@ -66,6 +76,18 @@ private:
     long long _finger = -1;  // the touch that drives the pointer
     int _screenSaverOff = -1;
     bool _ownsVideo = false;
+    bool _vsync = false;
+    int _refreshRate = 60;
+    // What is on screen, to skip frames that would show it again.
+    std::vector<DrawQuad> _drawn;
+    std::vector<std::uint64_t> _drawnVersions;
+    std::vector<Rect> _drawnClips;
+    Viewport _drawnViewport;
+    bool _redraw = true;
+    bool _firstFrameShown = false;
+    SDL_Texture* _frameTexture = nullptr;
+    int _frameWidth = 0, _frameHeight = 0;
+    bool _noFrameTexture = false;
 };
 
 }  // namespace engine::sdl

@@ -1,8 +1,11 @@
 #include "shell/art/avatar_art.h"
 
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "engine/art_cache.h"
 #include "engine/paint.h"
 
 namespace Commons {
@@ -469,38 +472,56 @@ engine::SpritePtr NamePlate() {
 
 AvatarArt Build() {
     AvatarArt art;
-    for (const Person& p : Men()) {
-        auto t = Square(p.name);
-        Portrait(*t, p);
-        art.maleAvatars.push_back(paint::ToSprite(p.name, t, kDensity));
-    }
-    for (const Person& p : Women()) {
-        auto t = Square(p.name);
-        Portrait(*t, p);
-        art.femaleAvatars.push_back(paint::ToSprite(p.name, t, kDensity));
-    }
-    art.playerAvatars = art.maleAvatars;
-    art.playerAvatars.insert(art.playerAvatars.end(), art.femaleAvatars.begin(),
-                             art.femaleAvatars.end());
+    const std::vector<Person> men = Men(), women = Women();
     const Robot robots[] = {
         {"AvatarBot0", Hex(0xaab6c4), Hex(0x4fe3ff)},
         {"AvatarBot1", Hex(0xf08a3c), Hex(0xffe45c)},
         {"AvatarBot2", Hex(0x3cb4a0), Hex(0xff7ab8)},
         {"AvatarBot3", Hex(0x8f6ad8), Hex(0x7dff9a)},
     };
-    for (const Robot& r : robots) {
-        auto t = Square(r.name);
-        RobotFace(*t, r);
-        art.botAvatars.push_back(paint::ToSprite(r.name, t, kDensity));
+    art.maleAvatars.resize(men.size());
+    art.femaleAvatars.resize(women.size());
+    art.botAvatars.resize(std::size(robots));
+    art.frames.resize(kFrameCount);
+    engine::ArtJobs jobs;
+    for (size_t i = 0; i < men.size(); ++i) {
+        const Person& p = men[i];
+        jobs.Add(std::string("AvatarArt.") + p.name, &art.maleAvatars[i], [&p] {
+            auto t = Square(p.name);
+            Portrait(*t, p);
+            return paint::ToSprite(p.name, t, kDensity);
+        });
+    }
+    for (size_t i = 0; i < women.size(); ++i) {
+        const Person& p = women[i];
+        jobs.Add(std::string("AvatarArt.") + p.name, &art.femaleAvatars[i], [&p] {
+            auto t = Square(p.name);
+            Portrait(*t, p);
+            return paint::ToSprite(p.name, t, kDensity);
+        });
+    }
+    for (size_t i = 0; i < std::size(robots); ++i) {
+        const Robot& r = robots[i];
+        jobs.Add(std::string("AvatarArt.") + r.name, &art.botAvatars[i], [&r] {
+            auto t = Square(r.name);
+            RobotFace(*t, r);
+            return paint::ToSprite(r.name, t, kDensity);
+        });
     }
     for (int i = 0; i < kFrameCount; ++i) {
         const std::string name = "Frame" + std::to_string(i);
-        auto t = Square(name);
-        Frame(*t, i);
-        art.frames.push_back(paint::ToSprite(name, t, kDensity));
+        jobs.Add("AvatarArt." + name, &art.frames[static_cast<size_t>(i)], [name, i] {
+            auto t = Square(name);
+            Frame(*t, i);
+            return paint::ToSprite(name, t, kDensity);
+        });
     }
-    art.disc = Disc();
-    art.namePlate = NamePlate();
+    jobs.Add("AvatarArt.disc", &art.disc, [] { return Disc(); });
+    jobs.Add("AvatarArt.namePlate", &art.namePlate, [] { return NamePlate(); });
+    jobs.Wait();
+    art.playerAvatars = art.maleAvatars;
+    art.playerAvatars.insert(art.playerAvatars.end(), art.femaleAvatars.begin(),
+                             art.femaleAvatars.end());
     return art;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/art_cache.h"
 #include "engine/paint.h"
 #include "engine/ui/font.h"
 
@@ -278,18 +279,24 @@ engine::SpritePtr RatingFace(int level) {
 
 LobbyArt Build() {
     LobbyArt a;
-    a.moreGamesSoon = MoreGamesSoon(false);
-    a.moreGamesSoonLarge = MoreGamesSoon(true);
-    a.shine = Shine();
-    a.headerBar = HeaderBar();
-    a.footerShade = FooterShade();
-    a.tab = Tab();
-    a.field = Field();
-    a.selectionGlow = SelectionGlow();
-    a.editIcon = EditIcon();
-    a.starOn = StarPicture(true);
-    a.starOff = StarPicture(false);
-    for (int i = 0; i < 6; ++i) a.ratingFaces[static_cast<std::size_t>(i)] = RatingFace(i);
+    engine::ArtJobs jobs;
+    jobs.Add("LobbyArt.moreGamesSoon", &a.moreGamesSoon, [=] { return MoreGamesSoon(false); });
+    jobs.Add("LobbyArt.moreGamesSoonLarge", &a.moreGamesSoonLarge,
+             [=] { return MoreGamesSoon(true); });
+    jobs.Add("LobbyArt.shine", &a.shine, [=] { return Shine(); });
+    jobs.Add("LobbyArt.headerBar", &a.headerBar, [=] { return HeaderBar(); });
+    jobs.Add("LobbyArt.footerShade", &a.footerShade, [=] { return FooterShade(); });
+    jobs.Add("LobbyArt.tab", &a.tab, [=] { return Tab(); });
+    jobs.Add("LobbyArt.field", &a.field, [=] { return Field(); });
+    jobs.Add("LobbyArt.selectionGlow", &a.selectionGlow, [=] { return SelectionGlow(); });
+    jobs.Add("LobbyArt.editIcon", &a.editIcon, [=] { return EditIcon(); });
+    jobs.Add("LobbyArt.starOn", &a.starOn, [=] { return StarPicture(true); });
+    jobs.Add("LobbyArt.starOff", &a.starOff, [=] { return StarPicture(false); });
+    for (int i = 0; i < 6; ++i) {
+        jobs.Add("LobbyArt.ratingFaces." + std::to_string(i),
+                 &a.ratingFaces[static_cast<std::size_t>(i)], [=] { return RatingFace(i); });
+    }
+    jobs.Wait();
     return a;
 }
 

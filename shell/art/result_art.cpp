@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/art_cache.h"
 #include "engine/paint.h"
 
 namespace Commons {
@@ -163,25 +164,41 @@ engine::SpritePtr Row(const std::string& name, Color top, Color bottom, Color ed
     return paint::ToSlicedSprite(name, t, kR + 8, kR + 10, kR + 8, kR + 8);
 }
 
-ResultArt Build() {
+ResultArt Build(bool storeOnly = false) {
     ResultArt a;
-    a.goldCrown = Crown("GoldCrown", {Hex(0xfff3a6),
-                                      Hex(0xf7c531),
-                                      Hex(0xc4800c),
-                                      Hex(0x7d4c05),
-                                      {Hex(0x2fbf71), Hex(0xe0314b), Hex(0x2f7fe0)}});
-    a.grayCrown = Crown("GrayCrown", {Hex(0xf2f4f7),
-                                      Hex(0xb9bfc8),
-                                      Hex(0x7c8490),
-                                      Hex(0x474d56),
-                                      {Hex(0x8e97a3), Hex(0x9aa2ad), Hex(0x8e97a3)}});
-    a.glowRays = GlowRays();
-    a.winPanel = Card("WinPanel", {Hex(0x4a2f98), Hex(0x1e1450), Hex(0xffe58a), Hex(0xc4860f)});
-    a.losePanel = Card("LosePanel", {Hex(0x525b69), Hex(0x262b33), Hex(0xe8ecf2), Hex(0x808a98)});
-    a.boardPanel = Card("BoardPanel", {Hex(0x21436e), Hex(0x0f1f38), Hex(0xffe58a), Hex(0xc4860f)});
-    a.clientRow = Row("ClientRow", Hex(0x3ccf7e), Hex(0x1b8a4d), Hex(0xb8ffd4, 0.8f), 0.35f);
-    a.normalRow =
-        Row("NormalRow", Hex(0xffffff, 0.14f), Hex(0xffffff, 0.07f), Hex(0xffffff, 0.22f), 0.12f);
+    engine::ArtJobs jobs(storeOnly);
+    jobs.Add("ResultArt.goldCrown", &a.goldCrown, [=] {
+        return Crown("GoldCrown", {Hex(0xfff3a6),
+                                   Hex(0xf7c531),
+                                   Hex(0xc4800c),
+                                   Hex(0x7d4c05),
+                                   {Hex(0x2fbf71), Hex(0xe0314b), Hex(0x2f7fe0)}});
+    });
+    jobs.Add("ResultArt.grayCrown", &a.grayCrown, [=] {
+        return Crown("GrayCrown", {Hex(0xf2f4f7),
+                                   Hex(0xb9bfc8),
+                                   Hex(0x7c8490),
+                                   Hex(0x474d56),
+                                   {Hex(0x8e97a3), Hex(0x9aa2ad), Hex(0x8e97a3)}});
+    });
+    jobs.Add("ResultArt.glowRays", &a.glowRays, [=] { return GlowRays(); });
+    jobs.Add("ResultArt.winPanel", &a.winPanel, [=] {
+        return Card("WinPanel", {Hex(0x4a2f98), Hex(0x1e1450), Hex(0xffe58a), Hex(0xc4860f)});
+    });
+    jobs.Add("ResultArt.losePanel", &a.losePanel, [=] {
+        return Card("LosePanel", {Hex(0x525b69), Hex(0x262b33), Hex(0xe8ecf2), Hex(0x808a98)});
+    });
+    jobs.Add("ResultArt.boardPanel", &a.boardPanel, [=] {
+        return Card("BoardPanel", {Hex(0x21436e), Hex(0x0f1f38), Hex(0xffe58a), Hex(0xc4860f)});
+    });
+    jobs.Add("ResultArt.clientRow", &a.clientRow, [=] {
+        return Row("ClientRow", Hex(0x3ccf7e), Hex(0x1b8a4d), Hex(0xb8ffd4, 0.8f), 0.35f);
+    });
+    jobs.Add("ResultArt.normalRow", &a.normalRow, [=] {
+        return Row("NormalRow", Hex(0xffffff, 0.14f), Hex(0xffffff, 0.07f), Hex(0xffffff, 0.22f),
+                   0.12f);
+    });
+    jobs.Wait();
     return a;
 }
 
@@ -190,6 +207,10 @@ ResultArt Build() {
 const ResultArt& ResultArt::Get() {
     static const ResultArt art = Build();
     return art;
+}
+
+void ResultArt::StoreInCache() {
+    Build(true);
 }
 
 }  // namespace Commons

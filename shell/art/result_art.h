@@ -21,6 +21,9 @@ struct ResultArt {
 
     // Built on first use; needs no fonts.
     static const ResultArt& Get();
+    // Makes sure the art cache holds these pictures (drawing any it lacks) without keeping them
+    // in memory: a later Get loads them.
+    static void StoreInCache();
 };
 
 }  // namespace Commons

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/art_cache.h"
 #include "engine/paint.h"
 
 namespace Commons {
@@ -35,9 +36,13 @@ engine::SpritePtr Knob(const char* name, Color top, Color bottom) {
 
 SettingsArt Build() {
     SettingsArt art;
-    art.track = Track();
-    art.knobOn = Knob("KnobOn", Hex(0x6fdc8c), Hex(0x2e9e52));
-    art.knobOff = Knob("KnobOff", Hex(0xf1f1f1), Hex(0xa9a9a9));
+    engine::ArtJobs jobs;
+    jobs.Add("SettingsArt.track", &art.track, [=] { return Track(); });
+    jobs.Add("SettingsArt.knobOn", &art.knobOn,
+             [=] { return Knob("KnobOn", Hex(0x6fdc8c), Hex(0x2e9e52)); });
+    jobs.Add("SettingsArt.knobOff", &art.knobOff,
+             [=] { return Knob("KnobOff", Hex(0xf1f1f1), Hex(0xa9a9a9)); });
+    jobs.Wait();
     return art;
 }
 

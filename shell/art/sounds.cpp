@@ -1,5 +1,7 @@
 #include "shell/art/sounds.h"
 
+#include <functional>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -374,23 +376,39 @@ SoundPtr Music() {
 }  // namespace
 
 Sounds::Sounds()
-    : click(Click),
-      cardDealt(CardDealt),
-      cardPlayed(CardPlayed),
-      cardPick(CardPick),
-      cardDiscard(CardDiscard),
-      shuffle(Shuffle),
-      trickWon(TrickWon),
-      coin(Coin),
-      win(Win),
-      lose(Lose),
-      turn(Turn),
-      emoji(Emoji),
-      music(Music) {}
+    : click("Sounds.click", Click),
+      cardDealt("Sounds.cardDealt", CardDealt),
+      cardPlayed("Sounds.cardPlayed", CardPlayed),
+      cardPick("Sounds.cardPick", CardPick),
+      cardDiscard("Sounds.cardDiscard", CardDiscard),
+      shuffle("Sounds.shuffle", Shuffle),
+      trickWon("Sounds.trickWon", TrickWon),
+      coin("Sounds.coin", Coin),
+      win("Sounds.win", Win),
+      lose("Sounds.lose", Lose),
+      turn("Sounds.turn", Turn),
+      emoji("Sounds.emoji", Emoji),
+      music("Sounds.music", Music) {}
 
 const Sounds& Sounds::Get() {
     static const Sounds sounds;
     return sounds;
+}
+
+void Sounds::Prepare() {
+    const Sounds& s = Get();
+    const engine::ArtCache::Post post = engine::ArtCache::Workers();
+    auto run = [&post](std::function<void()> task) {
+        if (!post || !post(task)) task();
+    };
+    for (const LazySound* clip : {&s.music, &s.click}) {
+        run([clip] { clip->get(); });
+    }
+    for (const LazySound* clip :
+         {&s.cardDealt, &s.cardPlayed, &s.cardPick, &s.cardDiscard, &s.shuffle, &s.trickWon,
+          &s.coin, &s.win, &s.lose, &s.turn, &s.emoji}) {
+        run([clip] { clip->StoreInCache(); });
+    }
 }
 
 }  // namespace Commons

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/art_cache.h"
 #include "engine/paint.h"
 #include "engine/ui/font.h"
 
@@ -217,17 +218,26 @@ engine::SpritePtr Paint100(const std::string& name, float w, float h, Draw draw)
     return paint::ToSprite(name, t, kDensity);
 }
 
-TableArt Build() {
+TableArt Build(bool storeOnly = false) {
     TableArt art;
-    art.emojis[0] = Paint100("EmojiLaugh", 100, 100, Laugh);
-    art.emojis[1] = Paint100("EmojiCry", 100, 100, Cry);
-    art.emojis[2] = Paint100("EmojiAngry", 100, 100, Angry);
-    art.emojis[3] = Paint100("EmojiSurprised", 100, 100, Surprised);
-    art.coin = Paint100("Coin", 100, 100, Coin);
-    art.xp = Paint100("Xp", 100, 100, Xp);
-    art.turnRing = Paint100("TurnRing", 100, 100, TurnRing);
-    art.turnGlow = Paint100("TurnGlow", 100, 100, TurnGlow);
-    art.turnPointer = Paint100("TurnPointer", 100, 116, TurnPointer);
+    engine::ArtJobs jobs(storeOnly);
+    jobs.Add("TableArt.emojis.0", &art.emojis[0],
+             [=] { return Paint100("EmojiLaugh", 100, 100, Laugh); });
+    jobs.Add("TableArt.emojis.1", &art.emojis[1],
+             [=] { return Paint100("EmojiCry", 100, 100, Cry); });
+    jobs.Add("TableArt.emojis.2", &art.emojis[2],
+             [=] { return Paint100("EmojiAngry", 100, 100, Angry); });
+    jobs.Add("TableArt.emojis.3", &art.emojis[3],
+             [=] { return Paint100("EmojiSurprised", 100, 100, Surprised); });
+    jobs.Add("TableArt.coin", &art.coin, [=] { return Paint100("Coin", 100, 100, Coin); });
+    jobs.Add("TableArt.xp", &art.xp, [=] { return Paint100("Xp", 100, 100, Xp); });
+    jobs.Add("TableArt.turnRing", &art.turnRing,
+             [=] { return Paint100("TurnRing", 100, 100, TurnRing); });
+    jobs.Add("TableArt.turnGlow", &art.turnGlow,
+             [=] { return Paint100("TurnGlow", 100, 100, TurnGlow); });
+    jobs.Add("TableArt.turnPointer", &art.turnPointer,
+             [=] { return Paint100("TurnPointer", 100, 116, TurnPointer); });
+    jobs.Wait();
     return art;
 }
 
@@ -236,6 +246,10 @@ TableArt Build() {
 const TableArt& TableArt::Get() {
     static const TableArt art = Build();
     return art;
+}
+
+void TableArt::StoreInCache() {
+    Build(true);
 }
 
 }  // namespace Commons

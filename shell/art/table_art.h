@@ -19,6 +19,9 @@ struct TableArt {
 
     // Built on first use.
     static const TableArt& Get();
+    // Makes sure the art cache holds these pictures (drawing any it lacks) without keeping them
+    // in memory: a later Get loads them.
+    static void StoreInCache();
 };
 
 }  // namespace Commons

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "card_kit/card_art.h"
+#include "engine/art_cache.h"
 #include "engine/paint.h"
 
 namespace Commons {
@@ -246,7 +247,7 @@ engine::TexturePtr Ace(int suit) {
     return t;
 }
 
-engine::SpritePtr SplashLogo() {
+engine::SpritePtr DrawSplashLogo() {
     constexpr int kW = 1000, kH = 600;
     Tex x(kW, kH, "SplashLogo");
     // Four aces fanned from a point below the word.
@@ -439,41 +440,54 @@ engine::SpritePtr Vibration(bool on) {
 
 UiArt Build() {
     UiArt a;
-    a.panel = Panel("Panel", Hex(0xfffaf0), Hex(0xf5e8d2), Hex(0xd9c3a0, 0.9f), Color::White());
-    a.darkPanel = Panel("DarkPanel", Hex(0x343945), Hex(0x22262e), Hex(0x0d0f13, 0.9f),
-                        Color::White().WithAlpha(0.22f));
-    a.popupTitleBar = TitleBar();
-    a.greenButton = Button("GreenButton", {Hex(0x6fd66a), Hex(0x2f9e3c), Hex(0x1e6b2a)});
-    a.redButton = Button("RedButton", {Hex(0xff8a55), Hex(0xe2471f), Hex(0x9c2e12)});
-    a.blueButton = Button("BlueButton", {Hex(0x62b4f7), Hex(0x2a74d4), Hex(0x1a4a8e)});
-    a.greyButton = Button("GreyButton", {Hex(0xb9bec6), Hex(0x858b95), Hex(0x5c6068)});
-    a.roundButton = RoundButton();
-    a.tile = Tile();
-    a.whitePixel = WhitePixel();
-    a.softCircle = SoftCircle();
-    a.ring = RingSprite();
-    a.glow = Glow();
-    a.confetti = Confetti();
-    a.toast = Toast();
-    a.tableFelt = Felt();
-    a.tableVignette = Vignette();
-    a.splashLogo = SplashLogo();
-    a.backIcon = BackIcon();
-    a.closeIcon = CloseIcon();
-    a.settingsIcon = SettingsIcon();
-    a.shareIcon = ShareIcon();
-    a.plusIcon = PlusIcon();
-    a.minusIcon = MinusIcon();
-    a.checkIcon = CheckIcon();
-    a.chevronLeft = Chevron(true);
-    a.chevronRight = Chevron(false);
-    a.star = StarIcon();
-    a.soundOn = Sound(true);
-    a.soundOff = Sound(false);
-    a.musicOn = Music(true);
-    a.musicOff = Music(false);
-    a.vibrationOn = Vibration(true);
-    a.vibrationOff = Vibration(false);
+    engine::ArtJobs jobs;
+    jobs.Add("UiArt.panel", &a.panel, [=] {
+        return Panel("Panel", Hex(0xfffaf0), Hex(0xf5e8d2), Hex(0xd9c3a0, 0.9f), Color::White());
+    });
+    jobs.Add("UiArt.darkPanel", &a.darkPanel, [=] {
+        return Panel("DarkPanel", Hex(0x343945), Hex(0x22262e), Hex(0x0d0f13, 0.9f),
+                     Color::White().WithAlpha(0.22f));
+    });
+    jobs.Add("UiArt.popupTitleBar", &a.popupTitleBar, [=] { return TitleBar(); });
+    jobs.Add("UiArt.greenButton", &a.greenButton, [=] {
+        return Button("GreenButton", {Hex(0x6fd66a), Hex(0x2f9e3c), Hex(0x1e6b2a)});
+    });
+    jobs.Add("UiArt.redButton", &a.redButton, [=] {
+        return Button("RedButton", {Hex(0xff8a55), Hex(0xe2471f), Hex(0x9c2e12)});
+    });
+    jobs.Add("UiArt.blueButton", &a.blueButton, [=] {
+        return Button("BlueButton", {Hex(0x62b4f7), Hex(0x2a74d4), Hex(0x1a4a8e)});
+    });
+    jobs.Add("UiArt.greyButton", &a.greyButton, [=] {
+        return Button("GreyButton", {Hex(0xb9bec6), Hex(0x858b95), Hex(0x5c6068)});
+    });
+    jobs.Add("UiArt.roundButton", &a.roundButton, [=] { return RoundButton(); });
+    jobs.Add("UiArt.tile", &a.tile, [=] { return Tile(); });
+    jobs.Add("UiArt.whitePixel", &a.whitePixel, [=] { return WhitePixel(); });
+    jobs.Add("UiArt.softCircle", &a.softCircle, [=] { return SoftCircle(); });
+    jobs.Add("UiArt.ring", &a.ring, [=] { return RingSprite(); });
+    jobs.Add("UiArt.glow", &a.glow, [=] { return Glow(); });
+    jobs.Add("UiArt.confetti", &a.confetti, [=] { return Confetti(); });
+    jobs.Add("UiArt.toast", &a.toast, [=] { return Toast(); });
+    jobs.Add("UiArt.tableFelt", &a.tableFelt, [=] { return Felt(); });
+    jobs.Add("UiArt.tableVignette", &a.tableVignette, [=] { return Vignette(); });
+    jobs.Add("UiArt.backIcon", &a.backIcon, [=] { return BackIcon(); });
+    jobs.Add("UiArt.closeIcon", &a.closeIcon, [=] { return CloseIcon(); });
+    jobs.Add("UiArt.settingsIcon", &a.settingsIcon, [=] { return SettingsIcon(); });
+    jobs.Add("UiArt.shareIcon", &a.shareIcon, [=] { return ShareIcon(); });
+    jobs.Add("UiArt.plusIcon", &a.plusIcon, [=] { return PlusIcon(); });
+    jobs.Add("UiArt.minusIcon", &a.minusIcon, [=] { return MinusIcon(); });
+    jobs.Add("UiArt.checkIcon", &a.checkIcon, [=] { return CheckIcon(); });
+    jobs.Add("UiArt.chevronLeft", &a.chevronLeft, [=] { return Chevron(true); });
+    jobs.Add("UiArt.chevronRight", &a.chevronRight, [=] { return Chevron(false); });
+    jobs.Add("UiArt.star", &a.star, [=] { return StarIcon(); });
+    jobs.Add("UiArt.soundOn", &a.soundOn, [=] { return Sound(true); });
+    jobs.Add("UiArt.soundOff", &a.soundOff, [=] { return Sound(false); });
+    jobs.Add("UiArt.musicOn", &a.musicOn, [=] { return Music(true); });
+    jobs.Add("UiArt.musicOff", &a.musicOff, [=] { return Music(false); });
+    jobs.Add("UiArt.vibrationOn", &a.vibrationOn, [=] { return Vibration(true); });
+    jobs.Add("UiArt.vibrationOff", &a.vibrationOff, [=] { return Vibration(false); });
+    jobs.Wait();
     return a;
 }
 
@@ -482,6 +496,10 @@ UiArt Build() {
 const UiArt& UiArt::Get() {
     static const UiArt art = Build();
     return art;
+}
+
+engine::SpritePtr UiArt::SplashLogo() {
+    return engine::ArtCache::Sprite("UiArt.splashLogo", DrawSplashLogo);
 }
 
 }  // namespace Commons

@@ -35,8 +35,6 @@ struct UiArt {
     engine::SpritePtr tableFelt;
     engine::SpritePtr tableVignette;
 
-    engine::SpritePtr splashLogo;  // "Cardroom" over a fan of aces
-
     // White icons on clear, 96 pixels square.
     engine::SpritePtr backIcon;
     engine::SpritePtr closeIcon;
@@ -55,8 +53,12 @@ struct UiArt {
     engine::SpritePtr vibrationOn;
     engine::SpritePtr vibrationOff;
 
-    // Built on first use; needs the fonts (engine::sdl::InstallFonts) for the logo's text.
+    // Built on first use.
     static const UiArt& Get();
+    // "Cardroom" over a fan of aces. Only the splash shows it, so it is not kept here: each call
+    // draws it (or loads it from the art cache), and it is freed with the splash. Needs the
+    // fonts (engine::sdl::InstallFonts) for its text.
+    static engine::SpritePtr SplashLogo();
 };
 
 }  // namespace Commons

@@ -3,6 +3,7 @@
 #include "engine/application.h"
 #include "engine/tweens.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 #include "shell/services/scene_handler.h"
 
 namespace Commons {
@@ -10,6 +11,7 @@ namespace Commons {
 void SplashManager::Start() {
     engine::Application::SetTargetFrameRate(300);
     StartRoutine(ShowLogo());
+    if (_pendingLogo) StartRoutine(AttachLogo());
     if (SceneHandler::mInstance) SceneHandler::mInstance->LoadUtilityScene();
 }
 
@@ -25,6 +27,19 @@ engine::Routine SplashManager::ShowLogo() {
     if (mLogo) engine::tw::Scale(mLogo->transform(), engine::Vec3{1.25f, 1.25f, 1.35f}, 0.45f);
     co_await engine::WaitSeconds(1);
     if (SceneHandler::mInstance) SceneHandler::mInstance->LoadLobbyScene();
+}
+
+engine::Routine SplashManager::AttachLogo() {
+    std::shared_ptr<PendingLogo> pending = _pendingLogo;
+    auto ready = [pending] {
+        std::lock_guard lock(pending->lock);
+        return pending->ready;
+    };
+    co_await engine::WaitUntil(ready);
+    engine::Image* image = mLogo ? mLogo->GetComponent<engine::Image>() : nullptr;
+    std::lock_guard lock(pending->lock);
+    if (image) image->sprite = std::move(pending->sprite);
+    _pendingLogo.reset();
 }
 
 }  // namespace Commons

@@ -1,5 +1,9 @@
 #include "shell/lobby/splash_scene.h"
 
+#include <memory>
+#include <mutex>
+
+#include "engine/art_cache.h"
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "engine/ui/canvas.h"
@@ -55,12 +59,26 @@ void BuildSplashScene(engine::Scene& scene) {
     logo->transform().anchoredPosition = {0, 80};
     logo->transform().localScale = {0.9f, 0.9f, 0.9f};
     auto* image = logo->AddComponent<engine::Image>();
-    image->sprite = UiArt::Get().splashLogo;
     image->preserveAspect = true;
     image->raycastTarget = false;
     logo->AddComponent<engine::CanvasGroup>()->alpha = 0;
 
-    root->AddComponent<SplashManager>()->mLogo = logo;
+    auto* manager = root->AddComponent<SplashManager>();
+    manager->mLogo = logo;
+    // The felt shows at once; the logo (hidden for the first moments) follows when drawn.
+    auto pending = std::make_shared<SplashManager::PendingLogo>();
+    auto draw = [pending] {
+        engine::SpritePtr sprite = UiArt::SplashLogo();
+        std::lock_guard lock(pending->lock);
+        pending->sprite = std::move(sprite);
+        pending->ready = true;
+    };
+    const engine::ArtCache::Post post = engine::ArtCache::Workers();
+    if (post && post(draw)) {
+        manager->AwaitLogo(pending);
+    } else {
+        image->sprite = UiArt::SplashLogo();
+    }
 }
 
 }  // namespace Commons

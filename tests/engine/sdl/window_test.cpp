@@ -3,9 +3,16 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/application.h"
+#include "engine/object.h"
 #include "engine/screen.h"
+#include "engine/sdl/screenshot.h"
 #include "engine/sdl/window.h"
+#include "engine/tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "tests/support/engine_fixture.h"
 
 using namespace engine;
@@ -75,6 +82,47 @@ TEST_F(WindowTest, TurnsWithTheOrientationAndQuitsWhenClosed) {
     SDL_PushEvent(&quit);
     window->Run(*rt, std::nullopt);  // returns only because the window closed
     EXPECT_TRUE(Application::isQuitting());
+}
+
+// Frames after the first draw only what changed into the kept frame: after a run of moving,
+// fading and vanishing pictures over a still backdrop, what the window shows is the full frame.
+TEST_F(WindowTest, AFrameDrawnInPartsShowsWhatAWholeDrawShows) {
+    ASSERT_NE(window, nullptr);
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    auto place = [canvas](const char* name, Vec2 at, Vec2 size, Color c) {
+        SceneObject* o = SceneObject::Create(name, canvas);
+        o->transform().sizeDelta = size;
+        o->transform().anchoredPosition = at;
+        o->AddComponent<Image>()->color = c;
+        return o;
+    };
+    place("Backdrop", {0, 0}, {1080, 1920}, Color::Bytes(20, 90, 50));
+    SceneObject* mover = place("Mover", {-300, 400}, {200, 150}, Color::Bytes(230, 40, 30));
+    SceneObject* fader = place("Fader", {200, -300}, {300, 300}, Color::Bytes(240, 220, 60));
+    SceneObject* leaver = place("Leaver", {0, -700}, {400, 100}, Color::Bytes(40, 80, 230));
+    tw::AnchorPos(mover->transform(), {300, -200}, 0.2f);
+    tw::Fade(*fader->GetComponent<Image>(), 0.3f, 0.15f);
+    tw::DelayedCall(0.1f, [leaver] { SceneObject::Destroy(leaver); });
+    window->Run(*rt, 0.35);
+
+    sdl::Capture shown;
+    ASSERT_TRUE(window->CaptureShown(shown));
+    const sdl::Capture whole = sdl::CaptureFrame();
+    ASSERT_EQ(shown.width, whole.width);
+    ASSERT_EQ(shown.height, whole.height);
+    int differing = 0;
+    for (size_t i = 0; i < shown.pixels.size(); ++i) {
+        for (int byte = 0; byte < 3; ++byte) {
+            const int a = static_cast<int>((shown.pixels[i] >> (8 * byte)) & 0xFF);
+            const int b = static_cast<int>((whole.pixels[i] >> (8 * byte)) & 0xFF);
+            if (std::abs(a - b) > 3) {
+                ++differing;
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

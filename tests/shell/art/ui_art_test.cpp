@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "card_kit/card_art.h"
+#include "engine/art_cache.h"
 #include "engine/paint.h"
 #include "engine/sdl/fonts.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -36,7 +42,7 @@ Named AllSprites(const Commons::UiArt& a) {
             {"toast", a.toast},
             {"tableFelt", a.tableFelt},
             {"tableVignette", a.tableVignette},
-            {"splashLogo", a.splashLogo},
+            {"splashLogo", Commons::UiArt::SplashLogo()},
             {"backIcon", a.backIcon},
             {"closeIcon", a.closeIcon},
             {"settingsIcon", a.settingsIcon},
@@ -139,4 +145,33 @@ TEST_F(UiArtTest, FeltIsGreenOpaqueAndTilesWithoutASeam) {
 }
 
 // CARDROOM_ART_DUMP=dir writes every picture as a PNG, for looking at the art.
+}  // namespace
+
+namespace {
+
+// The splash logo goes through the art cache on every start: a damaged entry is drawn again,
+// exactly as a first start draws it.
+TEST_F(UiArtTest, ADamagedCachedLogoIsDrawnAgainTheSameAsOnAFirstStart) {
+    testing_support::TempDir cache;
+    engine::ArtCache::SetFolder(cache.path());
+    const SpritePtr cold = Commons::UiArt::SplashLogo();
+    const std::filesystem::path entry = engine::ArtCache::EntryFolder() / "UiArt.splashLogo.sprite";
+    ASSERT_TRUE(std::filesystem::exists(entry));
+    std::filesystem::resize_file(entry, std::filesystem::file_size(entry) / 3);
+    const int drawn = engine::ArtCache::drawnCount();
+    const SpritePtr again = Commons::UiArt::SplashLogo();
+    const SpritePtr warm = Commons::UiArt::SplashLogo();
+    engine::ArtCache::SetFolder({});
+    EXPECT_EQ(engine::ArtCache::drawnCount(), drawn + 1);  // drawn again once, then loaded
+    for (const SpritePtr& s : {again, warm}) {
+        ASSERT_TRUE(s && s->texture);
+        ASSERT_EQ(s->texture->width(), cold->texture->width());
+        ASSERT_EQ(s->texture->height(), cold->texture->height());
+        EXPECT_EQ(s->rect, cold->rect);
+        EXPECT_EQ(0, std::memcmp(s->texture->pixels(), cold->texture->pixels(),
+                                 static_cast<size_t>(s->texture->width()) *
+                                     static_cast<size_t>(s->texture->height()) * 4));
+    }
+}
+
 }  // namespace

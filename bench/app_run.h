@@ -1,0 +1,37 @@
+// Runs the program in a child process, as a player starts it, and reads back what the child
+// measured of itself: times of log lines, its processor time over a stretch, its peak memory.
+// Windows use SDL's offscreen driver unless a display driver is asked for; the art cache and
+// the data folder live under a temporary folder, never the user's.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+
+namespace bench {
+
+struct ChildRun {
+    app::Options options;
+    std::filesystem::path cache;  // the art cache's parent folder (XDG_CACHE_HOME)
+    // Log lines whose first appearance is timed, in seconds from the start.
+    std::vector<std::string> marks;
+    // Processor seconds per real second, measured from `idleFrom` seconds after the first mark
+    // for `idleFor` seconds; not measured when idleFor is 0.
+    double idleFrom = 1, idleFor = 0;
+};
+
+struct ChildResult {
+    bool ok = false;
+    std::vector<double> markSeconds;  // -1: never seen
+    double cpuPerSecond = -1;
+    double peakMb = 0;
+};
+
+ChildResult RunChild(const ChildRun& run);
+
+// A fresh temporary folder of this name.
+std::filesystem::path FreshFolder(const std::string& name);
+
+}  // namespace bench
