@@ -20,8 +20,8 @@ void BidSystemManager::InitBidding() {
 
 void BidSystemManager::MakePlayerBid(int playerIndex) {
     engine::Log::Info(engine::Cat("__MakePlayerBid: Player index = ", playerIndex));
-    gameManager->Seat(playerIndex)->SetBid([this](int bid) { OnPlayerBid(bid); },
-                                          gameManager->gameData.winningBid);
+    gameManager->Seat(playerIndex)
+        ->SetBid([this](int bid) { OnPlayerBid(bid); }, gameManager->gameData.winningBid);
 }
 
 void BidSystemManager::OnPlayerBid(int bid) {
@@ -37,15 +37,16 @@ void BidSystemManager::OnPlayerBid(int bid) {
     switch (r.step) {
         case AuctionStep::Rejected:
             // A bid the rules refuse: the seat is asked again rather than the auction stalling.
-            engine::Log::Error(engine::Cat("__OnPlayerBid: bid ", bid, " of player ", seat,
-                                           " refused"));
+            engine::Log::Error(
+                engine::Cat("__OnPlayerBid: bid ", bid, " of player ", seat, " refused"));
             MakePlayerBid(seat);
             break;
         case AuctionStep::NextBidder:
             MakePlayerBid(r.seat);
             break;
         case AuctionStep::EveryonePassed:
-            gameManager->gameDismissManager->DismissGame(std::string(RedealReason::kEveryonePassed));
+            gameManager->gameDismissManager->DismissGame(
+                std::string(RedealReason::kEveryonePassed));
             break;
         case AuctionStep::Won:
             gameManager->RoundLater(*this, bidEndDelay, [this, winner = r.seat] {
@@ -59,7 +60,8 @@ void BidSystemManager::OnPlayerBid(int bid) {
 void BidSystemManager::OnBidEnd(int bidWinnerIndex) {
     engine::Log::Info(engine::Cat("bid winner index = ", bidWinnerIndex));
     GameData& d = gameManager->gameData;
-    for (PlayerAndAI* seat : gameManager->playerScripts) seat->OnBidEnd(bidWinnerIndex, d.winningBid);
+    for (PlayerAndAI* seat : gameManager->playerScripts)
+        seat->OnBidEnd(bidWinnerIndex, d.winningBid);
     gameManager->OnStateComplete(GameState::Bidding);
 }
 

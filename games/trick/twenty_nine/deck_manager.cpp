@@ -49,7 +49,8 @@ void DeckManager::SetModifiedDeck(int roundCount) {
 
 void DeckManager::ResetRoundData() {
     std::vector<CardList> hands;
-    for (PlayerAndAI* seat : gameManager->playerScripts) hands.push_back(seat->distributedCardsList);
+    for (PlayerAndAI* seat : gameManager->playerScripts)
+        hands.push_back(seat->distributedCardsList);
     CardList played = gameManager->handManager->playedCards;
     played.insert(played.end(), playingCards.begin(), playingCards.end());
     GatheredDeck g = GatherDeck(played, hands);

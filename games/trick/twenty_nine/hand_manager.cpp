@@ -41,7 +41,8 @@ void HandManager::AskSeat(int seqIndex) {
 void HandManager::SetPlayedCardFromPlayer(const TwentyNineCard& played, int seqIndex,
                                           int playerIndex) {
     GameData& d = gameManager->gameData;
-    if (d.currGameState != GameState::CardPlay || gameManager->gameDismissManager->isGameDismissed) {
+    if (d.currGameState != GameState::CardPlay ||
+        gameManager->gameDismissManager->isGameDismissed) {
         return;
     }
     // Only the seat whose turn it is, with a card of its own hand.
@@ -63,11 +64,20 @@ void HandManager::SetPlayedCardFromPlayer(const TwentyNineCard& played, int seqI
         d.isTrumpPlayedAgainstCardType[currBoardPlayedCards.front().TnCardType] = true;
     }
     switch (card.CardValue) {
-        case 11: d.isJackPlayed[card.TnCardType] = true; break;
-        case 9: d.isNinePlayed[card.TnCardType] = true; break;
-        case 14: d.isAcePlayed[card.TnCardType] = true; break;
-        case 10: d.isTenPlayed[card.TnCardType] = true; break;
-        default: break;
+        case 11:
+            d.isJackPlayed[card.TnCardType] = true;
+            break;
+        case 9:
+            d.isNinePlayed[card.TnCardType] = true;
+            break;
+        case 14:
+            d.isAcePlayed[card.TnCardType] = true;
+            break;
+        case 10:
+            d.isTenPlayed[card.TnCardType] = true;
+            break;
+        default:
+            break;
     }
     playedCards.push_back(card);
     currBoardPlayedCards.push_back(card);
@@ -88,7 +98,8 @@ void HandManager::OnPlayedCardsAnimationComplete(int seqIndex) {
 
 void HandManager::DeclareWinner() {
     GameData& d = gameManager->gameData;
-    if (gameManager->gameDismissManager->isGameDismissed || d.currGameState != GameState::CardPlay) {
+    if (gameManager->gameDismissManager->isGameDismissed ||
+        d.currGameState != GameState::CardPlay) {
         return;
     }
     d.handWinner = TwentyNineUtility::GetMaxCardHolderIndexWRtoTrump(currentHand, d.trumpCardType);
@@ -126,7 +137,8 @@ void HandManager::OnWinnerDeclarationActionEnd(bool isWinAnimationCall) {
 
 void HandManager::OnHandEnd() {
     GameData& d = gameManager->gameData;
-    gameManager->lastHandManager->SetLastPanelCards(currBoardPlayedCards, handSequence, d.handWinner);
+    gameManager->lastHandManager->SetLastPanelCards(currBoardPlayedCards, handSequence,
+                                                    d.handWinner);
     gameManager->OnStateComplete(GameState::CardPlay);
 }
 

@@ -22,8 +22,8 @@ void MarriageManager::OnMarriageFound(int playerIndex) {
     gameManager->clientScript->isSelectingPlayingCard = false;
     isMarriageAnimationRunning = true;
     d.marriagePlayerIndex = playerIndex;
-    engine::Log::Info(engine::Cat("__Marriage: gameManager.gameData.marriagePlayerIndex = ",
-                                  playerIndex));
+    engine::Log::Info(
+        engine::Cat("__Marriage: gameManager.gameData.marriagePlayerIndex = ", playerIndex));
     engine::Log::Info(engine::Cat("__Marriage: highest bid = ", d.winningBid));
     d.winningBid = BidAfterMarriage(d.winningBid, d.bidWinnerIndex, playerIndex);
     engine::Log::Info(engine::Cat("__Marriage: new bid = ", d.winningBid));

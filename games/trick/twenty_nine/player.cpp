@@ -259,7 +259,8 @@ void Player::OnPlayingCardSelect(int handIndex) {
 
 void Player::ResetSeventhCardTrump() {
     GameData& d = Data();
-    if (d.seventhCard) engine::Log::Info(engine::Cat("Reset seventh card = ", d.seventhCard->ToString()));
+    if (d.seventhCard)
+        engine::Log::Info(engine::Cat("Reset seventh card = ", d.seventhCard->ToString()));
     d.seventhCard.reset();
     d.isShowingSeventhCard = false;
     d.isSeventhCardTrump = false;
@@ -284,9 +285,9 @@ void Player::PlayForHuman() {
             break;
         case Request::Bid: {
             const Auction& auction = gameManager->bidSystemManager->auction();
-            int call = DecideBid(playerIndex, d, distributedCardsList, auction, _autoplayState,
-                                 random)
-                           .call;
+            int call =
+                DecideBid(playerIndex, d, distributedCardsList, auction, _autoplayState, random)
+                    .call;
             if (!auction.IsLegalBid(playerIndex, call)) call = kPass;
             SetPlayerBid(call);
             break;

@@ -69,11 +69,20 @@ bool PlayerAndAI::IsCardInHand(const TwentyNineCard& card) const {
 void PlayerAndAI::RemoveCardFromCollections(const TwentyNineCard& card) {
     CardList* list = nullptr;
     switch (card.TnCardType) {
-        case TNCardType::CLUB: list = &clubList; break;
-        case TNCardType::DIAMOND: list = &diamondList; break;
-        case TNCardType::HEART: list = &heartList; break;
-        case TNCardType::SPADE: list = &spadeList; break;
-        default: return;
+        case TNCardType::CLUB:
+            list = &clubList;
+            break;
+        case TNCardType::DIAMOND:
+            list = &diamondList;
+            break;
+        case TNCardType::HEART:
+            list = &heartList;
+            break;
+        case TNCardType::SPADE:
+            list = &spadeList;
+            break;
+        default:
+            return;
     }
     const int i = TwentyNineUtility::GetCardIndexInList(*list, card);
     if (i != kNotFound) list->erase(list->begin() + i);
@@ -85,8 +94,8 @@ void PlayerAndAI::SortAndPopulateIndividualCardsLists() {
     heartList.clear();
     spadeList.clear();
     const CardList sorted = TwentyNineUtility::SortHand(distributedCardsList);
-    distributedCardsList = TwentyNineUtility::GiveCardTypesToList(sorted, clubList, diamondList,
-                                                                  heartList, spadeList);
+    distributedCardsList =
+        TwentyNineUtility::GiveCardTypesToList(sorted, clubList, diamondList, heartList, spadeList);
 }
 
 void PlayerAndAI::OnDistributedCardsChange() {

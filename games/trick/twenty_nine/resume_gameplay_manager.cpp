@@ -31,8 +31,9 @@ void ResumeGameplayManager::Start() {
     engine::Log::Info(engine::Cat("__ResumeGameplayManager: Game data str = ", text));
     SavedMatch saved = ReadSavedMatch(text);
     std::optional<GameData> record = saved.data;
-    if (!record && saved.parsed && (saved.reason == "hand sizes do not fit the phase" ||
-                                     saved.reason == "a seat's hand is missing")) {
+    if (!record && saved.parsed &&
+        (saved.reason == "hand sizes do not fit the phase" ||
+         saved.reason == "a seat's hand is missing")) {
         // A record whose hands do not fit its phase plays that round again from the deal.
         GameData restarted = RestartedFromDeal(*saved.parsed);
         if (!ValidateGameData(restarted)) {

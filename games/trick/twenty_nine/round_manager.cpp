@@ -88,7 +88,8 @@ bool RoundManager::SetGameScore() {
     engine::Log::Info(engine::Cat("__CalculateScore: Score change count = ", s.change));
     ApplyRoundScore(d, s);
     engine::Log::Info(engine::Cat("__CalculateScore: Finalized score = ", s.newScore));
-    if (d.IsSingleHand() && s.declarer == 0) gameManager->handManager->ShowSingleHandResult(!d.isSingleHandLost);
+    if (d.IsSingleHand() && s.declarer == 0)
+        gameManager->handManager->ShowSingleHandResult(!d.isSingleHandLost);
     engine::Log::Info(engine::Cat("__CalculateScore: isGameOver = ", s.isMatchOver));
     if (s.isMatchOver) OnMatchEnd();
     return s.isMatchOver;
