@@ -1,0 +1,14 @@
+#include "games/trick/twenty_nine/screen_shake_controller.h"
+
+namespace TwentyNine {
+
+void ScreenShakeController::Awake() {
+    shakeAmount = 0.2f;
+    _controllers.Add(this, instance);
+}
+
+void ScreenShakeController::OnDestroy() {
+    _controllers.Remove(this, instance);
+}
+
+}  // namespace TwentyNine

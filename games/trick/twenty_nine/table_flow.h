@@ -1,0 +1,56 @@
+// The few places where the table's components reach into the game's flow, kept in one file so
+// the table reads the flow through a narrow seam: the round record, the states a panel waits
+// on, and the answers the table hands back. Each call is a no-op (or a default) when the
+// manager it needs is not wired, as on a table posed without a game.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/animator.h"
+#include "engine/handle.h"
+#include "engine/transform.h"
+#include "engine/ui/sprite.h"
+#include "games/trick/twenty_nine/game_data.h"
+
+namespace TwentyNine {
+
+class GameManager;
+class RoundManager;
+class TrumpManager;
+class Player;
+class ResumeGameplayManager;
+
+// The round record, read through the game manager each time: restoring a match replaces it.
+GameData* TableGameData(const engine::Handle<GameManager>& gameManager);
+
+// The round ends at once as a finished round (the skip control).
+void EndRoundNow(const engine::Handle<RoundManager>& roundManager);
+// The deck's card visuals, in deck order.
+std::vector<engine::RectTransform*> DeckCardVisuals(const engine::Handle<GameManager>& gm);
+// A saved match is being laid out: no animations.
+bool IsGameResuming(const engine::Handle<GameManager>& gameManager);
+
+// The reveal animation has ended (the bots wait on it).
+void SetTrumpRevealAnimDone(const engine::Handle<TrumpManager>& trumpManager);
+void ToggleTrumpFlipEyeIcon(const engine::Handle<TrumpManager>& trumpManager, bool isOn,
+                            bool isResumed);
+// The marriage panel has been shown to its end.
+void SetMarriageAnimDone(const engine::Handle<GameManager>& gameManager);
+// The human paused a card choice for a reveal: let him pick again.
+void ResumeCardSelectionAfterReveal(const engine::Handle<GameManager>& gameManager);
+// The double or re-double shield.
+engine::Animator* ChallengeShield(const engine::Handle<GameManager>& gameManager, bool isDouble);
+bool IsCurrBidAChallenge(const engine::Handle<GameManager>& gameManager);
+
+struct SeatShown {
+    bool hasProfile = false;
+    engine::SpritePtr avatar;
+    std::string name;
+};
+SeatShown SeatProfileOf(const engine::Handle<GameManager>& gameManager, int seat);
+
+void HandBidToPlayer(const engine::Handle<Player>& player, int bid);
+void ClearSavedMatch(const engine::Handle<ResumeGameplayManager>& resumeGameplayManager);
+
+}  // namespace TwentyNine
