@@ -190,6 +190,18 @@ Window::~Window() {
     if (_ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void Window::ShowColor(Color c) {
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(mathf::Clamp01(v) * 255.0f)); };
+    SDL_SetRenderDrawColor(_sdl, byte(c.r), byte(c.g), byte(c.b), 255);
+    SDL_RenderClear(_sdl);
+    SDL_RenderPresent(_sdl);
+    if (!_firstFrameShown) {
+        _firstFrameShown = true;
+        Log::Info("__Window: first frame shown");
+    }
+    _redraw = true;
+}
+
 Vec2 Window::size() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(_window, &w, &h);
