@@ -93,6 +93,8 @@ int Run(const Options& o) {
                          error.c_str());
             return 1;
         }
+        // The splash stands on the felt: its colour shows while the first frame is made.
+        window->ShowColor(first == "SplashScene" ? Commons::kFeltColor : engine::Color::Black());
     }
     Commons::AutoplaySeat::SetOn(o.autoplay);
     if (o.autoplay && o.scene.empty()) {

@@ -72,13 +72,13 @@ struct Table {
     std::unique_ptr<Runtime> rt;
     DrawList list;
 
-    explicit Table(bool fanned) {
+    explicit Table(bool fanned, int width = 1080, int height = 1920) {
         Log::SetEcho(false);
         sdl::InstallFonts();
         RuntimeOptions o;
         o.seed = 1;
-        o.screenWidth = 1080;
-        o.screenHeight = 1920;
+        o.screenWidth = width;
+        o.screenHeight = height;
         rt = std::make_unique<Runtime>(std::move(o));
         rt->Frame(0);
 
@@ -151,10 +151,13 @@ BENCHMARK(BM_DrawFullTable)
     ->Args({0, 0})
     ->Unit(benchmark::kMillisecond);
 
-// For comparison: the window's renderer code over SDL's own software renderer.
+// For comparison: the window's renderer code over SDL's own software renderer, which the
+// window draws with where there is no GPU; at the full screen or at the window's 540 x 960.
 void BM_DrawFullTableSdlSoftware(benchmark::State& state) {
-    Table table(state.range(0) != 0);
-    sdl::Offscreen target(1080, 1920, sdl::OffscreenDrawer::SdlRenderer);
+    const bool window = state.range(1) != 0;
+    const int w = window ? 540 : 1080, h = window ? 960 : 1920;
+    Table table(state.range(0) != 0, w, h);
+    sdl::Offscreen target(w, h, sdl::OffscreenDrawer::SdlRenderer);
     for (auto _ : state) {
         table.list.Build();
         target.Draw(table.list);
@@ -162,9 +165,11 @@ void BM_DrawFullTableSdlSoftware(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrawFullTableSdlSoftware)
-    ->ArgName("fanned")
-    ->Arg(1)
-    ->Arg(0)
+    ->ArgNames({"fanned", "window"})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({0, 1})
     ->Unit(benchmark::kMillisecond);
 
 void BM_BuildTableDrawList(benchmark::State& state) {

@@ -1,9 +1,14 @@
 #include "engine/sdl/window.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
 
 #include "engine/application.h"
 #include "engine/input.h"
@@ -55,6 +60,36 @@ Key MapKey(SDL_Keycode k) {
     }
 }
 
+// No GPU device at all: any GL there is would be a rasteriser on the processor.
+bool NoGpu() {
+#ifdef __linux__
+    std::error_code ec;
+    return !std::filesystem::exists("/dev/dri", ec);
+#else
+    return false;
+#endif
+}
+
+// A GL renderer whose driver rasterises on the processor (Mesa's llvmpipe, softpipe, swrast,
+// as under a virtual display); its name in *name.
+bool IsSoftwareGl(SDL_Renderer* renderer, std::string* name) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::string_view(info.name).substr(0, 6) != "opengl") {
+        return false;
+    }
+    using GetString = const GLubyte*(GLAPIENTRY*)(GLenum);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    const GLubyte* text = getString(GL_RENDERER);
+    if (!text) return false;
+    *name = reinterpret_cast<const char*>(text);
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+        if (name->find(soft) != std::string::npos) return true;
+    }
+    return false;
+}
+
 bool IsLandscape(ScreenOrientation o) {
     return o == ScreenOrientation::LandscapeLeft || o == ScreenOrientation::LandscapeRight;
 }
@@ -100,11 +135,30 @@ std::unique_ptr<Window> Window::Open(std::string* error) {
     w->_window = SDL_CreateWindow(Application::productName().c_str(), SDL_WINDOWPOS_CENTERED,
                                   SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
     if (!w->_window) return fail("cannot create the window");
-    // Vsync paces presents to the display where the renderer offers it.
-    w->_sdl =
-        SDL_CreateRenderer(w->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!w->_sdl) w->_sdl = SDL_CreateRenderer(w->_window, -1, SDL_RENDERER_ACCELERATED);
-    if (!w->_sdl) w->_sdl = SDL_CreateRenderer(w->_window, -1, SDL_RENDERER_SOFTWARE);
+    // A GPU draws for us; without one, SDL's own software renderer costs far less than a GL
+    // rasteriser on the processor (a fraction of its time and of its memory: measured in
+    // bench/app_pacing_bench.cpp). A renderer named in SDL_RENDER_DRIVER is always used.
+    const bool named = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (named || !NoGpu()) {
+        // Vsync paces presents to the display where the renderer offers it.
+        w->_sdl = SDL_CreateRenderer(w->_window, -1,
+                                     SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!w->_sdl) w->_sdl = SDL_CreateRenderer(w->_window, -1, SDL_RENDERER_ACCELERATED);
+        std::string rasteriser;
+        if (w->_sdl && !named && IsSoftwareGl(w->_sdl, &rasteriser)) {
+            Log::Info(Cat("__Window: the GL renderer draws on the processor (", rasteriser,
+                          "); drawing with the software renderer instead"));
+            SDL_DestroyRenderer(w->_sdl);
+            w->_sdl = nullptr;
+        }
+    }
+    if (!w->_sdl) {
+        // Straight into the window's own pixels, with no GL behind them.
+        if (!SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION)) {
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
+        w->_sdl = SDL_CreateRenderer(w->_window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!w->_sdl) return fail("cannot create a renderer");
     w->_renderer = std::make_unique<Renderer>(w->_sdl);
 
@@ -134,6 +188,18 @@ Window::~Window() {
     if (_sdl) SDL_DestroyRenderer(_sdl);
     if (_window) SDL_DestroyWindow(_window);
     if (_ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::ShowColor(Color c) {
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(mathf::Clamp01(v) * 255.0f)); };
+    SDL_SetRenderDrawColor(_sdl, byte(c.r), byte(c.g), byte(c.b), 255);
+    SDL_RenderClear(_sdl);
+    SDL_RenderPresent(_sdl);
+    if (!_firstFrameShown) {
+        _firstFrameShown = true;
+        Log::Info("__Window: first frame shown");
+    }
+    _redraw = true;
 }
 
 Vec2 Window::size() const {

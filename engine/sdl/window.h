@@ -42,6 +42,8 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    // Shows a window of one colour at once, before the first scene can draw.
+    void ShowColor(Color color);
     // Runs frames until the application quits (closing the window quits) or, when given, this
     // many seconds of real time pass.
     void Run(Runtime& runtime, std::optional<double> seconds);

@@ -134,12 +134,28 @@ void PushSliced(std::vector<DrawQuad>& out, const DrawList::Target& t, const Spr
     }
     const float sw = s.rect.width > 0 ? s.rect.width : 1;
     const float sh = s.rect.height > 0 ? s.rect.height : 1;
-    const float xs[4] = {r.xMin(), r.xMin() + left, r.xMax() - right, r.xMax()};
-    const float ys[4] = {r.yMin(), r.yMin() + bottom, r.yMax() - top, r.yMax()};
-    const float us[4] = {0, s.border[0].x / sw, 1 - s.border[1].x / sw, 1};
-    const float vs[4] = {0, s.border[0].y / sh, 1 - s.border[1].y / sh, 1};
-    for (int j = 0; j < 3; ++j) {
-        for (int i = 0; i < 3; ++i) {
+    float xs[4] = {r.xMin(), r.xMin() + left, r.xMax() - right, r.xMax()};
+    float ys[4] = {r.yMin(), r.yMin() + bottom, r.yMax() - top, r.yMax()};
+    float us[4] = {0, s.border[0].x / sw, 1 - s.border[1].x / sw, 1};
+    float vs[4] = {0, s.border[0].y / sh, 1 - s.border[1].y / sh, 1};
+    // Along an axis where the rectangle has the sprite's own size, the three pieces map the
+    // sprite linearly: one piece draws the same with a third of the quads (a card's parts).
+    auto unstretched = [](float shown, float own) {
+        return std::fabs(shown - own) <= 1e-3f * std::max(1.0f, own);
+    };
+    int columns = 3, rows = 3;
+    if (unstretched(r.width, sw / ppu)) {
+        xs[1] = xs[3];
+        us[1] = us[3];
+        columns = 1;
+    }
+    if (unstretched(r.height, sh / ppu)) {
+        ys[1] = ys[3];
+        vs[1] = vs[3];
+        rows = 1;
+    }
+    for (int j = 0; j < rows; ++j) {
+        for (int i = 0; i < columns; ++i) {
             const Rect piece{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
             PushSpriteRect(out, t, s, piece, us[i], vs[j], us[i + 1], vs[j + 1], c);
         }

@@ -184,7 +184,7 @@ engine::SpritePtr Confetti() {
 engine::SpritePtr Felt() {
     constexpr int kSize = 512;
     auto t = paint::NewTexture(kSize, kSize, "TableFelt");
-    const Color base = Hex(0x1d6b3b);
+    const Color base = kFeltColor;
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             const float fx = static_cast<float>(x), fy = static_cast<float>(y);

@@ -6,6 +6,9 @@
 
 namespace Commons {
 
+// The felt's own colour, which its cloth texture mottles: a window shows it before any art.
+inline constexpr engine::Color kFeltColor = engine::Color::Bytes(0x1d, 0x6b, 0x3b);
+
 struct UiArt {
     // Nine-slice panels; their soft shadow lies inside the sprite's edge.
     engine::SpritePtr panel;          // warm cream, for popups and cards of text

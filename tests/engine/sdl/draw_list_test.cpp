@@ -88,6 +88,22 @@ TEST_F(DrawListTest, SlicedImagesKeepTheirBordersAndShrinkThemWhenTooSmall) {
     ASSERT_EQ(q.size(), 6u) << "the middle column has no width left";
     EXPECT_NEAR(BoxOf(q[0]).max.x - BoxOf(q[0]).min.x, 2.0f, 1e-3f);
     EXPECT_NEAR(BoxOf(q[1]).max.x - BoxOf(q[1]).min.x, 3.0f, 1e-3f);
+
+    // At the sprite's own size (40 pixels at 2 per unit) an axis needs no slicing: the pieces
+    // would map the sprite as one quad does.
+    image->transform().sizeDelta = {20, 20};
+    q = Quads();
+    ASSERT_EQ(q.size(), 1u);
+    ExpectNear(BoxOf(q[0]).min, {100, 100}, "whole min");
+    ExpectNear(BoxOf(q[0]).max, {120, 120}, "whole max");
+    ExpectNear(BoxOf(q[0]).uvMin, {0, 1}, "whole uv min");
+    ExpectNear(BoxOf(q[0]).uvMax, {1, 0}, "whole uv max");
+    image->transform().sizeDelta = {20, 100};
+    q = Quads();
+    ASSERT_EQ(q.size(), 3u) << "only the stretched axis is cut";
+    ExpectNear(BoxOf(q[1]).min, {100, 102}, "middle row min");
+    ExpectNear(BoxOf(q[1]).max, {120, 192}, "middle row max");
+    ExpectNear(BoxOf(q[1]).uvMax, {1, 16.0f / 40}, "middle row uv max");
 }
 
 TEST_F(DrawListTest, FillsAndScrollsCutTheRectangle) {
