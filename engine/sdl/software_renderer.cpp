@@ -48,6 +48,40 @@ inline std::uint32_t Tinted(std::uint32_t t, const Tint& c) {
            Mul((t >> 16) & 0xFFu, c.b) << 16 | Mul(t >> 24, c.a) << 24;
 }
 
+// Texels with their colour scaled by their alpha, so that filtering between an opaque and a
+// clear texel keeps the opaque one's colour instead of darkening towards the clear one's.
+inline std::uint32_t Premultiplied(std::uint32_t t) {
+    const std::uint32_t a = t >> 24;
+    const std::uint32_t k = a + 1;
+    return (((t & 0x00FF00FFu) * k >> 8) & 0x00FF00FFu) |
+           (((t & 0x0000FF00u) * k >> 8) & 0x0000FF00u) | (t & 0xFF000000u);
+}
+
+// a + (b - a) * f / 256 for each byte, f in 0..256.
+inline std::uint32_t Lerp(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
+    const std::uint32_t g = 256 - f;
+    const std::uint32_t rb = (((a & 0x00FF00FFu) * g + (b & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
+    const std::uint32_t ga =
+        (((a >> 8) & 0x00FF00FFu) * g + ((b >> 8) & 0x00FF00FFu) * f) & 0xFF00FF00u;
+    return rb | ga;
+}
+
+// A premultiplied src over dst.
+inline void PutPremultiplied(std::uint32_t& dst, std::uint32_t src) {
+    const std::uint32_t a = src >> 24;
+    if (a == 0) return;
+    if (a == 255) {
+        dst = src;
+        return;
+    }
+    const std::uint32_t ik = 256 - (a + (a >> 7));
+    const std::uint32_t rb =
+        (src & 0x00FF00FFu) + ((((dst & 0x00FF00FFu) * ik) >> 8) & 0x00FF00FFu);
+    const std::uint32_t ga =
+        ((src >> 8) & 0x00FF00FFu) + (((((dst >> 8) & 0x00FF00FFu) * ik) >> 8) & 0x00FF00FFu);
+    dst = (rb & 0x00FF00FFu) | ((ga & 0x00FF00FFu) << 8);
+}
+
 // The rows of a convex quad: for a row's centre, where the centre line enters and leaves.
 struct Edges {
     float x[4], y[4];
@@ -180,6 +214,54 @@ void TextureSpan(std::uint32_t* row, int xs, int xe, const std::uint32_t* tex, i
     }
 }
 
+// The texels a quad samples: its own part of the texture, so that filtering never reaches a
+// neighbouring slice of a sliced image or another picture of a sheet.
+struct Texels {
+    const std::uint32_t* pixels;
+    int width;
+    int u0, u1, v0, v1;  // texel columns [u0, u1], rows [v0, v1]
+};
+
+// The texture filtered between its four nearest texels, as a GPU samples a smooth texture:
+// scaled-down cards keep their fine lines instead of losing every other one. u and v are
+// texel positions less half a texel, 16.16.
+template <bool kWhite>
+void FilteredSpan(std::uint32_t* row, int xs, int xe, const Texels& t, std::int32_t u,
+                  std::int32_t v, std::int32_t du, std::int32_t dv, const Tint& tint) {
+    const int n = xe - xs;
+    const std::int32_t ul = u + du * (n - 1), vl = v + dv * (n - 1);
+    auto inside = [](std::int32_t a, std::int32_t b, int lo, int hi) {
+        return std::min(a, b) >= lo * 65536 && (std::max(a, b) >> 16) < hi;
+    };
+    const bool clamp = !(inside(u, ul, t.u0, t.u1) && inside(v, vl, t.v0, t.v1));
+    row += xs;
+    for (int i = 0; i < n; ++i, u += du, v += dv) {
+        int x0 = u >> 16, y0 = v >> 16, x1 = x0 + 1, y1 = y0 + 1;
+        if (clamp) {
+            x0 = std::clamp(x0, t.u0, t.u1);
+            x1 = std::clamp(x1, t.u0, t.u1);
+            y0 = std::clamp(y0, t.v0, t.v1);
+            y1 = std::clamp(y1, t.v0, t.v1);
+        }
+        const std::uint32_t* r0 = t.pixels + y0 * t.width;
+        const std::uint32_t* r1 = t.pixels + y1 * t.width;
+        const std::uint32_t fx = (static_cast<std::uint32_t>(u) >> 8) & 0xFFu;
+        const std::uint32_t fy = (static_cast<std::uint32_t>(v) >> 8) & 0xFFu;
+        const std::uint32_t a = r0[x0], b = r0[x1], c = r1[x0], d = r1[x1];
+        std::uint32_t p;
+        if ((a & b & c & d) >> 24 == 255) {
+            p = Lerp(Lerp(a, b, fx), Lerp(c, d, fx), fy);  // opaque: nothing to weigh
+        } else if ((a | b | c | d) >> 24 == 0) {
+            continue;
+        } else {
+            p = Lerp(Lerp(Premultiplied(a), Premultiplied(b), fx),
+                     Lerp(Premultiplied(c), Premultiplied(d), fx), fy);
+        }
+        if constexpr (!kWhite) p = Tinted(p, tint);
+        PutPremultiplied(row[i], p);
+    }
+}
+
 void DrawOne(const DrawQuad& q, const PixelTarget& target, const Box& clip, float ox, float oy) {
     Edges e;
     for (int i = 0; i < 4; ++i) {
@@ -206,6 +288,39 @@ void DrawOne(const DrawQuad& q, const PixelTarget& target, const Box& clip, floa
     const std::uint32_t solid = tint.r | tint.g << 8 | tint.b << 16;
     const std::int32_t du = static_cast<std::int32_t>(std::lround(map.dudx * 65536.0f));
     const std::int32_t dv = static_cast<std::int32_t>(std::lround(map.dvdx * 65536.0f));
+    // Texels drawn one to a pixel, upright and on the pixel grid, look the same unfiltered.
+    bool filtered = false;
+    if (tex && tex->smooth) {
+        auto near = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+        auto centred = [&](float t) { return near(t - std::floor(t), 0.5f); };
+        const float uc = map.u0 + map.dudx * (0.5f - map.x0) + map.dudy * (0.5f - map.y0);
+        const float vc = map.v0 + map.dvdx * (0.5f - map.x0) + map.dvdy * (0.5f - map.y0);
+        filtered = !(near(std::fabs(map.dudx), 1) && near(std::fabs(map.dvdy), 1) &&
+                     near(map.dudy, 0) && near(map.dvdx, 0) && centred(uc) && centred(vc));
+    }
+    // Filtered texels are premultiplied, so the tint's alpha scales their colour too.
+    const Tint scaled{Mul(tint.r, tint.a), Mul(tint.g, tint.a), Mul(tint.b, tint.a), tint.a, false};
+    Texels texels{};
+    if (filtered) {
+        float umin = q.uv[0].x, umax = umin, vmin = q.uv[0].y, vmax = vmin;
+        for (const Vec2& uv : q.uv) {
+            umin = std::min(umin, uv.x);
+            umax = std::max(umax, uv.x);
+            vmin = std::min(vmin, uv.y);
+            vmax = std::max(vmax, uv.y);
+        }
+        const int tw = tex->width(), th = tex->height();
+        auto first = [](float f, int size) {
+            return std::clamp(static_cast<int>(std::floor(f * size + 1e-3f)), 0, size - 1);
+        };
+        auto last = [](float f, int size) {
+            return std::clamp(static_cast<int>(std::ceil(f * size - 1e-3f)) - 1, 0, size - 1);
+        };
+        texels = {tex->pixels(), tw, first(umin, tw), last(umax, tw), first(vmin, th),
+                  last(vmax, th)};
+        texels.u1 = std::max(texels.u1, texels.u0);
+        texels.v1 = std::max(texels.v1, texels.v0);
+    }
 
     for (int y = y0; y < y1; ++y) {
         const float yc = static_cast<float>(y) + 0.5f;
@@ -222,9 +337,18 @@ void DrawOne(const DrawQuad& q, const PixelTarget& target, const Box& clip, floa
         const float xc = static_cast<float>(xs) + 0.5f;
         const float u = map.u0 + map.dudx * (xc - map.x0) + map.dudy * (yc - map.y0);
         const float v = map.v0 + map.dvdx * (xc - map.x0) + map.dvdy * (yc - map.y0);
-        const auto fu = static_cast<std::int32_t>(std::clamp(u, -16384.0f, 16384.0f) * 65536.0f);
-        const auto fv = static_cast<std::int32_t>(std::clamp(v, -16384.0f, 16384.0f) * 65536.0f);
-        if (white) {
+        const float half = filtered ? 0.5f : 0.0f;
+        const auto fu =
+            static_cast<std::int32_t>(std::clamp(u - half, -16384.0f, 16384.0f) * 65536.0f);
+        const auto fv =
+            static_cast<std::int32_t>(std::clamp(v - half, -16384.0f, 16384.0f) * 65536.0f);
+        if (filtered) {
+            if (white) {
+                FilteredSpan<true>(row, xs, xe, texels, fu, fv, du, dv, scaled);
+            } else {
+                FilteredSpan<false>(row, xs, xe, texels, fu, fv, du, dv, scaled);
+            }
+        } else if (white) {
             TextureSpan<true>(row, xs, xe, tex->pixels(), tex->width(), tex->height(), fu, fv, du,
                               dv, tint);
         } else {
@@ -234,15 +358,15 @@ void DrawOne(const DrawQuad& q, const PixelTarget& target, const Box& clip, floa
     }
 }
 
-// Clears and draws the rows [rowBegin, rowEnd) of the target.
+// Clears and draws the rows [rowBegin, rowEnd) of the target, between columns [x0, x1).
 void DrawRows(const DrawList& list, const PixelTarget& target, const Viewport& vp, int rowBegin,
-              int rowEnd) {
+              int rowEnd, int x0, int x1) {
     for (int y = rowBegin; y < rowEnd; ++y) {
         std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
-        std::fill(row, row + target.width, 0xFF000000u);
+        std::fill(row + x0, row + x1, 0xFF000000u);
     }
-    const Box whole{std::max(0, vp.x), std::max(rowBegin, vp.y),
-                    std::min(target.width, vp.x + vp.width), std::min(rowEnd, vp.y + vp.height)};
+    const Box whole{std::max(x0, vp.x), std::max(rowBegin, vp.y), std::min(x1, vp.x + vp.width),
+                    std::min(rowEnd, vp.y + vp.height)};
     const float ox = static_cast<float>(vp.x);
     const float oy = static_cast<float>(vp.y + vp.height);
     int clipIndex = -2;
@@ -266,24 +390,33 @@ void DrawRows(const DrawList& list, const PixelTarget& target, const Viewport& v
 
 }  // namespace
 
-void DrawSoftware(const DrawList& list, const PixelTarget& target, const Viewport& vp,
-                  int threads) {
+void DrawSoftware(const DrawList& list, const PixelTarget& target, const Viewport& vp, int threads,
+                  const Viewport* area) {
     if (!target.pixels || target.width <= 0 || target.height <= 0) return;
+    Box box{0, 0, target.width, target.height};
+    if (area) {
+        box = {std::max(0, area->x), std::max(0, area->y),
+               std::min(target.width, area->x + area->width),
+               std::min(target.height, area->y + area->height)};
+        if (box.x0 >= box.x1 || box.y0 >= box.y1) return;
+    }
     if (threads <= 0) {
         threads =
             std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads);
     }
-    const int bands = (target.height + kBandRows - 1) / kBandRows;
+    const int rows = box.y1 - box.y0;
+    const int bands = (rows + kBandRows - 1) / kBandRows;
     threads = std::min(threads, bands);
     if (threads <= 1) {
-        DrawRows(list, target, vp, 0, target.height);
+        DrawRows(list, target, vp, box.y0, box.y1, box.x0, box.x1);
         return;
     }
     // Bands of rows are independent: every worker takes the next free band until none is left.
     std::atomic<int> next{0};
     auto work = [&] {
         for (int b = next++; b < bands; b = next++) {
-            DrawRows(list, target, vp, b * kBandRows, std::min(target.height, (b + 1) * kBandRows));
+            const int y = box.y0 + b * kBandRows;
+            DrawRows(list, target, vp, y, std::min(box.y1, y + kBandRows), box.x0, box.x1);
         }
     };
     std::vector<std::thread> helpers;

@@ -1,7 +1,8 @@
-// Draws a frame's quads into RGBA pixels on the CPU: nearest-texel sampling, tint, alpha blend
-// and clip, with the same pixel rules as a GPU (a pixel is drawn when its centre lies in the
-// quad). SDL's own software renderer is an order of magnitude slower on turned quads, too slow
-// for a full table in a frame; screenshots and the benchmark draw with this one.
+// Draws a frame's quads into RGBA pixels on the CPU: texel sampling (filtered for smooth
+// textures), tint, alpha blend and clip, with the same pixel rules as a GPU (a pixel is drawn
+// when its centre lies in the quad). SDL's own software renderer is an order of magnitude
+// slower on turned quads, too slow for a full table in a frame; screenshots, and the window
+// where there is no GPU, draw with this one.
 #pragma once
 
 #include <cstdint>
@@ -18,8 +19,9 @@ struct PixelTarget {
 };
 
 // Clears the target to opaque black and draws the list into the viewport, with bands of rows
-// shared among up to `threads` threads (0: as many as the machine has, up to four).
+// shared among up to `threads` threads (0: as many as the machine has, up to four). Given an
+// area (target pixels), only that part is cleared and drawn; the rest is kept.
 void DrawSoftware(const DrawList& list, const PixelTarget& target, const Viewport& viewport,
-                  int threads = 0);
+                  int threads = 0, const Viewport* area = nullptr);
 
 }  // namespace engine::sdl

@@ -16,6 +16,7 @@
 #include "engine/runtime.h"
 #include "engine/screen.h"
 #include "engine/sdl/screenshot.h"
+#include "engine/sdl/software_renderer.h"
 #include "engine/ui/canvas.h"
 
 namespace engine::sdl {
@@ -113,7 +114,7 @@ Vec2 DrawableToScreen(const Viewport& vp, Vec2 p) {
     return {p.x - static_cast<float>(vp.x), static_cast<float>(vp.y + vp.height) - p.y};
 }
 
-std::unique_ptr<Window> Window::Open(std::string* error) {
+std::unique_ptr<Window> Window::Open(std::string* error, FrameDrawer drawer) {
     auto fail = [error](const char* what) {
         const std::string reason = Cat(what, ": ", SDL_GetError());
         Log::Error(Cat("__Window: ", reason));
@@ -135,11 +136,14 @@ std::unique_ptr<Window> Window::Open(std::string* error) {
     w->_window = SDL_CreateWindow(Application::productName().c_str(), SDL_WINDOWPOS_CENTERED,
                                   SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
     if (!w->_window) return fail("cannot create the window");
-    // A GPU draws for us; without one, SDL's own software renderer costs far less than a GL
-    // rasteriser on the processor (a fraction of its time and of its memory: measured in
-    // bench/app_pacing_bench.cpp). A renderer named in SDL_RENDER_DRIVER is always used.
-    const bool named = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
-    if (named || !NoGpu()) {
+    // A GPU draws for us; without one, our own rasteriser costs far less than a GL rasteriser on
+    // the processor or SDL's software renderer (a fraction of their time and memory: measured in
+    // bench/app_pacing_bench.cpp and bench/draw_bench.cpp). A renderer named in SDL_RENDER_DRIVER
+    // is always used.
+    const bool named =
+        drawer == FrameDrawer::Chosen && SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    bool rasterize = drawer == FrameDrawer::Rasterizer;
+    if (!rasterize && (named || !NoGpu())) {
         // Vsync paces presents to the display where the renderer offers it.
         w->_sdl = SDL_CreateRenderer(w->_window, -1,
                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -147,20 +151,28 @@ std::unique_ptr<Window> Window::Open(std::string* error) {
         std::string rasteriser;
         if (w->_sdl && !named && IsSoftwareGl(w->_sdl, &rasteriser)) {
             Log::Info(Cat("__Window: the GL renderer draws on the processor (", rasteriser,
-                          "); drawing with the software renderer instead"));
+                          "); drawing with our own rasteriser instead"));
             SDL_DestroyRenderer(w->_sdl);
             w->_sdl = nullptr;
         }
     }
-    if (!w->_sdl) {
-        // Straight into the window's own pixels, with no GL behind them.
-        if (!SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION)) {
-            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Straight into the window's own pixels, with no GL behind them.
+    if (!w->_sdl && !SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION)) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    if (!w->_sdl && !named) {
+        if (SDL_GetWindowSurface(w->_window)) {
+            w->_rasterized = true;
+        } else {
+            Log::Info(Cat("__Window: cannot draw into the window's pixels (", SDL_GetError(),
+                          "); drawing with SDL's software renderer"));
         }
+    }
+    if (!w->_sdl && !w->_rasterized) {
         w->_sdl = SDL_CreateRenderer(w->_window, -1, SDL_RENDERER_SOFTWARE);
     }
-    if (!w->_sdl) return fail("cannot create a renderer");
-    w->_renderer = std::make_unique<Renderer>(w->_sdl);
+    if (!w->_sdl && !w->_rasterized) return fail("cannot create a renderer");
+    if (w->_sdl) w->_renderer = std::make_unique<Renderer>(w->_sdl);
 
     Window* self = w.get();
     Screen::SetOrientationListener([self](ScreenOrientation o) {
@@ -168,15 +180,17 @@ std::unique_ptr<Window> Window::Open(std::string* error) {
         self->Turn(IsLandscape(o));
     });
     w->UpdateViewport();
-    SDL_RendererInfo info;
-    SDL_GetRendererInfo(w->_sdl, &info);
+    SDL_RendererInfo info{};
+    info.name = "our own";
+    if (w->_sdl) SDL_GetRendererInfo(w->_sdl, &info);
     w->_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_DisplayMode mode;
     const int display = SDL_GetWindowDisplayIndex(w->_window);
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
         w->_refreshRate = mode.refresh_rate;
     }
-    Log::Info(Cat("__Window: ", width, "x", height, " with the ", info.name, " renderer",
+    Log::Info(Cat("__Window: ", width, "x", height, " with ", w->_rasterized ? "" : "the ",
+                  info.name, w->_rasterized ? " rasteriser" : " renderer",
                   w->_vsync ? " and vsync" : "", " at ", w->_refreshRate, " Hz"));
     return w;
 }
@@ -192,9 +206,18 @@ Window::~Window() {
 
 void Window::ShowColor(Color c) {
     auto byte = [](float v) { return static_cast<Uint8>(std::lround(mathf::Clamp01(v) * 255.0f)); };
-    SDL_SetRenderDrawColor(_sdl, byte(c.r), byte(c.g), byte(c.b), 255);
-    SDL_RenderClear(_sdl);
-    SDL_RenderPresent(_sdl);
+    if (_rasterized) {
+        SDL_Surface* surface = SDL_GetWindowSurface(_window);
+        if (surface) {
+            SDL_FillRect(surface, nullptr,
+                         SDL_MapRGB(surface->format, byte(c.r), byte(c.g), byte(c.b)));
+            SDL_UpdateWindowSurface(_window);
+        }
+    } else {
+        SDL_SetRenderDrawColor(_sdl, byte(c.r), byte(c.g), byte(c.b), 255);
+        SDL_RenderClear(_sdl);
+        SDL_RenderPresent(_sdl);
+    }
     if (!_firstFrameShown) {
         _firstFrameShown = true;
         Log::Info("__Window: first frame shown");
@@ -216,9 +239,18 @@ void Window::Turn(bool landscape) {
     UpdateViewport();
 }
 
+void Window::DrawableSize(int* width, int* height) const {
+    *width = *height = 0;
+    if (_rasterized) {
+        SDL_GetWindowSizeInPixels(_window, width, height);
+    } else {
+        SDL_GetRendererOutputSize(_sdl, width, height);
+    }
+}
+
 void Window::UpdateViewport() {
     int dw = 0, dh = 0;
-    SDL_GetRendererOutputSize(_sdl, &dw, &dh);
+    DrawableSize(&dw, &dh);
     _viewport = Letterbox(dw, dh, !_landscape);
     // A minimised window keeps the last screen size rather than a meaningless one.
     if (_viewport.width <= 0 || _viewport.height <= 0) return;
@@ -231,7 +263,7 @@ void Window::UpdateViewport() {
 Vec2 Window::ToScreen(float x, float y) const {
     int ww = 0, wh = 0, dw = 0, dh = 0;
     SDL_GetWindowSize(_window, &ww, &wh);
-    SDL_GetRendererOutputSize(_sdl, &dw, &dh);
+    DrawableSize(&dw, &dh);
     const float sx = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1;
     const float sy = wh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1;
     return DrawableToScreen(_viewport, {x * sx, y * sy});
@@ -369,7 +401,7 @@ bool Window::DrawFrame() {
         if (!any) return false;
     }
 
-    if (!EnsureFrameTexture()) full = true;
+    if (!_rasterized && !EnsureFrameTexture()) full = true;
     Viewport area;
     if (!full) {
         // Target pixels, grown a little for filtering at the edges.
@@ -379,7 +411,12 @@ bool Window::DrawFrame() {
         const int y1 = static_cast<int>(std::ceil(dirty.yMax())) + 2;
         area = {_viewport.x + x0, _viewport.y + _viewport.height - y1, x1 - x0, y1 - y0};
     }
-    if (_frameTexture) {
+    if (_rasterized) {
+        if (!DrawRasterized(full, area)) {
+            _redraw = true;
+            return false;
+        }
+    } else if (_frameTexture) {
         SDL_SetRenderTarget(_sdl, _frameTexture);
         _renderer->Draw(_list, _viewport, full ? nullptr : &area);
         SDL_SetRenderTarget(_sdl, nullptr);
@@ -387,7 +424,7 @@ bool Window::DrawFrame() {
     } else {
         _renderer->Draw(_list, _viewport);
     }
-    SDL_RenderPresent(_sdl);
+    if (!_rasterized) SDL_RenderPresent(_sdl);
     if (!_firstFrameShown) {
         _firstFrameShown = true;
         Log::Info("__Window: first frame shown");
@@ -399,6 +436,69 @@ bool Window::DrawFrame() {
     _drawnVersions.resize(_drawn.size());
     for (size_t i = 0; i < _drawn.size(); ++i) {
         _drawnVersions[i] = _drawn[i].texture ? _drawn[i].texture->version() : 0;
+    }
+    return true;
+}
+
+bool Window::DrawRasterized(bool full, const Viewport& area) {
+    int w = 0, h = 0;
+    DrawableSize(&w, &h);
+    if (w <= 0 || h <= 0) return false;
+    if (w != _keptWidth || h != _keptHeight) {
+        _kept.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0xFF000000u);
+        _keptWidth = w;
+        _keptHeight = h;
+        full = true;
+    }
+    DrawSoftware(_list, {_kept.data(), w, h, w}, _viewport, 0, full ? nullptr : &area);
+    return ShowRasterized(full ? Viewport{0, 0, w, h} : area);
+}
+
+bool Window::ShowRasterized(const Viewport& area) {
+    SDL_Surface* surface = SDL_GetWindowSurface(_window);
+    if (!surface) {
+        if (!_surfaceFailed) {
+            Log::Error(Cat("__Window: cannot draw into the window's pixels: ", SDL_GetError()));
+        }
+        _surfaceFailed = true;
+        return false;
+    }
+    _surfaceFailed = false;
+    // A surface that lags behind a resize takes what overlaps; the resize draws again.
+    const int x0 = std::max(0, area.x), y0 = std::max(0, area.y);
+    const int x1 = std::min({area.x + area.width, _keptWidth, surface->w});
+    const int y1 = std::min({area.y + area.height, _keptHeight, surface->h});
+    if (x0 >= x1 || y0 >= y1) return true;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    const std::uint32_t* from = _kept.data() + static_cast<size_t>(y0) * _keptWidth + x0;
+    auto* to = static_cast<std::uint8_t*>(surface->pixels) +
+               static_cast<size_t>(y0) * surface->pitch + static_cast<size_t>(x0) * 4;
+    const int n = x1 - x0;
+    const Uint32 format = surface->format->format;
+    const bool little = SDL_BYTEORDER == SDL_LIL_ENDIAN;
+    if (format == SDL_PIXELFORMAT_RGBA32 || (little && format == SDL_PIXELFORMAT_XBGR8888)) {
+        for (int y = y0; y < y1; ++y, from += _keptWidth, to += surface->pitch) {
+            std::copy_n(from, n, reinterpret_cast<std::uint32_t*>(to));
+        }
+    } else if (little &&
+               (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_XRGB8888)) {
+        // Red and blue change places; the most common window format.
+        for (int y = y0; y < y1; ++y, from += _keptWidth, to += surface->pitch) {
+            auto* row = reinterpret_cast<std::uint32_t*>(to);
+            for (int x = 0; x < n; ++x) {
+                const std::uint32_t p = from[x];
+                row[x] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+            }
+        }
+    } else {
+        SDL_ConvertPixels(n, y1 - y0, SDL_PIXELFORMAT_RGBA32, from, _keptWidth * 4, format, to,
+                          surface->pitch);
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    const SDL_Rect rect{x0, y0, n, y1 - y0};
+    if (SDL_UpdateWindowSurfaceRects(_window, &rect, 1) != 0) {
+        Log::Error(Cat("__Window: cannot show the frame: ", SDL_GetError()));
+        return false;
     }
     return true;
 }
@@ -489,7 +589,27 @@ bool Window::CaptureShown(Capture& c) {
     c.pixels.resize(static_cast<size_t>(c.width) * static_cast<size_t>(c.height));
     const SDL_Rect area{_viewport.x, _viewport.y, _viewport.width, _viewport.height};
     bool read = false;
-    if (_frameTexture && !_redraw && _drawnViewport == _viewport) {
+    if (_rasterized) {
+        if (_redraw || _drawnViewport != _viewport || _kept.empty()) {
+            // Drawn into the kept frame but not shown: the next frame is drawn and shown whole.
+            int w = 0, h = 0;
+            DrawableSize(&w, &h);
+            if (w <= 0 || h <= 0) return false;
+            _kept.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0xFF000000u);
+            _keptWidth = w;
+            _keptHeight = h;
+            _list.Build();
+            DrawSoftware(_list, {_kept.data(), w, h, w}, _viewport);
+            _redraw = true;
+        }
+        read = !c.pixels.empty() && _viewport.x >= 0 && _viewport.y >= 0 &&
+               _viewport.x + c.width <= _keptWidth && _viewport.y + c.height <= _keptHeight;
+        for (int y = 0; read && y < c.height; ++y) {
+            const std::uint32_t* row =
+                _kept.data() + static_cast<size_t>(_viewport.y + y) * _keptWidth + _viewport.x;
+            std::copy_n(row, c.width, c.pixels.data() + static_cast<size_t>(y) * c.width);
+        }
+    } else if (_frameTexture && !_redraw && _drawnViewport == _viewport) {
         // The kept frame is what the window shows.
         SDL_SetRenderTarget(_sdl, _frameTexture);
         read = !c.pixels.empty() && SDL_RenderReadPixels(_sdl, &area, SDL_PIXELFORMAT_RGBA32,

@@ -34,10 +34,18 @@ Viewport Letterbox(int drawableWidth, int drawableHeight, bool portrait);
 // bottom-left).
 Vec2 DrawableToScreen(const Viewport& viewport, Vec2 drawablePoint);
 
+// What draws the window's frames. Where SDL would pick its own software renderer (no GPU, or a
+// GL that rasterises on the processor), ours draws into the window's pixels instead.
+enum class FrameDrawer {
+    Chosen,      // as the machine and SDL_RENDER_DRIVER say
+    Rasterizer,  // ours (engine/sdl/software_renderer.h), whatever the machine
+};
+
 class Window {
 public:
     // None, with the reason in *error, when no window can be opened (no display).
-    static std::unique_ptr<Window> Open(std::string* error);
+    static std::unique_ptr<Window> Open(std::string* error,
+                                        FrameDrawer drawer = FrameDrawer::Chosen);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -67,6 +75,11 @@ private:
     // The kept frame that changed areas are drawn into; false when it is new (or missing) and
     // must be drawn whole.
     bool EnsureFrameTexture();
+    // The drawable area's size in pixels.
+    void DrawableSize(int* width, int* height) const;
+    // Our rasteriser's frame: drawn into the kept pixels, then the area copied to the window.
+    bool DrawRasterized(bool full, const Viewport& area);
+    bool ShowRasterized(const Viewport& area);
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _sdl = nullptr;
@@ -90,6 +103,11 @@ private:
     SDL_Texture* _frameTexture = nullptr;
     int _frameWidth = 0, _frameHeight = 0;
     bool _noFrameTexture = false;
+    // Drawing with our rasteriser: no SDL renderer; the kept frame is our own pixels.
+    bool _rasterized = false;
+    std::vector<std::uint32_t> _kept;
+    int _keptWidth = 0, _keptHeight = 0;
+    bool _surfaceFailed = false;
 };
 
 }  // namespace engine::sdl

@@ -49,19 +49,21 @@ TEST(Letterbox, DrawablePointsBecomeScreenPixelsWithYUp) {
     EXPECT_EQ(sdl::DrawableToScreen(v, {500, 100}), Vec2(270, 860));
 }
 
-class WindowTest : public testing_support::EngineTest {
+// Each test runs with SDL's software renderer and with our rasteriser drawing the window.
+class WindowTest : public testing_support::EngineTest,
+                   public ::testing::WithParamInterface<sdl::FrameDrawer> {
 protected:
     WindowTest() {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         // The GL drivers behind an accelerated renderer leak at exit; the leak checker would see.
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        window = sdl::Window::Open(nullptr);
+        window = sdl::Window::Open(nullptr, GetParam());
     }
     std::unique_ptr<sdl::Window> window;
 };
 
-TEST_F(WindowTest, TurnsWithTheOrientationAndQuitsWhenClosed) {
+TEST_P(WindowTest, TurnsWithTheOrientationAndQuitsWhenClosed) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->size(), Vec2(540, 960));
     Screen::SetSleepTimeout(kSleepNever);
@@ -86,7 +88,7 @@ TEST_F(WindowTest, TurnsWithTheOrientationAndQuitsWhenClosed) {
 
 // Frames after the first draw only what changed into the kept frame: after a run of moving,
 // fading and vanishing pictures over a still backdrop, what the window shows is the full frame.
-TEST_F(WindowTest, AFrameDrawnInPartsShowsWhatAWholeDrawShows) {
+TEST_P(WindowTest, AFrameDrawnInPartsShowsWhatAWholeDrawShows) {
     ASSERT_NE(window, nullptr);
     SceneObject* canvas = SceneObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
@@ -124,5 +126,12 @@ TEST_F(WindowTest, AFrameDrawnInPartsShowsWhatAWholeDrawShows) {
     }
     EXPECT_EQ(differing, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Drawers, WindowTest,
+                         ::testing::Values(sdl::FrameDrawer::Chosen, sdl::FrameDrawer::Rasterizer),
+                         [](const auto& info) {
+                             return info.param == sdl::FrameDrawer::Chosen ? "SdlSoftware"
+                                                                           : "Rasterizer";
+                         });
 
 }  // namespace
