@@ -131,24 +131,29 @@ struct Table {
     }
 };
 
-// Arguments: fanned (cards turned) or upright; threads (0: the default, up to four).
+// Arguments: fanned (cards turned) or upright; threads (0: the default, up to four); at the
+// full screen or at the window's 540 x 960, as the window draws where there is no GPU.
 void BM_DrawFullTable(benchmark::State& state) {
-    Table table(state.range(0) != 0);
-    std::vector<std::uint32_t> pixels(1080 * 1920);
-    const sdl::PixelTarget target{pixels.data(), 1080, 1920, 1080};
+    const bool window = state.range(2) != 0;
+    const int w = window ? 540 : 1080, h = window ? 960 : 1920;
+    Table table(state.range(0) != 0, w, h);
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+    const sdl::PixelTarget target{pixels.data(), w, h, w};
     const int threads = static_cast<int>(state.range(1));
     for (auto _ : state) {
         table.list.Build();
-        sdl::DrawSoftware(table.list, target, {0, 0, 1080, 1920}, threads);
+        sdl::DrawSoftware(table.list, target, {0, 0, w, h}, threads);
         benchmark::ClobberMemory();
     }
     state.counters["quads"] = static_cast<double>(table.list.quads.size());
 }
 BENCHMARK(BM_DrawFullTable)
-    ->ArgNames({"fanned", "threads"})
-    ->Args({1, 0})
-    ->Args({1, 1})
-    ->Args({0, 0})
+    ->ArgNames({"fanned", "threads", "window"})
+    ->Args({1, 0, 0})
+    ->Args({1, 1, 0})
+    ->Args({0, 0, 0})
+    ->Args({1, 0, 1})
+    ->Args({0, 0, 1})
     ->Unit(benchmark::kMillisecond);
 
 // For comparison: the window's renderer code over SDL's own software renderer, which the

@@ -57,12 +57,14 @@ inline std::uint32_t Premultiplied(std::uint32_t t) {
            (((t & 0x0000FF00u) * k >> 8) & 0x0000FF00u) | (t & 0xFF000000u);
 }
 
-// a + (b - a) * f / 256 for each byte, f in 0..256.
-inline std::uint32_t Lerp(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
-    const std::uint32_t g = 256 - f;
-    const std::uint32_t rb = (((a & 0x00FF00FFu) * g + (b & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
+// Four texels weighed, the weights summing to 256; two bytes at a time in one multiply.
+inline std::uint32_t Weigh(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d,
+                           std::uint32_t wa, std::uint32_t wb, std::uint32_t wc, std::uint32_t wd) {
+    constexpr std::uint32_t m = 0x00FF00FFu;
+    const std::uint32_t rb = ((a & m) * wa + (b & m) * wb + (c & m) * wc + (d & m) * wd) >> 8 & m;
     const std::uint32_t ga =
-        (((a >> 8) & 0x00FF00FFu) * g + ((b >> 8) & 0x00FF00FFu) * f) & 0xFF00FF00u;
+        (((a >> 8) & m) * wa + ((b >> 8) & m) * wb + ((c >> 8) & m) * wc + ((d >> 8) & m) * wd) &
+        0xFF00FF00u;
     return rb | ga;
 }
 
@@ -249,13 +251,19 @@ void FilteredSpan(std::uint32_t* row, int xs, int xe, const Texels& t, std::int3
         const std::uint32_t fy = (static_cast<std::uint32_t>(v) >> 8) & 0xFFu;
         const std::uint32_t a = r0[x0], b = r0[x1], c = r1[x0], d = r1[x1];
         std::uint32_t p;
-        if ((a & b & c & d) >> 24 == 255) {
-            p = Lerp(Lerp(a, b, fx), Lerp(c, d, fx), fy);  // opaque: nothing to weigh
-        } else if ((a | b | c | d) >> 24 == 0) {
-            continue;
+        if (a == b && a == c && a == d) {
+            p = Premultiplied(a);  // a plain stretch of the picture
         } else {
-            p = Lerp(Lerp(Premultiplied(a), Premultiplied(b), fx),
-                     Lerp(Premultiplied(c), Premultiplied(d), fx), fy);
+            const std::uint32_t wd = (fx * fy) >> 8, wb = fx - wd, wc = fy - wd;
+            const std::uint32_t wa = 256 - fx - fy + wd;
+            if ((a & b & c & d) >> 24 == 255) {
+                p = Weigh(a, b, c, d, wa, wb, wc, wd);  // opaque: no alpha to weigh by
+            } else if ((a | b | c | d) >> 24 == 0) {
+                continue;
+            } else {
+                p = Weigh(Premultiplied(a), Premultiplied(b), Premultiplied(c), Premultiplied(d),
+                          wa, wb, wc, wd);
+            }
         }
         if constexpr (!kWhite) p = Tinted(p, tint);
         PutPremultiplied(row[i], p);
