@@ -178,6 +178,44 @@ TEST_P(DrawTest, FilledAndSlicedImagesCoverTheirShare) {
     for (const Case& c : cases) EXPECT_TRUE(Looks(cap, c.at, c.want)) << c.what;
 }
 
+// Our drawer filters smooth textures as a GPU does: one-texel stripes at half size come out as
+// their average, where nearest sampling would show only every other stripe; the edge between an
+// opaque texel and a clear one keeps the opaque one's colour.
+class SoftwareDrawerTest : public testing_support::EngineTest {};
+
+TEST_F(SoftwareDrawerTest, SmoothTexturesScaledDownAreFiltered) {
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    Image* backdrop = Place(canvas, "Backdrop", {0, 0, 1080, 1920})->AddComponent<Image>();
+    backdrop->color = kBlue;
+    auto stripes = std::make_shared<Texture>(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const bool clear = x >= 48;
+            stripes->pixels()[y * 64 + x] = clear ? 0x00000000u : x % 2 ? 0xFF000000u : 0xFFFFFFFFu;
+        }
+    }
+    // 64 texels over 128 canvas units: one texel to a pixel on the 540-wide screen.
+    Image* same = Place(canvas, "Same", {100, 100, 128, 128})->AddComponent<Image>();
+    same->sprite = MakeSprite("stripes", stripes);
+    // 64 texels over 64 canvas units: two texels to a pixel.
+    Image* half = Place(canvas, "Half", {400, 100, 64, 64})->AddComponent<Image>();
+    half->sprite = same->sprite;
+    rt->Frame(1.0 / 60);
+
+    sdl::Offscreen target(Screen::width(), Screen::height());
+    DrawList list;
+    list.Build();
+    target.Draw(list);
+    const sdl::Capture cap = target.Read();
+    EXPECT_TRUE(Looks(cap, {101, 150}, kWhite)) << "drawn one to a pixel, texels stay sharp";
+    EXPECT_TRUE(Looks(cap, {103, 150}, Color::Black()));
+    for (float x : {402.0f, 420.0f, 436.0f}) {
+        EXPECT_TRUE(Looks(cap, {x, 130}, Color::Bytes(128, 128, 128))) << x;
+    }
+    EXPECT_TRUE(Looks(cap, {456, 130}, kBlue)) << "the clear part";
+}
+
 INSTANTIATE_TEST_SUITE_P(Drawers, DrawTest,
                          ::testing::Values(sdl::OffscreenDrawer::Software,
                                            sdl::OffscreenDrawer::SdlRenderer),
