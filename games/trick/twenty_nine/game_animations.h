@@ -122,8 +122,11 @@ public:
     bool isTrumpFlipRunning() const { return _trumpCardFlipSequence != nullptr; }
 
 private:
-    // The face for the current trump: the joker face for no trump, else the suit's face.
-    engine::RectTransform* TrumpFace() const;
+    // The face for a trump choice: the joker face for no trump, else the suit's face. The
+    // other faces are put away.
+    engine::RectTransform* UseTrumpFace(TNCardType type);
+    void FlipHideTrumpCard(std::function<void()> onEnd);
+    bool IsTrumpShown() const;
     // Opens or closes a table panel through the panel registry, with the dark overlay.
     void Panel(engine::CanvasGroup* group, bool isOn);
     // A delay-only timer owned by this component.
