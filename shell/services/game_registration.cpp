@@ -27,7 +27,8 @@ void RegisterGame(engine::SceneManager& scenes, const std::string& sceneName,
         if (BeforeTableHook hook = TheHook()) hook(sceneName);
         build(scene);
     });
-    AddGameDescriptor(std::move(descriptor));
+    // A game without its tile yet is reached only by name (--scene).
+    if (descriptor) AddGameDescriptor(std::move(descriptor));
 }
 
 void SetBeforeTableHook(BeforeTableHook hook) {

@@ -10,7 +10,8 @@
 
 namespace Commons {
 
-// Registers the game's scene and adds its lobby descriptor after the games added before it.
+// Registers the game's scene and adds its lobby descriptor after the games added before it;
+// without a descriptor the scene is registered with no lobby tile.
 void RegisterGame(engine::SceneManager& scenes, const std::string& sceneName,
                   engine::SceneBuilder buildTable, MiniGameDescriptorMaker descriptor);
 

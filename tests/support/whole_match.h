@@ -85,14 +85,22 @@ protected:
     }
 
     // Plays the same seeded run twice, each in a fresh runtime, and checks both logs match.
-    // play starts the match and plays it; it returns whether the match ended.
+    // play starts the match and plays it; it returns whether the match ended. Lines that tell
+    // the wall clock (the update check's fetch time) differ between any two runs and are left out.
     void ExpectSameSeedSameLog(const std::function<bool()>& play) {
+        auto comparable = [] {
+            std::vector<std::string> out;
+            for (std::string& line : LogTexts()) {
+                if (line.find("Last fetch time") == std::string::npos) out.push_back(std::move(line));
+            }
+            return out;
+        };
         Restart();
         ASSERT_TRUE(play());
-        const std::vector<std::string> first = LogTexts();
+        const std::vector<std::string> first = comparable();
         Restart();
         ASSERT_TRUE(play());
-        const std::vector<std::string> second = LogTexts();
+        const std::vector<std::string> second = comparable();
         ASSERT_EQ(first.size(), second.size());
         for (std::size_t i = 0; i < first.size(); ++i) {
             ASSERT_EQ(first[i], second[i]) << "line " << i;

@@ -326,6 +326,7 @@ SavedMatch ReadSavedMatch(std::string_view text) {
     }
     if (auto why = ValidateGameData(d)) {
         out.reason = *why;
+        out.parsed = std::move(d);
         return out;
     }
     out.data = std::move(d);

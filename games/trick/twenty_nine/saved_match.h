@@ -18,6 +18,8 @@ std::string ToJson(const GameData& data);
 struct SavedMatch {
     std::optional<GameData> data;  // set when the text is a sound match
     std::string reason;            // why it was refused; empty when sound or when there was none
+    // A record that was read but failed the checks (the caller may salvage its match scores).
+    std::optional<GameData> parsed;
     bool isEmpty = false;          // no saved match at all (missing or empty text)
 };
 // Reads a saved text. Refuses, with a reason, text that is not JSON, lacks a member the match

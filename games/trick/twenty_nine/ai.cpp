@@ -1,0 +1,120 @@
+#include "games/trick/twenty_nine/ai.h"
+
+#include "engine/log.h"
+#include "games/trick/twenty_nine/bid_system_manager.h"
+#include "games/trick/twenty_nine/bot_play.h"
+#include "games/trick/twenty_nine/game_logic.h"
+#include "games/trick/twenty_nine/game_manager.h"
+#include "games/trick/twenty_nine/hand_manager.h"
+#include "games/trick/twenty_nine/marriage_manager.h"
+#include "games/trick/twenty_nine/trump_manager.h"
+
+namespace TwentyNine {
+
+void AI::Awake() {
+    _random = engine::Rng::FromRoot();
+}
+
+float AI::Think(float minDelay, float maxDelay) {
+    return static_cast<float>(ThinkTime(minDelay, maxDelay, _random.NextDouble()));
+}
+
+void AI::SetTrumpCard(TrumpCallback callback) {
+    auto answer = Once(std::move(callback));
+    trumpCard = DecideTrump(playerIndex, Data(), gameManager->random());
+    answer(trumpCard);
+}
+
+void AI::DoDoubleOrPass(ChallengeCallback callback) {
+    auto answer = Once(std::move(callback));
+    const BotChallengeAnswer a =
+        DecideDouble(playerIndex, Data(), distributedCardsList, gameManager->random());
+    const float t = Think(minDoubleDelay, maxDoubleDelay);
+    const int seat = playerIndex;
+    gameManager->RoundLater(*this, t, [this, a, answer, seat] {
+        if (a.text) callText = a.text;
+        answer(a.option, seat);
+    });
+}
+
+void AI::DoRedoubleOrPass(ChallengeCallback callback) {
+    auto answer = Once(std::move(callback));
+    const BotChallengeAnswer a = DecideRedouble(playerIndex, Data());
+    const float t = Think(minDoubleDelay, maxDoubleDelay);
+    const int seat = playerIndex;
+    gameManager->RoundLater(*this, t, [this, a, answer, seat] {
+        if (a.text) callText = a.text;
+        answer(a.option, seat);
+    });
+}
+
+void AI::DoSingleHandOrPass(OptionCallback callback) {
+    auto answer = Once(std::move(callback));
+    const BotChallengeAnswer a = DecideSingleHand();
+    gameManager->RoundLater(*this, 0, [answer, a] { answer(a.option); });
+}
+
+void AI::SetBid(BidCallback callback, int targetBid) {
+    auto answer = Once(std::move(callback));
+    const BotBidAnswer a =
+        DecideBid(playerIndex, Data(), distributedCardsList,
+                  gameManager->bidSystemManager->auction(), botState, gameManager->random());
+    const float t = Think(minBidDelay, maxBidDelay);
+    PlayerAndAI::SetBid(nullptr, targetBid);
+    gameManager->RoundLater(*this, t, [this, a, answer] {
+        SetMyCall(a.call);
+        callText = BidText(a.call);
+        answer(a.call);
+    });
+}
+
+void AI::SetCards(const CardList& cards) {
+    PlayerAndAI::SetCards(cards);
+    GameData& d = Data();
+    if (d.isSeventhCardTrump && d.bidWinnerIndex == playerIndex && !d.seventhCard &&
+        distributedCardsList.size() > 3 && cards.size() > 2) {
+        d.seventhCard = cards[2];
+        gameManager->trumpManager->SetTrumpCard(cards[2].TnCardType);
+    }
+}
+
+void AI::PlayerGivesCard(int seqIndex, GiveCardCallback callback) {
+    auto answer = Once(std::move(callback));
+    HandManager* hands = gameManager->handManager;
+    const BotCardChoice choice = DecideCard(playerIndex, Data(), hands->prevHandsDataList,
+                                            hands->currentHand, botState, gameManager->random());
+    if (choice.wasCorrected) {
+        engine::Log::Info(engine::Cat("__AI: Player ", playerIndex, " choice corrected to ",
+                                      choice.card.ToString()));
+    }
+    if (choice.handIndex < 0) {
+        engine::Log::Error(engine::Cat("__AI: Player ", playerIndex, " has no card to play"));
+        return;
+    }
+    if (choice.revealTrumpFirst && !Data().isTrumpShown) gameManager->trumpManager->RevealTrump();
+    float t = Think(minPlayingCardDelay, maxPlayingCardDelay);
+    switch (PlayWait(gameManager->marriageManager->isMarriageAnimationRunning,
+                     gameManager->trumpManager->isTrumpRevealAnimRunning)) {
+        case BotWait::MarriageAnim:
+            t = waitForMarriageAnimEndDelay;
+            engine::Log::Info(engine::Cat("Marriage animation is running, delay = ", t));
+            break;
+        case BotWait::TrumpRevealAnim:
+            t = trumpResetDelay;
+            break;
+        default:
+            break;
+    }
+    RemoveCardFromCollections(choice.card);
+    const int seat = playerIndex;
+    gameManager->RoundLater(*this, t, [answer, card = choice.card, seqIndex, seat] {
+        answer(card, seqIndex, seat);
+    });
+}
+
+void AI::ResetRoundData() {
+    PlayerAndAI::ResetRoundData();
+    botState.ResetRoundData();
+}
+
+}  // namespace TwentyNine

@@ -1,0 +1,95 @@
+#include "games/trick/twenty_nine/challenge_manager.h"
+
+#include "engine/log.h"
+#include "games/trick/twenty_nine/game_manager.h"
+#include "games/trick/twenty_nine/player_and_ai.h"
+#include "games/trick/twenty_nine/round_scoring.h"
+
+namespace TwentyNine {
+
+void ChallengeManager::ResetRoundData() {
+    _singleHandPassCount = 0;
+    _isDoubleSentToPartner = false;
+}
+
+void ChallengeManager::InitDoubleOrPass() {
+    _isDoubleSentToPartner = false;
+    const int doubler = FirstDoublerSeat(gameManager->gameData.bidWinnerIndex);
+    engine::Log::Info(engine::Cat("__OnDoubleRedouble: Doubler Index = ", doubler));
+    gameManager->RoundLater(*this, doubleRedoubleCallDelay, [this, doubler] {
+        gameManager->Seat(doubler)->DoDoubleOrPass(
+            [this](int option, int seat) { OnDoubleOrPass(option, seat); });
+    });
+}
+
+void ChallengeManager::OnDoubleOrPass(int optionIndex, int playerIndex) {
+    if (gameManager->gameData.currGameState != GameState::DoubleRedouble) return;
+    engine::Log::Info(engine::Cat("__OnDoubleRedouble: OnDoubleOrPass, result = ", optionIndex));
+    if (optionIndex == 0) {
+        gameManager->gameData.doubleRoundPlayerIndex = playerIndex;
+        gameManager->RoundLater(*this, doubleRedoubleCallDelay, [this] { InitRedoubleOrPass(); });
+        return;
+    }
+    if (!_isDoubleSentToPartner) {
+        const int partner = PartnerSeat(playerIndex);
+        engine::Log::Info(engine::Cat("__OnDoubleRedouble: Player ", playerIndex,
+                                      " passed, make partner ", partner, " bid"));
+        _isDoubleSentToPartner = true;
+        gameManager->Seat(partner)->DoDoubleOrPass(
+            [this](int option, int seat) { OnDoubleOrPass(option, seat); });
+        return;
+    }
+    gameManager->OnStateComplete(GameState::DoubleRedouble);
+}
+
+void ChallengeManager::InitRedoubleOrPass() {
+    const int winner = gameManager->gameData.bidWinnerIndex;
+    gameManager->RoundLater(*this, doubleRedoubleCallDelay, [this, winner] {
+        gameManager->Seat(winner)->DoRedoubleOrPass(
+            [this](int option, int seat) { OnRedoubleOrPass(option, seat); });
+    });
+}
+
+void ChallengeManager::OnRedoubleOrPass(int optionIndex, int) {
+    if (gameManager->gameData.currGameState != GameState::DoubleRedouble) return;
+    engine::Log::Info(engine::Cat("__OnDoubleRedouble: OnRedoubleOrPass, result = ", optionIndex));
+    GameData& d = gameManager->gameData;
+    if (optionIndex == 0) d.redoubleRoundPlayerIndex = d.bidWinnerIndex;
+    // The double or re-double banner shows, and its end ends the phase.
+    gameManager->RoundLater(*this, doublePanelSeconds,
+                            [this] { gameManager->OnStateComplete(GameState::DoubleRedouble); });
+}
+
+void ChallengeManager::InitSingleHandOrPass() {
+    engine::Log::Info("__SingleHand: Init SIngle hand or pass");
+    _singleHandPassCount = 0;
+    const float delay = gameManager->gameData.isSeventhCardTrump ? seventhCardDisplaySeconds : 0;
+    engine::Log::Info(engine::Cat("__SingleHand: delay = ", delay));
+    gameManager->RoundLater(*this, delay, [this] { AskSingleHand(0); });
+}
+
+void ChallengeManager::AskSingleHand(int seat) {
+    gameManager->Seat(seat)->DoSingleHandOrPass(
+        [this, seat](int option) { OnSingleHandOrPass(seat, option); });
+}
+
+void ChallengeManager::OnSingleHandOrPass(int playerIndex, int optionIndex) {
+    if (gameManager->gameData.currGameState != GameState::SingleHand) return;
+    engine::Log::Info(engine::Cat("__SingleHand: ", playerIndex, " wants to do ", optionIndex));
+    if (optionIndex != 0) {
+        _singleHandPassCount += 1;
+        if (_singleHandPassCount < 4) {
+            engine::Log::Info("__SingleHand: continue to ask next player");
+            AskSingleHand(playerIndex + 1);
+            return;
+        }
+    } else {
+        GameData& d = gameManager->gameData;
+        d.singleHandPlayerIndex = playerIndex;
+        d.trumpCardType = TNCardType::NONE;
+    }
+    engine::Log::Info("__SingleHand: Single Hand Complete");
+    gameManager->OnStateComplete(GameState::SingleHand);
+}
+
+}  // namespace TwentyNine

@@ -1,0 +1,23 @@
+// The last trick: kept in the round record for the viewer, shown from the second trick on.
+#pragma once
+
+#include <vector>
+
+#include "engine/object.h"
+#include "games/trick/twenty_nine/game_data.h"
+
+namespace TwentyNine {
+
+class GameManager;
+
+class LastHandManager : public engine::Component {
+public:
+    GameManager* gameManager = nullptr;
+    bool isLastHandButtonShown = false;
+
+    void SetLastPanelCards(const CardList& cards, const std::vector<int>& handSeq,
+                           int winningCardIndex);
+    void ToggleLastHandButton(bool isActive) { isLastHandButtonShown = isActive; }
+};
+
+}  // namespace TwentyNine

@@ -1,0 +1,36 @@
+#include "games/trick/twenty_nine/marriage_manager.h"
+
+#include "engine/log.h"
+#include "games/trick/twenty_nine/game_manager.h"
+#include "games/trick/twenty_nine/player.h"
+#include "games/trick/twenty_nine/round_scoring.h"
+
+namespace TwentyNine {
+
+void MarriageManager::CheckForMarriage() {
+    const TNCardType trump = gameManager->gameData.trumpCardType;
+    for (PlayerAndAI* seat : gameManager->playerScripts) {
+        if (seat->IsPlayerHoldingMarriage(trump)) {
+            OnMarriageFound(seat->playerIndex);
+            return;
+        }
+    }
+}
+
+void MarriageManager::OnMarriageFound(int playerIndex) {
+    GameData& d = gameManager->gameData;
+    gameManager->clientScript->isSelectingPlayingCard = false;
+    isMarriageAnimationRunning = true;
+    d.marriagePlayerIndex = playerIndex;
+    engine::Log::Info(engine::Cat("__Marriage: gameManager.gameData.marriagePlayerIndex = ",
+                                  playerIndex));
+    engine::Log::Info(engine::Cat("__Marriage: highest bid = ", d.winningBid));
+    d.winningBid = BidAfterMarriage(d.winningBid, d.bidWinnerIndex, playerIndex);
+    engine::Log::Info(engine::Cat("__Marriage: new bid = ", d.winningBid));
+    gameManager->RoundLater(*this, marriagePanelDelay + marriagePanelSeconds - 1.0f, [this] {
+        isMarriageAnimationRunning = false;
+        gameManager->clientScript->ResumeSelectionAfterReveal();
+    });
+}
+
+}  // namespace TwentyNine

@@ -1,0 +1,115 @@
+#include "games/trick/twenty_nine/resume_gameplay_manager.h"
+
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "engine/runtime.h"
+#include "engine/store.h"
+#include "games/trick/twenty_nine/card_distribution_manager.h"
+#include "games/trick/twenty_nine/deck_manager.h"
+#include "games/trick/twenty_nine/game_manager.h"
+#include "games/trick/twenty_nine/hand_manager.h"
+#include "games/trick/twenty_nine/last_hand_manager.h"
+#include "games/trick/twenty_nine/player_and_ai.h"
+#include "games/trick/twenty_nine/saved_match.h"
+#include "shell/services/autoplay.h"
+#include "shell/services/scene_handler.h"
+
+namespace TwentyNine {
+namespace {
+
+// The round restarted from its deal: scores, round count and dealer kept, the round cleared.
+GameData RestartedFromDeal(GameData d) {
+    d.ResetRoundData();
+    d.currGameState = GameState::CardDistribution1;
+    return d;
+}
+
+}  // namespace
+
+void ResumeGameplayManager::Start() {
+    const std::string text = engine::Prefs::GetString(kSaveDataKey);
+    engine::Log::Info(engine::Cat("__ResumeGameplayManager: Game data str = ", text));
+    SavedMatch saved = ReadSavedMatch(text);
+    std::optional<GameData> record = saved.data;
+    if (!record && saved.parsed && (saved.reason == "hand sizes do not fit the phase" ||
+                                     saved.reason == "a seat's hand is missing")) {
+        // A record whose hands do not fit its phase plays that round again from the deal.
+        GameData restarted = RestartedFromDeal(*saved.parsed);
+        if (!ValidateGameData(restarted)) {
+            engine::Log::Info(engine::Cat("__ResumeGameplayManager: ", saved.reason,
+                                          "; the round starts again from the deal"));
+            record = restarted;
+        }
+    }
+    if (!record && !saved.isEmpty) {
+        engine::Log::Error(engine::Cat("__ResumeGameplayManager: saved match refused (",
+                                       saved.reason, "); kept aside, a new match starts"));
+        engine::Prefs::SetString(kSaveDataBackupKey, text);
+        ClearGameState();
+    }
+    engine::Prefs::SetInt(kIsGameRestartedKey, 0);
+    if (!record) {
+        GameData fresh;
+        fresh.currRoundCount = -1;
+        gameManager->SetGameData(fresh, false);
+        return;
+    }
+    isGameResuming = true;
+    gameManager->SetGameData(*record, true);
+    RestoreTable();
+    isResumePanelShown = true;
+    if (Commons::AutoplaySeat::IsOn()) {
+        // The resume panel answers resume.
+        Invoke([this] { OnResumeClick(); }, 0.5f);
+    }
+}
+
+void ResumeGameplayManager::RestoreTable() {
+    GameData& d = gameManager->gameData;
+    // Seats hand back their own lists as their hands; read them out before the seats take them.
+    const std::map<int, CardList> hands = d.playerToCards;
+    gameManager->deckManager->SetModifiedDeck(0);
+    gameManager->cardDistributionManager->DistributeForResumingGame(hands);
+    d.isShowingSeventhCard = false;
+    if (d.currGameState == GameState::CardPlay) {
+        // What the deck still holds was played in the round's earlier tricks.
+        gameManager->handManager->playedCards = gameManager->deckManager->playingCards;
+        gameManager->deckManager->playingCards.clear();
+        if (d.lastHandWinningCardIndex != -1 && !d.lastHandCards.empty()) {
+            gameManager->lastHandManager->ToggleLastHandButton(true);
+        }
+    }
+}
+
+void ResumeGameplayManager::OnResumeClick() {
+    if (!isGameResuming) return;
+    isGameResuming = false;
+    isResumePanelShown = false;
+    gameManager->DoCurrentState();
+}
+
+void ResumeGameplayManager::OnNewGameClick() {
+    engine::Prefs::SetInt(kIsGameRestartedKey, 1);
+    ClearGameState();
+    if (Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get()) h->ReloadCurrentScene();
+}
+
+void ResumeGameplayManager::SaveGameState() {
+    const GameData& d = gameManager->gameData;
+    engine::Log::Info(engine::Cat("__SaveGameState: Save game state because ",
+                                  GameStateName(d.currGameState), " just started"));
+    WriteSave(ToJson(d));
+}
+
+void ResumeGameplayManager::ClearGameState() {
+    WriteSave("");
+}
+
+void ResumeGameplayManager::WriteSave(const std::string& text) {
+    engine::Prefs::SetString(kSaveDataKey, text);
+    if (engine::Prefs::GetString(kSaveDataKey) != text) {
+        engine::Log::Error("__SaveGameState: the saved match could not be written");
+    }
+}
+
+}  // namespace TwentyNine

@@ -1,0 +1,139 @@
+#include "games/trick/twenty_nine/round_manager.h"
+
+#include "engine/log.h"
+#include "games/trick/twenty_nine/bid_system_manager.h"
+#include "games/trick/twenty_nine/challenge_manager.h"
+#include "games/trick/twenty_nine/deck_manager.h"
+#include "games/trick/twenty_nine/game_manager.h"
+#include "games/trick/twenty_nine/hand_manager.h"
+#include "games/trick/twenty_nine/last_hand_manager.h"
+#include "games/trick/twenty_nine/marriage_manager.h"
+#include "games/trick/twenty_nine/player_and_ai.h"
+#include "games/trick/twenty_nine/resume_gameplay_manager.h"
+#include "games/trick/twenty_nine/round_scoring.h"
+#include "games/trick/twenty_nine/trump_manager.h"
+#include "shell/services/ad_manager.h"
+#include "shell/services/autoplay.h"
+#include "shell/services/scene_handler.h"
+
+namespace TwentyNine {
+namespace {
+
+int& MatchCount() {
+    static int count = 0;
+    return count;
+}
+
+}  // namespace
+
+int AutoplayMatchCount() {
+    return MatchCount();
+}
+
+void ResetAutoplayMatchCount() {
+    MatchCount() = 0;
+}
+
+void RoundManager::InitRound(bool isGameDismissed) {
+    GameData& d = gameManager->gameData;
+    if (_isRestarting || _isMatchOver) return;
+    if (d.currGameState == GameState::RoundBegin && d.currRoundCount != -1) return;
+    d.currRoundCount += 1;
+    if (!isGameDismissed) {
+        if (!_isInitialRound) _adRoundCount += 1;
+        engine::Log::Info(engine::Cat("_adRoundCount = ", _adRoundCount));
+        if (_adRoundCount >= 3) {
+            _adRoundCount = 0;
+            ++_interstitialsAsked;
+            // Adverts are optional at a table: without the manager there is simply none.
+            if (Commons::AdManager* ads = Commons::AdManager::Instance.get()) {
+                ads->ShowInterstitialAd();
+            } else {
+                engine::Log::Info("__InterstitialAdShow: no advert manager");
+            }
+        }
+    }
+    if (d.currRoundCount != 0) {
+        RestartRound(isGameDismissed);
+        if (!_isMatchOver) _isRestarting = true;
+    } else {
+        SetDealerIndex();
+        gameManager->deckManager->SetCards();
+    }
+    _isInitialRound = false;
+}
+
+void RoundManager::SetDealerIndex() {
+    GameData& d = gameManager->gameData;
+    d.dealerIndex = d.currRoundCount <= 0 ? 3 : NextDealerIndex(d);
+    engine::Log::Info(engine::Cat("dealer index = ", d.dealerIndex));
+}
+
+void RoundManager::RestartRound(bool isGameDismissed) {
+    engine::Log::Info(engine::Cat("__RestartRound: isGameDismissed = ", isGameDismissed));
+    // Whatever the old round still had under way no longer counts.
+    gameManager->StartNewRoundEpoch();
+    if (!isGameDismissed && SetGameScore()) return;
+    ResetAllData();
+    gameManager->deckManager->SetModifiedDeck(gameManager->gameData.currRoundCount);
+    gameManager->RoundLater(*this, nextDealDelay, [this] {
+        _isRestarting = false;
+        gameManager->OnStateComplete(GameState::RoundEnd);
+    });
+}
+
+bool RoundManager::SetGameScore() {
+    GameData& d = gameManager->gameData;
+    const RoundScore s = ScoreRound(d);
+    engine::Log::Info(engine::Cat("__CalculateScore: Score change count = ", s.change));
+    ApplyRoundScore(d, s);
+    engine::Log::Info(engine::Cat("__CalculateScore: Finalized score = ", s.newScore));
+    if (d.IsSingleHand() && s.declarer == 0) gameManager->handManager->ShowSingleHandResult(!d.isSingleHandLost);
+    engine::Log::Info(engine::Cat("__CalculateScore: isGameOver = ", s.isMatchOver));
+    if (s.isMatchOver) OnMatchEnd();
+    return s.isMatchOver;
+}
+
+void RoundManager::OnMatchEnd() {
+    // The end runs once, however the last round was closed.
+    if (_isMatchOver) return;
+    _isMatchOver = true;
+    _isRestarting = true;
+    const GameData& d = gameManager->gameData;
+    gameManager->resumeGameplayManager->ClearGameState();
+    const int ours = d.clientTeamData.gameScoreCount;
+    const int theirs = d.opponentTeamData.gameScoreCount;
+    const bool isWon = ours > 5 || theirs < -5;
+    MatchCount() += 1;
+    Commons::LogMatchResult("TwentyNine", MatchCount(), isWon ? "team0" : "team1",
+                            {static_cast<double>(ours), static_cast<double>(theirs)});
+    if (Commons::AutoplaySeat::IsOn()) {
+        // Play again, as the end panel's button does.
+        Invoke(
+            [] {
+                if (Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get()) {
+                    h->ReloadCurrentScene();
+                }
+            },
+            playAgainDelay);
+    }
+}
+
+void RoundManager::ResetAllData() {
+    gameManager->deckManager->ResetRoundData();
+    gameManager->handManager->ResetRoundData();
+    gameManager->challengeManager->ResetRoundData();
+    gameManager->trumpManager->ResetRoundData();
+    gameManager->marriageManager->isMarriageAnimationRunning = false;
+    gameManager->lastHandManager->ToggleLastHandButton(false);
+    for (PlayerAndAI* seat : gameManager->playerScripts) seat->ResetRoundData();
+    // Counts the round, moves the dealer, clears the round and stores the first deal as the
+    // phase, so the save below resumes at the deal and never scores this round again.
+    GameData& d = gameManager->gameData;
+    d.currRoundCount -= 1;
+    PrepareNextDeal(d);
+    engine::Log::Info(engine::Cat("dealer index = ", d.dealerIndex));
+    gameManager->resumeGameplayManager->SaveGameState();
+}
+
+}  // namespace TwentyNine

@@ -1,0 +1,71 @@
+#include "games/trick/twenty_nine/trump_manager.h"
+
+#include "engine/log.h"
+#include "games/trick/twenty_nine/game_dismiss_manager.h"
+#include "games/trick/twenty_nine/game_manager.h"
+#include "games/trick/twenty_nine/marriage_manager.h"
+#include "games/trick/twenty_nine/player_and_ai.h"
+#include "games/trick/twenty_nine/redeal_rules.h"
+
+namespace TwentyNine {
+
+void TrumpManager::InitTrumpSelection() {
+    const int winner = gameManager->gameData.bidWinnerIndex;
+    engine::Log::Info(engine::Cat("Make player ", winner, " select trump"));
+    gameManager->Seat(winner)->SetTrumpCard([this](TNCardType t) { OnSelectedTrumpCard(t); });
+}
+
+void TrumpManager::ShowTrumpWindow() {
+    engine::Log::Info("OnTrumpWindowOpen()");
+}
+
+void TrumpManager::OnSelectedTrumpCard(TNCardType cardType) {
+    if (gameManager->gameData.currGameState != GameState::TrumpSelection) return;
+    engine::Log::Info(engine::Cat("__Trump: OnSelectedTrumpCard: Trump selected: ", cardType));
+    SetTrumpCard(cardType);
+    if (cardType == TNCardType::SEVENTH) gameManager->gameData.isSeventhCardTrump = true;
+    gameManager->OnStateComplete(GameState::TrumpSelection);
+    ShowTrumpFlipEyeIconIfNecessary(false);
+}
+
+void TrumpManager::SetTrumpCard(TNCardType cardType) {
+    engine::Log::Info(engine::Cat("__Trump: Trump card set as ", cardType));
+    GameData& d = gameManager->gameData;
+    if (PlayerAndAI* seat = gameManager->Seat(d.bidWinnerIndex)) seat->trumpCard = cardType;
+    d.trumpCardType = cardType;
+}
+
+void TrumpManager::ShowTrumpFlipEyeIconIfNecessary(bool) {
+    const GameData& d = gameManager->gameData;
+    isPeekIconShown = d.bidWinnerIndex == 0 && !d.isTrumpShown &&
+                      d.trumpCardType != TNCardType::NONE &&
+                      d.trumpCardType != TNCardType::SEVENTH && !d.isSeventhCardTrump;
+}
+
+void TrumpManager::FlipTrumpCardToShowPlayer() {
+    ++peeks;
+}
+
+void TrumpManager::RevealTrump() {
+    GameData& d = gameManager->gameData;
+    engine::Log::Info(engine::Cat("__RevealTrump: Reveal trump, trump card = ", d.trumpCardType));
+    if (d.trumpCardType == TNCardType::NONE || d.isTrumpShown) return;
+    isTrumpRevealAnimRunning = true;
+    d.isTrumpShown = true;
+    isPeekIconShown = false;
+    gameManager->RoundLater(*this, revealAnimSeconds, [this] { isTrumpRevealAnimRunning = false; });
+    if (auto why = RevealRedealReason(d)) {
+        gameManager->RoundLater(*this, noTrumpRedealDelay, [this, reason = *why] {
+            gameManager->gameDismissManager->DismissGame(reason);
+        });
+        return;
+    }
+    gameManager->marriageManager->CheckForMarriage();
+}
+
+void TrumpManager::ResetRoundData() {
+    isTrumpRevealAnimRunning = false;
+    isPeekIconShown = false;
+}
+
+}  // namespace TwentyNine

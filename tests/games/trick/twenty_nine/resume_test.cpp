@@ -1,0 +1,133 @@
+// The saved match: a save at each phase boundary resumes and the match still ends; bad saved
+// texts start a new match and are kept aside; a record whose hands do not fit its phase plays
+// that round again from the deal.
+#include "games/trick/twenty_nine/hand_manager.h"
+#include "games/trick/twenty_nine/resume_gameplay_manager.h"
+#include "games/trick/twenty_nine/twenty_nine_utility.h"
+#include "shell/services/scene_handler.h"
+#include "tests/games/trick/twenty_nine/flow_fixture.h"
+
+namespace twenty_nine_testing {
+namespace {
+
+class ResumeTest : public FlowTest {
+protected:
+    // Plays seed 5 until the record is saved with `state` next, then reopens the table on it.
+    void PlayToSavedPhaseAndResume(GameState state) {
+        std::string saved;
+        GameManager::onPhaseEnd = [&](GameState, const GameData& d) {
+            if (saved.empty() && d.currGameState == state && d.currRoundCount >= 1) {
+                saved = ToJson(d);
+            }
+        };
+        ASSERT_TRUE(StartMatch(kSceneName, 5));
+        ASSERT_TRUE(PlayUntil([&] { return !saved.empty(); }, 400000)) << GameStateName(state);
+        GameManager::onPhaseEnd = [this](GameState ended, const GameData& d) {
+            CheckPhaseEnd(ended, d);
+        };
+        Restart();
+        engine::Prefs::SetString(kSaveDataKey, saved);
+        ResetAutoplayMatchCount();
+        ASSERT_TRUE(StartMatch(kSceneName, 9));
+        ASSERT_TRUE(Game()->resumeGameplayManager->isGameResuming) << GameStateName(state);
+        ASSERT_TRUE(PlayUntil([this] { return MatchEnded(); }, 400000)) << GameStateName(state);
+        EXPECT_EQ(engine::Log::ErrorCount(), 0) << GameStateName(state);
+        EXPECT_EQ(engine::Prefs::GetString(kSaveDataBackupKey), "");
+    }
+};
+
+TEST_F(ResumeTest, EveryPhaseBoundaryResumesAndTheMatchEnds) {
+    for (GameState s : {GameState::CardDistribution1, GameState::Bidding,
+                        GameState::TrumpSelection, GameState::DoubleRedouble,
+                        GameState::CardDistribution2, GameState::SingleHand, GameState::CardPlay,
+                        GameState::RoundEnd}) {
+        Restart();
+        PlayToSavedPhaseAndResume(s);
+        if (HasFatalFailure()) return;
+    }
+}
+
+TEST_F(ResumeTest, BadSavedTextsStartANewMatchAndAreKeptAside) {
+    GameData dup;
+    dup.currGameState = GameState::Bidding;
+    dup.bidWinnerIndex = 0;
+    const std::string good = ToJson(dup);
+    for (const std::string& bad : {std::string("{not json"), std::string("[1,2]"),
+                                   std::string("{\"dealerIndex\": 9}")}) {
+        Restart();
+        engine::Prefs::SetString(kSaveDataKey, bad);
+        ASSERT_TRUE(StartMatch(kSceneName, 2));
+        EXPECT_FALSE(Game()->resumeGameplayManager->isGameResuming) << bad;
+        EXPECT_EQ(engine::Prefs::GetString(kSaveDataBackupKey), bad);
+        EXPECT_TRUE(engine::Log::Contains("saved match refused")) << bad;
+        EXPECT_EQ(Game()->gameData.dealerIndex, 3);
+    }
+}
+
+TEST_F(ResumeTest, HandsThatDoNotFitThePhaseRestartTheRoundFromTheDeal) {
+    GameData d;
+    d.currGameState = GameState::CardPlay;  // tricks, but nobody holds a card
+    d.currRoundCount = 4;
+    d.dealerIndex = 1;
+    d.bidWinnerIndex = 2;
+    d.winningBid = 18;
+    d.trumpCardType = TNCardType::HEART;
+    d.currHandCount = 3;
+    d.clientTeamData.gameScoreCount = 2;
+    engine::Prefs::SetString(kSaveDataKey, ToJson(d));
+    ASSERT_TRUE(StartMatch(kSceneName, 4));
+    ASSERT_TRUE(Game()->resumeGameplayManager->isGameResuming);
+    const GameData& live = Game()->gameData;
+    EXPECT_EQ(live.currGameState, GameState::CardDistribution1);
+    EXPECT_EQ(live.clientTeamData.gameScoreCount, 2);
+    EXPECT_EQ(live.dealerIndex, 1);
+    EXPECT_EQ(live.bidWinnerIndex, -1);
+    ASSERT_TRUE(PlayUntil([this] { return MatchEnded(); }, 400000));
+}
+
+TEST_F(ResumeTest, ARoundEndSaveIsTheNextDealAndNeverScoresTwice) {
+    std::vector<std::string> saves;
+    GameManager::onPhaseEnd = nullptr;
+    ASSERT_TRUE(StartMatch(kSceneName, 6));
+    ASSERT_TRUE(PlayUntil([] { return Game()->gameData.currRoundCount >= 2; }, 400000));
+    const SavedMatch m = ReadSavedMatch(engine::Prefs::GetString(kSaveDataKey));
+    ASSERT_TRUE(m.data) << m.reason;
+    EXPECT_NE(m.data->currGameState, GameState::RoundEnd);
+}
+
+TEST_F(FlowTest, TheFirstGameMarkerIsWrittenAfterTheFirstPlannedDeal) {
+    ASSERT_FALSE(engine::Prefs::HasKey(TwentyNineUtility::isFirstGameEverKey));
+    ASSERT_TRUE(StartMatch(kSceneName, 8));
+    ASSERT_TRUE(PlayUntil([] { return Game()->gameData.currGameState == GameState::Bidding; },
+                          100000));
+    EXPECT_TRUE(engine::Prefs::HasKey(TwentyNineUtility::isFirstGameEverKey));
+}
+
+TEST_F(FlowTest, LeavingMidDealLeavesNothingBehind) {
+    ASSERT_TRUE(StartMatch(kSceneName, 10));
+    ASSERT_TRUE(PlayUntil(
+        [] { return Game() && Game()->gameData.currGameState == GameState::CardDistribution2; },
+        100000));
+    Commons::SceneHandler::mInstance->ReloadCurrentScene();
+    ASSERT_TRUE(PlayUntil([] { return Game() && Game()->resumeGameplayManager->isGameResuming; },
+                          100000));
+    ASSERT_TRUE(PlayUntil([this] { return MatchEnded(); }, 400000));
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+TEST_F(FlowTest, ACardNotInTheSeatsHandOrFromAnOldRoundIsRefused) {
+    ASSERT_TRUE(StartMatch(kSceneName, 11));
+    ASSERT_TRUE(PlayUntil([] { return Game()->gameData.currGameState == GameState::CardPlay; },
+                          100000));
+    HandManager* hands = Game()->handManager;
+    const size_t before = hands->playedCards.size();
+    // Seat 2's card offered as seat 1's, in a turn that is not seat 1's.
+    const CardList& partner = Game()->gameData.playerToCards[2];
+    ASSERT_FALSE(partner.empty());
+    hands->SetPlayedCardFromPlayer(partner.front(), 0, 1);
+    EXPECT_EQ(hands->playedCards.size(), before);
+    EXPECT_TRUE(engine::Log::Contains("may not play"));
+}
+
+}  // namespace
+}  // namespace twenty_nine_testing
