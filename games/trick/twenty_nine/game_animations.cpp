@@ -80,6 +80,8 @@ void GameAnimations::RemapReferences(const engine::CloneMap& map) {
     map.Remap(marriageBidReducedText);
     map.Remap(darkOverlayImage);
     map.Remap(marriageIconManager);
+    map.Remap(doubleAnimator);
+    map.Remap(redoubleAnimator);
 }
 
 void GameAnimations::After(float seconds, std::function<void()> fn) {
@@ -549,7 +551,7 @@ void GameAnimations::ShowDoubleRedoublePanel(bool isDouble, std::function<void()
     engine::Handle<engine::CanvasGroup> p = panel;
     After(doubleRedoublePanelShowDur, [this, p, isDouble, callback = std::move(callback)] {
         Panel(p.get(), false);
-        if (engine::Animator* shield = ChallengeShield(gameManager, isDouble)) {
+        if (engine::Animator* shield = isDouble ? doubleAnimator.get() : redoubleAnimator.get()) {
             if (shield->HasClip("DoubleReDoubleEnd")) shield->Play("DoubleReDoubleEnd");
         }
         if (callback) callback();
