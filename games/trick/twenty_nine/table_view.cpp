@@ -588,7 +588,7 @@ void BuildEndPanel(TableView& v, SceneObject* root) {
         gem->mTeamIScoreCardPositionTransforms.emplace_back(&place->transform());
         Text* label = Label(cardsParent, "TeamName" + std::to_string(t),
                             t == 0 ? "YOU & PARTNER" : "OPPONENTS",
-                            {t == 0 ? -150.0f : 150.0f, -120}, {280, 44}, 32, kGold);
+                            {t == 0 ? -150.0f : 150.0f, -150}, {280, 44}, 32, kGold);
         (void)label;
     }
     gem->mScoreCardsHolderScale = {1.3f, 1.3f, 1};
