@@ -57,6 +57,7 @@ void BidUIController::RemapReferences(const engine::CloneMap& map) {
     map.Remap(rivalBidderDpImage);
     map.Remap(rivalBidderNameText);
     map.Remap(rivalBidCountText);
+    map.Remap(seatProfiles);
 }
 
 void BidUIController::ShowUI() {
@@ -85,7 +86,14 @@ void BidUIController::ShowUI(int standingBid, int holderIndex, bool isChallenge,
     }
     if (rivalBidderHolderGo) rivalBidderHolderGo->SetActive(showRival);
     if (showRival) {
-        if (rivalBidderDpImage) rivalBidderDpImage->sprite = std::move(holderAvatar);
+        const auto seat = static_cast<std::size_t>(holderIndex);
+        if (!holderAvatar && seat < seatProfiles.size() && seatProfiles[seat]) {
+            holderAvatar = seatProfiles[seat]->GetPlayerAvatarSprite();
+        }
+        if (rivalBidderDpImage) {
+            rivalBidderDpImage->gameObject().SetActive(holderAvatar != nullptr);
+            rivalBidderDpImage->sprite = std::move(holderAvatar);
+        }
         if (rivalBidderNameText) {
             rivalBidderNameText->text =
                 holderName + " (" + (holderIndex == 2 ? "Teammate" : "Opponent") + ")";

@@ -101,7 +101,8 @@ void GameEndManager::ShowEndPanel(int clientScore, int opponentScore) {
         if (table && end) end->SetProfile(table->GetProfileUIData(), false);
         if (i < mGameEndPlayerProfileTopImages.size() && mGameEndPlayerProfileTopImages[i]) {
             const bool seatWon = (i % 2 == 0) == isWon;
-            mGameEndPlayerProfileTopImages[i]->sprite = seatWon ? mGoldenCrownSprite : mDislikeSprite;
+            mGameEndPlayerProfileTopImages[i]->sprite =
+                seatWon ? mGoldenCrownSprite : mDislikeSprite;
         }
     }
 

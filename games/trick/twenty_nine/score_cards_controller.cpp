@@ -58,7 +58,8 @@ void ScoreCardsController::UpdateScoreCards(int score, bool isEnemy, bool isWon,
         isEnemy ? opponentTeamCardsHolder.get() : clientTeamCardsHolder.get();
     if (holder) tw::Scale(*holder, cardsAnimationScaleSize, cardsScaleDir);
     After(cardsScaleDir, [this, score, isEnemy] {
-        engine::RectTransform* back = isEnemy ? opponentBackCardTrans.get() : teamBackCardTrans.get();
+        engine::RectTransform* back =
+            isEnemy ? opponentBackCardTrans.get() : teamBackCardTrans.get();
         engine::Image* face = isEnemy ? opponentCardImage.get() : teamCardImage.get();
         const engine::Vec2 p0 = isEnemy ? _initOpponentBackCardPos : _initClientBackCardPos;
         if (!back) return;

@@ -167,6 +167,11 @@ struct TableView {
     engine::RectTransform* lastHandShineTrans = nullptr;
     engine::CanvasGroup* lastHandHolderPanelCanvasGroup = nullptr;
 
+    // The score cards: the holder the end panel takes over, each team's pair and its label.
+    engine::RectTransform* scoreCardsHolder = nullptr;
+    std::array<engine::RectTransform*, 2> scoreCardGroups{};
+    std::array<engine::Text*, 2> scoreCardLabels{};
+
     // The end panel's buttons (bound to GameEndManager).
     engine::Button* lobbyButton = nullptr;
     engine::Button* playAgainButton = nullptr;

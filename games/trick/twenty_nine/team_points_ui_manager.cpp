@@ -130,8 +130,8 @@ void TeamPointsUIManager::IncrementScore(
     engine::Handle<engine::Text> labelHandle = label;
     auto countUp = [self, labelHandle, currScore, score, team, callback = std::move(callback)] {
         if (!self) return;
-        const float d = self->IncrementScoreCount(labelHandle.get(), currScore - score, currScore,
-                                                  team == 0);
+        const float d =
+            self->IncrementScoreCount(labelHandle.get(), currScore - score, currScore, team == 0);
         auto done = [callback] {
             engine::Log::Info("Score add sequence complete");
             if (callback) callback();
@@ -153,8 +153,7 @@ void TeamPointsUIManager::IncrementScore(
 void TeamPointsUIManager::MoveCardTypeToScore(engine::Vec3 targetPos,
                                               std::function<void()> callback, float scaleDur,
                                               float initAndTargetPosMinGap,
-                                              float minMoveDurToTarget,
-                                              float maxMoveDurToTarget) {
+                                              float minMoveDurToTarget, float maxMoveDurToTarget) {
     // The first badge to land answers, once: all start together, so that is the fastest.
     auto fired = std::make_shared<bool>(false);
     auto shared = std::make_shared<std::function<void()>>(std::move(callback));
