@@ -152,18 +152,7 @@ void LinkTable(GameManager& gm, const TableView& v) {
     OnClick(v.lastHandCloseButton, [game] {
         if (game) TogglePanel(*game, game->table.lastHandPanel.get(), false);
     });
-    if (GameEndManager* e = v.gameEndManager) {
-        engine::Handle<GameEndManager> end = e;
-        OnClick(v.playAgainButton, [end] {
-            if (end) end->OnPlayAgainClick();
-        });
-        OnClick(v.lobbyButton, [end] {
-            if (end) end->OnLobbyButtonClick();
-        });
-    }
-    OnClick(v.skipButton, [game] {
-        if (game && game->table.uiManager) game->table.uiManager->OnSkipButtonClick();
-    });
+    // The end panel's buttons and the skip control are bound by the table itself.
 
     // One visual per card; a tap on one of the human's plays it.
     Commons::CardBuilder* builder = v.cardBuilder;
