@@ -91,7 +91,8 @@ protected:
         auto comparable = [] {
             std::vector<std::string> out;
             for (std::string& line : LogTexts()) {
-                if (line.find("Last fetch time") == std::string::npos) out.push_back(std::move(line));
+                if (line.find("Last fetch time") == std::string::npos)
+                    out.push_back(std::move(line));
             }
             return out;
         };

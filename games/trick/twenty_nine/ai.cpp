@@ -107,9 +107,8 @@ void AI::PlayerGivesCard(int seqIndex, GiveCardCallback callback) {
     }
     RemoveCardFromCollections(choice.card);
     const int seat = playerIndex;
-    gameManager->RoundLater(*this, t, [answer, card = choice.card, seqIndex, seat] {
-        answer(card, seqIndex, seat);
-    });
+    gameManager->RoundLater(
+        *this, t, [answer, card = choice.card, seqIndex, seat] { answer(card, seqIndex, seat); });
 }
 
 void AI::ResetRoundData() {

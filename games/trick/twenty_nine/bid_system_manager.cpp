@@ -5,6 +5,8 @@
 #include "games/trick/twenty_nine/game_manager.h"
 #include "games/trick/twenty_nine/player_and_ai.h"
 #include "games/trick/twenty_nine/redeal_rules.h"
+#include "games/trick/twenty_nine/table_links.h"
+#include "games/trick/twenty_nine/team_points_ui_manager.h"
 
 namespace TwentyNine {
 
@@ -20,8 +22,8 @@ void BidSystemManager::InitBidding() {
 
 void BidSystemManager::MakePlayerBid(int playerIndex) {
     engine::Log::Info(engine::Cat("__MakePlayerBid: Player index = ", playerIndex));
-    gameManager->Seat(playerIndex)->SetBid([this](int bid) { OnPlayerBid(bid); },
-                                          gameManager->gameData.winningBid);
+    gameManager->Seat(playerIndex)
+        ->SetBid([this](int bid) { OnPlayerBid(bid); }, gameManager->gameData.winningBid);
 }
 
 void BidSystemManager::OnPlayerBid(int bid) {
@@ -29,6 +31,8 @@ void BidSystemManager::OnPlayerBid(int bid) {
     const int seat = _auction.CurrentBidder();
     engine::Log::Info(engine::Cat("__OnPlayerBid: Player ", seat, " bid = ", bid));
     const AuctionResult r = _auction.OnPlayerBid(seat, bid);
+    if (r.step != AuctionStep::Rejected)
+        ShowCall(*gameManager, seat, bid == kPass ? "PASS" : std::to_string(bid));
     GameData& d = gameManager->gameData;
     if (_auction.StandingBid() != kPass) {
         d.winningBid = _auction.StandingBid();
@@ -37,15 +41,16 @@ void BidSystemManager::OnPlayerBid(int bid) {
     switch (r.step) {
         case AuctionStep::Rejected:
             // A bid the rules refuse: the seat is asked again rather than the auction stalling.
-            engine::Log::Error(engine::Cat("__OnPlayerBid: bid ", bid, " of player ", seat,
-                                           " refused"));
+            engine::Log::Error(
+                engine::Cat("__OnPlayerBid: bid ", bid, " of player ", seat, " refused"));
             MakePlayerBid(seat);
             break;
         case AuctionStep::NextBidder:
             MakePlayerBid(r.seat);
             break;
         case AuctionStep::EveryonePassed:
-            gameManager->gameDismissManager->DismissGame(std::string(RedealReason::kEveryonePassed));
+            gameManager->gameDismissManager->DismissGame(
+                std::string(RedealReason::kEveryonePassed));
             break;
         case AuctionStep::Won:
             gameManager->RoundLater(*this, bidEndDelay, [this, winner = r.seat] {
@@ -59,7 +64,14 @@ void BidSystemManager::OnPlayerBid(int bid) {
 void BidSystemManager::OnBidEnd(int bidWinnerIndex) {
     engine::Log::Info(engine::Cat("bid winner index = ", bidWinnerIndex));
     GameData& d = gameManager->gameData;
-    for (PlayerAndAI* seat : gameManager->playerScripts) seat->OnBidEnd(bidWinnerIndex, d.winningBid);
+    for (int s = 0; s < kSeatCount; ++s) ShowCall(*gameManager, s, "");
+    SeatLinks& w = gameManager->table.seats[static_cast<size_t>(bidWinnerIndex)];
+    if (engine::Text* t = w.bidText.get()) t->text = std::to_string(d.winningBid);
+    if (engine::CanvasGroup* g = w.bidTag.get()) g->alpha = 1;
+    if (TeamPointsUIManager* p = gameManager->table.teamPoints.get())
+        p->InitScoreText(bidWinnerIndex, d.winningBid);
+    for (PlayerAndAI* seat : gameManager->playerScripts)
+        seat->OnBidEnd(bidWinnerIndex, d.winningBid);
     gameManager->OnStateComplete(GameState::Bidding);
 }
 

@@ -18,7 +18,9 @@ public:
     void OnPlayerBid(int bid);
     void MakePlayerBid(int playerIndex);
     void OnBidEnd(int bidWinnerIndex);
-    bool CanPlayerIStayOnBid(int playerIndex) const { return _auction.CanPlayerIStayOnBid(playerIndex); }
+    bool CanPlayerIStayOnBid(int playerIndex) const {
+        return _auction.CanPlayerIStayOnBid(playerIndex);
+    }
     int GetPlayerIBid(int playerIndex) const { return _auction.GetPlayerIBid(playerIndex); }
     bool isCurrBidAChallenge() const { return _auction.isCurrBidAChallenge(); }
     const Auction& auction() const { return _auction; }

@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "games/trick/twenty_nine/game_manager.h"
+#include "games/trick/twenty_nine/table_links.h"
 #include "games/trick/twenty_nine/trump_manager.h"
 #include "games/trick/twenty_nine/twenty_nine_utility.h"
 
@@ -69,11 +70,20 @@ bool PlayerAndAI::IsCardInHand(const TwentyNineCard& card) const {
 void PlayerAndAI::RemoveCardFromCollections(const TwentyNineCard& card) {
     CardList* list = nullptr;
     switch (card.TnCardType) {
-        case TNCardType::CLUB: list = &clubList; break;
-        case TNCardType::DIAMOND: list = &diamondList; break;
-        case TNCardType::HEART: list = &heartList; break;
-        case TNCardType::SPADE: list = &spadeList; break;
-        default: return;
+        case TNCardType::CLUB:
+            list = &clubList;
+            break;
+        case TNCardType::DIAMOND:
+            list = &diamondList;
+            break;
+        case TNCardType::HEART:
+            list = &heartList;
+            break;
+        case TNCardType::SPADE:
+            list = &spadeList;
+            break;
+        default:
+            return;
     }
     const int i = TwentyNineUtility::GetCardIndexInList(*list, card);
     if (i != kNotFound) list->erase(list->begin() + i);
@@ -85,12 +95,13 @@ void PlayerAndAI::SortAndPopulateIndividualCardsLists() {
     heartList.clear();
     spadeList.clear();
     const CardList sorted = TwentyNineUtility::SortHand(distributedCardsList);
-    distributedCardsList = TwentyNineUtility::GiveCardTypesToList(sorted, clubList, diamondList,
-                                                                  heartList, spadeList);
+    distributedCardsList =
+        TwentyNineUtility::GiveCardTypesToList(sorted, clubList, diamondList, heartList, spadeList);
 }
 
 void PlayerAndAI::OnDistributedCardsChange() {
     Data().playerToCards[playerIndex] = distributedCardsList;
+    LayHand(*gameManager, playerIndex);
 }
 
 }  // namespace TwentyNine

@@ -5,7 +5,14 @@
 
 namespace TwentyNine {
 
-enum class ChatText { WeRock = 0, PlayFast = 1, WeRule = 2, GoodGame = 3, NiceTry = 4, WellPlayed = 5 };
+enum class ChatText {
+    WeRock = 0,
+    PlayFast = 1,
+    WeRule = 2,
+    GoodGame = 3,
+    NiceTry = 4,
+    WellPlayed = 5
+};
 
 class PlayerChatTextManager : public engine::Component {
 public:

@@ -11,6 +11,7 @@
 #include "games/trick/twenty_nine/last_hand_manager.h"
 #include "games/trick/twenty_nine/player_and_ai.h"
 #include "games/trick/twenty_nine/saved_match.h"
+#include "games/trick/twenty_nine/table_links.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
 
@@ -31,8 +32,9 @@ void ResumeGameplayManager::Start() {
     engine::Log::Info(engine::Cat("__ResumeGameplayManager: Game data str = ", text));
     SavedMatch saved = ReadSavedMatch(text);
     std::optional<GameData> record = saved.data;
-    if (!record && saved.parsed && (saved.reason == "hand sizes do not fit the phase" ||
-                                     saved.reason == "a seat's hand is missing")) {
+    if (!record && saved.parsed &&
+        (saved.reason == "hand sizes do not fit the phase" ||
+         saved.reason == "a seat's hand is missing")) {
         // A record whose hands do not fit its phase plays that round again from the deal.
         GameData restarted = RestartedFromDeal(*saved.parsed);
         if (!ValidateGameData(restarted)) {
@@ -57,6 +59,7 @@ void ResumeGameplayManager::Start() {
     isGameResuming = true;
     gameManager->SetGameData(*record, true);
     RestoreTable();
+    ShowRecordOnTable(*gameManager);
     isResumePanelShown = true;
     if (Commons::AutoplaySeat::IsOn()) {
         // The resume panel answers resume.
@@ -85,6 +88,7 @@ void ResumeGameplayManager::OnResumeClick() {
     if (!isGameResuming) return;
     isGameResuming = false;
     isResumePanelShown = false;
+    TogglePanel(*gameManager, gameManager->table.resumePanel.get(), false);
     gameManager->DoCurrentState();
 }
 

@@ -20,7 +20,7 @@ struct SavedMatch {
     std::string reason;            // why it was refused; empty when sound or when there was none
     // A record that was read but failed the checks (the caller may salvage its match scores).
     std::optional<GameData> parsed;
-    bool isEmpty = false;          // no saved match at all (missing or empty text)
+    bool isEmpty = false;  // no saved match at all (missing or empty text)
 };
 // Reads a saved text. Refuses, with a reason, text that is not JSON, lacks a member the match
 // needs, holds a value out of range, cards that are not the 32 each once, or hand sizes that do

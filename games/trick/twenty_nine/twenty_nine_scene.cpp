@@ -16,6 +16,8 @@
 #include "games/trick/twenty_nine/player_profile_generator.h"
 #include "games/trick/twenty_nine/resume_gameplay_manager.h"
 #include "games/trick/twenty_nine/round_manager.h"
+#include "games/trick/twenty_nine/table_links.h"
+#include "games/trick/twenty_nine/table_view.h"
 #include "games/trick/twenty_nine/trump_manager.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/game_registration.h"
@@ -24,6 +26,7 @@ namespace TwentyNine {
 
 void BuildTwentyNineScene(engine::Scene& scene) {
     engine::SceneObject* root = engine::SceneObject::CreateIn("TwentyNine", scene);
+    const TableView view = BuildTableView(root);
     engine::SceneObject* managers = engine::SceneObject::Create("Managers", root);
     auto* game = managers->AddComponent<GameManager>();
     game->roundManager = managers->AddComponent<RoundManager>();
@@ -73,6 +76,7 @@ void BuildTwentyNineScene(engine::Scene& scene) {
     auto* resume = managers->AddComponent<ResumeGameplayManager>();
     resume->gameManager = game;
     game->resumeGameplayManager = resume;
+    LinkTable(*game, view);
 }
 
 void RegisterTwentyNine(engine::SceneManager& scenes) {

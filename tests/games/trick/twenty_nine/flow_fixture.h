@@ -51,9 +51,9 @@ protected:
                     << "held twice: " << c.ToString();
             }
         }
-        const int expected = ended == GameState::CardDistribution1 ? 4
+        const int expected = ended == GameState::CardDistribution1  ? 4
                              : ended < GameState::CardDistribution2 ? 4
-                                                                     : -1;
+                                                                    : -1;
         if (expected > 0) {
             for (const auto& [seat, hand] : d.playerToCards) {
                 EXPECT_EQ(static_cast<int>(hand.size()), expected) << "seat " << seat;

@@ -37,10 +37,9 @@ protected:
 };
 
 TEST_F(ResumeTest, EveryPhaseBoundaryResumesAndTheMatchEnds) {
-    for (GameState s : {GameState::CardDistribution1, GameState::Bidding,
-                        GameState::TrumpSelection, GameState::DoubleRedouble,
-                        GameState::CardDistribution2, GameState::SingleHand, GameState::CardPlay,
-                        GameState::RoundEnd}) {
+    for (GameState s : {GameState::CardDistribution1, GameState::Bidding, GameState::TrumpSelection,
+                        GameState::DoubleRedouble, GameState::CardDistribution2,
+                        GameState::SingleHand, GameState::CardPlay, GameState::RoundEnd}) {
         Restart();
         PlayToSavedPhaseAndResume(s);
         if (HasFatalFailure()) return;
@@ -52,8 +51,8 @@ TEST_F(ResumeTest, BadSavedTextsStartANewMatchAndAreKeptAside) {
     dup.currGameState = GameState::Bidding;
     dup.bidWinnerIndex = 0;
     const std::string good = ToJson(dup);
-    for (const std::string& bad : {std::string("{not json"), std::string("[1,2]"),
-                                   std::string("{\"dealerIndex\": 9}")}) {
+    for (const std::string& bad :
+         {std::string("{not json"), std::string("[1,2]"), std::string("{\"dealerIndex\": 9}")}) {
         Restart();
         engine::Prefs::SetString(kSaveDataKey, bad);
         ASSERT_TRUE(StartMatch(kSceneName, 2));
@@ -98,8 +97,8 @@ TEST_F(ResumeTest, ARoundEndSaveIsTheNextDealAndNeverScoresTwice) {
 TEST_F(FlowTest, TheFirstGameMarkerIsWrittenAfterTheFirstPlannedDeal) {
     ASSERT_FALSE(engine::Prefs::HasKey(TwentyNineUtility::isFirstGameEverKey));
     ASSERT_TRUE(StartMatch(kSceneName, 8));
-    ASSERT_TRUE(PlayUntil([] { return Game()->gameData.currGameState == GameState::Bidding; },
-                          100000));
+    ASSERT_TRUE(
+        PlayUntil([] { return Game()->gameData.currGameState == GameState::Bidding; }, 100000));
     EXPECT_TRUE(engine::Prefs::HasKey(TwentyNineUtility::isFirstGameEverKey));
 }
 
@@ -109,16 +108,16 @@ TEST_F(FlowTest, LeavingMidDealLeavesNothingBehind) {
         [] { return Game() && Game()->gameData.currGameState == GameState::CardDistribution2; },
         100000));
     Commons::SceneHandler::mInstance->ReloadCurrentScene();
-    ASSERT_TRUE(PlayUntil([] { return Game() && Game()->resumeGameplayManager->isGameResuming; },
-                          100000));
+    ASSERT_TRUE(
+        PlayUntil([] { return Game() && Game()->resumeGameplayManager->isGameResuming; }, 100000));
     ASSERT_TRUE(PlayUntil([this] { return MatchEnded(); }, 400000));
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
 TEST_F(FlowTest, ACardNotInTheSeatsHandOrFromAnOldRoundIsRefused) {
     ASSERT_TRUE(StartMatch(kSceneName, 11));
-    ASSERT_TRUE(PlayUntil([] { return Game()->gameData.currGameState == GameState::CardPlay; },
-                          100000));
+    ASSERT_TRUE(
+        PlayUntil([] { return Game()->gameData.currGameState == GameState::CardPlay; }, 100000));
     HandManager* hands = Game()->handManager;
     const size_t before = hands->playedCards.size();
     // Seat 2's card offered as seat 1's, in a turn that is not seat 1's.
