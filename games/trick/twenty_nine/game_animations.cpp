@@ -365,7 +365,9 @@ void GameAnimations::RevealTrump() {
         engine::RectTransform& card = *trumpCardTrans;
         tw::Kill(&card);
         const engine::Vec2 p = card.anchoredPosition;
-        const engine::Vec3 s = card.localScale;
+        // A card still hidden when revealed rests at full size afterwards: the revealed trump
+        // must stay in sight for the rest of the round.
+        const engine::Vec3 s = card.localScale.x < 0.01f ? engine::Vec3{1, 1, 1} : card.localScale;
         engine::Log::Info("__Trump: set sequence, trumpCard = " + card.gameObject().name);
         tw::AnchorPos(card, {p.x, p.y + 40}, trumpScaleDur);
         tw::Scale(card, 1.6f, trumpScaleDur);

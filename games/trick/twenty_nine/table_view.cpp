@@ -5,6 +5,7 @@
 #include "card_kit/card_art.h"
 #include "card_kit/card_template.h"
 #include "engine/tweens.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "games/trick/twenty_nine/bid_ui_controller.h"
@@ -52,7 +53,8 @@ const Color kCream{1.0f, 0.98f, 0.93f, 1};
 // Seat places on the 1080 x 1920 portrait table: human bottom, seat 1 right, partner top,
 // seat 3 left (play goes round anticlockwise from the human).
 const Vec2 kSeatPos[4] = {{-400, -470}, {395, 190}, {0, 610}, {-395, 190}};
-const Vec2 kHandPos[4] = {{0, -790}, {395, 10}, {0, 420}, {-395, 10}};
+// The human's hand sits clear of the advert banner along the bottom edge.
+const Vec2 kHandPos[4] = {{0, -735}, {395, 10}, {0, 420}, {-395, 10}};
 const Vec2 kBoardPos[4] = {{0, -120}, {150, 70}, {0, 260}, {-150, 70}};
 const float kBoardTilt[4] = {0, 7, 0, -7};
 constexpr float kSeatScale = 0.8f;
@@ -196,7 +198,7 @@ void BuildSeat(TableView& v, SceneObject* seats, SceneObject* hands, SceneObject
 void BuildTrumpCard(TableView& v, SceneObject* parent) {
     const TwentyNineArt& art = TwentyNineArt::Get();
     const Commons::CardArt& cards = Commons::CardArt::Get();
-    SceneObject* holder = Child("TrumpCardHolder", parent, {415, -535}, {160, 250});
+    SceneObject* holder = Child("TrumpCardHolder", parent, {415, -440}, {160, 250});
 
     SceneObject* light = Child("TrumpLight", holder, {0, 0}, {300, 300});
     AddImage(light, art.light);
@@ -316,7 +318,7 @@ SceneObject* BuildHud(TableView& v, SceneObject* table) {
     last->transform().localScale = {0, 0, 0};
 
     // The emoji button by the human's seat.
-    SceneObject* emoji = Child("EmojiButton", hud, {-180, -400}, {90, 90});
+    SceneObject* emoji = Child("EmojiButton", hud, {-255, -395}, {90, 90});
     AddImage(emoji, ui.roundButton, false, true)->color = Color::Bytes(255, 255, 255);
     Picture(emoji, "Face", Commons::TableArt::Get().emojis[0], {0, 0}, {70, 70});
     v.emojiButton = emoji->AddComponent<engine::Button>();
@@ -615,6 +617,10 @@ void BuildEndPanel(TableView& v, SceneObject* root) {
 TableView BuildTableView(SceneObject* root) {
     TableView v;
     v.root = root;
+    // The table is laid on a portrait canvas; a bare scene root gets one.
+    if (!root->parent() && !root->GetComponent<engine::Canvas>()) {
+        root->AddComponent<engine::Canvas>()->referenceResolution = engine::kPortraitCanvas;
+    }
     const TwentyNineArt& art = TwentyNineArt::Get();
     const Commons::UiArt& ui = Commons::UiArt::Get();
     const Commons::CardArt& cards = Commons::CardArt::Get();
@@ -691,7 +697,7 @@ TableView BuildTableView(SceneObject* root) {
     }
 
     // The human's skip control, shown when the round's result can no longer change.
-    SceneObject* skip = Child("SkipButton", table, {0, -560}, {520, 120});
+    SceneObject* skip = Child("SkipButton", table, {0, -540}, {520, 120});
     AddImage(skip, ui.blueButton, true, true);
     v.skipButton = skip->AddComponent<engine::Button>();
     Picture(skip, "Icon", art.skip, {205, 4}, {70, 70});

@@ -189,7 +189,8 @@ struct TableView {
     GameEndManager* gameEndManager = nullptr;
 };
 
-// Builds the table under root (a canvas root of the scene being built).
+// Builds the table under root, a root object of the scene being built; a root without a canvas
+// is given a portrait one.
 TableView BuildTableView(engine::SceneObject* root);
 
 }  // namespace TwentyNine

@@ -204,6 +204,19 @@ TEST_F(TableComponents, SecondPeekWhileTurningIsIgnoredAndARevealKeepsTheFaceUp)
     EXPECT_NEAR(view.trumpCardsGO[2]->transform().localScale.x, 1, 1e-4);
 }
 
+TEST_F(TableComponents, RevealedTrumpStaysInSightEvenWhenTheCardWasHidden) {
+    GameManager* gm = WireGame();
+    gm->gameData.trumpCardType = TNCardType::JOKER;
+    gm->gameData.isTrumpShown = true;
+    view.trumpCardButtonTrans->localScale = {0, 0, 0};
+    view.gameAnimations->RevealTrump();
+    Advance(view.gameAnimations->trumpResetDelay + view.gameAnimations->trumpScaleDur + 0.2);
+    EXPECT_NEAR(view.trumpCardButtonTrans->localScale.x, 1, 1e-4);
+    EXPECT_TRUE(view.jokerTrumpCardHolder->activeSelf());
+    EXPECT_NEAR(view.jokerTrumpCardHolder->transform().localScale.x, 1, 1e-4);
+    EXPECT_NEAR(view.trumpCardBackTrans->localScale.x, 0, 1e-4);
+}
+
 TEST_F(TableComponents, CountingNumberLandsOnTheTargetOnce) {
     UIManager& ui = *view.uiManager;
     engine::Text* text = view.teamPointsUIManager->teamPointTexts[0].get();
