@@ -90,6 +90,14 @@ CanvasGroup* Group(SceneObject* o, bool visible = false) {
     return g;
 }
 
+// A fading group that stays active and is shown by its alpha alone.
+CanvasGroup* ShownByAlpha(SceneObject* o) {
+    auto* g = o->AddComponent<CanvasGroup>();
+    g->alpha = 0;
+    g->blocksRaycasts = false;
+    return g;
+}
+
 engine::Button* Pill(SceneObject* parent, const std::string& name, engine::SpritePtr sprite,
                      const std::string& label, Vec2 pos, Vec2 size) {
     return Commons::AddPillButton(parent, name, std::move(sprite), label, pos, size);
@@ -125,7 +133,7 @@ void BuildSeat(TableView& v, SceneObject* seats, SceneObject* hands, SceneObject
     auto sign = [&](const std::string& name, engine::SpritePtr sprite, Vec2 pos) {
         SceneObject* o = Child(name, root, pos, {64, 64});
         AddImage(o, std::move(sprite));
-        o->transform().localScale = {0, 0, 0};
+        o->SetActive(false);
         return &o->transform();
     };
     s.dealerSignHolderTrans = sign("DealerSign", art.dealerSign, {side * -86, 84});
@@ -135,7 +143,7 @@ void BuildSeat(TableView& v, SceneObject* seats, SceneObject* hands, SceneObject
     // The winning-bid tag under the name plate.
     SceneObject* tag = Child("BidTag", root, {0, -150}, {170, 58});
     AddImage(tag, art.bidTag, true);
-    s.bidTextHolderCanvasGroup = Group(tag);
+    s.bidTextHolderCanvasGroup = ShownByAlpha(tag);
     s.bidText = Label(tag, "BidText", "", {0, 0}, {150, 46}, 34, kGold);
 
     // The call bubble above the avatar (below it for the partner, who sits at the top edge).
@@ -144,7 +152,7 @@ void BuildSeat(TableView& v, SceneObject* seats, SceneObject* hands, SceneObject
     Image* bubbleImage = AddImage(bubble, art.bubble, true);
     bubbleImage->color = kCream;
     if (below) bubble->transform().localEulerAngles = {0, 0, 0};
-    s.chatHolderCanvasGroup = Group(bubble);
+    s.chatHolderCanvasGroup = ShownByAlpha(bubble);
     s.chatText = Label(bubble, "CallText", "", {0, 8}, {170, 60}, 40, kInk);
     if (below) bubble->transform().anchoredPosition = {side * 200, 0};
 
