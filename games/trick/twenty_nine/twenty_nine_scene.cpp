@@ -54,6 +54,7 @@ void BuildTwentyNineScene(engine::Scene& scene) {
     game->gameDismissManager->gameManager = game;
 
     auto* profiles = managers->AddComponent<PlayerProfileGenerator>();
+    for (const SeatView& s : view.seats) profiles->seatProfiles.emplace_back(s.playerProfile);
     for (int seat = 0; seat < kSeatCount; ++seat) {
         engine::SceneObject* o = engine::SceneObject::Create(engine::Cat("Player", seat), root);
         PlayerAndAI* s = nullptr;
