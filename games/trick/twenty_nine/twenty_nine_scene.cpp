@@ -1,6 +1,7 @@
 #include "games/trick/twenty_nine/twenty_nine_scene.h"
 
 #include "engine/object.h"
+#include "engine/ui/canvas.h"
 #include "games/trick/twenty_nine/ai.h"
 #include "games/trick/twenty_nine/bid_system_manager.h"
 #include "games/trick/twenty_nine/card_distribution_manager.h"
@@ -26,6 +27,7 @@ namespace TwentyNine {
 
 void BuildTwentyNineScene(engine::Scene& scene) {
     engine::SceneObject* root = engine::SceneObject::CreateIn("TwentyNine", scene);
+    root->AddComponent<engine::Canvas>();
     const TableView view = BuildTableView(root);
     engine::SceneObject* managers = engine::SceneObject::Create("Managers", root);
     auto* game = managers->AddComponent<GameManager>();
@@ -52,6 +54,7 @@ void BuildTwentyNineScene(engine::Scene& scene) {
     game->gameDismissManager->gameManager = game;
 
     auto* profiles = managers->AddComponent<PlayerProfileGenerator>();
+    for (const SeatView& s : view.seats) profiles->seatProfiles.emplace_back(s.playerProfile);
     for (int seat = 0; seat < kSeatCount; ++seat) {
         engine::SceneObject* o = engine::SceneObject::Create(engine::Cat("Player", seat), root);
         PlayerAndAI* s = nullptr;
