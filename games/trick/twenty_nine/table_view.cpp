@@ -902,6 +902,7 @@ TableView BuildTableView(SceneObject* root) {
     ga->marriageIconManager = mim;
     ga->doubleAnimator = v.doubleAnimator;
     ga->redoubleAnimator = v.redoubleAnimator;
+    ga->trumpFlipEyeIconCg = v.trumpFlipEyeIconCg;
     ga->seventhTrumpCardSize = {1.5f, 1.5f, 1};
     ga->shineInitPosition = {-70, 0};
     ga->shineTargetPosition = {70, 0};

@@ -185,8 +185,11 @@ TEST_F(TableComponents, MarriagePanelSaysWhoAndTheNewCall) {
 TEST_F(TableComponents, SecondPeekWhileTurningIsIgnoredAndARevealKeepsTheFaceUp) {
     GameManager* gm = WireGame();
     gm->gameData.trumpCardType = TNCardType::CLUB;
-    view.trumpCardButtonTrans->localScale = {1, 1, 1};
     GameAnimations& ga = *view.gameAnimations;
+    ga.ShowTrumpCardFaceDown(0);
+    ga.FadePeekIcon(true, true);
+    EXPECT_EQ(view.trumpCardButtonTrans->localScale.x, 1);
+    EXPECT_EQ(view.trumpFlipEyeIconCg->alpha, 0.8f);
     ga.FlipTrumpCard(false);
     EXPECT_TRUE(ga.isTrumpFlipRunning());
     ga.FlipTrumpCard(false);  // ignored: still turning
@@ -196,6 +199,8 @@ TEST_F(TableComponents, SecondPeekWhileTurningIsIgnoredAndARevealKeepsTheFaceUp)
     Advance(2.0);  // the wait ends and the card turns face down again
     EXPECT_NEAR(view.trumpCardBackTrans->localScale.x, 1, 1e-4);
     EXPECT_NEAR(view.trumpCardsGO[2]->transform().localScale.x, 0, 1e-4);
+    Advance(0.4);
+    EXPECT_NEAR(view.trumpFlipEyeIconCg->alpha, 0.8f, 1e-4);  // back once face down
 
     ga.FlipTrumpCard(false);
     Advance(0.5);
