@@ -141,7 +141,10 @@ void BuildSeat(TableView& v, SceneObject* seats, SceneObject* hands, SceneObject
     s.x4SignHolderTrans = sign("X4Sign", art.x4Sign, {side * 86, 84});
 
     // The winning-bid tag under the name plate.
-    SceneObject* tag = Child("BidTag", root, {0, -150}, {170, 58});
+    // The winning-bid tag: beside the avatar for the human and the partner, under the hand for
+    // the side seats, clear of the cards either way.
+    const Vec2 tagPos[4] = {{195, 40}, {0, -290}, {195, 0}, {0, -290}};
+    SceneObject* tag = Child("BidTag", root, tagPos[at], {170, 58});
     AddImage(tag, art.bidTag, true);
     s.bidTextHolderCanvasGroup = ShownByAlpha(tag);
     s.bidText = Label(tag, "BidText", "", {0, 0}, {150, 46}, 34, kGold);
@@ -326,7 +329,7 @@ SceneObject* BuildHud(TableView& v, SceneObject* table) {
     last->transform().localScale = {0, 0, 0};
 
     // The emoji button by the human's seat.
-    SceneObject* emoji = Child("EmojiButton", hud, {-255, -395}, {90, 90});
+    SceneObject* emoji = Child("EmojiButton", hud, {-205, -535}, {90, 90});
     AddImage(emoji, ui.roundButton, false, true)->color = Color::Bytes(255, 255, 255);
     Picture(emoji, "Face", Commons::TableArt::Get().emojis[0], {0, 0}, {70, 70});
     v.emojiButton = emoji->AddComponent<engine::Button>();
@@ -705,13 +708,13 @@ TableView BuildTableView(SceneObject* root) {
     }
 
     // The human's skip control, shown when the round's result can no longer change.
-    SceneObject* skip = Child("SkipButton", table, {0, -540}, {520, 120});
+    SceneObject* skip = Child("SkipButton", table, {110, -540}, {440, 120});
     AddImage(skip, ui.blueButton, true, true);
     v.skipButton = skip->AddComponent<engine::Button>();
-    Picture(skip, "Icon", art.skip, {205, 4}, {70, 70});
-    v.skipYouWinOrLoseText = Label(skip, "Result", "", {-40, 22}, {400, 50}, 38, Color::White());
+    Picture(skip, "Icon", art.skip, {170, 4}, {64, 64});
+    v.skipYouWinOrLoseText = Label(skip, "Result", "", {-35, 22}, {340, 50}, 38, Color::White());
     v.skipReasonText =
-        Label(skip, "Reason", "", {-40, -24}, {400, 40}, 28, Color{1, 1, 1, 0.85f}, false);
+        Label(skip, "Reason", "", {-35, -24}, {340, 40}, 28, Color{1, 1, 1, 0.85f}, false);
     v.skipButtonRectTrans = &skip->transform();
     v.skipButtonHolderTrans = &skip->transform();
     skip->transform().localScale = {0, 0, 0};

@@ -78,6 +78,10 @@ TEST_F(TableScreenshot, MidTrickWithTrumpShown) {
     view.teamPointsUIManager->SetRoundTypeText(false, "2x");
     view.lastHandButtonTrans->localScale = {1, 1, 1};
     view.uiManager->SetPlayerGlowState(0);
+    view.skipButtonRectTrans->gameObject().SetActive(true);
+    view.skipButtonRectTrans->localScale = {1, 1, 1};
+    view.skipYouWinOrLoseText->text = "You Lost";
+    view.skipReasonText->text = "Opponent won 19 points!";
     Advance(0.6);
     Save("tn_mid_trick");
     const engine::sdl::Capture shot = engine::sdl::CaptureFrame();
