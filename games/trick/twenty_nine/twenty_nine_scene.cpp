@@ -20,6 +20,7 @@
 #include "games/trick/twenty_nine/table_links.h"
 #include "games/trick/twenty_nine/table_view.h"
 #include "games/trick/twenty_nine/trump_manager.h"
+#include "games/trick/twenty_nine/twenty_nine_art.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/game_registration.h"
 
@@ -82,8 +83,21 @@ void BuildTwentyNineScene(engine::Scene& scene) {
     LinkTable(*game, view);
 }
 
+Commons::MiniGameDescriptor TwentyNineDescriptor() {
+    Commons::MiniGameDescriptor d;
+    d.mGameLogoSprite = TwentyNineArt::Get().logo;
+    d.mSceneName = kSceneName;
+    d.mGameName = "Twenty-Nine";
+    // A card game: the tile shows the logo alone.
+    d.mIsCardGame = true;
+    d.mIsPortrait = true;
+    // The table has its own close and emoji buttons.
+    d.mIsNavbarOn = false;
+    return d;
+}
+
 void RegisterTwentyNine(engine::SceneManager& scenes) {
-    Commons::RegisterGame(scenes, kSceneName, BuildTwentyNineScene, nullptr);
+    Commons::RegisterGame(scenes, kSceneName, BuildTwentyNineScene, TwentyNineDescriptor);
 }
 
 }  // namespace TwentyNine
