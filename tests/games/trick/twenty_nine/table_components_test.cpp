@@ -385,5 +385,31 @@ TEST_F(TableComponents, ReloadServesTheNewestLiveTableAndOldTimersDie) {
     EXPECT_EQ(AudioClipsHolder::instance.get(), nullptr);
 }
 
+TEST_F(TableComponents, EveryCallHasItsOwnShortClipInEachVoice) {
+    const AudioClipsHolder& clips = *view.audioClipsHolder;
+    for (const auto* bids : {&clips.mGirlBidSounds, &clips.mGirl2BidSounds, &clips.mBoyBidSounds,
+                             &clips.mBoy2BidSounds}) {
+        ASSERT_EQ(bids->size(), static_cast<std::size_t>(kBidClipCount));
+        std::vector<std::vector<std::int16_t>> seen;
+        for (const Commons::AudioClip& c : *bids) {
+            ASSERT_TRUE(c.mClip);
+            EXPECT_GT(c.mClip->length(), 0.1);
+            EXPECT_LT(c.mClip->length(), 1.5);
+            for (const auto& other : seen) EXPECT_NE(other, c.mClip->pcm);  // a figure of its own
+            seen.push_back(c.mClip->pcm);
+        }
+    }
+    for (const Commons::AudioClip* c :
+         {&clips.mGirlPassClip, &clips.mBoy2PassClip, &clips.mGirlDoubleClip,
+          &clips.mBoyRedoubleClip, &clips.mGirl2SingleHandClip, &clips.mGunshotSound,
+          &clips.mMarriageTeam, &clips.mMarriageOpponent, &clips.mScoreUpdatePositive,
+          &clips.mScoreUpdateNegative, &clips.mRoundDismissed, &clips.mGirlTrumpRevealClip,
+          &clips.mScoreAdd, &clips.mCardDeal}) {
+        ASSERT_TRUE(c->mClip);
+        EXPECT_GT(c->mClip->length(), 0.02);
+    }
+    EXPECT_NE(clips.mGirlPassClip.mClip->pcm, clips.mBoyPassClip.mClip->pcm);
+}
+
 }  // namespace
 }  // namespace twenty_nine_testing
