@@ -5,6 +5,8 @@
 #include "games/trick/twenty_nine/game_manager.h"
 #include "games/trick/twenty_nine/player_and_ai.h"
 #include "games/trick/twenty_nine/redeal_rules.h"
+#include "games/trick/twenty_nine/table_links.h"
+#include "games/trick/twenty_nine/team_points_ui_manager.h"
 
 namespace TwentyNine {
 
@@ -29,6 +31,8 @@ void BidSystemManager::OnPlayerBid(int bid) {
     const int seat = _auction.CurrentBidder();
     engine::Log::Info(engine::Cat("__OnPlayerBid: Player ", seat, " bid = ", bid));
     const AuctionResult r = _auction.OnPlayerBid(seat, bid);
+    if (r.step != AuctionStep::Rejected)
+        ShowCall(*gameManager, seat, bid == kPass ? "PASS" : std::to_string(bid));
     GameData& d = gameManager->gameData;
     if (_auction.StandingBid() != kPass) {
         d.winningBid = _auction.StandingBid();
@@ -60,6 +64,12 @@ void BidSystemManager::OnPlayerBid(int bid) {
 void BidSystemManager::OnBidEnd(int bidWinnerIndex) {
     engine::Log::Info(engine::Cat("bid winner index = ", bidWinnerIndex));
     GameData& d = gameManager->gameData;
+    for (int s = 0; s < kSeatCount; ++s) ShowCall(*gameManager, s, "");
+    SeatLinks& w = gameManager->table.seats[static_cast<size_t>(bidWinnerIndex)];
+    if (engine::Text* t = w.bidText.get()) t->text = std::to_string(d.winningBid);
+    if (engine::CanvasGroup* g = w.bidTag.get()) g->alpha = 1;
+    if (TeamPointsUIManager* p = gameManager->table.teamPoints.get())
+        p->InitScoreText(bidWinnerIndex, d.winningBid);
     for (PlayerAndAI* seat : gameManager->playerScripts)
         seat->OnBidEnd(bidWinnerIndex, d.winningBid);
     gameManager->OnStateComplete(GameState::Bidding);

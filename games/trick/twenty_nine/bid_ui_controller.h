@@ -12,6 +12,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/sprite.h"
+#include "shell/overlay/player_profile.h"
 
 namespace TwentyNine {
 
@@ -43,6 +44,8 @@ public:
     bool goldenTextFont = true;
     bool normalTextFont = false;
     bool hasPlayerBid = false;
+    // The four seat widgets, where the rival box takes the holder's avatar from.
+    std::vector<engine::Handle<Commons::PlayerProfile>> seatProfiles;
 
     void Awake() override;
     void RemapReferences(const engine::CloneMap& map) override;

@@ -1,9 +1,12 @@
 #include "games/trick/twenty_nine/challenge_manager.h"
 
 #include "engine/log.h"
+#include "games/trick/twenty_nine/game_animations.h"
 #include "games/trick/twenty_nine/game_manager.h"
 #include "games/trick/twenty_nine/player_and_ai.h"
 #include "games/trick/twenty_nine/round_scoring.h"
+#include "games/trick/twenty_nine/table_links.h"
+#include "games/trick/twenty_nine/team_points_ui_manager.h"
 
 namespace TwentyNine {
 
@@ -25,8 +28,15 @@ void ChallengeManager::InitDoubleOrPass() {
 void ChallengeManager::OnDoubleOrPass(int optionIndex, int playerIndex) {
     if (gameManager->gameData.currGameState != GameState::DoubleRedouble) return;
     engine::Log::Info(engine::Cat("__OnDoubleRedouble: OnDoubleOrPass, result = ", optionIndex));
+    ShowCall(*gameManager, playerIndex, optionIndex == 0 ? "double" : "pass");
     if (optionIndex == 0) {
         gameManager->gameData.doubleRoundPlayerIndex = playerIndex;
+        TableLinks& t = gameManager->table;
+        if (TeamPointsUIManager* p = t.teamPoints.get())
+            p->SetRoundTypeText(playerIndex % 2 == 0, "2x");
+        if (engine::RectTransform* sign = t.seats[static_cast<size_t>(playerIndex)].x2Sign.get())
+            sign->gameObject().SetActive(true);
+        ShowEmoji(*gameManager, Commons::Utilities::Emoji::LAUGH, playerIndex, 30);
         gameManager->RoundLater(*this, doubleRedoubleCallDelay, [this] { InitRedoubleOrPass(); });
         return;
     }
@@ -54,10 +64,23 @@ void ChallengeManager::OnRedoubleOrPass(int optionIndex, int) {
     if (gameManager->gameData.currGameState != GameState::DoubleRedouble) return;
     engine::Log::Info(engine::Cat("__OnDoubleRedouble: OnRedoubleOrPass, result = ", optionIndex));
     GameData& d = gameManager->gameData;
-    if (optionIndex == 0) d.redoubleRoundPlayerIndex = d.bidWinnerIndex;
+    ShowCall(*gameManager, d.bidWinnerIndex, optionIndex == 0 ? "re-double" : "pass");
+    TableLinks& t = gameManager->table;
+    if (optionIndex == 0) {
+        d.redoubleRoundPlayerIndex = d.bidWinnerIndex;
+        if (TeamPointsUIManager* p = t.teamPoints.get())
+            p->SetRoundTypeText(d.bidWinnerIndex % 2 == 0, "4x");
+        if (engine::RectTransform* sign =
+                t.seats[static_cast<size_t>(d.bidWinnerIndex)].x4Sign.get())
+            sign->gameObject().SetActive(true);
+    }
     // The double or re-double banner shows, and its end ends the phase.
-    gameManager->RoundLater(*this, doublePanelSeconds,
-                            [this] { gameManager->OnStateComplete(GameState::DoubleRedouble); });
+    auto done = [this] { gameManager->OnStateComplete(GameState::DoubleRedouble); };
+    if (GameAnimations* a = t.gameAnimations.get()) {
+        a->ShowDoubleRedoublePanel(optionIndex != 0, gameManager->RoundCallback<>(*this, done));
+        return;
+    }
+    gameManager->RoundLater(*this, doublePanelSeconds, done);
 }
 
 void ChallengeManager::InitSingleHandOrPass() {
@@ -65,6 +88,11 @@ void ChallengeManager::InitSingleHandOrPass() {
     _singleHandPassCount = 0;
     const float delay = gameManager->gameData.isSeventhCardTrump ? seventhCardDisplaySeconds : 0;
     engine::Log::Info(engine::Cat("__SingleHand: delay = ", delay));
+    const GameData& d = gameManager->gameData;
+    if (d.isSeventhCardTrump && d.bidWinnerIndex == 0 && d.seventhCard) {
+        if (GameAnimations* a = gameManager->table.gameAnimations.get())
+            a->RevealSeventhCardTrump(*d.seventhCard);
+    }
     gameManager->RoundLater(*this, delay, [this] { AskSingleHand(0); });
 }
 
@@ -87,6 +115,17 @@ void ChallengeManager::OnSingleHandOrPass(int playerIndex, int optionIndex) {
         GameData& d = gameManager->gameData;
         d.singleHandPlayerIndex = playerIndex;
         d.trumpCardType = TNCardType::NONE;
+        TableLinks& t = gameManager->table;
+        if (TeamPointsUIManager* p = t.teamPoints.get()) p->InitScoreText(0, 28);
+        if (d.bidWinnerIndex >= 0) {
+            if (engine::Text* bidText =
+                    t.seats[static_cast<size_t>(d.bidWinnerIndex)].bidText.get())
+                bidText->text = d.bidWinnerIndex == playerIndex ? "28" : "1";
+        }
+        if (GameAnimations* a = t.gameAnimations.get()) {
+            a->HideTrumpCard();
+            a->TogglePanelForDuration(t.singleHandDeclarationPanel.get(), showDur);
+        }
     }
     engine::Log::Info("__SingleHand: Single Hand Complete");
     gameManager->OnStateComplete(GameState::SingleHand);

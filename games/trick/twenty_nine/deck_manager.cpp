@@ -6,6 +6,7 @@
 #include "games/trick/twenty_nine/game_manager.h"
 #include "games/trick/twenty_nine/hand_manager.h"
 #include "games/trick/twenty_nine/player_and_ai.h"
+#include "games/trick/twenty_nine/table_links.h"
 #include "games/trick/twenty_nine/twenty_nine_utility.h"
 
 namespace TwentyNine {
@@ -29,6 +30,7 @@ void DeckManager::SetCards() {
         engine::Prefs::SetInt(TwentyNineUtility::isFirstRoundOfTheDayKey, 1);
         // The planned first deal happens once: later matches deal by chance.
         engine::Prefs::SetInt(TwentyNineUtility::isFirstGameEverKey, 1);
+        LayDeck(*gameManager);
     } else {
         SetModifiedDeck(0);
     }
@@ -45,6 +47,7 @@ void DeckManager::SetModifiedDeck(int roundCount) {
         playingCards = ArrangeDeck(playingCards, {{0, ChooseGoodCards(random)}},
                                    gameManager->gameData.dealerIndex, random);
     }
+    LayDeck(*gameManager);
 }
 
 void DeckManager::ResetRoundData() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "card_kit/cards_animation.h"
+#include "engine/animator.h"
 #include "engine/handle.h"
 #include "engine/math.h"
 #include "engine/object.h"
@@ -62,6 +63,12 @@ public:
     engine::Handle<engine::Text> marriageBidReducedText;
     engine::Handle<engine::Image> darkOverlayImage;
     engine::Handle<MarriageIconManager> marriageIconManager;
+    // The double and re-double shields, whose closing clip "DoubleReDoubleEnd" plays when their
+    // banner closes (the challenge manager's animators).
+    engine::Handle<engine::Animator> doubleAnimator;
+    engine::Handle<engine::Animator> redoubleAnimator;
+    // The peek icon on the trump card (the trump manager's), faded with the peek.
+    engine::Handle<engine::CanvasGroup> trumpFlipEyeIconCg;
 
     engine::Vec3 seventhTrumpCardSize{1.2f, 1.2f, 1};
     engine::Vec2 shineInitPosition{-200, 0};
@@ -117,13 +124,22 @@ public:
     void TogglePanelForDuration(engine::CanvasGroup* group, float showDur);
     void HideLastHandPanel();
     void HideGameElements();
+    // The chosen trump's card comes into view face down, at full size over dur seconds (at once
+    // with 0); for the trump manager once the bid winner has chosen, and on resume.
+    void ShowTrumpCardFaceDown(float dur);
+    // The peek icon: to 0.8 when on and the trump is hidden, else to 0; 0.35 s, or at once when
+    // resuming.
+    void FadePeekIcon(bool isOn, bool isResumed);
 
     int activePanelCount() const { return _activePanelCount; }
     bool isTrumpFlipRunning() const { return _trumpCardFlipSequence != nullptr; }
 
 private:
-    // The face for the current trump: the joker face for no trump, else the suit's face.
-    engine::RectTransform* TrumpFace() const;
+    // The face for a trump choice: the joker face for no trump, else the suit's face. The
+    // other faces are put away.
+    engine::RectTransform* UseTrumpFace(TNCardType type);
+    void FlipHideTrumpCard(std::function<void()> onEnd);
+    bool IsTrumpShown() const;
     // Opens or closes a table panel through the panel registry, with the dark overlay.
     void Panel(engine::CanvasGroup* group, bool isOn);
     // A delay-only timer owned by this component.

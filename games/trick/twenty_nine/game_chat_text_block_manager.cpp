@@ -8,6 +8,10 @@ void GameChatTextBlockManager::RemapReferences(const engine::CloneMap& map) {
     map.Remap(emoji2Image);
 }
 
-void GameChatTextBlockManager::SetText(engine::SpritePtr, const std::string&) {}
+void GameChatTextBlockManager::SetText(engine::SpritePtr emoji, const std::string& textStr) {
+    if (text) text->text = textStr;
+    if (emoji1Image) emoji1Image->sprite = emoji;
+    if (emoji2Image) emoji2Image->sprite = std::move(emoji);
+}
 
 }  // namespace TwentyNine

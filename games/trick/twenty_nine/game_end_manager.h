@@ -20,7 +20,6 @@ namespace TwentyNine {
 class ResumeGameplayManager;
 
 inline constexpr const char* kIsGameWonKey = "IsGameWon";
-inline constexpr const char* kIsGameRestartedKey = "IsGameRestarted";
 
 class GameEndManager : public engine::Component {
 public:

@@ -11,6 +11,7 @@
 #include "engine/object.h"
 #include "games/trick/twenty_nine/game_data.h"
 #include "games/trick/twenty_nine/random_source.h"
+#include "games/trick/twenty_nine/table_links.h"
 
 namespace TwentyNine {
 
@@ -40,6 +41,8 @@ public:
     static inline engine::Handle<GameManager> instance;
 
     GameData gameData;
+    // The table this flow drives (empty handles when a part is missing).
+    TableLinks table;
 
     RoundManager* roundManager = nullptr;
     DeckManager* deckManager = nullptr;
@@ -70,6 +73,14 @@ public:
     // A delayed call that belongs to the current round: it is dropped when the round was
     // redealt or restarted meanwhile, or when the owner is gone.
     void RoundLater(engine::Component& owner, float delay, std::function<void()> fn);
+    // A table animation's callback that belongs to the current round, as RoundLater.
+    template <class... A, class F>
+    std::function<void(A...)> RoundCallback(engine::Component& owner, F fn) {
+        return [token = _round.Token(), alive = engine::Handle<engine::Component>(&owner),
+                fn = std::move(fn)](A... a) {
+            if (alive && token.IsCurrent()) fn(a...);
+        };
+    }
     engine::GenerationToken RoundToken() const { return _round.Token(); }
     // Every call and answer of the rounds so far stops counting.
     void StartNewRoundEpoch() { _round.Advance(); }

@@ -1,12 +1,17 @@
 #include "games/trick/twenty_nine/hand_manager.h"
 
 #include "engine/log.h"
+#include "engine/random.h"
+#include "games/trick/twenty_nine/game_animations.h"
 #include "games/trick/twenty_nine/game_dismiss_manager.h"
 #include "games/trick/twenty_nine/game_manager.h"
 #include "games/trick/twenty_nine/last_hand_manager.h"
 #include "games/trick/twenty_nine/player.h"
 #include "games/trick/twenty_nine/redeal_rules.h"
+#include "games/trick/twenty_nine/table_links.h"
+#include "games/trick/twenty_nine/team_points_ui_manager.h"
 #include "games/trick/twenty_nine/trick_rules.h"
+#include "games/trick/twenty_nine/twenty_nine_audio_clips.h"
 #include "games/trick/twenty_nine/twenty_nine_utility.h"
 
 namespace TwentyNine {
@@ -84,6 +89,15 @@ void HandManager::SetPlayedCardFromPlayer(const TwentyNineCard& played, int seqI
     currentHand.Add(playerIndex, card);
     seat->RemoveCardFromCollections(card);
     seat->RemoveCard(card);
+    GameAnimations* anim = gameManager->table.gameAnimations.get();
+    engine::RectTransform* visual = CardVisualOf(*gameManager, card);
+    if (anim && visual) {
+        auto settled = gameManager->RoundCallback<int>(
+            *this, [this](int seq) { OnPlayedCardsAnimationComplete(seq); });
+        anim->PlayerPlayedCardsAnimation(visual->gameObject(), seqIndex, playerIndex,
+                                         std::move(settled));
+        return;
+    }
     gameManager->RoundLater(*this, playedCardAnimSeconds,
                             [this, seqIndex] { OnPlayedCardsAnimationComplete(seqIndex); });
 }
@@ -111,15 +125,45 @@ void HandManager::DeclareWinner() {
     if (d.IsSingleHand() && d.handWinner != d.singleHandPlayerIndex) d.isSingleHandLost = true;
     engine::Log::Info(engine::Cat("__DeclareWinner: Player ", d.handWinner, " won the hand"));
     engine::Log::Info(engine::Cat("__DeclareWinner: Total round points = ", points));
-    d.TeamOfSeat(d.handWinner).roundScoreCount += points;
-    prevHandsDataList.push_back(currentHand);
-    gameManager->RoundLater(*this, winPointsAnimSeconds, [this] {
+    ShowEmoji(*gameManager, Commons::Utilities::Emoji::LAUGH, d.handWinner, 10);
+    ShowEmoji(*gameManager, Commons::Utilities::Emoji::ANGRY, (d.handWinner + 1) % kSeatCount, 10);
+    ShowEmoji(*gameManager, Commons::Utilities::Emoji::ANGRY, (d.handWinner + 3) % kSeatCount, 10);
+    auto pointsDone = [this] {
         _isWinPointsAnimationComplete = true;
         OnWinnerDeclarationActionEnd(false);
-    });
-    gameManager->RoundLater(*this, handWinAnimDelay + handWinAnimSeconds, [this] {
+    };
+    if (TeamPointsUIManager* p = gameManager->table.teamPoints.get()) {
+        // The display books the points into the record as it shows them.
+        std::vector<std::optional<TwentyNineCard>> bySeat(kSeatCount);
+        for (const auto& [seat, c] : currentHand.playedCards) bySeat[static_cast<size_t>(seat)] = c;
+        p->IncrementScore(bySeat, d.handWinner, points,
+                          gameManager->RoundCallback<>(*this, pointsDone));
+    } else {
+        d.TeamOfSeat(d.handWinner).roundScoreCount += points;
+        gameManager->RoundLater(*this, winPointsAnimSeconds, pointsDone);
+    }
+    prevHandsDataList.push_back(currentHand);
+    auto cardsDone = [this] {
         _isCardWinAnimationComplete = true;
         OnWinnerDeclarationActionEnd(true);
+    };
+    gameManager->RoundLater(*this, handWinAnimDelay, [this, cardsDone] {
+        GameAnimations* anim = gameManager->table.gameAnimations.get();
+        if (!anim || gameManager->gameData.currGameState != GameState::CardPlay) {
+            gameManager->RoundLater(*this, handWinAnimSeconds, cardsDone);
+            return;
+        }
+        std::vector<engine::RectTransform*> board;
+        engine::RectTransform* winning = nullptr;
+        for (size_t i = 0; i < currBoardPlayedCards.size(); ++i) {
+            engine::RectTransform* v = CardVisualOf(*gameManager, currBoardPlayedCards[i]);
+            board.push_back(v);
+            if (i < handSequence.size() && handSequence[i] == gameManager->gameData.handWinner)
+                winning = v;
+        }
+        anim->HandWinnerCardsAnimation(board, currBoardPlayedCards, handSequence, winning,
+                                       gameManager->gameData.handWinner,
+                                       gameManager->RoundCallback<>(*this, cardsDone));
     });
 }
 
@@ -144,6 +188,8 @@ void HandManager::OnHandEnd() {
 
 void HandManager::ShowSingleHandResult(bool isWon) {
     singleHandResults[isWon ? 1 : 0] += 1;
+    if (GameAnimations* a = gameManager->table.gameAnimations.get())
+        a->ToggleSingleHandResultPanel(isWon);
     engine::Log::Info(engine::Cat("__SingleHand: result shown, won = ", isWon));
 }
 

@@ -11,7 +11,20 @@ void MarriageIconManager::RemapReferences(const engine::CloneMap& map) {
     map.Remap(queenImage);
 }
 
-void MarriageIconManager::SetMarriageCards(engine::Color, engine::SpritePtr, engine::SpritePtr,
-                                           engine::SpritePtr) {}
+void MarriageIconManager::SetMarriageCards(engine::Color textColor,
+                                           engine::SpritePtr cardTypeSprite,
+                                           engine::SpritePtr kingSprite,
+                                           engine::SpritePtr queenSprite) {
+    if (kingText) kingText->color = textColor;
+    if (queenText) queenText->color = textColor;
+    for (auto& icon : cardICardTypeIcons) {
+        if (icon) icon->sprite = cardTypeSprite;
+    }
+    for (auto& border : cardIBorderImage) {
+        if (border) border->color = textColor;
+    }
+    if (kingImage) kingImage->sprite = std::move(kingSprite);
+    if (queenImage) queenImage->sprite = std::move(queenSprite);
+}
 
 }  // namespace TwentyNine

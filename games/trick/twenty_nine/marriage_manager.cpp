@@ -1,9 +1,12 @@
 #include "games/trick/twenty_nine/marriage_manager.h"
 
 #include "engine/log.h"
+#include "games/trick/twenty_nine/game_animations.h"
 #include "games/trick/twenty_nine/game_manager.h"
 #include "games/trick/twenty_nine/player.h"
 #include "games/trick/twenty_nine/round_scoring.h"
+#include "games/trick/twenty_nine/table_links.h"
+#include "games/trick/twenty_nine/team_points_ui_manager.h"
 
 namespace TwentyNine {
 
@@ -25,8 +28,16 @@ void MarriageManager::OnMarriageFound(int playerIndex) {
     engine::Log::Info(
         engine::Cat("__Marriage: gameManager.gameData.marriagePlayerIndex = ", playerIndex));
     engine::Log::Info(engine::Cat("__Marriage: highest bid = ", d.winningBid));
+    const int before = d.winningBid;
     d.winningBid = BidAfterMarriage(d.winningBid, d.bidWinnerIndex, playerIndex);
     engine::Log::Info(engine::Cat("__Marriage: new bid = ", d.winningBid));
+    TableLinks& t = gameManager->table;
+    if (GameAnimations* a = t.gameAnimations.get())
+        a->ShowMarriagePanel(d.trumpCardType, playerIndex, d.winningBid < before);
+    if (TeamPointsUIManager* p = t.teamPoints.get())
+        p->InitScoreText(d.bidWinnerIndex, d.winningBid);
+    if (engine::Text* bidText = t.seats[static_cast<size_t>(d.bidWinnerIndex)].bidText.get())
+        bidText->text = std::to_string(d.winningBid);
     gameManager->RoundLater(*this, marriagePanelDelay + marriagePanelSeconds - 1.0f, [this] {
         isMarriageAnimationRunning = false;
         gameManager->clientScript->ResumeSelectionAfterReveal();

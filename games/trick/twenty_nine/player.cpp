@@ -5,12 +5,14 @@
 
 #include "engine/log.h"
 #include "games/trick/twenty_nine/bid_system_manager.h"
+#include "games/trick/twenty_nine/bid_ui_controller.h"
 #include "games/trick/twenty_nine/bot_play.h"
 #include "games/trick/twenty_nine/game_logic.h"
 #include "games/trick/twenty_nine/game_manager.h"
 #include "games/trick/twenty_nine/hand_manager.h"
 #include "games/trick/twenty_nine/marriage_manager.h"
 #include "games/trick/twenty_nine/round_scoring.h"
+#include "games/trick/twenty_nine/table_links.h"
 #include "games/trick/twenty_nine/trump_manager.h"
 #include "games/trick/twenty_nine/twenty_nine_utility.h"
 #include "shell/services/autoplay.h"
@@ -35,6 +37,8 @@ void Player::SetTrumpCard(TrumpCallback callback) {
     _onTrumpSelectCallback = Once(std::move(callback));
     _pending = Request::Trump;
     gameManager->trumpManager->ShowTrumpWindow();
+    gameManager->table.pickedTrumpName.clear();
+    TwentyNine::TogglePanel(*gameManager, gameManager->table.trumpSelectionPanel.get(), true);
     AskAutoplay();
 }
 
@@ -54,6 +58,7 @@ void Player::OnClick_TrumpCard(const std::string& name) {
     trumpCard = type;
     if (type == TNCardType::SEVENTH) Data().isSeventhCardTrump = true;
     _pending = Request::None;
+    TwentyNine::TogglePanel(*gameManager, gameManager->table.trumpSelectionPanel.get(), false);
     _onTrumpSelectCallback(type);
 }
 
@@ -67,6 +72,7 @@ bool Player::IsPlayerHoldingMarriage(TNCardType trumpSuit) {
 void Player::DoDoubleOrPass(ChallengeCallback callback) {
     _onDoubleEndCallback = Once(std::move(callback));
     _pending = Request::Double;
+    TwentyNine::TogglePanel(*gameManager, gameManager->table.doublePanel.get(), true);
     AskAutoplay();
 }
 
@@ -75,6 +81,8 @@ void Player::OnDoubleOrPass(const std::string& buttonName) {
     _pending = Request::None;
     const int option = Lower(buttonName) == "pass" ? 1 : 0;
     callText = option == 1 ? "pass" : "double";
+    TwentyNine::TogglePanel(*gameManager, gameManager->table.doublePanel.get(), false);
+    ShowCall(*gameManager, playerIndex, callText);
     gameManager->RoundLater(*this, doubleAnswerDelay,
                             [cb = _onDoubleEndCallback, option] { cb(option, 0); });
 }
@@ -82,6 +90,7 @@ void Player::OnDoubleOrPass(const std::string& buttonName) {
 void Player::DoRedoubleOrPass(ChallengeCallback callback) {
     _onRedoubleEndCallback = Once(std::move(callback));
     _pending = Request::Redouble;
+    TwentyNine::TogglePanel(*gameManager, gameManager->table.redoublePanel.get(), true);
     AskAutoplay();
 }
 
@@ -90,12 +99,15 @@ void Player::OnRedoubleOrPassClick(const std::string& buttonName) {
     _pending = Request::None;
     const int option = Lower(buttonName) == "pass" ? 1 : 0;
     callText = option == 1 ? "pass" : "re-double";
+    TwentyNine::TogglePanel(*gameManager, gameManager->table.redoublePanel.get(), false);
+    ShowCall(*gameManager, playerIndex, callText);
     _onRedoubleEndCallback(option, 0);
 }
 
 void Player::DoSingleHandOrPass(OptionCallback callback) {
     _onSingleHandOrPassCallback = Once(std::move(callback));
     _pending = Request::SingleHand;
+    TwentyNine::TogglePanel(*gameManager, gameManager->table.singleHandPanel.get(), true);
     AskAutoplay();
 }
 
@@ -105,6 +117,7 @@ void Player::OnSingleHandOrPassClick(const std::string& buttonName) {
     const int option = Lower(buttonName) == "pass" ? 1 : 0;
     if (option == 0) ResetSeventhCardTrump();
     callText.clear();
+    TwentyNine::TogglePanel(*gameManager, gameManager->table.singleHandPanel.get(), false);
     _onSingleHandOrPassCallback(option);
 }
 
@@ -113,6 +126,7 @@ void Player::SetBid(BidCallback callback, int targetBid) {
     _bidCallback = Once(std::move(callback));
     _pending = Request::Bid;
     engine::Log::Info(engine::Cat("Player: Target Bid = ", targetBid));
+    if (BidUIController* panel = gameManager->table.bidUI.get()) panel->ShowUI();
     AskAutoplay();
 }
 
@@ -124,6 +138,8 @@ void Player::SetPlayerBid(int bid) {
         return;
     }
     _pending = Request::None;
+    // A tap closes the panel itself; an answer given another way closes it here.
+    TwentyNine::TogglePanel(*gameManager, gameManager->table.bidPanel.get(), false);
     callText = bid == kPass ? "PASS" : std::to_string(bid);
     SetMyCall(bid);
     _bidCallback(bid);

@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "games/trick/twenty_nine/game_manager.h"
+#include "games/trick/twenty_nine/table_links.h"
 #include "games/trick/twenty_nine/trump_manager.h"
 #include "games/trick/twenty_nine/twenty_nine_utility.h"
 
@@ -100,6 +101,7 @@ void PlayerAndAI::SortAndPopulateIndividualCardsLists() {
 
 void PlayerAndAI::OnDistributedCardsChange() {
     Data().playerToCards[playerIndex] = distributedCardsList;
+    LayHand(*gameManager, playerIndex);
 }
 
 }  // namespace TwentyNine

@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "engine/handle.h"
 #include "engine/object.h"
+#include "shell/overlay/player_profile.h"
 
 namespace TwentyNine {
 
@@ -13,6 +15,8 @@ class PlayerAndAI;
 class PlayerProfileGenerator : public engine::Component {
 public:
     std::vector<PlayerAndAI*> playerScripts;
+    // The table's seat widgets, in seat order (none on a table without widgets).
+    std::vector<engine::Handle<Commons::PlayerProfile>> seatProfiles;
     void Start() override;
 };
 

@@ -11,6 +11,7 @@
 #include "games/trick/twenty_nine/last_hand_manager.h"
 #include "games/trick/twenty_nine/player_and_ai.h"
 #include "games/trick/twenty_nine/saved_match.h"
+#include "games/trick/twenty_nine/table_links.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
 
@@ -58,6 +59,7 @@ void ResumeGameplayManager::Start() {
     isGameResuming = true;
     gameManager->SetGameData(*record, true);
     RestoreTable();
+    ShowRecordOnTable(*gameManager);
     isResumePanelShown = true;
     if (Commons::AutoplaySeat::IsOn()) {
         // The resume panel answers resume.
@@ -86,6 +88,7 @@ void ResumeGameplayManager::OnResumeClick() {
     if (!isGameResuming) return;
     isGameResuming = false;
     isResumePanelShown = false;
+    TogglePanel(*gameManager, gameManager->table.resumePanel.get(), false);
     gameManager->DoCurrentState();
 }
 

@@ -4,6 +4,7 @@
 #include "games/trick/twenty_nine/bid_system_manager.h"
 #include "games/trick/twenty_nine/challenge_manager.h"
 #include "games/trick/twenty_nine/deck_manager.h"
+#include "games/trick/twenty_nine/game_end_manager.h"
 #include "games/trick/twenty_nine/game_manager.h"
 #include "games/trick/twenty_nine/hand_manager.h"
 #include "games/trick/twenty_nine/last_hand_manager.h"
@@ -11,7 +12,11 @@
 #include "games/trick/twenty_nine/player_and_ai.h"
 #include "games/trick/twenty_nine/resume_gameplay_manager.h"
 #include "games/trick/twenty_nine/round_scoring.h"
+#include "games/trick/twenty_nine/score_cards_controller.h"
+#include "games/trick/twenty_nine/table_links.h"
+#include "games/trick/twenty_nine/team_points_ui_manager.h"
 #include "games/trick/twenty_nine/trump_manager.h"
+#include "games/trick/twenty_nine/twenty_nine_audio_clips.h"
 #include "shell/services/ad_manager.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
@@ -88,10 +93,24 @@ bool RoundManager::SetGameScore() {
     engine::Log::Info(engine::Cat("__CalculateScore: Score change count = ", s.change));
     ApplyRoundScore(d, s);
     engine::Log::Info(engine::Cat("__CalculateScore: Finalized score = ", s.newScore));
-    if (d.IsSingleHand() && s.declarer == 0)
-        gameManager->handManager->ShowSingleHandResult(!d.isSingleHandLost);
+    // A lost single hand was shown as lost when its trick ended; only a made one shows here.
+    if (d.IsSingleHand() && s.declarer == 0 && !d.isSingleHandLost)
+        gameManager->handManager->ShowSingleHandResult(true);
+    if (s.declarer < 0) return false;
+    // The round's feedback follows whether the declarer made it: a lost single hand is a
+    // loss however many points its side took.
+    lastRoundFeedbackMade = s.isBidMade;
+    ShowTeamEmojis(*gameManager, s.isBidMade, s.isClientTeam, 25);
+    if (ScoreCardsController* cards = gameManager->table.scoreCards.get())
+        cards->UpdateScoreCards(s.newScore, !s.isClientTeam, s.isBidMade, nullptr);
     engine::Log::Info(engine::Cat("__CalculateScore: isGameOver = ", s.isMatchOver));
-    if (s.isMatchOver) OnMatchEnd();
+    if (s.isMatchOver) {
+        OnMatchEnd();
+    } else {
+        PlayClip(*gameManager, s.isClientTeam && s.isBidMade
+                                   ? &AudioClipsHolder::mScoreUpdatePositive
+                                   : &AudioClipsHolder::mScoreUpdateNegative);
+    }
     return s.isMatchOver;
 }
 
@@ -108,6 +127,7 @@ void RoundManager::OnMatchEnd() {
     MatchCount() += 1;
     Commons::LogMatchResult("TwentyNine", MatchCount(), isWon ? "team0" : "team1",
                             {static_cast<double>(ours), static_cast<double>(theirs)});
+    if (GameEndManager* end = gameManager->table.gameEnd.get()) end->ShowEndPanel(ours, theirs);
     if (Commons::AutoplaySeat::IsOn()) {
         // Play again, as the end panel's button does.
         Invoke(
@@ -128,6 +148,10 @@ void RoundManager::ResetAllData() {
     gameManager->marriageManager->isMarriageAnimationRunning = false;
     gameManager->lastHandManager->ToggleLastHandButton(false);
     for (PlayerAndAI* seat : gameManager->playerScripts) seat->ResetRoundData();
+    if (TeamPointsUIManager* p = gameManager->table.teamPoints.get()) {
+        p->ResetScoreTexts();
+        p->HideRoundTypeText();
+    }
     // Counts the round, moves the dealer, clears the round and stores the first deal as the
     // phase, so the save below resumes at the deal and never scores this round again.
     GameData& d = gameManager->gameData;

@@ -20,6 +20,9 @@ public:
     bool SetGameScore();
     void ResetAllData();
 
+    // Whether the last scored round's sound and emojis were those of a made bid.
+    bool lastRoundFeedbackMade = false;
+
     bool isMatchOver() const { return _isMatchOver; }
     int interstitialsAsked() const { return _interstitialsAsked; }
 

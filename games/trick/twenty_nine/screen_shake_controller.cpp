@@ -3,6 +3,7 @@
 namespace TwentyNine {
 
 void ScreenShakeController::Awake() {
+    // The shake radius, in the table canvas's units.
     shakeAmount = 0.2f;
     _controllers.Add(this, instance);
 }

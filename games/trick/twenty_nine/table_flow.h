@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/animator.h"
 #include "engine/handle.h"
 #include "engine/transform.h"
 #include "engine/ui/sprite.h"
@@ -39,8 +38,6 @@ void ToggleTrumpFlipEyeIcon(const engine::Handle<TrumpManager>& trumpManager, bo
 void SetMarriageAnimDone(const engine::Handle<GameManager>& gameManager);
 // The human paused a card choice for a reveal: let him pick again.
 void ResumeCardSelectionAfterReveal(const engine::Handle<GameManager>& gameManager);
-// The double or re-double shield.
-engine::Animator* ChallengeShield(const engine::Handle<GameManager>& gameManager, bool isDouble);
 bool IsCurrBidAChallenge(const engine::Handle<GameManager>& gameManager);
 
 struct SeatShown {

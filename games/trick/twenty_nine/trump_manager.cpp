@@ -1,11 +1,13 @@
 #include "games/trick/twenty_nine/trump_manager.h"
 
 #include "engine/log.h"
+#include "games/trick/twenty_nine/game_animations.h"
 #include "games/trick/twenty_nine/game_dismiss_manager.h"
 #include "games/trick/twenty_nine/game_manager.h"
 #include "games/trick/twenty_nine/marriage_manager.h"
 #include "games/trick/twenty_nine/player_and_ai.h"
 #include "games/trick/twenty_nine/redeal_rules.h"
+#include "games/trick/twenty_nine/table_links.h"
 
 namespace TwentyNine {
 
@@ -44,6 +46,7 @@ void TrumpManager::ShowTrumpFlipEyeIconIfNecessary(bool) {
 
 void TrumpManager::FlipTrumpCardToShowPlayer() {
     ++peeks;
+    if (GameAnimations* a = gameManager->table.gameAnimations.get()) a->FlipTrumpCard(false);
 }
 
 void TrumpManager::RevealTrump() {
@@ -53,6 +56,7 @@ void TrumpManager::RevealTrump() {
     isTrumpRevealAnimRunning = true;
     d.isTrumpShown = true;
     isPeekIconShown = false;
+    if (GameAnimations* a = gameManager->table.gameAnimations.get()) a->RevealTrump();
     gameManager->RoundLater(*this, revealAnimSeconds, [this] { isTrumpRevealAnimRunning = false; });
     if (auto why = RevealRedealReason(d)) {
         gameManager->RoundLater(*this, noTrumpRedealDelay, [this, reason = *why] {

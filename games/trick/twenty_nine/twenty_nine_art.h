@@ -48,20 +48,24 @@ struct TwentyNineArt {
     // opponents.
     engine::SpritePtr heartScoreCard, spadeScoreCard, diamondScoreCard, clubScoreCard;
     engine::SpritePtr scoreBack;
-    // The king and queen pictures of the marriage icon.
-    engine::SpritePtr marriageKing, marriageQueen;
-    engine::SpritePtr marriageBorder;
+    engine::SpritePtr cardOutline;  // a card-sized rounded outline, white (tinted)
 
     // Built on first use; needs the fonts for the letters drawn into pictures.
     static const TwentyNineArt& Get();
 };
 
-// The game's clips. Calls have no voices: each call is a short tone figure of its own.
-struct TwentyNineSounds {
+// The game's clips. Calls have no voices: each call is a short tone figure of its own, and each
+// of the four voices (female, second female, male, second male) plays it in its own timbre and
+// register.
+struct CallSounds {
     std::array<engine::SoundPtr, 13> bids;  // 16 to 28
     engine::SoundPtr pass, doubleCall, redoubleCall, singleHand;
-    engine::SoundPtr gunshot, marriage, marriageOpponent, scoreUpdatePositive, scoreUpdateNegative,
-        roundDismissed, trumpReveal, scoreAdd, cardDeal;
+};
+
+struct TwentyNineSounds {
+    std::array<CallSounds, 4> voices;  // girl, girl 2, boy, boy 2
+    engine::SoundPtr gunshot, marriageTeam, marriageOpponent, scoreUpdatePositive,
+        scoreUpdateNegative, roundDismissed, trumpReveal, scoreAdd, cardDeal;
 
     static const TwentyNineSounds& Get();
 };

@@ -1,6 +1,7 @@
 #include "games/trick/twenty_nine/twenty_nine_scene.h"
 
 #include "engine/object.h"
+#include "engine/ui/canvas.h"
 #include "games/trick/twenty_nine/ai.h"
 #include "games/trick/twenty_nine/bid_system_manager.h"
 #include "games/trick/twenty_nine/card_distribution_manager.h"
@@ -16,7 +17,10 @@
 #include "games/trick/twenty_nine/player_profile_generator.h"
 #include "games/trick/twenty_nine/resume_gameplay_manager.h"
 #include "games/trick/twenty_nine/round_manager.h"
+#include "games/trick/twenty_nine/table_links.h"
+#include "games/trick/twenty_nine/table_view.h"
 #include "games/trick/twenty_nine/trump_manager.h"
+#include "games/trick/twenty_nine/twenty_nine_art.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/game_registration.h"
 
@@ -24,6 +28,8 @@ namespace TwentyNine {
 
 void BuildTwentyNineScene(engine::Scene& scene) {
     engine::SceneObject* root = engine::SceneObject::CreateIn("TwentyNine", scene);
+    root->AddComponent<engine::Canvas>();
+    const TableView view = BuildTableView(root);
     engine::SceneObject* managers = engine::SceneObject::Create("Managers", root);
     auto* game = managers->AddComponent<GameManager>();
     game->roundManager = managers->AddComponent<RoundManager>();
@@ -49,6 +55,7 @@ void BuildTwentyNineScene(engine::Scene& scene) {
     game->gameDismissManager->gameManager = game;
 
     auto* profiles = managers->AddComponent<PlayerProfileGenerator>();
+    for (const SeatView& s : view.seats) profiles->seatProfiles.emplace_back(s.playerProfile);
     for (int seat = 0; seat < kSeatCount; ++seat) {
         engine::SceneObject* o = engine::SceneObject::Create(engine::Cat("Player", seat), root);
         PlayerAndAI* s = nullptr;
@@ -73,10 +80,24 @@ void BuildTwentyNineScene(engine::Scene& scene) {
     auto* resume = managers->AddComponent<ResumeGameplayManager>();
     resume->gameManager = game;
     game->resumeGameplayManager = resume;
+    LinkTable(*game, view);
+}
+
+Commons::MiniGameDescriptor TwentyNineDescriptor() {
+    Commons::MiniGameDescriptor d;
+    d.mGameLogoSprite = TwentyNineArt::Get().logo;
+    d.mSceneName = kSceneName;
+    d.mGameName = "Twenty-Nine";
+    // A card game: the tile shows the logo alone.
+    d.mIsCardGame = true;
+    d.mIsPortrait = true;
+    // The table has its own close and emoji buttons.
+    d.mIsNavbarOn = false;
+    return d;
 }
 
 void RegisterTwentyNine(engine::SceneManager& scenes) {
-    Commons::RegisterGame(scenes, kSceneName, BuildTwentyNineScene, nullptr);
+    Commons::RegisterGame(scenes, kSceneName, BuildTwentyNineScene, TwentyNineDescriptor);
 }
 
 }  // namespace TwentyNine

@@ -2,6 +2,8 @@
 // them, and registers the scene with the app.
 #pragma once
 
+#include "shell/services/mini_game_descriptor.h"
+
 #include "engine/scene.h"
 
 namespace TwentyNine {
@@ -9,6 +11,8 @@ namespace TwentyNine {
 inline constexpr const char* kSceneName = "TwentyNineScene";
 
 void BuildTwentyNineScene(engine::Scene& scene);
+// The lobby tile: the table's logo, portrait.
+Commons::MiniGameDescriptor TwentyNineDescriptor();
 void RegisterTwentyNine(engine::SceneManager& scenes);
 
 }  // namespace TwentyNine

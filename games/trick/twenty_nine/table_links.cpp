@@ -1,0 +1,309 @@
+#include "games/trick/twenty_nine/table_links.h"
+
+#include "engine/log.h"
+#include "engine/ui/button.h"
+#include "games/trick/twenty_nine/bid_system_manager.h"
+#include "games/trick/twenty_nine/bid_ui_controller.h"
+#include "games/trick/twenty_nine/deck.h"
+#include "games/trick/twenty_nine/deck_manager.h"
+#include "games/trick/twenty_nine/emoji_animation_manager.h"
+#include "games/trick/twenty_nine/game_animations.h"
+#include "games/trick/twenty_nine/game_end_manager.h"
+#include "games/trick/twenty_nine/game_manager.h"
+#include "games/trick/twenty_nine/last_hand_manager.h"
+#include "games/trick/twenty_nine/player.h"
+#include "games/trick/twenty_nine/resume_gameplay_manager.h"
+#include "games/trick/twenty_nine/round_manager.h"
+#include "games/trick/twenty_nine/score_cards_controller.h"
+#include "games/trick/twenty_nine/table_view.h"
+#include "games/trick/twenty_nine/team_points_ui_manager.h"
+#include "games/trick/twenty_nine/trump_manager.h"
+#include "games/trick/twenty_nine/twenty_nine_audio_clips.h"
+#include "games/trick/twenty_nine/twenty_nine_utility.h"
+#include "games/trick/twenty_nine/ui_manager.h"
+#include "shell/services/audio_manager.h"
+
+namespace TwentyNine {
+namespace {
+
+constexpr float kHandMoveSeconds = 0.2f;
+
+void OnClick(engine::Button* button, std::function<void()> fn) {
+    if (button) button->onClick.AddListener(std::move(fn));
+}
+
+bool Resuming(const GameManager& gm) {
+    return gm.resumeGameplayManager && gm.resumeGameplayManager->isGameResuming;
+}
+
+}  // namespace
+
+std::optional<RoundTargets> TargetsOf(const GameData& d) {
+    if (d.IsSingleHand()) return RoundTargets{0, 28};
+    if (d.bidWinnerIndex < 0 || d.winningBid < 16) return std::nullopt;
+    return RoundTargets{d.bidWinnerIndex, d.winningBid};
+}
+
+void LinkTable(GameManager& gm, const TableView& v) {
+    TableLinks& t = gm.table;
+    t.uiManager = v.uiManager;
+    t.bidUI = v.bidUIController;
+    t.gameAnimations = v.gameAnimations;
+    t.emojis = v.emojiAnimationManager;
+    t.clips = v.audioClipsHolder;
+    t.teamPoints = v.teamPointsUIManager;
+    t.scoreCards = v.scoreCardsController;
+    t.gameEnd = v.gameEndManager;
+    t.cardBuilder = v.cardBuilder;
+    t.cardsAnimation = v.cardsAnimation;
+    t.panels = v.panelAnimations;
+    t.deckAnchor = v.deckAnchor;
+    t.trumpSelectionPanel = v.trumpSelectionPanelCg;
+    t.doublePanel = v.doubleSelectionPanelCg;
+    t.redoublePanel = v.redoubleSelectionPanelCg;
+    t.singleHandPanel = v.singleHandSelectionPanelCg;
+    t.singleHandDeclarationPanel = v.singleHandDeclarationPanelCg;
+    t.resumePanel = v.resumeGameplayPanelCg;
+    t.bidPanel = v.bidHolderCanvasGroup;
+    t.lastHandPanel = v.lastHandHolderPanelCanvasGroup;
+    t.lastHandButton = v.lastHandButtonTrans;
+    t.skipHolder = v.skipButtonHolderTrans;
+    for (engine::RectTransform* s : v.lastPanelCardTransforms) t.lastPanelSlots.push_back(s);
+    for (engine::Text* s : v.lastHandCardsOrderNumberText) t.lastPanelNumbers.push_back(s);
+    for (size_t i = 0; i < v.seats.size(); ++i) {
+        const SeatView& s = v.seats[i];
+        SeatLinks& l = t.seats[i];
+        l.cardsHolder = s.cardsHolderTrans;
+        l.chatHolder = s.chatHolderCanvasGroup;
+        l.chatText = s.chatText;
+        l.bidTag = s.bidTextHolderCanvasGroup;
+        l.bidText = s.bidText;
+        l.dealerSign = s.dealerSignHolderTrans;
+        l.x2Sign = s.x2SignHolderTrans;
+        l.x4Sign = s.x4SignHolderTrans;
+        l.xGapPerCard = s.xGapPerCard;
+        l.cardYPos = s.cardYPos;
+        l.cardSize = s.cardSize;
+    }
+
+    // The table's references into the flow.
+    if (UIManager* ui = v.uiManager) {
+        ui->tnGameManager = &gm;
+        ui->roundManager = gm.roundManager;
+    }
+    if (GameAnimations* a = v.gameAnimations) {
+        a->gameManager = &gm;
+        a->trumpManager = gm.trumpManager;
+        a->lastHandManager = gm.lastHandManager;
+    }
+    if (TeamPointsUIManager* p = v.teamPointsUIManager) p->tnGameManager = &gm;
+    if (BidUIController* b = v.bidUIController) {
+        b->gameManager = &gm;
+        b->player = gm.clientScript;
+    }
+    if (GameEndManager* e = v.gameEndManager) e->mResumeGameplayManager = gm.resumeGameplayManager;
+
+    // The human's buttons. Handles, since a button may outlive nothing here but the order of
+    // teardown is not ours to rely on.
+    engine::Handle<Player> human = gm.clientScript;
+    engine::Handle<ResumeGameplayManager> resume = gm.resumeGameplayManager;
+    engine::Handle<GameManager> game = &gm;
+    OnClick(v.doubleButton, [human] {
+        if (human) human->OnDoubleOrPass("double");
+    });
+    OnClick(v.doublePassButton, [human] {
+        if (human) human->OnDoubleOrPass("pass");
+    });
+    OnClick(v.redoubleButton, [human] {
+        if (human) human->OnRedoubleOrPassClick("redouble");
+    });
+    OnClick(v.redoublePassButton, [human] {
+        if (human) human->OnRedoubleOrPassClick("pass");
+    });
+    OnClick(v.singleHandButton, [human] {
+        if (human) human->OnSingleHandOrPassClick("singlehand");
+    });
+    OnClick(v.singleHandPassButton, [human] {
+        if (human) human->OnSingleHandOrPassClick("pass");
+    });
+    OnClick(v.trumpCardButton, [human] {
+        if (human) human->OnTrumpClick();
+    });
+    for (size_t i = 0; i < v.trumpPanelTrumpCardButtons.size() && i < kTrumpPanelCardNames.size();
+         ++i) {
+        const std::string name = kTrumpPanelCardNames[i];
+        OnClick(v.trumpPanelTrumpCardButtons[i], [game, name] {
+            if (game) game->table.pickedTrumpName = name;
+        });
+    }
+    OnClick(v.trumpDoneButton, [human, game] {
+        if (!human || !game || game->table.pickedTrumpName.empty()) return;
+        human->OnClick_TrumpCard(game->table.pickedTrumpName);
+    });
+    OnClick(v.resumeButton, [resume] {
+        if (resume) resume->OnResumeClick();
+    });
+    OnClick(v.newGameButton, [resume] {
+        if (resume) resume->OnNewGameClick();
+    });
+    OnClick(v.lastHandButton, [game] {
+        if (game) TogglePanel(*game, game->table.lastHandPanel.get(), true);
+    });
+    OnClick(v.lastHandCloseButton, [game] {
+        if (game) TogglePanel(*game, game->table.lastHandPanel.get(), false);
+    });
+    // The end panel's buttons and the skip control are bound by the table itself.
+
+    // One visual per card; a tap on one of the human's plays it.
+    Commons::CardBuilder* builder = v.cardBuilder;
+    if (!builder) return;
+    for (const TwentyNineCard& c : BuildDeck()) {
+        engine::RectTransform* visual = builder->GetCardVisual(c.CardType, c.CardValue);
+        if (!visual) continue;
+        t.cardVisuals[CardKey(c)] = visual;
+        auto* button = visual->gameObject().GetComponent<engine::Button>();
+        if (!button) button = visual->gameObject().AddComponent<engine::Button>();
+        OnClick(button, [human, c] {
+            if (!human) return;
+            const int i = TwentyNineUtility::GetCardIndexInList(human->distributedCardsList, c);
+            if (i != kNotFound) human->OnPlayingCardSelect(i);
+        });
+    }
+}
+
+engine::RectTransform* CardVisualOf(GameManager& gm, const TwentyNineCard& card) {
+    auto it = gm.table.cardVisuals.find(CardKey(card));
+    return it == gm.table.cardVisuals.end() ? nullptr : it->second.get();
+}
+
+void LayDeck(GameManager& gm) {
+    TableLinks& t = gm.table;
+    ShowRoundSigns(gm);
+    engine::RectTransform* anchor = t.deckAnchor.get();
+    Commons::CardsAnimation* anim = t.cardsAnimation.get();
+    if (!anchor || t.cardVisuals.empty()) return;
+    const CardList& deck = gm.deckManager->playingCards;
+    // The top card (dealt first) lies last, on top of the pile.
+    for (size_t i = deck.size(); i-- > 0;) {
+        engine::RectTransform* v = CardVisualOf(gm, deck[i]);
+        if (!v) continue;
+        engine::SceneObject& o = v->gameObject();
+        o.SetActive(true);
+        o.SetParent(&anchor->gameObject(), false);
+        o.SetAsLastSibling();
+        const int fromTop = static_cast<int>(i);
+        const engine::Vec2 offset =
+            anim ? anim->GetCardPos(static_cast<int>(deck.size()) - 1 - fromTop) : engine::Vec2{};
+        v->anchoredPosition = offset;
+        v->localEulerAngles = {0, 0, 0};
+        v->localScale = {1, 1, 1};
+        if (anim) anim->HideCard(o, 0);
+    }
+}
+
+void LayHand(GameManager& gm, int seat) {
+    if (seat < 0 || seat >= kSeatCount) return;
+    PlayerAndAI* s = gm.Seat(seat);
+    SeatLinks& l = gm.table.seats[static_cast<size_t>(seat)];
+    engine::RectTransform* holder = l.cardsHolder.get();
+    if (!s || !holder) return;
+    Commons::CardsAnimation* anim = gm.table.cardsAnimation.get();
+    const CardList& hand = s->distributedCardsList;
+    const float x0 = -l.xGapPerCard * (static_cast<float>(hand.size()) - 1) / 2;
+    const float dur = Resuming(gm) ? 0 : kHandMoveSeconds;
+    for (size_t i = 0; i < hand.size(); ++i) {
+        engine::RectTransform* v = CardVisualOf(gm, hand[i]);
+        if (!v) continue;
+        engine::SceneObject& o = v->gameObject();
+        o.SetActive(true);
+        if (o.parent() != &holder->gameObject()) o.SetParent(&holder->gameObject(), true);
+        o.SetAsLastSibling();
+        v->localScale = l.cardSize;
+        v->localEulerAngles = {0, 0, 0};
+        const engine::Vec2 target{x0 + static_cast<float>(i) * l.xGapPerCard, l.cardYPos};
+        if (anim && dur > 0) {
+            anim->MoveCardTo(*v, target, {0, 0}, dur);
+        } else {
+            v->anchoredPosition = target;
+        }
+        if (anim) {
+            // Only the human sees the faces; a bot's card is shown when it is played.
+            if (seat == 0) {
+                anim->FlipCard(o, 0);
+            } else {
+                anim->HideCard(o, 0);
+            }
+        }
+    }
+}
+
+void ShowCall(GameManager& gm, int seat, const std::string& text) {
+    if (seat < 0 || seat >= kSeatCount) return;
+    SeatLinks& l = gm.table.seats[static_cast<size_t>(seat)];
+    if (engine::Text* t = l.chatText.get()) t->text = text;
+    if (engine::CanvasGroup* g = l.chatHolder.get()) g->alpha = text.empty() ? 0.0f : 1.0f;
+}
+
+void TogglePanel(GameManager& gm, engine::CanvasGroup* panel, bool isOn) {
+    if (!panel) return;
+    if (Commons::Panels::PanelAnimations* p = gm.table.panels.get()) {
+        p->TogglePanel(panel, isOn, true);
+    } else {
+        panel->alpha = isOn ? 1.0f : 0.0f;
+    }
+}
+
+void PlayClip(GameManager& gm, const Commons::AudioClip AudioClipsHolder::*clip) {
+    AudioClipsHolder* h = gm.table.clips.get();
+    Commons::AudioManager* audio = Commons::AudioManager::Instance.get();
+    if (h && audio) audio->PlayAudioClip(h->*clip);
+}
+
+void ShowEmoji(GameManager& gm, Commons::Utilities::Emoji emoji, int seat, int percent) {
+    if (EmojiAnimationManager* e = gm.table.emojis.get()) e->ShowEmoji(emoji, seat, percent, false);
+}
+
+void ShowTeamEmojis(GameManager& gm, bool isWon, bool isTeamPlayer, int percent) {
+    if (EmojiAnimationManager* e = gm.table.emojis.get())
+        e->ShowTeamEmojis(isWon, isTeamPlayer, percent);
+}
+
+void ShowRoundSigns(GameManager& gm) {
+    const GameData& d = gm.gameData;
+    for (int s = 0; s < kSeatCount; ++s) {
+        SeatLinks& l = gm.table.seats[static_cast<size_t>(s)];
+        if (engine::RectTransform* t = l.dealerSign.get())
+            t->gameObject().SetActive(s == d.dealerIndex);
+        if (engine::RectTransform* t = l.x2Sign.get())
+            t->gameObject().SetActive(s == d.doubleRoundPlayerIndex);
+        if (engine::RectTransform* t = l.x4Sign.get())
+            t->gameObject().SetActive(s == d.redoubleRoundPlayerIndex);
+        const bool tagged = s == d.bidWinnerIndex && d.currGameState > GameState::Bidding;
+        if (engine::CanvasGroup* g = l.bidTag.get()) g->alpha = tagged ? 1.0f : 0.0f;
+        if (engine::Text* t = l.bidText.get(); t && tagged) t->text = std::to_string(d.winningBid);
+    }
+}
+
+void ShowRecordOnTable(GameManager& gm) {
+    ShowRoundSigns(gm);
+    const GameData& d = gm.gameData;
+    if (TeamPointsUIManager* p = gm.table.teamPoints.get()) {
+        if (auto targets = TargetsOf(d)) p->InitScoreText(targets->seat, targets->bid);
+        if (d.redoubleRoundPlayerIndex != -1) {
+            p->SetRoundTypeText(d.redoubleRoundPlayerIndex % 2 == 0, "4x");
+        } else if (d.doubleRoundPlayerIndex != -1) {
+            p->SetRoundTypeText(d.doubleRoundPlayerIndex % 2 == 0, "2x");
+        }
+    }
+    if (ScoreCardsController* s = gm.table.scoreCards.get()) {
+        s->SetResumeScore(d.clientTeamData.gameScoreCount, false);
+        s->SetResumeScore(d.opponentTeamData.gameScoreCount, true);
+    }
+    if (GameAnimations* a = gm.table.gameAnimations.get()) {
+        if (d.trumpCardType != TNCardType::NONE && d.currGameState != GameState::TrumpSelection)
+            a->ShowTrumpOnResume(d);
+    }
+    TogglePanel(gm, gm.table.resumePanel.get(), true);
+}
+
+}  // namespace TwentyNine

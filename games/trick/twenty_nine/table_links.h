@@ -1,0 +1,116 @@
+// The flow's side of the table: weak handles to the table's components and places, one visual
+// per card, and the calls the phase managers make into the table. Every call is a no-op when
+// the part it needs is missing (a table posed without some panel), so the flow never depends on
+// a visual being there; where the flow waits on an animation, it falls back to a round timer.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "card_kit/card_builder.h"
+#include "card_kit/cards_animation.h"
+#include "engine/handle.h"
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "games/trick/twenty_nine/game_data.h"
+#include "shell/overlay/emoji_manager.h"
+#include "shell/services/audio_clip.h"
+#include "shell/ui/panel_animations.h"
+
+namespace TwentyNine {
+
+class GameManager;
+class UIManager;
+class BidUIController;
+class GameAnimations;
+class EmojiAnimationManager;
+class ScreenShakeController;
+class AudioClipsHolder;
+class TeamPointsUIManager;
+class ScoreCardsController;
+class GameEndManager;
+struct TableView;
+
+struct SeatLinks {
+    engine::Handle<engine::RectTransform> cardsHolder;
+    engine::Handle<engine::CanvasGroup> chatHolder;
+    engine::Handle<engine::Text> chatText;
+    engine::Handle<engine::CanvasGroup> bidTag;
+    engine::Handle<engine::Text> bidText;
+    engine::Handle<engine::RectTransform> dealerSign, x2Sign, x4Sign;
+    float xGapPerCard = 0;
+    float cardYPos = 0;
+    engine::Vec3 cardSize{1, 1, 1};
+};
+
+struct TableLinks {
+    engine::Handle<UIManager> uiManager;
+    engine::Handle<BidUIController> bidUI;
+    engine::Handle<GameAnimations> gameAnimations;
+    engine::Handle<EmojiAnimationManager> emojis;
+    engine::Handle<AudioClipsHolder> clips;
+    engine::Handle<TeamPointsUIManager> teamPoints;
+    engine::Handle<ScoreCardsController> scoreCards;
+    engine::Handle<GameEndManager> gameEnd;
+    engine::Handle<Commons::CardBuilder> cardBuilder;
+    engine::Handle<Commons::CardsAnimation> cardsAnimation;
+    engine::Handle<Commons::Panels::PanelAnimations> panels;
+    engine::Handle<engine::RectTransform> deckAnchor;
+    std::array<SeatLinks, 4> seats;
+
+    engine::Handle<engine::CanvasGroup> trumpSelectionPanel;
+    engine::Handle<engine::CanvasGroup> doublePanel, redoublePanel, singleHandPanel;
+    engine::Handle<engine::CanvasGroup> singleHandDeclarationPanel;
+    engine::Handle<engine::CanvasGroup> resumePanel;
+    engine::Handle<engine::CanvasGroup> bidPanel;
+    engine::Handle<engine::CanvasGroup> lastHandPanel;
+    std::vector<engine::Handle<engine::RectTransform>> lastPanelSlots;
+    std::vector<engine::Handle<engine::Text>> lastPanelNumbers;
+    engine::Handle<engine::RectTransform> lastHandButton;
+    engine::Handle<engine::RectTransform> skipHolder;
+
+    // One visual per card of the deck, by CardKey.
+    std::map<int, engine::Handle<engine::RectTransform>> cardVisuals;
+    // The trump panel's current pick (a card name), sent with the done button.
+    std::string pickedTrumpName;
+};
+
+inline int CardKey(const TwentyNineCard& c) {
+    return static_cast<int>(c.TnCardType) * 100 + c.CardValue;
+}
+
+// The targets the points display shows for the record: the single hand's 28 for the human's
+// side and 1 for the other, else the winning bid for the bid winner's side. The seat returned
+// is the one whose side aims at the bid (InitScoreText's first argument).
+struct RoundTargets {
+    int seat = 0;
+    int bid = 0;
+};
+std::optional<RoundTargets> TargetsOf(const GameData& d);
+
+// The scene's wiring: the flow's references into the table's components, the table's buttons
+// to the human's handlers, and the card visuals made.
+void LinkTable(GameManager& gm, const TableView& view);
+
+engine::RectTransform* CardVisualOf(GameManager& gm, const TwentyNineCard& card);
+// The round's deck lies on the shuffle stack, face down.
+void LayDeck(GameManager& gm);
+// A seat's hand in its holder: the human's face up, the bots' face down.
+void LayHand(GameManager& gm, int seat);
+// The seat's call bubble shows its text ("" hides it).
+void ShowCall(GameManager& gm, int seat, const std::string& text);
+void TogglePanel(GameManager& gm, engine::CanvasGroup* panel, bool isOn);
+void PlayClip(GameManager& gm, const Commons::AudioClip AudioClipsHolder::*clip);
+void ShowEmoji(GameManager& gm, Commons::Utilities::Emoji emoji, int seat, int percent);
+void ShowTeamEmojis(GameManager& gm, bool isWon, bool isTeamPlayer, int percent);
+// The round's signs: the dealer's, and the double, re-double and bid tags put away.
+void ShowRoundSigns(GameManager& gm);
+// The points display and signs shown again from the record (a resumed match).
+void ShowRecordOnTable(GameManager& gm);
+
+}  // namespace TwentyNine
