@@ -82,6 +82,7 @@ void GameAnimations::RemapReferences(const engine::CloneMap& map) {
     map.Remap(marriageIconManager);
     map.Remap(doubleAnimator);
     map.Remap(redoubleAnimator);
+    map.Remap(trumpFlipEyeIconCg);
 }
 
 void GameAnimations::After(float seconds, std::function<void()> fn) {
@@ -335,6 +336,7 @@ void GameAnimations::RevealTrump() {
     engine::Log::Info("__Trump: " +
                       (trumpCardTrans ? trumpCardTrans->gameObject().name : std::string("null")));
     engine::Log::Info("__Trump: " + std::string(TNCardTypeName(type)));
+    if (trumpFlipEyeIconCg) tw::Fade(*trumpFlipEyeIconCg, 0.0f, 0.35f);
     // A peek still turning would fight the reveal over the same faces.
     if (_trumpCardFlipSequence) {
         _trumpCardFlipSequence->Kill();
@@ -365,7 +367,9 @@ void GameAnimations::RevealTrump() {
         engine::RectTransform& card = *trumpCardTrans;
         tw::Kill(&card);
         const engine::Vec2 p = card.anchoredPosition;
-        const engine::Vec3 s = card.localScale;
+        // A card still hidden when revealed rests at full size afterwards: the revealed trump
+        // must stay in sight for the rest of the round.
+        const engine::Vec3 s = card.localScale.x < 0.01f ? engine::Vec3{1, 1, 1} : card.localScale;
         engine::Log::Info("__Trump: set sequence, trumpCard = " + card.gameObject().name);
         tw::AnchorPos(card, {p.x, p.y + 40}, trumpScaleDur);
         tw::Scale(card, 1.6f, trumpScaleDur);
@@ -406,7 +410,7 @@ void GameAnimations::FlipTrumpCard(bool isRevealed) {
         seq->Append(tw::ScaleX(*trumpCardBackTrans, 0, half)->SetEase(Ease::InExpo));
     }
     if (face) seq->Append(tw::ScaleX(*face, 1, half)->SetEase(Ease::OutExpo));
-    ToggleTrumpFlipEyeIcon(trumpManager, false, false);
+    FadePeekIcon(false, false);
     std::weak_ptr<engine::Sequence> mine = seq;
     seq->OnComplete([this, isRevealed, mine] {
         if (_trumpCardFlipSequence == mine.lock()) _trumpCardFlipSequence.reset();
@@ -415,7 +419,7 @@ void GameAnimations::FlipTrumpCard(bool isRevealed) {
             if (IsTrumpShown()) return;
             FlipHideTrumpCard([this] {
                 _trumpCardFlipSequence.reset();
-                ToggleTrumpFlipEyeIcon(trumpManager, true, false);
+                FadePeekIcon(true, false);
             });
         });
     });
@@ -607,6 +611,34 @@ void GameAnimations::HideLastHandPanel() {
 
 void GameAnimations::HideGameElements() {
     HideLastHandPanel();
+}
+
+void GameAnimations::ShowTrumpCardFaceDown(float dur) {
+    if (!trumpCardTrans) return;
+    engine::RectTransform& card = *trumpCardTrans;
+    tw::Kill(&card);
+    card.gameObject().SetActive(true);
+    UseTrumpFace(TNCardType::NONE);
+    if (trumpCardBackTrans) trumpCardBackTrans->localScale = {1, 1, 1};
+    if (dur <= 0) {
+        card.localScale = {1, 1, 1};
+    } else {
+        tw::Scale(card, 1.0f, dur);
+    }
+}
+
+void GameAnimations::FadePeekIcon(bool isOn, bool isResumed) {
+    ToggleTrumpFlipEyeIcon(trumpManager, isOn, isResumed);
+    engine::CanvasGroup* icon = trumpFlipEyeIconCg.get();
+    if (!icon) return;
+    const float to = isOn && !IsTrumpShown() ? 0.8f : 0.0f;
+    tw::Kill(icon);
+    if (to > 0) icon->gameObject().SetActive(true);
+    if (isResumed) {
+        icon->alpha = to;
+        return;
+    }
+    tw::Fade(*icon, to, 0.35f);
 }
 
 }  // namespace TwentyNine

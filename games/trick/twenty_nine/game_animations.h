@@ -67,6 +67,8 @@ public:
     // banner closes (the challenge manager's animators).
     engine::Handle<engine::Animator> doubleAnimator;
     engine::Handle<engine::Animator> redoubleAnimator;
+    // The peek icon on the trump card (the trump manager's), faded with the peek.
+    engine::Handle<engine::CanvasGroup> trumpFlipEyeIconCg;
 
     engine::Vec3 seventhTrumpCardSize{1.2f, 1.2f, 1};
     engine::Vec2 shineInitPosition{-200, 0};
@@ -122,6 +124,12 @@ public:
     void TogglePanelForDuration(engine::CanvasGroup* group, float showDur);
     void HideLastHandPanel();
     void HideGameElements();
+    // The chosen trump's card comes into view face down, at full size over dur seconds (at once
+    // with 0); for the trump manager once the bid winner has chosen, and on resume.
+    void ShowTrumpCardFaceDown(float dur);
+    // The peek icon: to 0.8 when on and the trump is hidden, else to 0; 0.35 s, or at once when
+    // resuming.
+    void FadePeekIcon(bool isOn, bool isResumed);
 
     int activePanelCount() const { return _activePanelCount; }
     bool isTrumpFlipRunning() const { return _trumpCardFlipSequence != nullptr; }

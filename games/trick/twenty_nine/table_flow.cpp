@@ -1,12 +1,14 @@
 #include "games/trick/twenty_nine/table_flow.h"
 
 #include "games/trick/twenty_nine/bid_system_manager.h"
+#include "games/trick/twenty_nine/deck_manager.h"
 #include "games/trick/twenty_nine/game_manager.h"
 #include "games/trick/twenty_nine/marriage_manager.h"
 #include "games/trick/twenty_nine/player.h"
 #include "games/trick/twenty_nine/player_and_ai.h"
 #include "games/trick/twenty_nine/resume_gameplay_manager.h"
 #include "games/trick/twenty_nine/round_manager.h"
+#include "games/trick/twenty_nine/table_links.h"
 #include "games/trick/twenty_nine/trump_manager.h"
 
 namespace TwentyNine {
@@ -20,9 +22,15 @@ void EndRoundNow(const engine::Handle<RoundManager>& roundManager) {
     if (RoundManager* rm = roundManager.get()) rm->InitRound(false);
 }
 
-std::vector<engine::RectTransform*> DeckCardVisuals(const engine::Handle<GameManager>&) {
-    // The deck keeps no visuals of its own yet; the table gathers what it is given.
-    return {};
+std::vector<engine::RectTransform*> DeckCardVisuals(
+    const engine::Handle<GameManager>& gameManager) {
+    GameManager* gm = gameManager.get();
+    std::vector<engine::RectTransform*> out;
+    if (!gm || !gm->deckManager) return out;
+    for (const TwentyNineCard& card : gm->deckManager->playingCards) {
+        if (engine::RectTransform* v = CardVisualOf(*gm, card)) out.push_back(v);
+    }
+    return out;
 }
 
 bool IsGameResuming(const engine::Handle<GameManager>& gameManager) {

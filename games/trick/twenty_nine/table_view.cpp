@@ -5,6 +5,7 @@
 #include "card_kit/card_art.h"
 #include "card_kit/card_template.h"
 #include "engine/tweens.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "games/trick/twenty_nine/bid_ui_controller.h"
@@ -52,7 +53,8 @@ const Color kCream{1.0f, 0.98f, 0.93f, 1};
 // Seat places on the 1080 x 1920 portrait table: human bottom, seat 1 right, partner top,
 // seat 3 left (play goes round anticlockwise from the human).
 const Vec2 kSeatPos[4] = {{-400, -470}, {395, 190}, {0, 610}, {-395, 190}};
-const Vec2 kHandPos[4] = {{0, -790}, {395, 10}, {0, 420}, {-395, 10}};
+// The human's hand sits clear of the advert banner along the bottom edge.
+const Vec2 kHandPos[4] = {{0, -735}, {395, 10}, {0, 420}, {-395, 10}};
 const Vec2 kBoardPos[4] = {{0, -120}, {150, 70}, {0, 260}, {-150, 70}};
 const float kBoardTilt[4] = {0, 7, 0, -7};
 constexpr float kSeatScale = 0.8f;
@@ -85,6 +87,14 @@ CanvasGroup* Group(SceneObject* o, bool visible = false) {
     auto* g = o->AddComponent<CanvasGroup>();
     g->alpha = visible ? 1.0f : 0.0f;
     o->SetActive(visible);
+    return g;
+}
+
+// A fading group that stays active and is shown by its alpha alone.
+CanvasGroup* ShownByAlpha(SceneObject* o) {
+    auto* g = o->AddComponent<CanvasGroup>();
+    g->alpha = 0;
+    g->blocksRaycasts = false;
     return g;
 }
 
@@ -123,7 +133,7 @@ void BuildSeat(TableView& v, SceneObject* seats, SceneObject* hands, SceneObject
     auto sign = [&](const std::string& name, engine::SpritePtr sprite, Vec2 pos) {
         SceneObject* o = Child(name, root, pos, {64, 64});
         AddImage(o, std::move(sprite));
-        o->transform().localScale = {0, 0, 0};
+        o->SetActive(false);
         return &o->transform();
     };
     s.dealerSignHolderTrans = sign("DealerSign", art.dealerSign, {side * -86, 84});
@@ -131,9 +141,12 @@ void BuildSeat(TableView& v, SceneObject* seats, SceneObject* hands, SceneObject
     s.x4SignHolderTrans = sign("X4Sign", art.x4Sign, {side * 86, 84});
 
     // The winning-bid tag under the name plate.
-    SceneObject* tag = Child("BidTag", root, {0, -150}, {170, 58});
+    // The winning-bid tag: beside the avatar for the human and the partner, under the hand for
+    // the side seats, clear of the cards either way.
+    const Vec2 tagPos[4] = {{195, 40}, {0, -290}, {195, 0}, {0, -290}};
+    SceneObject* tag = Child("BidTag", root, tagPos[at], {170, 58});
     AddImage(tag, art.bidTag, true);
-    s.bidTextHolderCanvasGroup = Group(tag);
+    s.bidTextHolderCanvasGroup = ShownByAlpha(tag);
     s.bidText = Label(tag, "BidText", "", {0, 0}, {150, 46}, 34, kGold);
 
     // The call bubble above the avatar (below it for the partner, who sits at the top edge).
@@ -142,7 +155,7 @@ void BuildSeat(TableView& v, SceneObject* seats, SceneObject* hands, SceneObject
     Image* bubbleImage = AddImage(bubble, art.bubble, true);
     bubbleImage->color = kCream;
     if (below) bubble->transform().localEulerAngles = {0, 0, 0};
-    s.chatHolderCanvasGroup = Group(bubble);
+    s.chatHolderCanvasGroup = ShownByAlpha(bubble);
     s.chatText = Label(bubble, "CallText", "", {0, 8}, {170, 60}, 40, kInk);
     if (below) bubble->transform().anchoredPosition = {side * 200, 0};
 
@@ -196,7 +209,7 @@ void BuildSeat(TableView& v, SceneObject* seats, SceneObject* hands, SceneObject
 void BuildTrumpCard(TableView& v, SceneObject* parent) {
     const TwentyNineArt& art = TwentyNineArt::Get();
     const Commons::CardArt& cards = Commons::CardArt::Get();
-    SceneObject* holder = Child("TrumpCardHolder", parent, {415, -535}, {160, 250});
+    SceneObject* holder = Child("TrumpCardHolder", parent, {415, -440}, {160, 250});
 
     SceneObject* light = Child("TrumpLight", holder, {0, 0}, {300, 300});
     AddImage(light, art.light);
@@ -316,7 +329,7 @@ SceneObject* BuildHud(TableView& v, SceneObject* table) {
     last->transform().localScale = {0, 0, 0};
 
     // The emoji button by the human's seat.
-    SceneObject* emoji = Child("EmojiButton", hud, {-180, -400}, {90, 90});
+    SceneObject* emoji = Child("EmojiButton", hud, {-205, -535}, {90, 90});
     AddImage(emoji, ui.roundButton, false, true)->color = Color::Bytes(255, 255, 255);
     Picture(emoji, "Face", Commons::TableArt::Get().emojis[0], {0, 0}, {70, 70});
     v.emojiButton = emoji->AddComponent<engine::Button>();
@@ -588,7 +601,7 @@ void BuildEndPanel(TableView& v, SceneObject* root) {
         gem->mTeamIScoreCardPositionTransforms.emplace_back(&place->transform());
         Text* label = Label(cardsParent, "TeamName" + std::to_string(t),
                             t == 0 ? "YOU & PARTNER" : "OPPONENTS",
-                            {t == 0 ? -150.0f : 150.0f, -120}, {280, 44}, 32, kGold);
+                            {t == 0 ? -150.0f : 150.0f, -150}, {280, 44}, 32, kGold);
         (void)label;
     }
     gem->mScoreCardsHolderScale = {1.3f, 1.3f, 1};
@@ -615,6 +628,10 @@ void BuildEndPanel(TableView& v, SceneObject* root) {
 TableView BuildTableView(SceneObject* root) {
     TableView v;
     v.root = root;
+    // The table is laid on a portrait canvas; a bare scene root gets one.
+    if (!root->parent() && !root->GetComponent<engine::Canvas>()) {
+        root->AddComponent<engine::Canvas>()->referenceResolution = engine::kPortraitCanvas;
+    }
     const TwentyNineArt& art = TwentyNineArt::Get();
     const Commons::UiArt& ui = Commons::UiArt::Get();
     const Commons::CardArt& cards = Commons::CardArt::Get();
@@ -691,13 +708,13 @@ TableView BuildTableView(SceneObject* root) {
     }
 
     // The human's skip control, shown when the round's result can no longer change.
-    SceneObject* skip = Child("SkipButton", table, {0, -560}, {520, 120});
+    SceneObject* skip = Child("SkipButton", table, {110, -540}, {440, 120});
     AddImage(skip, ui.blueButton, true, true);
     v.skipButton = skip->AddComponent<engine::Button>();
-    Picture(skip, "Icon", art.skip, {205, 4}, {70, 70});
-    v.skipYouWinOrLoseText = Label(skip, "Result", "", {-40, 22}, {400, 50}, 38, Color::White());
+    Picture(skip, "Icon", art.skip, {170, 4}, {64, 64});
+    v.skipYouWinOrLoseText = Label(skip, "Result", "", {-35, 22}, {340, 50}, 38, Color::White());
     v.skipReasonText =
-        Label(skip, "Reason", "", {-40, -24}, {400, 40}, 28, Color{1, 1, 1, 0.85f}, false);
+        Label(skip, "Reason", "", {-35, -24}, {340, 40}, 28, Color{1, 1, 1, 0.85f}, false);
     v.skipButtonRectTrans = &skip->transform();
     v.skipButtonHolderTrans = &skip->transform();
     skip->transform().localScale = {0, 0, 0};
@@ -888,6 +905,7 @@ TableView BuildTableView(SceneObject* root) {
     ga->marriageIconManager = mim;
     ga->doubleAnimator = v.doubleAnimator;
     ga->redoubleAnimator = v.redoubleAnimator;
+    ga->trumpFlipEyeIconCg = v.trumpFlipEyeIconCg;
     ga->seventhTrumpCardSize = {1.5f, 1.5f, 1};
     ga->shineInitPosition = {-70, 0};
     ga->shineTargetPosition = {70, 0};

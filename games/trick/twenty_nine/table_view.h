@@ -38,7 +38,9 @@ class GameEndManager;
 inline constexpr std::array<const char*, 6> kTrumpPanelCardNames{"spade",   "heart",   "club",
                                                                  "diamond", "7thcard", "joker"};
 
-// One seat's objects. Positions are in the table's space (the stretched table root).
+// One seat's objects. Positions are in the table's space (the stretched table root). The
+// dealer, x2 and x4 signs start inactive and are shown by activating them; the bid tag and the
+// call bubble stay active and are shown by their group's alpha (0 hidden, 1 shown).
 struct SeatView {
     engine::SceneObject* root = nullptr;
     // The avatar's place: where a won trick flies to, where the glow goes.
@@ -189,7 +191,8 @@ struct TableView {
     GameEndManager* gameEndManager = nullptr;
 };
 
-// Builds the table under root (a canvas root of the scene being built).
+// Builds the table under root, a root object of the scene being built; a root without a canvas
+// is given a portrait one.
 TableView BuildTableView(engine::SceneObject* root);
 
 }  // namespace TwentyNine

@@ -29,7 +29,7 @@ TEST_F(TableScreenshot, Auction) {
     view.seats[1].chatHolderCanvasGroup->gameObject().SetActive(true);
     view.seats[1].chatHolderCanvasGroup->alpha = 1;
     view.seats[1].chatText->text = "17";
-    view.seats[0].dealerSignHolderTrans->localScale = {1, 1, 1};
+    view.seats[0].dealerSignHolderTrans->gameObject().SetActive(true);
     view.bidUIController->ShowUI(17, 1, false, nullptr, "Rohan");
     Advance(0.6);
     Save("tn_auction");
@@ -73,11 +73,15 @@ TEST_F(TableScreenshot, MidTrickWithTrumpShown) {
     view.seats[1].bidTextHolderCanvasGroup->gameObject().SetActive(true);
     view.seats[1].bidTextHolderCanvasGroup->alpha = 1;
     view.seats[1].bidText->text = "Bid: 19";
-    view.seats[1].x2SignHolderTrans->localScale = {1, 1, 1};
+    view.seats[1].x2SignHolderTrans->gameObject().SetActive(true);
     view.teamPointsUIManager->InitScoreText(1, 19);
     view.teamPointsUIManager->SetRoundTypeText(false, "2x");
     view.lastHandButtonTrans->localScale = {1, 1, 1};
     view.uiManager->SetPlayerGlowState(0);
+    view.skipButtonRectTrans->gameObject().SetActive(true);
+    view.skipButtonRectTrans->localScale = {1, 1, 1};
+    view.skipYouWinOrLoseText->text = "You Lost";
+    view.skipReasonText->text = "Opponent won 19 points!";
     Advance(0.6);
     Save("tn_mid_trick");
     const engine::sdl::Capture shot = engine::sdl::CaptureFrame();
