@@ -152,7 +152,7 @@ void RoundManager::ResetAllData() {
     for (PlayerAndAI* seat : gameManager->playerScripts) seat->ResetRoundData();
     if (GameAnimations* a = gameManager->table.gameAnimations.get()) a->HideTrumpCard();
     if (UIManager* ui = gameManager->table.uiManager.get()) ui->SetPlayerGlowState(-1);
-    if (engine::CanvasGroup* eye = gameManager->table.trumpEyeIcon.get()) eye->alpha = 0;
+    if (GameAnimations* a = gameManager->table.gameAnimations.get()) a->FadePeekIcon(false, true);
     if (TeamPointsUIManager* p = gameManager->table.teamPoints.get()) {
         p->ResetScoreTexts();
         p->HideRoundTypeText();

@@ -46,11 +46,9 @@ void ShowGroup(engine::CanvasGroup* g, bool isOn) {
     g->gameObject().SetActive(isOn);
 }
 
-// A sign is put away by its scale.
+// A sign shows while active.
 void ShowSign(engine::RectTransform* t, bool isOn) {
-    if (!t) return;
-    t->gameObject().SetActive(true);
-    t->localScale = isOn ? engine::Vec3{1, 1, 1} : engine::Vec3{0, 0, 0};
+    if (t) t->gameObject().SetActive(isOn);
 }
 
 std::optional<RoundTargets> TargetsOf(const GameData& d) {
@@ -204,22 +202,29 @@ void LayDeck(GameManager& gm) {
     engine::RectTransform* anchor = t.deckAnchor.get();
     Commons::CardsAnimation* anim = t.cardsAnimation.get();
     if (!anchor || t.cardVisuals.empty()) return;
+    // The pile lies beside the anchor, in the card layer, where the stack's moves expect it.
+    engine::SceneObject* layer = anchor->gameObject().parent();
+    if (!layer) layer = &anchor->gameObject();
     const CardList& deck = gm.deckManager->playingCards;
-    // The top card (dealt first) lies last, on top of the pile.
     for (size_t i = deck.size(); i-- > 0;) {
         engine::RectTransform* v = CardVisualOf(gm, deck[i]);
         if (!v) continue;
         engine::SceneObject& o = v->gameObject();
+        engine::tw::Kill(v);
         o.SetActive(true);
-        o.SetParent(&anchor->gameObject(), false);
+        o.SetParent(layer, false);
         o.SetAsLastSibling();
-        const int fromTop = static_cast<int>(i);
         const engine::Vec2 offset =
-            anim ? anim->GetCardPos(static_cast<int>(deck.size()) - 1 - fromTop) : engine::Vec2{};
-        v->anchoredPosition = offset;
+            anim ? anim->GetCardPos(static_cast<int>(deck.size() - 1 - i)) : engine::Vec2{};
+        v->anchoredPosition = {anchor->anchoredPosition.x + offset.x,
+                               anchor->anchoredPosition.y + offset.y};
         v->localEulerAngles = {0, 0, 0};
         v->localScale = {1, 1, 1};
         if (anim) anim->HideCard(o, 0);
+    }
+    if (UIManager* ui = t.uiManager.get()) {
+        ui->MoveInitShuffleTrans();
+        ui->RepositionShuffleCardsPosition();
     }
 }
 
@@ -342,19 +347,8 @@ void ShowLastTrick(GameManager& gm) {
 }
 
 void ShowTrumpCardBack(GameManager& gm, bool atOnce) {
-    engine::RectTransform* card = gm.table.trumpCard.get();
-    if (!card) return;
-    card->gameObject().SetActive(true);
-    if (engine::RectTransform* back = gm.table.trumpCardBack.get()) {
-        back->gameObject().SetActive(true);
-        back->localScale = {1, 1, 1};
-    }
-    engine::tw::Kill(card);
-    if (atOnce) {
-        card->localScale = {1, 1, 1};
-    } else {
-        engine::tw::Scale(*card, 1.0f, 0.2f);
-    }
+    if (GameAnimations* a = gm.table.gameAnimations.get())
+        a->ShowTrumpCardFaceDown(atOnce ? 0 : 0.2f);
 }
 
 void ShowRecordOnTable(GameManager& gm) {

@@ -48,15 +48,13 @@ void TrumpManager::SetTrumpCard(TNCardType cardType) {
     d.trumpCardType = cardType;
 }
 
-void TrumpManager::ShowTrumpFlipEyeIconIfNecessary(bool) {
+void TrumpManager::ShowTrumpFlipEyeIconIfNecessary(bool isResumed) {
     const GameData& d = gameManager->gameData;
     isPeekIconShown = d.bidWinnerIndex == 0 && !d.isTrumpShown &&
                       d.trumpCardType != TNCardType::NONE &&
                       d.trumpCardType != TNCardType::SEVENTH && !d.isSeventhCardTrump;
-    if (engine::CanvasGroup* eye = gameManager->table.trumpEyeIcon.get()) {
-        eye->gameObject().SetActive(true);
-        eye->alpha = isPeekIconShown ? 0.8f : 0.0f;
-    }
+    if (GameAnimations* a = gameManager->table.gameAnimations.get())
+        a->FadePeekIcon(isPeekIconShown, isResumed);
 }
 
 void TrumpManager::FlipTrumpCardToShowPlayer() {
