@@ -7,6 +7,7 @@
 #include "games/trick/twenty_nine/redeal_rules.h"
 #include "games/trick/twenty_nine/table_links.h"
 #include "games/trick/twenty_nine/team_points_ui_manager.h"
+#include "games/trick/twenty_nine/ui_manager.h"
 
 namespace TwentyNine {
 
@@ -22,6 +23,7 @@ void BidSystemManager::InitBidding() {
 
 void BidSystemManager::MakePlayerBid(int playerIndex) {
     engine::Log::Info(engine::Cat("__MakePlayerBid: Player index = ", playerIndex));
+    if (UIManager* ui = gameManager->table.uiManager.get()) ui->SetPlayerGlowState(playerIndex);
     gameManager->Seat(playerIndex)
         ->SetBid([this](int bid) { OnPlayerBid(bid); }, gameManager->gameData.winningBid);
 }
@@ -67,7 +69,7 @@ void BidSystemManager::OnBidEnd(int bidWinnerIndex) {
     for (int s = 0; s < kSeatCount; ++s) ShowCall(*gameManager, s, "");
     SeatLinks& w = gameManager->table.seats[static_cast<size_t>(bidWinnerIndex)];
     if (engine::Text* t = w.bidText.get()) t->text = std::to_string(d.winningBid);
-    if (engine::CanvasGroup* g = w.bidTag.get()) g->alpha = 1;
+    ShowGroup(w.bidTag.get(), true);
     if (TeamPointsUIManager* p = gameManager->table.teamPoints.get())
         p->InitScoreText(bidWinnerIndex, d.winningBid);
     for (PlayerAndAI* seat : gameManager->playerScripts)

@@ -34,8 +34,7 @@ void ChallengeManager::OnDoubleOrPass(int optionIndex, int playerIndex) {
         TableLinks& t = gameManager->table;
         if (TeamPointsUIManager* p = t.teamPoints.get())
             p->SetRoundTypeText(playerIndex % 2 == 0, "2x");
-        if (engine::RectTransform* sign = t.seats[static_cast<size_t>(playerIndex)].x2Sign.get())
-            sign->gameObject().SetActive(true);
+        ShowSign(t.seats[static_cast<size_t>(playerIndex)].x2Sign.get(), true);
         ShowEmoji(*gameManager, Commons::Utilities::Emoji::LAUGH, playerIndex, 30);
         gameManager->RoundLater(*this, doubleRedoubleCallDelay, [this] { InitRedoubleOrPass(); });
         return;
@@ -70,9 +69,8 @@ void ChallengeManager::OnRedoubleOrPass(int optionIndex, int) {
         d.redoubleRoundPlayerIndex = d.bidWinnerIndex;
         if (TeamPointsUIManager* p = t.teamPoints.get())
             p->SetRoundTypeText(d.bidWinnerIndex % 2 == 0, "4x");
-        if (engine::RectTransform* sign =
-                t.seats[static_cast<size_t>(d.bidWinnerIndex)].x4Sign.get())
-            sign->gameObject().SetActive(true);
+        for (SeatLinks& seat : t.seats) ShowSign(seat.x2Sign.get(), false);
+        ShowSign(t.seats[static_cast<size_t>(d.bidWinnerIndex)].x4Sign.get(), true);
     }
     // The double or re-double banner shows, and its end ends the phase.
     auto done = [this] { gameManager->OnStateComplete(GameState::DoubleRedouble); };
@@ -88,6 +86,7 @@ void ChallengeManager::InitSingleHandOrPass() {
     _singleHandPassCount = 0;
     const float delay = gameManager->gameData.isSeventhCardTrump ? seventhCardDisplaySeconds : 0;
     engine::Log::Info(engine::Cat("__SingleHand: delay = ", delay));
+    for (int s = 0; s < kSeatCount; ++s) ShowCall(*gameManager, s, "");
     const GameData& d = gameManager->gameData;
     if (d.isSeventhCardTrump && d.bidWinnerIndex == 0 && d.seventhCard) {
         if (GameAnimations* a = gameManager->table.gameAnimations.get())

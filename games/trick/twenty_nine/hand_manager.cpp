@@ -13,6 +13,7 @@
 #include "games/trick/twenty_nine/trick_rules.h"
 #include "games/trick/twenty_nine/twenty_nine_audio_clips.h"
 #include "games/trick/twenty_nine/twenty_nine_utility.h"
+#include "games/trick/twenty_nine/ui_manager.h"
 
 namespace TwentyNine {
 
@@ -37,6 +38,7 @@ void HandManager::InitHand() {
 
 void HandManager::AskSeat(int seqIndex) {
     const int seat = handSequence[static_cast<size_t>(seqIndex)];
+    if (UIManager* ui = gameManager->table.uiManager.get()) ui->SetPlayerGlowState(seat);
     gameManager->Seat(seat)->PlayerGivesCard(
         seqIndex, [this](const TwentyNineCard& card, int seq, int player) {
             SetPlayedCardFromPlayer(card, seq, player);

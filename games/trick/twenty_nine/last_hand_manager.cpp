@@ -1,7 +1,10 @@
 #include "games/trick/twenty_nine/last_hand_manager.h"
 
 #include "engine/log.h"
+#include "engine/tweens.h"
 #include "games/trick/twenty_nine/game_manager.h"
+#include "games/trick/twenty_nine/resume_gameplay_manager.h"
+#include "games/trick/twenty_nine/table_links.h"
 
 namespace TwentyNine {
 
@@ -12,7 +15,19 @@ void LastHandManager::SetLastPanelCards(const CardList& cards, const std::vector
     d.lastHandCards = cards;
     d.lastHandSeq = handSeq;
     d.lastHandWinningCardIndex = winningCardIndex;
+    ShowLastTrick(*gameManager);
     ToggleLastHandButton(true);
+}
+
+void LastHandManager::ToggleLastHandButton(bool isActive) {
+    isLastHandButtonShown = isActive;
+    engine::RectTransform* button = gameManager->table.lastHandButton.get();
+    if (!button) return;
+    button->gameObject().SetActive(true);
+    const bool atOnce =
+        gameManager->resumeGameplayManager && gameManager->resumeGameplayManager->isGameResuming;
+    engine::tw::Kill(button);
+    engine::tw::Scale(*button, isActive ? 1.0f : 0.0f, atOnce ? 0.0f : lastHandScaleDur);
 }
 
 }  // namespace TwentyNine

@@ -17,7 +17,9 @@ public:
 
     void SetLastPanelCards(const CardList& cards, const std::vector<int>& handSeq,
                            int winningCardIndex);
-    void ToggleLastHandButton(bool isActive) { isLastHandButtonShown = isActive; }
+    float lastHandScaleDur = 0.35f;
+
+    void ToggleLastHandButton(bool isActive);
 };
 
 }  // namespace TwentyNine

@@ -4,6 +4,7 @@
 #include "games/trick/twenty_nine/bid_system_manager.h"
 #include "games/trick/twenty_nine/challenge_manager.h"
 #include "games/trick/twenty_nine/deck_manager.h"
+#include "games/trick/twenty_nine/game_animations.h"
 #include "games/trick/twenty_nine/game_end_manager.h"
 #include "games/trick/twenty_nine/game_manager.h"
 #include "games/trick/twenty_nine/hand_manager.h"
@@ -17,6 +18,7 @@
 #include "games/trick/twenty_nine/team_points_ui_manager.h"
 #include "games/trick/twenty_nine/trump_manager.h"
 #include "games/trick/twenty_nine/twenty_nine_audio_clips.h"
+#include "games/trick/twenty_nine/ui_manager.h"
 #include "shell/services/ad_manager.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
@@ -148,6 +150,9 @@ void RoundManager::ResetAllData() {
     gameManager->marriageManager->isMarriageAnimationRunning = false;
     gameManager->lastHandManager->ToggleLastHandButton(false);
     for (PlayerAndAI* seat : gameManager->playerScripts) seat->ResetRoundData();
+    if (GameAnimations* a = gameManager->table.gameAnimations.get()) a->HideTrumpCard();
+    if (UIManager* ui = gameManager->table.uiManager.get()) ui->SetPlayerGlowState(-1);
+    if (GameAnimations* a = gameManager->table.gameAnimations.get()) a->FadePeekIcon(false, true);
     if (TeamPointsUIManager* p = gameManager->table.teamPoints.get()) {
         p->ResetScoreTexts();
         p->HideRoundTypeText();

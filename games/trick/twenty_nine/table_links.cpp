@@ -1,6 +1,7 @@
 #include "games/trick/twenty_nine/table_links.h"
 
 #include "engine/log.h"
+#include "engine/tweens.h"
 #include "engine/ui/button.h"
 #include "games/trick/twenty_nine/bid_system_manager.h"
 #include "games/trick/twenty_nine/bid_ui_controller.h"
@@ -38,6 +39,18 @@ bool Resuming(const GameManager& gm) {
 
 }  // namespace
 
+// The table keeps a hidden group inactive as well as transparent.
+void ShowGroup(engine::CanvasGroup* g, bool isOn) {
+    if (!g) return;
+    g->alpha = isOn ? 1.0f : 0.0f;
+    g->gameObject().SetActive(isOn);
+}
+
+// A sign shows while active.
+void ShowSign(engine::RectTransform* t, bool isOn) {
+    if (t) t->gameObject().SetActive(isOn);
+}
+
 std::optional<RoundTargets> TargetsOf(const GameData& d) {
     if (d.IsSingleHand()) return RoundTargets{0, 28};
     if (d.bidWinnerIndex < 0 || d.winningBid < 16) return std::nullopt;
@@ -67,7 +80,12 @@ void LinkTable(GameManager& gm, const TableView& v) {
     t.bidPanel = v.bidHolderCanvasGroup;
     t.lastHandPanel = v.lastHandHolderPanelCanvasGroup;
     t.lastHandButton = v.lastHandButtonTrans;
+    t.lastHandGoldenMask = v.lastHandGoldenMaskTrans;
+    t.deckParent = v.deckParentTransform;
     t.skipHolder = v.skipButtonHolderTrans;
+    t.trumpCard = v.trumpCardButtonTrans;
+    t.trumpCardBack = v.trumpCardBackTrans;
+    t.trumpEyeIcon = v.trumpFlipEyeIconCg;
     for (engine::RectTransform* s : v.lastPanelCardTransforms) t.lastPanelSlots.push_back(s);
     for (engine::Text* s : v.lastHandCardsOrderNumberText) t.lastPanelNumbers.push_back(s);
     for (size_t i = 0; i < v.seats.size(); ++i) {
@@ -179,25 +197,34 @@ engine::RectTransform* CardVisualOf(GameManager& gm, const TwentyNineCard& card)
 void LayDeck(GameManager& gm) {
     TableLinks& t = gm.table;
     ShowRoundSigns(gm);
+    // The viewer's cards come back to the deck with the rest.
+    t.lastPanelCards.clear();
     engine::RectTransform* anchor = t.deckAnchor.get();
     Commons::CardsAnimation* anim = t.cardsAnimation.get();
     if (!anchor || t.cardVisuals.empty()) return;
+    // The pile lies beside the anchor, in the card layer, where the stack's moves expect it.
+    engine::SceneObject* layer = anchor->gameObject().parent();
+    if (!layer) layer = &anchor->gameObject();
     const CardList& deck = gm.deckManager->playingCards;
-    // The top card (dealt first) lies last, on top of the pile.
     for (size_t i = deck.size(); i-- > 0;) {
         engine::RectTransform* v = CardVisualOf(gm, deck[i]);
         if (!v) continue;
         engine::SceneObject& o = v->gameObject();
+        engine::tw::Kill(v);
         o.SetActive(true);
-        o.SetParent(&anchor->gameObject(), false);
+        o.SetParent(layer, false);
         o.SetAsLastSibling();
-        const int fromTop = static_cast<int>(i);
         const engine::Vec2 offset =
-            anim ? anim->GetCardPos(static_cast<int>(deck.size()) - 1 - fromTop) : engine::Vec2{};
-        v->anchoredPosition = offset;
+            anim ? anim->GetCardPos(static_cast<int>(deck.size() - 1 - i)) : engine::Vec2{};
+        v->anchoredPosition = {anchor->anchoredPosition.x + offset.x,
+                               anchor->anchoredPosition.y + offset.y};
         v->localEulerAngles = {0, 0, 0};
         v->localScale = {1, 1, 1};
         if (anim) anim->HideCard(o, 0);
+    }
+    if (UIManager* ui = t.uiManager.get()) {
+        ui->MoveInitShuffleTrans();
+        ui->RepositionShuffleCardsPosition();
     }
 }
 
@@ -241,7 +268,7 @@ void ShowCall(GameManager& gm, int seat, const std::string& text) {
     if (seat < 0 || seat >= kSeatCount) return;
     SeatLinks& l = gm.table.seats[static_cast<size_t>(seat)];
     if (engine::Text* t = l.chatText.get()) t->text = text;
-    if (engine::CanvasGroup* g = l.chatHolder.get()) g->alpha = text.empty() ? 0.0f : 1.0f;
+    ShowGroup(l.chatHolder.get(), !text.empty());
 }
 
 void TogglePanel(GameManager& gm, engine::CanvasGroup* panel, bool isOn) {
@@ -249,7 +276,7 @@ void TogglePanel(GameManager& gm, engine::CanvasGroup* panel, bool isOn) {
     if (Commons::Panels::PanelAnimations* p = gm.table.panels.get()) {
         p->TogglePanel(panel, isOn, true);
     } else {
-        panel->alpha = isOn ? 1.0f : 0.0f;
+        ShowGroup(panel, isOn);
     }
 }
 
@@ -272,16 +299,56 @@ void ShowRoundSigns(GameManager& gm) {
     const GameData& d = gm.gameData;
     for (int s = 0; s < kSeatCount; ++s) {
         SeatLinks& l = gm.table.seats[static_cast<size_t>(s)];
-        if (engine::RectTransform* t = l.dealerSign.get())
-            t->gameObject().SetActive(s == d.dealerIndex);
-        if (engine::RectTransform* t = l.x2Sign.get())
-            t->gameObject().SetActive(s == d.doubleRoundPlayerIndex);
-        if (engine::RectTransform* t = l.x4Sign.get())
-            t->gameObject().SetActive(s == d.redoubleRoundPlayerIndex);
+        ShowSign(l.dealerSign.get(), s == d.dealerIndex);
+        // A re-double's sign takes the place of the double's.
+        ShowSign(l.x2Sign.get(), s == d.doubleRoundPlayerIndex && d.redoubleRoundPlayerIndex == -1);
+        ShowSign(l.x4Sign.get(), s == d.redoubleRoundPlayerIndex);
         const bool tagged = s == d.bidWinnerIndex && d.currGameState > GameState::Bidding;
-        if (engine::CanvasGroup* g = l.bidTag.get()) g->alpha = tagged ? 1.0f : 0.0f;
+        ShowGroup(l.bidTag.get(), tagged);
         if (engine::Text* t = l.bidText.get(); t && tagged) t->text = std::to_string(d.winningBid);
     }
+}
+
+void ShowLastTrick(GameManager& gm) {
+    TableLinks& t = gm.table;
+    const GameData& d = gm.gameData;
+    engine::RectTransform* away = t.deckParent ? t.deckParent.get() : t.deckAnchor.get();
+    for (const auto& old : t.lastPanelCards) {
+        if (!old) continue;
+        if (away) old->gameObject().SetParent(&away->gameObject(), false);
+        old->gameObject().SetActive(false);
+    }
+    t.lastPanelCards.clear();
+    Commons::CardsAnimation* anim = t.cardsAnimation.get();
+    for (size_t i = 0; i < d.lastHandCards.size() && i < d.lastHandSeq.size(); ++i) {
+        const auto seat = static_cast<size_t>(d.lastHandSeq[i]);
+        engine::RectTransform* slot =
+            seat < t.lastPanelSlots.size() ? t.lastPanelSlots[seat].get() : nullptr;
+        engine::RectTransform* v = CardVisualOf(gm, d.lastHandCards[i]);
+        if (!slot || !v) continue;
+        engine::SceneObject& o = v->gameObject();
+        o.SetParent(&slot->gameObject(), false);
+        o.SetActive(true);
+        v->anchoredPosition = {0, 0};
+        v->localScale = {1, 1, 1};
+        v->localEulerAngles = {0, 0, 0};
+        if (anim) anim->FlipCard(o, 0);
+        t.lastPanelCards.push_back(v);
+        if (seat < t.lastPanelNumbers.size()) {
+            if (engine::Text* n = t.lastPanelNumbers[seat].get()) n->text = std::to_string(i + 1);
+        }
+    }
+    const auto w = static_cast<size_t>(d.lastHandWinningCardIndex);
+    engine::RectTransform* mask = t.lastHandGoldenMask.get();
+    if (mask && d.lastHandWinningCardIndex >= 0 && w < t.lastPanelSlots.size() &&
+        t.lastPanelSlots[w]) {
+        mask->anchoredPosition = t.lastPanelSlots[w]->anchoredPosition;
+    }
+}
+
+void ShowTrumpCardBack(GameManager& gm, bool atOnce) {
+    if (GameAnimations* a = gm.table.gameAnimations.get())
+        a->ShowTrumpCardFaceDown(atOnce ? 0 : 0.2f);
 }
 
 void ShowRecordOnTable(GameManager& gm) {
@@ -299,9 +366,14 @@ void ShowRecordOnTable(GameManager& gm) {
         s->SetResumeScore(d.clientTeamData.gameScoreCount, false);
         s->SetResumeScore(d.opponentTeamData.gameScoreCount, true);
     }
-    if (GameAnimations* a = gm.table.gameAnimations.get()) {
-        if (d.trumpCardType != TNCardType::NONE && d.currGameState != GameState::TrumpSelection)
-            a->ShowTrumpOnResume(d);
+    const bool trumpChosen = d.trumpCardType != TNCardType::NONE &&
+                             d.currGameState > GameState::TrumpSelection &&
+                             d.currGameState != GameState::RoundEnd;
+    if (d.currGameState == GameState::CardPlay && !d.lastHandCards.empty()) ShowLastTrick(gm);
+    if (trumpChosen) {
+        ShowTrumpCardBack(gm, true);
+        GameAnimations* a = gm.table.gameAnimations.get();
+        if (a && d.isTrumpShown) a->ShowTrumpOnResume(d);
     }
     TogglePanel(gm, gm.table.resumePanel.get(), true);
 }

@@ -72,7 +72,13 @@ struct TableLinks {
     std::vector<engine::Handle<engine::RectTransform>> lastPanelSlots;
     std::vector<engine::Handle<engine::Text>> lastPanelNumbers;
     engine::Handle<engine::RectTransform> lastHandButton;
+    engine::Handle<engine::RectTransform> lastHandGoldenMask;
+    engine::Handle<engine::RectTransform> deckParent;
+    // The visuals the last-trick viewer shows now.
+    std::vector<engine::Handle<engine::RectTransform>> lastPanelCards;
     engine::Handle<engine::RectTransform> skipHolder;
+    engine::Handle<engine::RectTransform> trumpCard, trumpCardBack;
+    engine::Handle<engine::CanvasGroup> trumpEyeIcon;
 
     // One visual per card of the deck, by CardKey.
     std::map<int, engine::Handle<engine::RectTransform>> cardVisuals;
@@ -102,6 +108,8 @@ engine::RectTransform* CardVisualOf(GameManager& gm, const TwentyNineCard& card)
 void LayDeck(GameManager& gm);
 // A seat's hand in its holder: the human's face up, the bots' face down.
 void LayHand(GameManager& gm, int seat);
+void ShowGroup(engine::CanvasGroup* group, bool isOn);
+void ShowSign(engine::RectTransform* sign, bool isOn);
 // The seat's call bubble shows its text ("" hides it).
 void ShowCall(GameManager& gm, int seat, const std::string& text);
 void TogglePanel(GameManager& gm, engine::CanvasGroup* panel, bool isOn);
@@ -110,6 +118,11 @@ void ShowEmoji(GameManager& gm, Commons::Utilities::Emoji emoji, int seat, int p
 void ShowTeamEmojis(GameManager& gm, bool isWon, bool isTeamPlayer, int percent);
 // The round's signs: the dealer's, and the double, re-double and bid tags put away.
 void ShowRoundSigns(GameManager& gm);
+// The last-trick viewer takes the record's last trick: each card at its seat's slot, numbered in
+// play order, the winner's framed.
+void ShowLastTrick(GameManager& gm);
+// The chosen trump lies face down on the table (at once when resuming).
+void ShowTrumpCardBack(GameManager& gm, bool atOnce);
 // The points display and signs shown again from the record (a resumed match).
 void ShowRecordOnTable(GameManager& gm);
 

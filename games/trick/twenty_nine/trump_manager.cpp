@@ -8,6 +8,7 @@
 #include "games/trick/twenty_nine/player_and_ai.h"
 #include "games/trick/twenty_nine/redeal_rules.h"
 #include "games/trick/twenty_nine/table_links.h"
+#include "games/trick/twenty_nine/ui_manager.h"
 
 namespace TwentyNine {
 
@@ -24,8 +25,18 @@ void TrumpManager::ShowTrumpWindow() {
 void TrumpManager::OnSelectedTrumpCard(TNCardType cardType) {
     if (gameManager->gameData.currGameState != GameState::TrumpSelection) return;
     engine::Log::Info(engine::Cat("__Trump: OnSelectedTrumpCard: Trump selected: ", cardType));
+    TableLinks& t = gameManager->table;
+    if (UIManager* ui = t.uiManager.get()) {
+        ui->SetTrumpLightState(true);
+        ui->SetPlayerGlowState(gameManager->gameData.bidWinnerIndex);
+        engine::Handle<UIManager> light = ui;
+        gameManager->RoundLater(*this, 1.0f, [light] {
+            if (light) light->SetTrumpLightState(false);
+        });
+    }
     SetTrumpCard(cardType);
     if (cardType == TNCardType::SEVENTH) gameManager->gameData.isSeventhCardTrump = true;
+    ShowTrumpCardBack(*gameManager, false);
     gameManager->OnStateComplete(GameState::TrumpSelection);
     ShowTrumpFlipEyeIconIfNecessary(false);
 }
@@ -37,11 +48,13 @@ void TrumpManager::SetTrumpCard(TNCardType cardType) {
     d.trumpCardType = cardType;
 }
 
-void TrumpManager::ShowTrumpFlipEyeIconIfNecessary(bool) {
+void TrumpManager::ShowTrumpFlipEyeIconIfNecessary(bool isResumed) {
     const GameData& d = gameManager->gameData;
     isPeekIconShown = d.bidWinnerIndex == 0 && !d.isTrumpShown &&
                       d.trumpCardType != TNCardType::NONE &&
                       d.trumpCardType != TNCardType::SEVENTH && !d.isSeventhCardTrump;
+    if (GameAnimations* a = gameManager->table.gameAnimations.get())
+        a->FadePeekIcon(isPeekIconShown, isResumed);
 }
 
 void TrumpManager::FlipTrumpCardToShowPlayer() {
