@@ -128,6 +128,41 @@ TEST_F(HumanSeatTest, TheSkipIsShownWhenTheRoundIsDecidedAndPutAwayByTheCard) {
     EXPECT_TRUE(checked) << "the trump was never shown on a human's turn";
 }
 
+// The sibling indexes from the root down: a later path draws over an earlier one.
+std::vector<int> DrawPath(const engine::SceneObject& o) {
+    std::vector<int> path;
+    for (const engine::SceneObject* at = &o; at; at = at->parent())
+        path.insert(path.begin(), at->GetSiblingIndex());
+    return path;
+}
+
+std::string NameOfParent(const engine::SceneObject& o) {
+    return o.parent() ? o.parent()->name : "";
+}
+
+TEST_F(HumanSeatTest, TheSingleHandQuestionDrawsOverTheHumansCards) {
+    bool checked = false;
+    PlaySeat0([&] {
+        Player* human = Game()->clientScript;
+        if (!checked && human->pending() == Player::Request::SingleHand) {
+            checked = true;
+            engine::CanvasGroup* panel = Game()->table.singleHandPanel.get();
+            ASSERT_NE(panel, nullptr);
+            const std::vector<int> panelPath = DrawPath(panel->gameObject());
+            for (const TwentyNineCard& c : human->distributedCardsList) {
+                engine::RectTransform* v = CardVisualOf(*Game(), c);
+                ASSERT_NE(v, nullptr);
+                EXPECT_LT(DrawPath(v->gameObject()), panelPath)
+                    << c.ToString() << " in " << NameOfParent(v->gameObject());
+            }
+        }
+        human->PlayForHuman();
+    });
+    ASSERT_TRUE(StartMatch(kSceneName, 11));
+    PlayUntil([&] { return checked || MatchEnded(); }, 400000);
+    EXPECT_TRUE(checked);
+}
+
 TEST_F(HumanSeatTest, AMarriageOnTheBidWinnersSideReadsReducedEvenAtSixteen) {
     ASSERT_TRUE(StartMatch(kSceneName, 3));
     ASSERT_TRUE(
