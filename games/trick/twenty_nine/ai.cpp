@@ -64,6 +64,7 @@ void AI::SetBid(BidCallback callback, int targetBid) {
     gameManager->RoundLater(*this, t, [this, a, answer] {
         SetMyCall(a.call);
         callText = BidText(a.call);
+        ShowTurn(*gameManager, playerIndex, false);
         answer(a.call);
     });
 }
@@ -106,9 +107,12 @@ void AI::PlayerGivesCard(int seqIndex, GiveCardCallback callback) {
             break;
     }
     RemoveCardFromCollections(choice.card);
+    ShowTurn(*gameManager, playerIndex, true);
     const int seat = playerIndex;
-    gameManager->RoundLater(
-        *this, t, [answer, card = choice.card, seqIndex, seat] { answer(card, seqIndex, seat); });
+    gameManager->RoundLater(*this, t, [this, answer, card = choice.card, seqIndex, seat] {
+        ShowTurn(*gameManager, seat, false);
+        answer(card, seqIndex, seat);
+    });
 }
 
 void AI::ResetRoundData() {

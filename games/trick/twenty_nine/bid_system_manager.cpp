@@ -66,7 +66,6 @@ void BidSystemManager::OnPlayerBid(int bid) {
 void BidSystemManager::OnBidEnd(int bidWinnerIndex) {
     engine::Log::Info(engine::Cat("bid winner index = ", bidWinnerIndex));
     GameData& d = gameManager->gameData;
-    for (int s = 0; s < kSeatCount; ++s) ShowCall(*gameManager, s, "");
     SeatLinks& w = gameManager->table.seats[static_cast<size_t>(bidWinnerIndex)];
     if (engine::Text* t = w.bidText.get()) t->text = std::to_string(d.winningBid);
     ShowGroup(w.bidTag.get(), true);

@@ -28,12 +28,15 @@ void MarriageManager::OnMarriageFound(int playerIndex) {
     engine::Log::Info(
         engine::Cat("__Marriage: gameManager.gameData.marriagePlayerIndex = ", playerIndex));
     engine::Log::Info(engine::Cat("__Marriage: highest bid = ", d.winningBid));
-    const int before = d.winningBid;
+    // The holder's side decides: at 16 a partner's marriage cannot lower the bid, yet it is
+    // still the reduction, not a rise.
+    const bool hasReducedBid = d.bidWinnerIndex >= 0 && playerIndex % 2 == d.bidWinnerIndex % 2;
+    engine::Log::Info(engine::Cat("__Marriage: has reduced bid = ", hasReducedBid));
     d.winningBid = BidAfterMarriage(d.winningBid, d.bidWinnerIndex, playerIndex);
     engine::Log::Info(engine::Cat("__Marriage: new bid = ", d.winningBid));
     TableLinks& t = gameManager->table;
     if (GameAnimations* a = t.gameAnimations.get())
-        a->ShowMarriagePanel(d.trumpCardType, playerIndex, d.winningBid < before);
+        a->ShowMarriagePanel(d.trumpCardType, playerIndex, hasReducedBid);
     if (TeamPointsUIManager* p = t.teamPoints.get())
         p->InitScoreText(d.bidWinnerIndex, d.winningBid);
     if (engine::Text* bidText = t.seats[static_cast<size_t>(d.bidWinnerIndex)].bidText.get())

@@ -142,6 +142,7 @@ void Player::SetPlayerBid(int bid) {
     TwentyNine::TogglePanel(*gameManager, gameManager->table.bidPanel.get(), false);
     callText = bid == kPass ? "PASS" : std::to_string(bid);
     SetMyCall(bid);
+    ShowTurn(*gameManager, playerIndex, false);
     _bidCallback(bid);
 }
 
@@ -184,6 +185,35 @@ void Player::SetPlayableCards(bool isJustRevealedTrump) {
             nonPlayableCardsIndexes.push_back(i);
         }
     }
+    // A whole hand refused restricts nothing.
+    if (nonPlayableCardsIndexes.size() >= distributedCardsList.size())
+        nonPlayableCardsIndexes.clear();
+    const bool trickHasCards = !gameManager->handManager->currBoardPlayedCards.empty();
+    HighlightPlayableCards(trickHasCards ? nonPlayableCardsIndexes : std::vector<int>{});
+}
+
+bool Player::IsFaceDownSeventhCard(const TwentyNineCard& card) const {
+    const GameData& d = Data();
+    return d.isSeventhCardTrump && d.bidWinnerIndex == playerIndex && !d.isTrumpShown &&
+           d.seventhCard && d.seventhCard->TnCardType == card.TnCardType &&
+           d.seventhCard->CardValue == card.CardValue;
+}
+
+void Player::HighlightPlayableCards(const std::vector<int>& nonPlayable) {
+    engine::Log::Info(
+        engine::Cat("__HighlightPlayableCards: Unplayable card index len = ", nonPlayable.size()));
+    Commons::CardBuilder* builder = gameManager->table.cardBuilder.get();
+    const int overlayIndex = builder ? builder->darkOverlayIndex : 4;
+    for (int i = 0; i < static_cast<int>(distributedCardsList.size()); ++i) {
+        const TwentyNineCard& card = distributedCardsList[static_cast<size_t>(i)];
+        if (IsFaceDownSeventhCard(card)) continue;
+        engine::RectTransform* visual = CardVisualOf(*gameManager, card);
+        engine::SceneObject* overlay =
+            visual ? visual->gameObject().GetChild(overlayIndex) : nullptr;
+        if (!overlay) continue;
+        overlay->SetActive(std::find(nonPlayable.begin(), nonPlayable.end(), i) !=
+                           nonPlayable.end());
+    }
 }
 
 void Player::SkipTest() {
@@ -219,7 +249,14 @@ void Player::PlayerGivesCard(int seqIndex, GiveCardCallback callback) {
     _playedCardsSeqIndex = seqIndex;
     _isPlayerTurn = true;
     _revealedThisTurn = false;
+    ShowTurn(*gameManager, playerIndex, true);
     SkipTest();
+    engine::Log::Info(engine::Cat("__SkipGame _isSkipAvailable = ", isSkipAvailable));
+    if (isSkipAvailable) {
+        ShowSkip(*gameManager, skipYouWinOrLoseText, skipReasonText);
+    } else {
+        HideSkip(*gameManager);
+    }
     const GameData& d = Data();
     const CardList& board = gameManager->handManager->currBoardPlayedCards;
     _canShowTrump = !board.empty() && !d.isTrumpShown && IsSuit(d.trumpCardType) &&
@@ -270,6 +307,9 @@ void Player::OnPlayingCardSelect(int handIndex) {
     _canShowTrump = false;
     _isPlayerTurn = false;
     nonPlayableCardsIndexes.clear();
+    HighlightPlayableCards({});
+    ShowTurn(*gameManager, playerIndex, false);
+    HideSkip(*gameManager);
     _giveCardCallback(card, _playedCardsSeqIndex, playerIndex);
 }
 
@@ -284,6 +324,9 @@ void Player::ResetSeventhCardTrump() {
 }
 
 void Player::ResetRoundData() {
+    HighlightPlayableCards({});
+    ShowTurn(*gameManager, playerIndex, false);
+    HideSkip(*gameManager);
     PlayerAndAI::ResetRoundData();
     _pending = Request::None;
     isSelectingPlayingCard = false;

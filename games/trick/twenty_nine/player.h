@@ -60,6 +60,10 @@ private:
     void AskAutoplay();
     PlayContext Context(bool justRevealed) const;
     void SetPlayableCards(bool isJustRevealedTrump);
+    // The listed hand cards show their dark overlay, the others not; the face-down seventh card
+    // keeps its own.
+    void HighlightPlayableCards(const std::vector<int>& nonPlayable);
+    bool IsFaceDownSeventhCard(const TwentyNineCard& card) const;
     void SkipTest();
 
     Request _pending = Request::None;

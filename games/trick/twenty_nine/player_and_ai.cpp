@@ -27,10 +27,12 @@ bool PlayerAndAI::IsPlayerHoldingMarriage(TNCardType trumpSuit) {
 void PlayerAndAI::SetBid(BidCallback, int) {
     callText = "-";
     engine::Log::Info(engine::Cat(gameObject().name, " SetBid"));
+    ShowTurn(*gameManager, playerIndex, true);
 }
 
 void PlayerAndAI::OnBidEnd(int, int) {
     callText.clear();
+    FadeOutCall(*gameManager, playerIndex);
 }
 
 void PlayerAndAI::RemoveCard(const TwentyNineCard& card) {

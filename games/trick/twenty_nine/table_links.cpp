@@ -28,6 +28,8 @@ namespace TwentyNine {
 namespace {
 
 constexpr float kHandMoveSeconds = 0.2f;
+constexpr float kCallFadeSeconds = 0.35f;
+constexpr float kSkipScaleSeconds = 0.35f;
 
 void OnClick(engine::Button* button, std::function<void()> fn) {
     if (button) button->onClick.AddListener(std::move(fn));
@@ -83,6 +85,8 @@ void LinkTable(GameManager& gm, const TableView& v) {
     t.lastHandGoldenMask = v.lastHandGoldenMaskTrans;
     t.deckParent = v.deckParentTransform;
     t.skipHolder = v.skipButtonHolderTrans;
+    t.skipResultText = v.skipYouWinOrLoseText;
+    t.skipReasonText = v.skipReasonText;
     t.trumpCard = v.trumpCardButtonTrans;
     t.trumpCardBack = v.trumpCardBackTrans;
     t.trumpEyeIcon = v.trumpFlipEyeIconCg;
@@ -91,6 +95,7 @@ void LinkTable(GameManager& gm, const TableView& v) {
     for (size_t i = 0; i < v.seats.size(); ++i) {
         const SeatView& s = v.seats[i];
         SeatLinks& l = t.seats[i];
+        l.profile = s.playerProfile;
         l.cardsHolder = s.cardsHolderTrans;
         l.chatHolder = s.chatHolderCanvasGroup;
         l.chatText = s.chatText;
@@ -268,7 +273,49 @@ void ShowCall(GameManager& gm, int seat, const std::string& text) {
     if (seat < 0 || seat >= kSeatCount) return;
     SeatLinks& l = gm.table.seats[static_cast<size_t>(seat)];
     if (engine::Text* t = l.chatText.get()) t->text = text;
+    // A fade still running would hide the new call.
+    if (l.chatHolder) engine::tw::Kill(l.chatHolder.get());
     ShowGroup(l.chatHolder.get(), !text.empty());
+}
+
+void FadeOutCall(GameManager& gm, int seat) {
+    if (seat < 0 || seat >= kSeatCount) return;
+    SeatLinks& l = gm.table.seats[static_cast<size_t>(seat)];
+    if (engine::Text* t = l.chatText.get()) t->text.clear();
+    engine::CanvasGroup* g = l.chatHolder.get();
+    if (!g) return;
+    engine::tw::Kill(g);
+    if (!g->gameObject().activeSelf()) return;
+    engine::Handle<engine::CanvasGroup> group = g;
+    engine::tw::Fade(*g, 0, kCallFadeSeconds)->OnComplete([group] {
+        if (group) group->gameObject().SetActive(false);
+    });
+}
+
+void ShowTurn(GameManager& gm, int seat, bool isOn) {
+    if (seat < 0 || seat >= kSeatCount) return;
+    if (Commons::PlayerProfile* p = gm.table.seats[static_cast<size_t>(seat)].profile.get())
+        p->ToggleIndication(isOn);
+}
+
+void ShowSkip(GameManager& gm, const std::string& result, const std::string& reason) {
+    TableLinks& t = gm.table;
+    if (engine::Text* r = t.skipResultText.get()) r->text = result;
+    if (engine::Text* r = t.skipReasonText.get()) r->text = reason;
+    engine::RectTransform* holder = t.skipHolder.get();
+    if (!holder) return;
+    engine::tw::Kill(holder);
+    holder->gameObject().SetActive(true);
+    holder->localScale = {0, 0, 0};
+    engine::tw::Scale(*holder, 1.0f, kSkipScaleSeconds);
+}
+
+void HideSkip(GameManager& gm) {
+    engine::RectTransform* holder = gm.table.skipHolder.get();
+    if (!holder) return;
+    engine::tw::Kill(holder);
+    holder->localScale = {0, 0, 0};
+    holder->gameObject().SetActive(false);
 }
 
 void TogglePanel(GameManager& gm, engine::CanvasGroup* panel, bool isOn) {

@@ -19,6 +19,7 @@
 #include "engine/ui/graphic.h"
 #include "games/trick/twenty_nine/game_data.h"
 #include "shell/overlay/emoji_manager.h"
+#include "shell/overlay/player_profile.h"
 #include "shell/services/audio_clip.h"
 #include "shell/ui/panel_animations.h"
 
@@ -37,6 +38,7 @@ class GameEndManager;
 struct TableView;
 
 struct SeatLinks {
+    engine::Handle<Commons::PlayerProfile> profile;
     engine::Handle<engine::RectTransform> cardsHolder;
     engine::Handle<engine::CanvasGroup> chatHolder;
     engine::Handle<engine::Text> chatText;
@@ -77,6 +79,7 @@ struct TableLinks {
     // The visuals the last-trick viewer shows now.
     std::vector<engine::Handle<engine::RectTransform>> lastPanelCards;
     engine::Handle<engine::RectTransform> skipHolder;
+    engine::Handle<engine::Text> skipResultText, skipReasonText;
     engine::Handle<engine::RectTransform> trumpCard, trumpCardBack;
     engine::Handle<engine::CanvasGroup> trumpEyeIcon;
 
@@ -112,6 +115,13 @@ void ShowGroup(engine::CanvasGroup* group, bool isOn);
 void ShowSign(engine::RectTransform* sign, bool isOn);
 // The seat's call bubble shows its text ("" hides it).
 void ShowCall(GameManager& gm, int seat, const std::string& text);
+// The call bubble fades out and empties (the auction's end).
+void FadeOutCall(GameManager& gm, int seat);
+// The seat's turn highlight on its widget.
+void ShowTurn(GameManager& gm, int seat, bool isOn);
+// The human's skip control with its two lines, scaled in; or put away.
+void ShowSkip(GameManager& gm, const std::string& result, const std::string& reason);
+void HideSkip(GameManager& gm);
 void TogglePanel(GameManager& gm, engine::CanvasGroup* panel, bool isOn);
 void PlayClip(GameManager& gm, const Commons::AudioClip AudioClipsHolder::*clip);
 void ShowEmoji(GameManager& gm, Commons::Utilities::Emoji emoji, int seat, int percent);
