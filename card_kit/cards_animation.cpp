@@ -31,6 +31,9 @@ engine::SequencePtr TurnCard(engine::SceneObject& card, const char* operation, b
     }
     engine::RectTransform& from = (faceUp ? back : face)->transform();
     engine::RectTransform& to = (faceUp ? face : back)->transform();
+    // A turn still running would keep writing the scales and leave the wrong side showing.
+    engine::tw::Kill(&from);
+    engine::tw::Kill(&to);
     from.localScale = {1, 1, 1};
     to.localScale = {0, 1, 1};
     if (duration <= 0) {

@@ -43,6 +43,7 @@ public:
 
     // Face up: the back narrows to nothing (InExpo), then the face widens (OutExpo), each over
     // half the duration; a zero duration turns it at once. Replays on a card already face up.
+    // Either turn stops one still running on the card (its sequence still completes).
     engine::SequencePtr FlipCard(engine::SceneObject& card, float duration);
     // Face down: the mirror of FlipCard.
     engine::SequencePtr HideCard(engine::SceneObject& card, float duration);

@@ -93,6 +93,34 @@ TEST_F(CardsAnimationTest, AZeroDurationTurnsAtOnce) {
     EXPECT_FLOAT_EQ(BackX(card), 1);
 }
 
+// A table that resets its cards while a turn is still running must end with the side it asked
+// for, and the callback chained on the earlier turn still runs.
+TEST_F(CardsAnimationTest, ALaterTurnReplacesOneStillRunning) {
+    struct Case {
+        bool firstFaceUp;
+        float secondDuration;
+    };
+    for (const Case c : {Case{true, 0}, Case{true, 0.4f}, Case{false, 0}, Case{false, 0.4f}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "first face up " << c.firstFaceUp << ", then " << c.secondDuration << " s");
+        SceneObject& card = NewCard();
+        if (!c.firstFaceUp) anim().FlipCard(card, 0);
+        bool firstDone = false;
+        auto first = c.firstFaceUp ? anim().FlipCard(card, 0.4f) : anim().HideCard(card, 0.4f);
+        first->OnComplete([&] { firstDone = true; });
+        Advance(0.1);
+        if (c.firstFaceUp) {
+            anim().HideCard(card, c.secondDuration);
+        } else {
+            anim().FlipCard(card, c.secondDuration);
+        }
+        Advance(1);
+        EXPECT_TRUE(firstDone);
+        EXPECT_FLOAT_EQ(FaceX(card), c.firstFaceUp ? 0 : 1);
+        EXPECT_FLOAT_EQ(BackX(card), c.firstFaceUp ? 1 : 0);
+    }
+}
+
 TEST_F(CardsAnimationTest, WithoutABuilderATurnLogsAndStillCompletes) {
     SceneObject& card = NewCard();
     Commons::CardBuilder::instance = nullptr;
