@@ -4,7 +4,10 @@
 #include <utility>
 
 #include "engine/log.h"
+#include "engine/runtime.h"
 #include "engine/tweens.h"
+#include "platform/ad_service.h"
+#include "shell/services/ad_manager.h"
 
 namespace Commons {
 namespace {
@@ -28,6 +31,13 @@ std::string ScoreText(double v) {
     return s == "-0" ? "0" : s;
 }
 
+// The house advert on the screen once its close button works, as a player would close it.
+platform::HouseAdvert* CloseableAdvert() {
+    AdManager* ads = AdManager::Instance.get();
+    platform::HouseAdvert* advert = ads && ads->service() ? ads->service()->showing() : nullptr;
+    return advert && advert->canClose() ? advert : nullptr;
+}
+
 }  // namespace
 
 bool AutoplaySeat::IsOn() {
@@ -44,6 +54,16 @@ void AutoplaySeat::SetChooser(std::function<void()> chooser) {
 
 void AutoplaySeat::Awake() {
     Instance = this;
+    // Nobody is there to close adverts: without this one interstitial would cover the table
+    // for the rest of the run. A closeable advert is due at once, so a manual clock stops there.
+    engine::Runtime::Get().AddDueProbe(Life(), [this] {
+        return IsOn() && isActiveAndEnabled() && CloseableAdvert() != nullptr;
+    });
+}
+
+void AutoplaySeat::Update() {
+    if (!IsOn()) return;
+    if (platform::HouseAdvert* advert = CloseableAdvert()) advert->Close();
 }
 
 bool AutoplaySeat::OnHumanTurn() {

@@ -4,7 +4,8 @@
 //
 // A game supports it with one AutoplaySeat on its table: the game sets mPlayForHuman, and its
 // human seat calls OnHumanTurn each time it is asked to act. The game logs each match's end
-// with LogMatchResult.
+// with LogMatchResult. While autoplay is on, the seat also closes each house advert as soon as
+// it may be closed.
 #pragma once
 
 #include <functional>
@@ -32,6 +33,8 @@ public:
     std::function<void()> mPlayForHuman;
 
     void Awake() override;
+    // Closes a house advert once it may be closed.
+    void Update() override;
 
     // Called by the human seat when it is asked to act. With autoplay on, the answer comes on
     // the next frame (never inside the request that asked) and true is returned.

@@ -183,6 +183,24 @@ TEST_F(WholeMatch, ACallbackPlaysSeatZero) {
     EXPECT_EQ(MatchResults().at(0), "__MatchResult: game=StubDice match=1 winner=0 scores=5,0");
 }
 
+TEST_F(WholeMatch, AutoplayClosesAnAdvertOnceItMayCloseAndNotBefore) {
+    ASSERT_TRUE(StartMatch(kDice, 3));
+    Commons::AdManager* ads = Commons::AdManager::Instance.get();
+    ASSERT_TRUE(ads && ads->service());
+    ASSERT_TRUE(rt->RunUntil(
+        [&] {
+            ads->ShowInterstitialAd();
+            return ads->service()->showing() != nullptr;
+        },
+        30));
+    EXPECT_FALSE(ads->service()->showing()->canClose());
+    Advance(0.5);
+    ASSERT_TRUE(ads->service()->showing()) << "closed before its countdown ended";
+    // Only the seat closes it here: nothing else in this test touches the advert.
+    EXPECT_TRUE(rt->RunUntil([&] { return ads->service()->showing() == nullptr; }, 30));
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
 TEST_F(WholeMatch, ASceneWithoutAutoplayLogsSoAndItsHumanWaits) {
     UseTable(false);
     ASSERT_TRUE(StartMatch(kDice, 3));

@@ -316,11 +316,10 @@ void GameAnimations::ShowMarriagePanel(TNCardType marriageTrumpType, int playerI
             builder ? pick(builder->queenSymbols) : nullptr);
     }
     Panel(marriagePanelCanvasGroup.get(), true);
+    // Only the look ends here: the marriage manager's round timer ends the step itself.
     After(marriagePanelScaleDur + 0.2f + marriageShowDur, [this] {
-        SetMarriageAnimDone(gameManager);
         SetDarkBackgroundState(false);
         Panel(marriagePanelCanvasGroup.get(), false);
-        After(0.5f, [this] { ResumeCardSelectionAfterReveal(gameManager); });
     });
 }
 
@@ -375,14 +374,12 @@ void GameAnimations::RevealTrump() {
         tw::Scale(card, 1.6f, trumpScaleDur);
         engine::Log::Info("__Trump: set sequence");
         engine::Handle<engine::RectTransform> cardHandle = &card;
+        // The trump manager's round timer ends the reveal step; this only puts the card back.
         After(trumpResetDelay, [this, cardHandle, p, s] {
-            SetTrumpRevealAnimDone(trumpManager);
             if (!cardHandle) return;
             tw::AnchorPos(*cardHandle, p, trumpScaleDur);
             tw::Scale(*cardHandle, s, trumpScaleDur);
         });
-    } else {
-        After(trumpResetDelay, [this] { SetTrumpRevealAnimDone(trumpManager); });
     }
     engine::Log::Info("__AI Reveal Trump: Revealtrump call done");
 }

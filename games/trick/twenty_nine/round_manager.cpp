@@ -47,10 +47,13 @@ void RoundManager::InitRound(bool isGameDismissed) {
     if (d.currGameState == GameState::RoundBegin && d.currRoundCount != -1) return;
     d.currRoundCount += 1;
     if (!isGameDismissed) {
-        if (!_isInitialRound) _adRoundCount += 1;
-        engine::Log::Info(engine::Cat("_adRoundCount = ", _adRoundCount));
-        if (_adRoundCount >= 3) {
-            _adRoundCount = 0;
+        if (!_isInitialRound) adRoundCount += 1;
+        engine::Log::Info(engine::Cat("adRoundCount = ", adRoundCount));
+        // The match's last round ends on the result panel, which asks for its own advert: one
+        // here would open over it.
+        const bool endsMatch = d.currRoundCount != 0 && ScoreRound(d).isMatchOver;
+        if (adRoundCount >= 3 && !endsMatch) {
+            adRoundCount = 0;
             ++_interstitialsAsked;
             // Adverts are optional at a table: without the manager there is simply none.
             if (Commons::AdManager* ads = Commons::AdManager::Instance.get()) {

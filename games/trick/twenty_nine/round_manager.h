@@ -25,12 +25,13 @@ public:
 
     bool isMatchOver() const { return _isMatchOver; }
     int interstitialsAsked() const { return _interstitialsAsked; }
+    // Scored rounds since the last interstitial; one is asked for at every third.
+    int adRoundCount = 0;
 
 private:
     void OnMatchEnd();
     bool _isRestarting = false;
     bool _isMatchOver = false;
-    int _adRoundCount = 0;
     bool _isInitialRound = true;
     int _interstitialsAsked = 0;
 };

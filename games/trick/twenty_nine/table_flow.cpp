@@ -38,28 +38,12 @@ bool IsGameResuming(const engine::Handle<GameManager>& gameManager) {
     return gm && gm->resumeGameplayManager && gm->resumeGameplayManager->isGameResuming;
 }
 
-void SetTrumpRevealAnimDone(const engine::Handle<TrumpManager>& trumpManager) {
-    if (TrumpManager* tm = trumpManager.get()) tm->isTrumpRevealAnimRunning = false;
-}
-
 void ToggleTrumpFlipEyeIcon(const engine::Handle<TrumpManager>& trumpManager, bool isOn,
                             bool /*isResumed*/) {
     TrumpManager* tm = trumpManager.get();
     if (!tm) return;
     const GameData* data = tm->gameManager ? &tm->gameManager->gameData : nullptr;
     tm->isPeekIconShown = isOn && !(data && data->isTrumpShown);
-}
-
-void SetMarriageAnimDone(const engine::Handle<GameManager>& gameManager) {
-    GameManager* gm = gameManager.get();
-    if (gm && gm->marriageManager) gm->marriageManager->isMarriageAnimationRunning = false;
-}
-
-void ResumeCardSelectionAfterReveal(const engine::Handle<GameManager>& gameManager) {
-    GameManager* gm = gameManager.get();
-    Player* human = gm ? gm->clientScript : nullptr;
-    if (!human || !human->isSelectionStoppedByTrumpReveal) return;
-    human->ResumeSelectionAfterReveal();
 }
 
 bool IsCurrBidAChallenge(const engine::Handle<GameManager>& gameManager) {

@@ -30,14 +30,8 @@ std::vector<engine::RectTransform*> DeckCardVisuals(const engine::Handle<GameMan
 // A saved match is being laid out: no animations.
 bool IsGameResuming(const engine::Handle<GameManager>& gameManager);
 
-// The reveal animation has ended (the bots wait on it).
-void SetTrumpRevealAnimDone(const engine::Handle<TrumpManager>& trumpManager);
 void ToggleTrumpFlipEyeIcon(const engine::Handle<TrumpManager>& trumpManager, bool isOn,
                             bool isResumed);
-// The marriage panel has been shown to its end.
-void SetMarriageAnimDone(const engine::Handle<GameManager>& gameManager);
-// The human paused a card choice for a reveal: let him pick again.
-void ResumeCardSelectionAfterReveal(const engine::Handle<GameManager>& gameManager);
 bool IsCurrBidAChallenge(const engine::Handle<GameManager>& gameManager);
 
 struct SeatShown {

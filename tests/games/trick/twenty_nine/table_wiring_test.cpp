@@ -59,6 +59,34 @@ TEST_F(FlowTest, ShortDeckIsRebuiltAndTheMatchEndRunsOnce) {
     EXPECT_EQ(engine::Log::Count("__MatchResult"), 1);
 }
 
+TEST_F(FlowTest, TheThirdRoundsAdvertIsNotAskedWhenThatRoundEndsTheMatch) {
+    ASSERT_TRUE(StartMatch(kSceneName, 3));
+    ASSERT_TRUE(
+        PlayUntil([] { return Game()->gameData.currGameState == GameState::CardPlay; }, 400000));
+    RoundManager* rounds = Game()->roundManager;
+    // A made bid of 16 at game score 0 plays on; at 5 it ends the match on the result panel.
+    for (int scoreBefore : {0, 5}) {
+        GameData& d = Game()->gameData;
+        d.currGameState = GameState::CardPlay;
+        d.singleHandPlayerIndex = -1;
+        d.bidWinnerIndex = 0;
+        d.winningBid = 16;
+        d.doubleRoundPlayerIndex = d.redoubleRoundPlayerIndex = -1;
+        d.clientTeamData = {scoreBefore, 20};
+        d.opponentTeamData = {0, 8};
+        rounds->adRoundCount = 2;
+        const int asked = rounds->interstitialsAsked();
+        rounds->InitRound(false);
+        const bool ended = scoreBefore == 5;
+        EXPECT_EQ(rounds->isMatchOver(), ended);
+        EXPECT_EQ(rounds->interstitialsAsked(), ended ? asked : asked + 1) << scoreBefore;
+        if (!ended) {
+            ASSERT_TRUE(PlayUntil(
+                [] { return Game()->gameData.currGameState == GameState::CardPlay; }, 400000));
+        }
+    }
+}
+
 TEST_F(FlowTest, ALostSingleHandGetsTheLostFeedbackWhateverItsPoints) {
     ASSERT_TRUE(StartMatch(kSceneName, 3));
     ASSERT_TRUE(
