@@ -284,7 +284,18 @@ void GameManager::SendCard(CardsHolderManager* cardsHolderManager) {
         if (_matchCards.empty()) engine::Log::Error("__Blackjack: the round's deck ran out");
         return;
     }
-    const int index = engine::Random::Range(0, static_cast<int>(_matchCards.size()));
+    int index = -1;
+    while (!mNextCards.empty() && index < 0) {
+        const auto [suit, value] = mNextCards.front();
+        mNextCards.erase(mNextCards.begin());
+        for (std::size_t i = 0; i < _matchCards.size(); ++i) {
+            if (_matchCards[i]->cardType() == suit && _matchCards[i]->value() == value) {
+                index = static_cast<int>(i);
+                break;
+            }
+        }
+    }
+    if (index < 0) index = engine::Random::Range(0, static_cast<int>(_matchCards.size()));
     const auto at = static_cast<std::size_t>(index);
     engine::Handle<engine::RectTransform> visual = _matchCardTransforms[at];
     BlackJackCardPtr card = _matchCards[at];

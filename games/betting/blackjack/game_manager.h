@@ -7,6 +7,8 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "card_kit/cards_helper.h"
 #include "engine/handle.h"
@@ -75,6 +77,8 @@ public:
     engine::Handle<engine::Text> mMatchEndDeclarationText;
     engine::Handle<engine::Image> mMatchEndDeclarationImage;
     engine::Handle<engine::Text> mMatchEndWinningAmountText;
+    // Cards dealt next, in this order, before the random draws resume (tests lay out a hand).
+    std::vector<std::pair<Commons::CardType, int>> mNextCards;
     // The banner's backing colour per MatchEndText.
     std::array<engine::Color, 5> mMatchEndIColor{};
 

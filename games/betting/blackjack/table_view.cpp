@@ -36,19 +36,19 @@ const Color kGold{1.0f, 0.84f, 0.32f, 1};
 const Color kInk{0.29f, 0.20f, 0.13f, 1};
 
 // Places on the 1080 x 1920 portrait table; the top 150 units are the navigation bar's.
-const Vec2 kDeckPos{400, 600};
-const Vec2 kDealerHandPos{0, 420};
-const Vec2 kPlayerHandPos{0, -230};
-const Vec2 kSplitHandPos[2] = {{-255, -230}, {255, -230}};
-const Vec2 kBetSpot{0, 40};
+const Vec2 kDeckPos{360, 650};
+const Vec2 kDealerHandPos{0, 400};
+const Vec2 kPlayerHandPos{0, -260};
+const Vec2 kSplitHandPos[2] = {{-255, -260}, {255, -260}};
+const Vec2 kBetSpot{0, -40};
 const Vec2 kPlaySpot{0, -520};
 const Vec2 kSplitBadgePos[2] = {{-255, -520}, {255, -520}};
 const Vec2 kPlayerChipTarget{0, -900};
 const Vec2 kDealerChipTarget{0, 700};
 constexpr float kCardScale = 1.3f;
 constexpr float kSplitCardScale = 1.1f;
-constexpr float kCardGap = 62;
-constexpr float kSplitCardGap = 46;
+constexpr float kCardGap = 80;
+constexpr float kSplitCardGap = 50;
 const Chips kChips[5] = {50, 100, 250, 500, 1000};
 const Color kChipColor[5] = {Color::Bytes(70, 120, 220), Color::Bytes(220, 60, 60),
                              Color::Bytes(50, 160, 90), Color::Bytes(40, 40, 46),
@@ -128,11 +128,11 @@ TableView BuildTableView(SceneObject* root) {
     AddImage(Stretched("Felt", table), ui.tableFelt);
     AddImage(Stretched("Vignette", table), ui.tableVignette);
     // The table's printed rules, as on a casino cloth.
-    Label(table, "RulePays", "BLACKJACK PAYS 3 TO 2", {0, 160}, {900, 60}, 44,
+    Label(table, "RulePays", "BLACKJACK PAYS 3 TO 2", {0, 180}, {900, 60}, 44,
           Color{1, 0.9f, 0.6f, 0.35f});
-    Label(table, "RuleDealer", "Dealer stands on all 17s", {0, 105}, {900, 50}, 34,
+    Label(table, "RuleDealer", "Dealer stands on all 17s", {0, 135}, {900, 50}, 34,
           Color{1, 1, 1, 0.3f}, false);
-    SceneObject* dealerTag = Child("DealerTag", table, {0, 650}, {260, 60});
+    SceneObject* dealerTag = Child("DealerTag", table, {0, 700}, {260, 60});
     Text* dealerText = Label(dealerTag, "Text", "DEALER", {0, 0}, {260, 56}, 40, kGold);
     Outline(dealerText, 2);
 
@@ -146,7 +146,7 @@ TableView BuildTableView(SceneObject* root) {
     // Hands.
     SceneObject* hands = Stretched("Hands", table);
     const float labelY = cards.cardHeight * kCardScale / 2 + 44;
-    v.dealerHand = BuildHand(hands, "DealerHand", kDealerHandPos, kCardScale, kCardGap, -labelY);
+    v.dealerHand = BuildHand(hands, "DealerHand", kDealerHandPos, kCardScale, kCardGap, labelY);
     v.playerHand = BuildHand(hands, "PlayerHand", kPlayerHandPos, kCardScale, kCardGap, labelY);
     const float splitLabelY = cards.cardHeight * kSplitCardScale / 2 + 44;
     for (int i = 0; i < 2; ++i) {
