@@ -84,6 +84,11 @@ protected:
     void CheckInvariants() {
         GameManager* g = Game();
         if (!g || !Chips_()) return;
+        // A reloaded table keeps its own ledger from its start.
+        if (g != ledgerTable) {
+            ledgerTable = g;
+            startBalance.reset();
+        }
         if (!startBalance) startBalance = Balance() + g->Ledger().staked - g->Ledger().returned;
         std::vector<const CardsHolderManager*> hands{g->mClientCardsHolderManager.get(),
                                                      g->mDealerCardsHolderManager.get()};
@@ -109,6 +114,7 @@ protected:
     }
 
     std::optional<Chips> startBalance;
+    const GameManager* ledgerTable = nullptr;
     std::vector<HandSettlement> settled;
 };
 
