@@ -21,6 +21,8 @@ bool IsFaceDown(const engine::RectTransform& card, const Commons::CardBuilder* b
 
 void CardsHolderManager::Start() {
     if (!_cardsAnimation) _cardsAnimation = Commons::CardsAnimation::instance;
+    // The panel starts only when its first card shows it: then it already holds a card.
+    if (!Cards.empty()) return;
     ToggleCardHolder(false, true);
     if (mCardsText) mCardsText->text = "";
 }
@@ -32,6 +34,8 @@ BlackJackCards CardsHolderManager::CountedCards() const {
 
 void CardsHolderManager::AddCard(engine::RectTransform* cardTrans, BlackJackCardPtr card) {
     if (!cardTrans || !card) return;
+    // The hand's panel is hidden until its first card, so Start may not have run yet.
+    if (!_cardsAnimation) _cardsAnimation = Commons::CardsAnimation::instance;
     const Commons::CardBuilder* builder =
         _cardsAnimation ? _cardsAnimation->cardBuilder.get() : Commons::CardBuilder::instance.get();
     const int overlayIndex = builder ? builder->darkOverlayIndex : 4;

@@ -166,6 +166,9 @@ TableView BuildTableView(SceneObject* root) {
     v.cardBuilder = kit.builder;
     v.cardsAnimation = kit.animation;
     kit.animation->shuffleCardsScale = {0.8f, 0.8f, 1};
+    for (CardsHolderManager* h : {v.dealerHand, v.playerHand, v.splitHands[0], v.splitHands[1]}) {
+        h->_cardsAnimation = kit.animation;
+    }
     // Cards in the hands lie over the deck layer: the hands come after it.
     hands->SetAsLastSibling();
 
