@@ -128,10 +128,8 @@ TableView BuildTableView(SceneObject* root) {
     AddImage(Stretched("Felt", table), ui.tableFelt);
     AddImage(Stretched("Vignette", table), ui.tableVignette);
     // The table's printed rules, as on a casino cloth.
-    Label(table, "RulePays", "BLACKJACK PAYS 3 TO 2", {0, 180}, {900, 60}, 44,
+    Label(table, "Rules", "BLACKJACK PAYS 3 TO 2 - DEALER STANDS ON 17", {0, 212}, {960, 50}, 36,
           Color{1, 0.9f, 0.6f, 0.35f});
-    Label(table, "RuleDealer", "Dealer stands on all 17s", {0, 135}, {900, 50}, 34,
-          Color{1, 1, 1, 0.3f}, false);
     SceneObject* dealerTag = Child("DealerTag", table, {0, 700}, {260, 60});
     Text* dealerText = Label(dealerTag, "Text", "DEALER", {0, 0}, {260, 56}, 40, kGold);
     Outline(dealerText, 2);
@@ -215,7 +213,7 @@ TableView BuildTableView(SceneObject* root) {
     }
 
     // The result banner.
-    SceneObject* banner = Child("ResultBanner", table, {0, 90}, {820, 210});
+    SceneObject* banner = Child("ResultBanner", table, {0, 56}, {820, 210});
     Commons::Widgets::AddImage(banner, art.banner, true);
     engine::Image* bannerImage = banner->GetComponent<engine::Image>();
     v.bannerText = Label(banner, "Result", "", {0, 26}, {740, 110}, 84, Color::White());
