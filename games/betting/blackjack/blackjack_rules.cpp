@@ -43,17 +43,9 @@ const char* PlayerTurnName(PlayerTurn turn) {
 }
 
 int GameData::GetCardsPoints(const BlackJackCards& cards) {
-    int sum = 0;
-    int aces = 0;
-    for (const BlackJackCardPtr& c : cards) {
-        if (!c) continue;
-        if (c->value() == 14) {
-            ++aces;
-        } else {
-            sum += c->Point();
-        }
-    }
-    for (int left = aces - 1; left >= 0; --left) {
+    const SoftRange r = GetSoftRange(cards);
+    int sum = r.min - r.aces * AceMinPoint;
+    for (int left = r.aces - 1; left >= 0; --left) {
         sum += (sum + AceMaxPoint + left <= MaxPoints) ? AceMaxPoint : AceMinPoint;
     }
     return sum;
@@ -70,7 +62,7 @@ SoftRange GameData::GetSoftRange(const BlackJackCards& cards) {
             sum += c->Point();
         }
     }
-    return {sum + aces * AceMinPoint, sum + aces * AceMaxPoint};
+    return {sum + aces * AceMinPoint, sum + aces * AceMaxPoint, aces};
 }
 
 std::string GameData::PointsLabel(const BlackJackCards& cards) {

@@ -44,9 +44,11 @@ enum class PlayerTurn { HIT = 0, STAND = 1, DOUBLE = 2, SPLIT = 3 };
 const char* MatchWinnerName(MatchWinner winner);
 const char* PlayerTurnName(PlayerTurn turn);
 
+// A hand's total with every ace at 1 and with every ace at 11.
 struct SoftRange {
     int min = 0;
     int max = 0;
+    int aces = 0;
 };
 
 class GameData {

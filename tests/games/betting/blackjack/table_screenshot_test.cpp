@@ -95,5 +95,24 @@ TEST_F(TableScreenshot, SettlementBanner) {
     EXPECT_GT(back.g, back.r + 0.15f);
 }
 
+class RefillScreenshot : public TableScreenshot {
+protected:
+    void SetUp() override {
+        engine::Prefs::SetInt64(ClientChipManager::ClientChipCountStoreKey, 40);
+        TableScreenshot::SetUp();
+    }
+};
+
+TEST_F(RefillScreenshot, RefillPanel) {
+    ASSERT_TRUE(WaitRefillPanel());
+    Settle();
+    Save("bj_refill");
+    const engine::sdl::Capture shot = engine::sdl::CaptureFrame();
+    // The panel's cream card over the darkened table.
+    const Color panel = At(shot, Seat()->mWatchAdForCoinsPanelCg->transform(), {-300, 120});
+    EXPECT_GT(Brightness(panel), 2.4f);
+    EXPECT_EQ(Balance(), 40);
+}
+
 }  // namespace
 }  // namespace blackjack_testing
