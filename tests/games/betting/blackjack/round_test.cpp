@@ -156,5 +156,41 @@ TEST_F(RoundTest, TheBetStaysForTheNextRoundWithDealAndClearOnly) {
     EXPECT_FALSE(Bet()->mChipBetButtonsHolderCg->gameObject().activeSelf());
 }
 
+TEST_F(RoundTest, TurnButtonsTakeTheirSlotsInOrder) {
+    const PlayerUIManager* bar = nullptr;
+    auto placed = [&bar](int turn) -> const engine::RectTransform* {
+        const engine::RectTransform* t[4] = {
+            bar->mHitButtonTrans.get(), bar->mStandButtonTrans.get(), bar->mDoubleButtonTrans.get(),
+            bar->mSplitButtonTrans.get()};
+        return t[turn]->gameObject().activeSelf() ? t[turn] : nullptr;
+    };
+    auto at = [&placed](int turn) { return placed(turn)->anchoredPosition; };
+    // 5 + 5: Hit, Double, Split, Stand in the four slots.
+    BetAndDeal({1}, {S(10), S(5), S(7), H(5), H(3), C(4), D(9)});
+    ASSERT_TRUE(WaitTurn());
+    bar = Bar();
+    EXPECT_EQ(at(0), bar->mFourButtonPositionTransforms[0]);
+    EXPECT_EQ(at(2), bar->mFourButtonPositionTransforms[1]);
+    EXPECT_EQ(at(3), bar->mFourButtonPositionTransforms[2]);
+    EXPECT_EQ(at(1), bar->mFourButtonPositionTransforms[3]);
+    // After a split: Hit and Stand in the middle two.
+    Press(PlayerTurn::SPLIT);
+    ASSERT_TRUE(WaitTurn());
+    EXPECT_EQ(placed(2), nullptr);
+    EXPECT_EQ(placed(3), nullptr);
+    EXPECT_EQ(at(0), bar->mFourButtonPositionTransforms[1]);
+    EXPECT_EQ(at(1), bar->mFourButtonPositionTransforms[2]);
+    Press(PlayerTurn::STAND);
+    Press(PlayerTurn::STAND);
+    ASSERT_TRUE(RoundEnds());
+    // 6 + 5: Hit, Double, Stand in the three slots.
+    BetAndDeal({}, {S(10), S(6), S(7), H(5)});
+    ASSERT_TRUE(WaitTurn());
+    EXPECT_EQ(placed(3), nullptr);
+    EXPECT_EQ(at(0), bar->mThreeButtonPositionTransforms[0]);
+    EXPECT_EQ(at(2), bar->mThreeButtonPositionTransforms[1]);
+    EXPECT_EQ(at(1), bar->mThreeButtonPositionTransforms[2]);
+}
+
 }  // namespace
 }  // namespace blackjack_testing
