@@ -140,6 +140,18 @@ TEST_F(FlowTest, ARewardedAdvertClosedWithoutItsRewardBringsThePanelBack) {
     EXPECT_EQ(Balance(), 5000);
 }
 
+TEST_F(FlowTest, AutoplayWatchesTheRewardedAdvertToItsRewardAndPlaysOn) {
+    engine::Prefs::SetInt64(kKey, 40);
+    ASSERT_TRUE(Open(3, true));
+    // Frames as the program runs them, no advert closed for the seat.
+    for (int i = 0; i < 60 * 90 && Game()->RoundsPlayed() < 1; ++i) {
+        rt->FrameMicros(engine::ToMicros(1.0 / 60));
+    }
+    EXPECT_EQ(Game()->RoundsPlayed(), 1);
+    EXPECT_EQ(Chips_()->RefilledChips(), 4960);
+    EXPECT_TRUE(LoggedContaining("Give Reward"));
+}
+
 TEST_F(FlowTest, LeavingOrReplayingMidRoundLeavesNothingBehind) {
     ASSERT_TRUE(Open(4, true));
     // In the middle of the deal: the player holds one card.
