@@ -77,8 +77,6 @@ void SplitManager::GiveSplitTurn() {
     }
     CardsHolderManager* hand =
         mSplitPlayerICardsHolderManager[static_cast<std::size_t>(current)].get();
-    CardsHolderManager* other =
-        mSplitPlayerICardsHolderManager[static_cast<std::size_t>(1 - current)].get();
     if (!hand) return;
     engine::Handle<SplitManager> self(this);
     auto give = [self, current] {
@@ -96,7 +94,6 @@ void SplitManager::GiveSplitTurn() {
                 h);
         }
     };
-    (void)other;
     if (hand->Cards.size() == 1 && _gameManager) {
         _gameManager->SendCard(hand);
         Invoke(give, hand->mCardMoveDur);

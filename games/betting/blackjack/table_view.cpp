@@ -38,11 +38,11 @@ const Color kInk{0.29f, 0.20f, 0.13f, 1};
 // Places on the 1080 x 1920 portrait table; the top 150 units are the navigation bar's.
 const Vec2 kDeckPos{360, 650};
 const Vec2 kDealerHandPos{0, 400};
-const Vec2 kPlayerHandPos{0, -260};
-const Vec2 kSplitHandPos[2] = {{-255, -260}, {255, -260}};
+const Vec2 kPlayerHandPos{0, -285};
+const Vec2 kSplitHandPos[2] = {{-255, -285}, {255, -285}};
 const Vec2 kBetSpot{0, -40};
-const Vec2 kPlaySpot{0, -520};
-const Vec2 kSplitBadgePos[2] = {{-255, -520}, {255, -520}};
+const Vec2 kPlaySpot{0, -545};
+const Vec2 kSplitBadgePos[2] = {{-255, -545}, {255, -545}};
 const Vec2 kPlayerChipTarget{0, -900};
 const Vec2 kDealerChipTarget{0, 700};
 constexpr float kCardScale = 1.3f;
