@@ -1,6 +1,7 @@
 // The settings store of the running app, by key: what survives between runs.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,12 @@ public:
     }
     static void SetInt(std::string_view key, int value) {
         Runtime::Get().store().SetInt(key, value);
+    }
+    static std::int64_t GetInt64(std::string_view key, std::int64_t fallback = 0) {
+        return Runtime::Get().store().GetInt64(key, fallback);
+    }
+    static void SetInt64(std::string_view key, std::int64_t value) {
+        Runtime::Get().store().SetInt64(key, value);
     }
     static float GetFloat(std::string_view key, float fallback = 0) {
         return Runtime::Get().store().GetFloat(key, fallback);

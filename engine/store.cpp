@@ -261,6 +261,19 @@ void Store::SetInt(std::string_view key, int value) {
     Put(_put, key, kInt, sqlite3_bind_int(_put, 3, value));
 }
 
+std::int64_t Store::GetInt64(std::string_view key, std::int64_t fallback) {
+    if (_db == nullptr) return fallback;
+    Use use(_get);
+    if (!BindGet(_get, key, kInt) || !FindRow(_get, key)) return fallback;
+    return sqlite3_column_int64(_get, 0);
+}
+
+void Store::SetInt64(std::string_view key, std::int64_t value) {
+    if (_db == nullptr) return;
+    Use use(_put);
+    Put(_put, key, kInt, sqlite3_bind_int64(_put, 3, value));
+}
+
 float Store::GetFloat(std::string_view key, float fallback) {
     if (_db == nullptr) return fallback;
     Use use(_get);

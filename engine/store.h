@@ -2,6 +2,7 @@
 // an SQLite file. Every write is committed at once. Failures are error lines and fallback results.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,6 +28,9 @@ public:
     // A read returns the fallback when the key is missing or holds a value of another type.
     int GetInt(std::string_view key, int fallback = 0);
     void SetInt(std::string_view key, int value);
+    // The same integer values at their full 64 bits (GetInt keeps only what an int holds).
+    std::int64_t GetInt64(std::string_view key, std::int64_t fallback = 0);
+    void SetInt64(std::string_view key, std::int64_t value);
     float GetFloat(std::string_view key, float fallback = 0);
     void SetFloat(std::string_view key, float value);
     std::string GetString(std::string_view key, std::string_view fallback = "");

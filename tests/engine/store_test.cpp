@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -73,6 +74,23 @@ TEST(StoreTest, ValuesReadBackOnlyAsTheTypeLastWritten) {
     EXPECT_EQ(store->GetFloat("missing"), 0.0f);
     EXPECT_EQ(store->GetString("missing"), "");
     EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST(StoreTest, SixtyFourBitIntegersKeepEveryBitAndShareTheIntType) {
+    auto store = Store::OpenMemory();
+    const std::int64_t big = std::int64_t{1} << 40;
+    store->SetInt64("big", big);
+    store->SetInt64("max", std::numeric_limits<std::int64_t>::max());
+    store->SetInt("small", -7);
+    store->SetString("text", "12");
+    EXPECT_EQ(store->GetInt64("big"), big);
+    EXPECT_EQ(store->GetInt64("max"), std::numeric_limits<std::int64_t>::max());
+    // A value stored as an int reads back as a 64-bit one, and a small 64-bit one as an int.
+    EXPECT_EQ(store->GetInt64("small"), -7);
+    store->SetInt64("fits", 5000);
+    EXPECT_EQ(store->GetInt("fits"), 5000);
+    EXPECT_EQ(store->GetInt64("text", 3), 3);
+    EXPECT_EQ(store->GetInt64("missing", 4), 4);
 }
 
 TEST(StoreTest, HasAndDeleteWorkByKeyWhateverTheType) {
