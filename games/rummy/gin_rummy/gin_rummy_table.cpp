@@ -245,17 +245,17 @@ GinRummyTable BuildGinRummyTable(SceneObject* root) {
     auto* toastCg = Hidden(toast);
 
     // The round-over board.
-    SceneObject* boardRoot = Child("RoundOverBoard", table, {0, 170}, {1060, 1000});
+    SceneObject* boardRoot = Child("RoundOverBoard", table, {0, 105}, {1060, 1070});
     AddImage(boardRoot, ui.darkPanel, true)->color = Color{1, 1, 1, 0.94f};
     auto* boardCg = Hidden(boardRoot);
-    Text* title = Label(boardRoot, "Title", "", {0, 430}, {980, 70}, 46, kGold);
+    Text* title = Label(boardRoot, "Title", "", {0, 470}, {980, 70}, 46, kGold);
     Outline(title, 2);
     const char* rowNames[2] = {"YOU", "OPPONENT"};
-    const float rowY[2] = {-40, 250};
+    const float rowY[2] = {-70, 285};
     for (int s = 0; s < 2; ++s) {
         const auto i = static_cast<std::size_t>(s);
         Label(boardRoot, std::string("RowName") + std::to_string(s), rowNames[s],
-              {0, rowY[i] + 120}, {400, 44}, 34, Color{1, 1, 1, 0.8f});
+              {0, rowY[i] + 108}, {400, 44}, 34, Color{1, 1, 1, 0.8f});
         SceneObject* row =
             Child(std::string("Row") + std::to_string(s), boardRoot, {0, rowY[i]}, {10, 10});
         uim->mRoundOverPlayerICardsHolderTrans[i] = &row->transform();
@@ -265,22 +265,22 @@ GinRummyTable BuildGinRummyTable(SceneObject* root) {
         uim->mRoundOverPlayerILastGroupBackgroundTrans[i] = &bg->transform();
         Text* dw = nullptr;
         SceneObject* badge = Badge(boardRoot, std::string("DeadwoodBadge") + std::to_string(s),
-                                   "DEADWOOD", {0, rowY[i] - 145}, {200, 90}, &dw);
+                                   "DEADWOOD", {0, rowY[i] - 148}, {200, 90}, &dw);
         uim->mRoundOverPlayerIDeadwoodCountHolderCg[i] = Hidden(badge);
         uim->mRoundOverPlayerIDeadwoodCountText[i] = dw;
     }
     Text* total = nullptr;
-    SceneObject* totalBadge = Badge(boardRoot, "RoundPoints", "ROUND POINTS", {0, -330}, {260, 110},
+    SceneObject* totalBadge = Badge(boardRoot, "RoundPoints", "ROUND POINTS", {0, -400}, {260, 110},
                                     &total, Color{0.1f, 0.35f, 0.18f, 0.95f});
     uim->mRoundOverTotalScoreHolderCg = Hidden(totalBadge);
     uim->mRoundOverTotalScoreText = total;
     Text* ginBonus = nullptr;
-    SceneObject* ginBadge = Badge(boardRoot, "GinBonus", "GIN BONUS", {330, -330}, {220, 100},
+    SceneObject* ginBadge = Badge(boardRoot, "GinBonus", "GIN BONUS", {330, -400}, {220, 100},
                                   &ginBonus, Color{0.55f, 0.38f, 0.05f, 0.95f});
     ginBonus->text = "+25";
     uim->mRoundOverGinBonusHolderCg = Hidden(ginBadge);
     Text* knockBonus = nullptr;
-    SceneObject* knockBadge = Badge(boardRoot, "UndercutBonus", "UNDERCUT", {330, -330}, {220, 100},
+    SceneObject* knockBadge = Badge(boardRoot, "UndercutBonus", "UNDERCUT", {330, -400}, {220, 100},
                                     &knockBonus, Color{0.55f, 0.38f, 0.05f, 0.95f});
     knockBonus->text = "+25";
     uim->mRoundOverKnockBonusHolderCg = Hidden(knockBadge);
@@ -302,6 +302,12 @@ GinRummyTable BuildGinRummyTable(SceneObject* root) {
     v.lobbyButton = Commons::AddResultButton(*scoreboard->mButtonsHolderCg, "Lobby", false);
     v.playAgainButton = Commons::AddResultButton(*scoreboard->mButtonsHolderCg, "Play Again", true);
     if (engine::Text* column = scoreboard->mThirdColumnTopText.get()) column->text = "Points";
+    // Continue shows alone and the other two together: each set centred in the row.
+    const float step = v.playAgainButton->transform().anchoredPosition.x -
+                       v.lobbyButton->transform().anchoredPosition.x;
+    v.continueButton->transform().anchoredPosition = {0, 0};
+    v.lobbyButton->transform().anchoredPosition = {-step / 2, 0};
+    v.playAgainButton->transform().anchoredPosition = {step / 2, 0};
 
     // Seats' components.
     auto* human = humanSeat->AddComponent<Player>();
@@ -318,7 +324,7 @@ GinRummyTable BuildGinRummyTable(SceneObject* root) {
     human->mPointCountText = humanPoints;
     human->mPointsHolderTrans = &humanPointsHolder->transform();
     human->mPointsHolderGameplayPos = kHumanPoints;
-    human->mPointsHolderRoundOverPos = kHumanPoints;
+    human->mPointsHolderRoundOverPos = {kHumanPoints.x, -520};
     human->mCardComboHighlightManager = highlight;
     human->mBoardCardsManager = board;
     human->mInputHandler = input;

@@ -201,7 +201,10 @@ void CardComboHighlightManager::ShowCardColor(engine::RectTransform* cardTrans, 
         engine::Image* img = it->second[k].get();
         if (!img) continue;
         engine::tw::Kill(img);
-        engine::Color c = k == 0 ? color : engine::Color{1, 1, 1, 1};
+        // The core is a lighter shade of the strip.
+        engine::Color c =
+            k == 0 ? color
+                   : engine::Color{(color.r + 1) / 2, (color.g + 1) / 2, (color.b + 1) / 2, 1};
         c.a = 0;
         img->color = c;
         img->gameObject().SetActive(true);

@@ -269,7 +269,9 @@ void Player::TradeCard(std::function<void()> callback) {
     AskAutoplay();
 }
 
-void Player::DiscardCard(const CardPair& pair) {
+void Player::DiscardCard(const CardPair& given) {
+    // A copy: the pair given may be an entry of the hand, which the removal below shifts.
+    const CardPair pair = given;
     const int extra = mBoardCardsManager ? mBoardCardsManager->mCardCountPerPlayer + 1 : 11;
     if (!pair.card || static_cast<int>(PlayerCardTransToCardList.size()) != extra) return;
     if (GetIndexOfCard(PlayerCardTransToCardList, pair.card) < 0) return;

@@ -49,7 +49,7 @@ public:
 
     // The handlers.
     void DoBestSort(bool shouldSort);
-    void DiscardCard(const CardPair& pair);
+    void DiscardCard(const CardPair& given);
     void RepositionCards(const engine::RectTransform* ignoreCardTrans);
     void OnGinOrKnockButtonClick(bool isGin);
     void LoseTurn(float delay);
