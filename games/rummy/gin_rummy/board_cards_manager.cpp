@@ -27,10 +27,10 @@ void AddGroupStrip(engine::RectTransform& view, const Commons::CardBuilder& buil
     const Commons::CardArt& cards = Commons::CardArt::Get();
     const engine::SpritePtr& white = Commons::UiArt::Get().whitePixel;
     engine::SceneObject* strip = Commons::Widgets::Child(
-        "GroupStrip", front, {0, -cards.cardHeight / 2 + 16}, {cards.cardWidth - 22, 16});
+        "GroupStrip", front, {0, -cards.cardHeight / 2 + 18}, {cards.cardWidth - 22, 22});
     Commons::Widgets::AddImage(strip, white);
     engine::SceneObject* core =
-        Commons::Widgets::Child("Core", strip, {0, 0}, {cards.cardWidth - 30, 6});
+        Commons::Widgets::Child("Core", strip, {0, 0}, {cards.cardWidth - 34, 8});
     Commons::Widgets::AddImage(core, white);
     strip->SetActive(false);
 }

@@ -245,10 +245,10 @@ GinRummyTable BuildGinRummyTable(SceneObject* root) {
     auto* toastCg = Hidden(toast);
 
     // The round-over board.
-    SceneObject* boardRoot = Child("RoundOverBoard", table, {0, 105}, {1060, 1070});
+    SceneObject* boardRoot = Child("RoundOverBoard", table, {0, 75}, {1060, 1030});
     AddImage(boardRoot, ui.darkPanel, true)->color = Color{1, 1, 1, 0.94f};
     auto* boardCg = Hidden(boardRoot);
-    Text* title = Label(boardRoot, "Title", "", {0, 470}, {980, 70}, 46, kGold);
+    Text* title = Label(boardRoot, "Title", "", {0, 455}, {980, 70}, 46, kGold);
     Outline(title, 2);
     const char* rowNames[2] = {"YOU", "OPPONENT"};
     const float rowY[2] = {-70, 285};
