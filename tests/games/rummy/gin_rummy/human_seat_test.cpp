@@ -1,5 +1,8 @@
 // The human's seat and the bot at the real table, without autoplay: the first turn's limits,
 // the timer's automatic play, a knock pressed twice, and the bot's gin test.
+#include "engine/input.h"
+#include "engine/screen.h"
+#include "engine/ui/screen_space.h"
 #include "tests/games/rummy/gin_rummy/cards_fixture.h"
 #include "tests/games/rummy/gin_rummy/flow_fixture.h"
 
@@ -171,6 +174,50 @@ TEST_F(FlowTest, LeavingOrReplayingMidDealLeavesNothingBehind) {
     for (int i = 0; i < 300; ++i) Step();
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
     EXPECT_EQ(engine::Log::Count("__InitRound: round 1"), 2);
+}
+
+}  // namespace
+}  // namespace gin_rummy_testing
+
+namespace gin_rummy_testing {
+namespace {
+
+// A person's taps and drags, through the pointer: the up-card taken by a tap, then a hand card
+// dragged onto the open pile.
+TEST_F(FlowTest, APointerTakesTheUpCardAndDragsADiscardOntoThePile) {
+    engine::Screen::SetSize(720, 1280);
+    ASSERT_TRUE(OpenUntilHumanTurn(4));
+    PlayUntil([] { return false; }, 30);
+    auto press = [this](engine::Vec2 at) {
+        engine::Input::InjectPointer(engine::PointerPhase::Down, at);
+        rt->Frame(1.0 / 60);
+    };
+    auto release = [this](engine::Vec2 at) {
+        engine::Input::InjectPointer(engine::PointerPhase::Up, at);
+        rt->Frame(1.0 / 60);
+    };
+    const CardPair up = Board()->GetDiscardedDeckCard(false);
+    const engine::Vec2 pile = engine::ScreenPointOf(up.view->gameObject());
+    press(pile);
+    release(pile);
+    ASSERT_EQ(Human()->PlayerCardTransToCardList.size(), 11u);
+    // The hand settles, then its last card goes onto the pile.
+    PlayUntil([] { return !Human()->mInputHandler->mIsCardMoving; }, 600);
+    PlayUntil([] { return false; }, 40);
+    const CardPair last = Human()->PlayerCardTransToCardList.back();
+    const engine::Vec2 from = engine::ScreenPointOf(last.view->gameObject());
+    press(from);
+    for (int i = 1; i <= 10; ++i) {
+        const float t = static_cast<float>(i) / 10;
+        engine::Input::InjectPointer(engine::PointerPhase::Move, {from.x + (pile.x - from.x) * t,
+                                                                  from.y + (pile.y - from.y) * t});
+        rt->Frame(1.0 / 60);
+    }
+    release(pile);
+    EXPECT_EQ(Human()->PlayerCardTransToCardList.size(), 10u);
+    ASSERT_FALSE(Board()->_discarded.empty());
+    EXPECT_EQ(Board()->_discarded.back().card, last.card);
+    EXPECT_FALSE(Human()->mIsPlayersTurn);
 }
 
 }  // namespace
