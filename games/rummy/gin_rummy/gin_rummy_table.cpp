@@ -16,6 +16,7 @@
 #include "games/rummy/gin_rummy/player_ui_manager.h"
 #include "games/rummy/gin_rummy/timer_manager.h"
 #include "games/rummy/gin_rummy/ui_manager.h"
+#include "shell/art/sounds.h"
 #include "shell/art/table_art.h"
 #include "shell/art/ui_art.h"
 #include "shell/overlay/emoji_manager.h"
@@ -351,6 +352,8 @@ GinRummyTable BuildGinRummyTable(SceneObject* root) {
     game->mContinueButtonGo = &v.continueButton->gameObject();
     game->mLobbyButtonGo = &v.lobbyButton->gameObject();
     game->mPlayAgainButtonGo = &v.playAgainButton->gameObject();
+    game->mWrongPickAudioClip.mClip = Commons::Sounds::Get().click.get();
+    game->mLastCardDiscardAudioClip.mClip = Commons::Sounds::Get().cardDiscard.get();
     pvp->mPlayerProfiles = {humanProfile, botProfile};
     pvp->mScoreboardLastColumnName = "Points";
     pvp->mIsScoreboardGameEnd = true;

@@ -7,6 +7,7 @@
 namespace GinRummy {
 
 void TimerManager::Start() {
+    if (engine::Image* fill = mTimerSliderFillImage.get()) fill->color = mClientFillColor;
     SetValue(static_cast<float>(mTimerDur));
 }
 
