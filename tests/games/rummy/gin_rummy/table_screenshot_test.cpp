@@ -82,8 +82,12 @@ TEST_F(TableScreenshot, TurnRoundOverAndScoreboard) {
     ASSERT_TRUE(PlayUntil([] { return engine::Log::Count("__ShowScoreboard") > 0; }, 60000));
     PlayUntil([] { return false; }, 40);
     Save("gin_scoreboard");
-    EXPECT_TRUE(Game()->mContinueButtonGo->activeSelf() ||
-                Game()->mPlayAgainButtonGo->activeSelf());
+    // Both seats are still short of 50 after one round: Continue alone.
+    ASSERT_LT(Human()->mPointCount, 50);
+    ASSERT_LT(Bot()->mPointCount, 50);
+    EXPECT_TRUE(Game()->mContinueButtonGo->activeSelf());
+    EXPECT_FALSE(Game()->mPlayAgainButtonGo->activeSelf());
+    EXPECT_FALSE(Game()->mLobbyButtonGo->activeSelf());
     EXPECT_EQ(Game()->mScoreboardManager->mScoreboardHolderCg->alpha, 1.0f);
 }
 

@@ -19,6 +19,13 @@ TEST_P(WholeMatch, EndsAtFiftyWithSoundRoundsAndCards) {
     const int w = lastRound.winner;
     EXPECT_EQ((w == 0 ? p0 : p1), pointsBefore[static_cast<std::size_t>(w)] + lastRound.total());
     EXPECT_EQ((w == 0 ? p1 : p0), pointsBefore[static_cast<std::size_t>(1 - w)]);
+    // The scoreboard offers Lobby and Play Again, its rows ranked by the points.
+    EXPECT_FALSE(g->mContinueButtonGo->activeSelf());
+    EXPECT_TRUE(g->mLobbyButtonGo->activeSelf());
+    EXPECT_TRUE(g->mPlayAgainButtonGo->activeSelf());
+    EXPECT_EQ(g->mGameOverPvpDataHolder->mPlayerIScore,
+              (std::vector<float>{static_cast<float>(p0), static_cast<float>(p1)}));
+    EXPECT_EQ(g->mGameOverPvpDataHolder->mRankIPlayerIndex.front(), p0 < p1 ? 1 : 0);
     EXPECT_GT(turns, rounds);
     EXPECT_EQ(rounds, g->mRoundCount);
     for (int s = 0; s < 2; ++s) {
