@@ -23,6 +23,8 @@ void InputHandler::OnDestroy() {
 void InputHandler::OnPointerDown(const CardPair& cardTransToCard) {
     if (!mGameManager || !mPlayer || !cardTransToCard.card) return;
     if (mGameManager->GetGameStatus() == GameStatus::ROUND_OVER) return;
+    // While the hand is being dealt nothing responds.
+    if (mPlayer->IsInitialDistribution) return;
     const CardHolder holder = cardTransToCard.card->CardHolder;
     if (mPlayer->mIsTakingCard) {
         if (holder == CardHolder::HIDDEN_DECK && mPlayer->mIsFirstTurn) {

@@ -353,7 +353,7 @@ void UIManager::MoveTotalWinScoreToPlayer(int total) {
     const engine::Vec3 home = t.position();
     engine::Handle<engine::CanvasGroup> h(badge);
     engine::tw::Move(t, target->transform().position(), 0.7f)
-        ->OnComplete([h, home, seat, total, done, this] {
+        ->OnComplete([h, home, seat, total, done] {
             seat->AddPointScoreText(total, done);
             engine::CanvasGroup* b = h.get();
             if (!b) return;
@@ -365,7 +365,6 @@ void UIManager::MoveTotalWinScoreToPlayer(int total) {
                     c->transform().localScale = {1, 1, 1};
                 }
             });
-            (void)this;
         });
     engine::tw::Scale(t, 1.1f, 0.14f);
 }

@@ -222,3 +222,25 @@ TEST_F(FlowTest, APointerTakesTheUpCardAndDragsADiscardOntoThePile) {
 
 }  // namespace
 }  // namespace gin_rummy_testing
+
+namespace gin_rummy_testing {
+namespace {
+
+TEST_F(FlowTest, TouchesDuringTheDealDoNothing) {
+    ASSERT_TRUE(OpenScene(kSceneName));
+    ASSERT_TRUE(
+        PlayUntil([] { return Human() && !Human()->PlayerCardTransToCardList.empty(); }, 20000));
+    ASSERT_TRUE(Human()->IsInitialDistribution);
+    InputHandler* input = Human()->mInputHandler;
+    input->OnPointerDown(Human()->PlayerCardTransToCardList.front());
+    EXPECT_FALSE(input->mIsDrag);
+    input->OnDrag({0, 0});
+    input->OnPointerUp();
+    EXPECT_EQ(engine::Log::Count("__MakePlayerTrade"), 0);
+    ASSERT_TRUE(PlayUntil([] { return Human()->mIsPlayersTurn; }, 20000));
+    EXPECT_EQ(Human()->PlayerCardTransToCardList.size(), 10u);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace gin_rummy_testing
