@@ -3,6 +3,7 @@
 #include "card_kit/playing_card_demo.h"
 #include "engine/scene.h"
 #include "games/betting/blackjack/blackjack_scene.h"
+#include "games/rummy/gin_rummy/gin_rummy_scene.h"
 #include "games/trick/twenty_nine/twenty_nine_scene.h"
 #include "shell/lobby/shell_scenes.h"
 
@@ -14,6 +15,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     // The games, in lobby order: one Register entry each (its scene and its lobby tile), from
     // the scene file of games/<group>/<game>/.
     TwentyNine::RegisterTwentyNine(scenes);
+    GinRummy::RegisterGinRummy(scenes);
     Blackjack::RegisterBlackjack(scenes);
 }
 

@@ -1,0 +1,74 @@
+// The human's seat (seat 0): ten cards fanned on an arc, grouped by the best sort into melds and
+// one deadwood group marked by colour strips, the deadwood shown as "n/10", knock and gin offered
+// by the deadwood, a first turn that may only take the up-card or pass, and a turn timer whose
+// expiry plays the turn. It acts only through its handlers, which taps and buttons call.
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "engine/math.h"
+#include "games/rummy/gin_rummy/player_and_ai.h"
+#include "games/rummy/gin_rummy/utilities.h"
+
+namespace GinRummy {
+
+class BoardCardsManager;
+class CardComboHighlightManager;
+class InputHandler;
+class PlayerUIManager;
+class UIManager;
+
+class Player : public PlayerAndAi {
+public:
+    CardComboHighlightManager* mCardComboHighlightManager = nullptr;
+    BoardCardsManager* mBoardCardsManager = nullptr;
+    std::vector<CardPairs> _groupICardTransToCard;
+    InputHandler* mInputHandler = nullptr;
+    PlayerUIManager* mPlayerUIManager = nullptr;
+    UIManager* mUiManager = nullptr;
+    // The top of the fan's arc, in the card layer.
+    engine::Vec2 mCenterPos{0, -600};
+    engine::Handle<engine::RectTransform> mPointsHolderTrans;
+    engine::Vec2 mPointsHolderRoundOverPos{0, 0}, mPointsHolderGameplayPos{0, 0};
+    float mCurveRadiusMultiplier = 10;
+    float mCurveAngleOffset = 10;
+    float mCardSpacing = 250;
+    float mInitialCardsYPos = -640;
+    bool mIsPlayersTurn = false;
+    bool mIsTakingCard = false;
+    bool mIsFirstTurn = true;
+
+    void Start() override;
+    void SetCards(const CardPairs& pairs) override;
+    void TradeCard(std::function<void()> callback) override;
+    std::vector<std::vector<engine::Handle<engine::RectTransform>>> GetGroupICardTransforms()
+        const override;
+    bool IsLastGroupValid() const override;
+    void OnRoundRestart() override;
+
+    // The handlers.
+    void DoBestSort(bool shouldSort);
+    void DiscardCard(const CardPair& given);
+    void RepositionCards(const engine::RectTransform* ignoreCardTrans);
+    void OnGinOrKnockButtonClick(bool isGin);
+    void LoseTurn(float delay);
+    void OnTimerEnd();
+    void OnRoundOver();
+
+    CardPtr GetOptimalDiscardingCard() const;
+    // Autoplay: the bot's way of choosing, given through the same handlers a tap calls.
+    void PlayForHuman();
+
+private:
+    void OnInitCardsDistributionEnd();
+    void SetCardProps(const Arrangement& groups);
+    void SetCardColors(bool isLastGroupValid);
+    void ToggleGinOrKnockButton();
+    void AutoRemoveCard();
+    void AskAutoplay();
+    int KnockDeadwood() const;
+    std::map<const engine::RectTransform*, engine::TweenerPtr> _repositionDelayCardTransToTween;
+};
+
+}  // namespace GinRummy

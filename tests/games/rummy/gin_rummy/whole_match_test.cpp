@@ -1,0 +1,48 @@
+// Seeded whole matches through the table scene with the human seat on autoplay.
+#include "tests/games/rummy/gin_rummy/flow_fixture.h"
+
+namespace gin_rummy_testing {
+namespace {
+
+class WholeMatch : public FlowTest, public testing::WithParamInterface<int> {};
+
+TEST_P(WholeMatch, EndsAtFiftyWithSoundRoundsAndCards) {
+    ASSERT_TRUE(PlayMatch(static_cast<std::uint64_t>(GetParam())));
+    const std::vector<std::string> results = MatchResults();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_NE(results[0].find("game=GinRummy match=1 winner="), std::string::npos);
+    GameManager* g = Game();
+    ASSERT_TRUE(g);
+    const int p0 = g->Seat(0)->mPointCount, p1 = g->Seat(1)->mPointCount;
+    EXPECT_TRUE(p0 >= 50 || p1 >= 50);
+    // The last round's points went to its winner alone.
+    const int w = lastRound.winner;
+    EXPECT_EQ((w == 0 ? p0 : p1), pointsBefore[static_cast<std::size_t>(w)] + lastRound.total());
+    EXPECT_EQ((w == 0 ? p1 : p0), pointsBefore[static_cast<std::size_t>(1 - w)]);
+    // The scoreboard offers Lobby and Play Again, its rows ranked by the points.
+    EXPECT_FALSE(g->mContinueButtonGo->activeSelf());
+    EXPECT_TRUE(g->mLobbyButtonGo->activeSelf());
+    EXPECT_TRUE(g->mPlayAgainButtonGo->activeSelf());
+    EXPECT_EQ(g->mGameOverPvpDataHolder->mPlayerIScore,
+              (std::vector<float>{static_cast<float>(p0), static_cast<float>(p1)}));
+    EXPECT_EQ(g->mGameOverPvpDataHolder->mRankIPlayerIndex.front(), p0 < p1 ? 1 : 0);
+    EXPECT_GT(turns, rounds);
+    EXPECT_EQ(rounds, g->mRoundCount);
+    for (int s = 0; s < 2; ++s) {
+        EXPECT_LE(g->Seat(s)->answersGiven(), g->Seat(s)->requestsMade());
+        EXPECT_GE(g->Seat(s)->answersGiven(), g->Seat(s)->requestsMade() - 1);
+    }
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeMatch, testing::Range(1, 3));
+
+TEST_F(FlowTest, SameSeedSameLog) {
+    ExpectSameSeedSameLog([this] {
+        ResetAutoplayMatchCount();
+        return PlayMatch(5);
+    });
+}
+
+}  // namespace
+}  // namespace gin_rummy_testing
