@@ -2,6 +2,8 @@
 
 #include "card_kit/playing_card_demo.h"
 #include "engine/scene.h"
+#include "games/arranging/hazari/hazari_scene.h"
+#include "games/arranging/nine_card/nine_card_scene.h"
 #include "games/trick/twenty_nine/twenty_nine_scene.h"
 #include "shell/lobby/shell_scenes.h"
 
@@ -13,6 +15,8 @@ void RegisterScenes(engine::SceneManager& scenes) {
     // The games, in lobby order: one Register entry each (its scene and its lobby tile), from
     // the scene file of games/<group>/<game>/.
     TwentyNine::RegisterTwentyNine(scenes);
+    Hazari::RegisterHazari(scenes);
+    NineCard::RegisterNineCard(scenes);
 }
 
 }  // namespace app

@@ -19,7 +19,9 @@ std::vector<int> CardPlayingOrder(int winnerIndex, int seatCount) {
     return order;
 }
 
-int CardPoints(const Card& c) { return c.value < 10 ? 5 : 10; }
+int CardPoints(const Card& c) {
+    return c.value < 10 ? 5 : 10;
+}
 
 int CalculateScore(const Hand& cards, int score) {
     for (const Card& c : cards) score += CardPoints(c);

@@ -41,6 +41,8 @@ bool IsGameOver(const std::vector<int>& scores);
 // Nine-Card: the seat that took at least two of the three hands, −1 for a draw.
 int MatchWinner(const std::vector<int>& handsWon);
 // Coins of a won match: 30, and 30 more for every drawn match since the last win.
-inline int MatchPot(int drawCount) { return 30 + 30 * drawCount; }
+inline int MatchPot(int drawCount) {
+    return 30 + 30 * drawCount;
+}
 
 }  // namespace Arranging

@@ -22,11 +22,16 @@ Hand ParseHand(const std::string& text) {
         const char suit = word.back();
         const std::string rank = word.substr(0, word.size() - 1);
         int value = 0;
-        if (rank == "A") value = 14;
-        else if (rank == "K") value = 13;
-        else if (rank == "Q") value = 12;
-        else if (rank == "J") value = 11;
-        else if (rank.find_first_not_of("0123456789") == std::string::npos) value = std::stoi(rank);
+        if (rank == "A")
+            value = 14;
+        else if (rank == "K")
+            value = 13;
+        else if (rank == "Q")
+            value = 12;
+        else if (rank == "J")
+            value = 11;
+        else if (rank.find_first_not_of("0123456789") == std::string::npos)
+            value = std::stoi(rank);
         const std::string suits = "SHCD";
         const auto s = suits.find(suit);
         if (value < 2 || value > 14 || s == std::string::npos) continue;
@@ -37,12 +42,18 @@ Hand ParseHand(const std::string& text) {
 
 const char* ComboText(Combo c) {
     switch (c) {
-        case Combo::Troy: return "Troy";
-        case Combo::ColorRun: return "ColorRun";
-        case Combo::Run: return "Run";
-        case Combo::Color: return "Color";
-        case Combo::Pair: return "Pair";
-        case Combo::HighCard: return "HighCard";
+        case Combo::Troy:
+            return "Troy";
+        case Combo::ColorRun:
+            return "ColorRun";
+        case Combo::Run:
+            return "Run";
+        case Combo::Color:
+            return "Color";
+        case Combo::Pair:
+            return "Pair";
+        case Combo::HighCard:
+            return "HighCard";
     }
     return "HighCard";
 }
@@ -92,7 +103,9 @@ std::string ReturnComboName(float comboValue) {
     return "High Card";
 }
 
-bool IsTroy(const std::vector<int>& v) { return v[0] == v[1] && v[1] == v[2]; }
+bool IsTroy(const std::vector<int>& v) {
+    return v[0] == v[1] && v[1] == v[2];
+}
 
 bool IsColorRun(std::vector<int>& v, const std::vector<CardType>& t) {
     if (!IsColor(t)) return false;
@@ -108,9 +121,13 @@ bool IsRun(std::vector<int>& v) {
     return v[0] == 14 && v[1] == 3 && v[2] == 2;
 }
 
-bool IsColor(const std::vector<CardType>& t) { return t[0] == t[1] && t[1] == t[2]; }
+bool IsColor(const std::vector<CardType>& t) {
+    return t[0] == t[1] && t[1] == t[2];
+}
 
-bool IsPair(const std::vector<int>& v) { return v[0] == v[1] || v[1] == v[2] || v[0] == v[2]; }
+bool IsPair(const std::vector<int>& v) {
+    return v[0] == v[1] || v[1] == v[2] || v[0] == v[2];
+}
 
 std::string GetCardName(int cardValue) {
     if (cardValue <= 10) return std::to_string(cardValue);

@@ -25,7 +25,9 @@ std::vector<CardType> Suits(const Hand& cards) {
     return v;
 }
 
-int Size(const Hand& cards) { return static_cast<int>(cards.size()); }
+int Size(const Hand& cards) {
+    return static_cast<int>(cards.size());
+}
 
 template <class K, class Less>
 void InsertionSort(Hand& cards, std::vector<K>& keys, int start, int end, Less shiftPast) {
@@ -59,7 +61,9 @@ void MoveToFront(Hand& cards, std::vector<int>& values, std::initializer_list<in
     }
 }
 
-int Value(const std::vector<int>& v, int i) { return v[static_cast<std::size_t>(i)]; }
+int Value(const std::vector<int>& v, int i) {
+    return v[static_cast<std::size_t>(i)];
+}
 
 // A view of a hand's cards as the kit's sorts read them.
 struct CardRef {
@@ -86,11 +90,13 @@ void KitSortDescending(Hand& cards) {
 }  // namespace
 
 void SortCard(Hand& cards, std::vector<int>& values, int start, int end) {
-    InsertionSort(cards, values, start, end, [](int earlier, int lifted) { return earlier < lifted; });
+    InsertionSort(cards, values, start, end,
+                  [](int earlier, int lifted) { return earlier < lifted; });
 }
 
 void SortCardAsecn(Hand& cards, std::vector<int>& values, int start, int end) {
-    InsertionSort(cards, values, start, end, [](int earlier, int lifted) { return earlier > lifted; });
+    InsertionSort(cards, values, start, end,
+                  [](int earlier, int lifted) { return earlier > lifted; });
 }
 
 void SortCard(Hand& cards, std::vector<CardType>& suits, int start, int end) {
@@ -349,7 +355,8 @@ void SortGroupCards(Hand& cards) {
         for (int p : choice) used[p] = true;
     }
     Hand inUse, unused;
-    for (int i = 0; i < 4; ++i) (used[i] ? inUse : unused).push_back(four[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 4; ++i)
+        (used[i] ? inUse : unused).push_back(four[static_cast<std::size_t>(i)]);
     KitSortDescending(inUse);
     KitSortDescending(unused);
     inUse.insert(inUse.end(), unused.begin(), unused.end());

@@ -14,11 +14,19 @@ namespace Arranging {
 
 // Which game's copy: the size of the hand and the four-card group follow from it.
 enum class Game { Hazari, NineCard };
-inline constexpr int HandSize(Game g) { return g == Game::Hazari ? 13 : 9; }
-inline constexpr int GroupCount(Game g) { return g == Game::Hazari ? 4 : 3; }
+inline constexpr int HandSize(Game g) {
+    return g == Game::Hazari ? 13 : 9;
+}
+inline constexpr int GroupCount(Game g) {
+    return g == Game::Hazari ? 4 : 3;
+}
 // Positions of group k: three cards, Hazari's last four.
-inline constexpr int GroupStart(int k) { return 3 * k; }
-inline constexpr int GroupSize(Game g, int k) { return g == Game::Hazari && k == 3 ? 4 : 3; }
+inline constexpr int GroupStart(int k) {
+    return 3 * k;
+}
+inline constexpr int GroupSize(Game g, int k) {
+    return g == Game::Hazari && k == 3 ? 4 : 3;
+}
 
 // Stable insertion sorts of positions [start, end) of a hand with its parallel working list,
 // both moving together: by value highest first, by value lowest first, by suit number highest

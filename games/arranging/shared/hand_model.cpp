@@ -20,8 +20,7 @@ HandModel::ClickResult HandModel::OnCardClick(int index) {
     ClickResult r;
     if (index < 0 || index >= static_cast<int>(allCards.size())) return r;
     if (IsSelected(index)) {
-        _clickCardIndexs.erase(
-            std::find(_clickCardIndexs.begin(), _clickCardIndexs.end(), index));
+        _clickCardIndexs.erase(std::find(_clickCardIndexs.begin(), _clickCardIndexs.end(), index));
         r.lowered = index;
         return r;
     }
@@ -60,7 +59,9 @@ bool HandModel::OnGroupButtonClicked() {
     return true;
 }
 
-void HandModel::OnCardDragStart() { _clickCardIndexs.clear(); }
+void HandModel::OnCardDragStart() {
+    _clickCardIndexs.clear();
+}
 
 int HandModel::OnCardDragMoved(int index, int direction) {
     _isDraging = true;
@@ -107,7 +108,8 @@ void HandModel::SavingRecentDistributedCards() {
 
 void HandModel::SavingSortClickedInQueue() {
     ++_sortSaveCount;
-    if (_sortSaveCount <= 2) _keepingTrackPlayerUsedFeature.push_back(PlayerUsedOptionForSorting::Sort);
+    if (_sortSaveCount <= 2)
+        _keepingTrackPlayerUsedFeature.push_back(PlayerUsedOptionForSorting::Sort);
 }
 
 bool HandModel::OnUndoButtonClicked(const std::function<void()>& sortAction) {

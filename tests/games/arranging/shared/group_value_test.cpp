@@ -50,9 +50,9 @@ TEST(GroupValue, WorkedValuesNamesAndBanners) {
 TEST(GroupValue, OrderAndTieRules) {
     // Each left group beats the right one.
     const std::pair<const char*, const char*> beats[] = {
-        {"AS AH AD", "KS KH KD"}, {"2S 2H 2D", "AS KS QS"}, {"AS KS QS", "AS 3S 2S"},
-        {"AS 3S 2S", "KS QS JS"}, {"4S 3S 2S", "AS KH QS"}, {"2S 3H 4D", "AS KS JS"},
-        {"2S 3S 5S", "AS AH KD"}, {"5S KH 5D", "6S 5H 5D"}, {"AS AH 2D", "KS KH AD"},
+        {"AS AH AD", "KS KH KD"}, {"2S 2H 2D", "AS KS QS"},  {"AS KS QS", "AS 3S 2S"},
+        {"AS 3S 2S", "KS QS JS"}, {"4S 3S 2S", "AS KH QS"},  {"2S 3H 4D", "AS KS JS"},
+        {"2S 3S 5S", "AS AH KD"}, {"5S KH 5D", "6S 5H 5D"},  {"AS AH 2D", "KS KH AD"},
         {"2S 3H 2D", "AS KH JD"}, {"AS KH JD", "AS KH 10D"},
     };
     for (const auto& [hi, lo] : beats) EXPECT_GT(ValueOf(hi), ValueOf(lo)) << hi << " > " << lo;
@@ -64,7 +64,7 @@ TEST(GroupValue, OrderAndTieRules) {
 
 TEST(GroupValue, CardNames) {
     const std::pair<int, const char*> names[] = {{2, "2"},  {9, "9"},  {10, "10"}, {11, "J"},
-                                                  {12, "Q"}, {13, "K"}, {14, "A"}};
+                                                 {12, "Q"}, {13, "K"}, {14, "A"}};
     for (const auto& [v, n] : names) EXPECT_EQ(GetCardName(v), n);
 }
 
@@ -73,7 +73,7 @@ TEST(GroupValue, EveryThreeCardGroupCountedByKind) {
     // 286 value triples less the 12 runs, of one suit or mixed; pairs: 13 values, 6 suit pairs,
     // 48 odd cards.
     const std::map<std::string, int> expected{
-        {"Troy", 13 * 4},          {"Color Run", 12 * 4},  {"Run", 12 * 60},
+        {"Troy", 13 * 4},          {"Color Run", 12 * 4}, {"Run", 12 * 60},
         {"Color", (286 - 12) * 4}, {"Pair", 13 * 6 * 48}, {"High Card", (286 - 12) * 60}};
     std::map<std::string, int> counted;
     int total = 0;
