@@ -60,7 +60,7 @@ engine::Button* Control(SceneObject* parent, const std::string& name, engine::Sp
 }  // namespace
 
 Vec2 SeatPosition(int seat) {
-    static const Vec2 kSeat[4] = {{-830, -330}, {830, 90}, {0, 410}, {-830, 90}};
+    static const Vec2 kSeat[4] = {{-830, -330}, {830, 90}, {-340, 370}, {-830, 90}};
     return kSeat[seat & 3];
 }
 
@@ -207,26 +207,26 @@ ArrangingTableView BuildArrangingTable(SceneObject* root, Game game) {
     SceneObject* cover = nullptr;
     Text* sortLabel = nullptr;
     inputs->sortButton = Control(buttons, "SortButton", ui.blueButton, "VALUE SORT", {0, 80},
-                                 {220, 76}, &cover, &sortLabel);
+                                 {250, 76}, &cover, &sortLabel);
     inputs->sortButtonDarkOverlayGo = cover;
     inputs->sortButtonText = sortLabel;
     inputs->groupButton =
-        Control(buttons, "GroupButton", ui.blueButton, "GROUP", {0, -10}, {220, 76}, &cover);
+        Control(buttons, "GroupButton", ui.blueButton, "GROUP", {0, -10}, {250, 76}, &cover);
     inputs->groupButtonDarkOverlayGo = cover;
     inputs->undoButton =
-        Control(buttons, "UndoButton", ui.blueButton, "UNDO", {0, -100}, {220, 76}, &cover);
+        Control(buttons, "UndoButton", ui.blueButton, "UNDO", {0, -100}, {250, 76}, &cover);
     inputs->undoButtonDarkOverlayGo = cover;
     buttons->SetActive(false);
     inputs->buttonsHolder = buttons;
     SceneObject* playHolder = Child("PlayButtonHolder", controls, {0, 150}, {240, 100});
     inputs->playButton =
         Control(playHolder, "PlayButton", ui.greenButton, "PLAY", {0, 0}, {230, 96}, nullptr);
-    SceneObject* shine = Child("Shine", &inputs->playButton->gameObject(), {-157, 66}, {30, 90});
+    SceneObject* shine = Child("Shine", &inputs->playButton->gameObject(), {-90, 0}, {22, 70});
     AddImage(shine, ui.whitePixel)->color = engine::Color{1, 1, 1, 0.25f};
     shine->transform().localEulerAngles = {0, 0, -20};
     inputs->playButtonShineTrans = &shine->transform();
-    inputs->initPlayButtonShinePos = {-100, 0};
-    inputs->targetPlayButtonPos = {100, 0};
+    inputs->initPlayButtonShinePos = {-90, 0};
+    inputs->targetPlayButtonPos = {90, 0};
     playHolder->SetActive(false);
     inputs->playButtonHolder = playHolder;
     inputs->sortButton->onClick.AddListener([inputs] { inputs->OnSortButtonClicked(); });
