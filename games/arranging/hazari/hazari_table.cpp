@@ -66,7 +66,7 @@ void BuildScoreboard(HazariTableView& v) {
         name->alignment = engine::TextAlign::Left;
         board->mRowNames.emplace_back(name);
         SceneObject* box = Child("ScoreBox", row, {270, 0}, {180, 76});
-        engine::Image* boxImage = AddImage(box, ui.toast, true);
+        engine::Image* boxImage = AddImage(box, ui.tile, true);
         board->mPlayerIScoreHolderImage.emplace_back(boxImage);
         board->mPlayerIScoreText.emplace_back(
             Label(box, "Score", "0", {0, 0}, {160, 60}, 44, Color::White()));
@@ -75,9 +75,9 @@ void BuildScoreboard(HazariTableView& v) {
                       Vec2 pos) {
         return Commons::AddPillButton(panel, name, std::move(sprite), text, pos, {300, 96});
     };
-    board->mNextRoundButton = button("NextDealButton", ui.greenButton, "NEXT DEAL", {0, -310});
-    board->mPlayAgainButton = button("PlayAgainButton", ui.greenButton, "PLAY AGAIN", {170, -310});
-    board->mLobbyButton = button("LobbyButton", ui.redButton, "LOBBY", {-170, -310});
+    board->mNextRoundButton = button("NextDealButton", ui.greenButton, "NEXT DEAL", {0, -285});
+    board->mPlayAgainButton = button("PlayAgainButton", ui.greenButton, "PLAY AGAIN", {170, -285});
+    board->mLobbyButton = button("LobbyButton", ui.redButton, "LOBBY", {-170, -285});
     board->mPlayAgainButton->gameObject().SetActive(false);
     board->mLobbyButton->gameObject().SetActive(false);
     board->mNextRoundButton->onClick.AddListener([board] { board->OnNextHandButtonClick(); });

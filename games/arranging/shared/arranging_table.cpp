@@ -207,21 +207,21 @@ ArrangingTableView BuildArrangingTable(SceneObject* root, Game game) {
     SceneObject* cover = nullptr;
     Text* sortLabel = nullptr;
     inputs->sortButton = Control(buttons, "SortButton", ui.blueButton, "VALUE SORT", {0, 80},
-                                 {250, 76}, &cover, &sortLabel);
+                                 {270, 76}, &cover, &sortLabel);
     inputs->sortButtonDarkOverlayGo = cover;
     inputs->sortButtonText = sortLabel;
     inputs->groupButton =
-        Control(buttons, "GroupButton", ui.blueButton, "GROUP", {0, -10}, {250, 76}, &cover);
+        Control(buttons, "GroupButton", ui.blueButton, "GROUP", {0, -10}, {270, 76}, &cover);
     inputs->groupButtonDarkOverlayGo = cover;
     inputs->undoButton =
-        Control(buttons, "UndoButton", ui.blueButton, "UNDO", {0, -100}, {250, 76}, &cover);
+        Control(buttons, "UndoButton", ui.blueButton, "UNDO", {0, -100}, {270, 76}, &cover);
     inputs->undoButtonDarkOverlayGo = cover;
     buttons->SetActive(false);
     inputs->buttonsHolder = buttons;
     SceneObject* playHolder = Child("PlayButtonHolder", controls, {0, 150}, {240, 100});
     inputs->playButton =
         Control(playHolder, "PlayButton", ui.greenButton, "PLAY", {0, 0}, {230, 96}, nullptr);
-    SceneObject* shine = Child("Shine", &inputs->playButton->gameObject(), {-90, 0}, {22, 70});
+    SceneObject* shine = Child("Shine", &inputs->playButton->gameObject(), {-90, 0}, {20, 54});
     AddImage(shine, ui.whitePixel)->color = engine::Color{1, 1, 1, 0.25f};
     shine->transform().localEulerAngles = {0, 0, -20};
     inputs->playButtonShineTrans = &shine->transform();
