@@ -8,6 +8,7 @@
 #include "engine/tweens.h"
 #include "games/arranging/hazari/hazari_scoreboard.h"
 #include "games/arranging/shared/deal_rules.h"
+#include "games/arranging/shared/play_steps.h"
 #include "shell/overlay/emoji_manager.h"
 #include "shell/services/ad_manager.h"
 #include "shell/services/audio_clips_holder.h"
@@ -22,12 +23,6 @@ using Arranging::PlayerCards;
 using engine::RectTransform;
 
 namespace {
-
-void PlayClip(Commons::AudioClip Commons::AudioClipsHolder::*clip) {
-    Commons::AudioManager* audio = Commons::AudioManager::Instance.get();
-    Commons::AudioClipsHolder* clips = Commons::AudioClipsHolder::Instance.get();
-    if (audio && clips) audio->PlayAudioClip(clips->*clip);
-}
 
 constexpr Arranging::Game kGame = Arranging::Game::Hazari;
 
@@ -82,35 +77,7 @@ void HazariGame::DistributeCards(const std::vector<engine::Handle<RectTransform>
     }
     ++dealCount;
     playedThisDeal.clear();
-    for (int s = 0; s < Arranging::kSeatCount; ++s) {
-        PlayerCards* seat = pool->Seat(s);
-        if (!seat) continue;
-        for (int k = 0; k < 13; ++k) {
-            const auto at = static_cast<std::size_t>(13 * s + k);
-            seat->AddCard(views[at].get(), cards[at], s == 0);
-        }
-        if (s == 0) {
-            if (Arranging::CardStartAnim* a = Arranging::CardStartAnim::instance.get()) {
-                a->MoveCardsToPosition(*seat);
-            }
-            continue;
-        }
-        Hand arranged = seat->allCards();
-        Arranging::ArrangeBotHand(kGame, arranged);
-        seat->SetAllCards(arranged);
-        seat->UpdateCardPositionForAi();
-        if (Commons::Utilities::EmojiManager::Instance) {
-            const float delay = engine::Random::Range(2.0f, 3.0f);
-            Invoke(
-                [s] {
-                    if (Commons::Utilities::EmojiManager* e =
-                            Commons::Utilities::EmojiManager::Instance.get()) {
-                        e->ShowEmoji(Commons::Utilities::Emoji::SURPRISED, s, 30, false);
-                    }
-                },
-                delay);
-        }
-    }
+    Arranging::DealCards(*this, *pool, views, cards, kGame);
 }
 
 void HazariGame::StartPlay() {
@@ -163,7 +130,7 @@ engine::Routine HazariGame::PlayCardAnimStart() {
             c->ShowComboName(winner, texts[static_cast<std::size_t>(w)]);
         }
         ShowWinningCradGlow(winner, r);
-        if (winner == 0) PlayClip(&Commons::AudioClipsHolder::mHandWinAudioClip);
+        if (winner == 0) Arranging::PlayTableClip(&Commons::AudioClipsHolder::mHandWinAudioClip);
         if (onHandWon) onHandWon(r, winner, points);
         co_await engine::WaitSeconds(0.5);
         if (Commons::Utilities::EmojiManager* e =
@@ -189,75 +156,18 @@ engine::Routine HazariGame::PlayCardAnimStart() {
 
 void HazariGame::PlayCards(const std::vector<RectTransform*>& group, int playerIndex,
                            int roundCount) {
-    PlayClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
     Arranging::PlayerPool* pool = playerPool.get();
-    PlayerCards* seat = pool ? pool->Seat(playerIndex) : nullptr;
-    if (!seat) return;
-    const std::size_t place = roundCount == 3 ? 1 : 0;
-    const engine::Vec2 target =
-        place < seat->cardPlayingPos.size() ? seat->cardPlayingPos[place] : engine::Vec2{0, 0};
-    Commons::CardsAnimation* anim = Commons::CardsAnimation::instance.get();
-    for (std::size_t k = 0; k < group.size(); ++k) {
-        RectTransform* card = group[k];
-        if (!card) continue;
-        engine::tw::Kill(card);
-        card->gameObject().SetAsLastSibling();
-        const float s = Arranging::kPlayedCardScale;
-        engine::tw::Scale(*card, engine::Vec3{s, s, 1}, playCardMoveDur);
-        if (card->gameObject().childCount() > 0) card->gameObject().GetChild(0)->SetActive(k > 0);
-        const engine::Vec2 offset{Arranging::kPlayedCardStep * static_cast<float>(k), 0};
-        const float delay = 0.025f + 0.015f * static_cast<float>(k);
-        if (anim) {
-            anim->MoveCardTo(*card, target, offset, playCardMoveDur)->SetDelay(delay);
-            if (playerIndex != 0) anim->FlipCard(card->gameObject(), 0);
-        } else {
-            card->anchoredPosition = target + offset;
-        }
+    if (PlayerCards* seat = pool ? pool->Seat(playerIndex) : nullptr) {
+        Arranging::LayDownGroup(*seat, group, playerIndex, roundCount, kGame, playCardMoveDur);
     }
-    if (playerIndex == 0 && roundCount <= 2) seat->UpdateCardPositionInPlayMode(roundCount, 0.35f);
 }
 
 void HazariGame::TakeAwayCards(const std::vector<engine::Handle<RectTransform>>& played,
                                int winnerIndex) {
     HideWinningCardGlow();
-    engine::Log::Info("MOve cards to winner");
     Arranging::PlayerPool* pool = playerPool.get();
-    PlayerCards* winner = pool ? pool->Seat(winnerIndex) : nullptr;
-    if (!winner) return;
-    const engine::Vec2 target = Arranging::SeatPosition(winnerIndex);
-    std::vector<engine::Handle<RectTransform>> taken = played;
-    engine::TweenerPtr last;
-    for (const auto& h : taken) {
-        RectTransform* card = h.get();
-        if (!card) continue;
-        card->gameObject().SetParent(&winner->gameObject(), true);
-        engine::tw::Kill(card);
-        last = engine::tw::AnchorPos(*card, target, winCardsMoveDur);
-    }
-    PlayClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
-    engine::Handle<HazariGame> self(this);
-    auto arrived = [self, taken, winnerIndex] {
-        HazariGame* g = self.get();
-        if (!g) return;
-        if (auto* c = Arranging::ShowWinningComboNameInUi::instance.get()) {
-            c->HideComboNames(winnerIndex);
-        }
-        for (const auto& h : taken) {
-            if (RectTransform* card = h.get()) engine::tw::Scale(*card, 0.0f, 0.5f);
-        }
-        g->Invoke(
-            [taken] {
-                for (const auto& h : taken) {
-                    if (RectTransform* card = h.get())
-                        engine::SceneObject::Destroy(&card->gameObject());
-                }
-            },
-            0.7f);
-    };
-    if (last) {
-        last->OnComplete(arrived);
-    } else {
-        arrived();
+    if (PlayerCards* winner = pool ? pool->Seat(winnerIndex) : nullptr) {
+        Arranging::TakeAwayCards(*this, *winner, winnerIndex, played, winCardsMoveDur, 0.5f);
     }
 }
 
@@ -278,11 +188,7 @@ void HazariGame::HideWinningCardGlow() {
 }
 
 void HazariGame::ResetForNewRound() {
-    if (Arranging::PlayerPool* pool = playerPool.get()) {
-        for (const auto& seat : pool->allPlayers) {
-            if (seat) seat->ResetForNewRound();
-        }
-    }
+    if (Arranging::PlayerPool* pool = playerPool.get()) Arranging::ResetSeats(*pool);
 }
 
 void HazariGame::PlayForHuman() {
@@ -299,22 +205,7 @@ void HazariGame::PlayForHuman() {
     Arranging::PlayerPool* pool = playerPool.get();
     PlayerCards* human = pool ? pool->Seat(0) : nullptr;
     Arranging::UserInputs* inputs = Arranging::UserInputs::instance.get();
-    if (!human || !inputs || !human->isDragable) return;
-    // The bot's arrangement, made as a player makes it: a value sort, then the groups tapped
-    // and grouped from the last to the first, so that they end up in order at the front.
-    inputs->OnSortButtonClicked();
-    Hand target = human->allCards();
-    Arranging::ArrangeBotHand(kGame, target);
-    for (int k = Arranging::GroupCount(kGame) - 2; k >= 0; --k) {
-        for (int i = 0; i < 3; ++i) {
-            const Card want = target[static_cast<std::size_t>(3 * k + i)];
-            const Hand& now = human->allCards();
-            const auto it = std::find(now.begin(), now.end(), want);
-            if (it != now.end()) human->OnCardClick(static_cast<int>(it - now.begin()));
-        }
-        inputs->OnGroupButtonClicked();
-    }
-    inputs->OnReadyButtonClicked();
+    if (human && inputs) Arranging::ArrangeAndPlayForHuman(kGame, *human, *inputs);
 }
 
 void HazariScore::Awake() {
