@@ -24,17 +24,8 @@ using engine::Vec2;
 const Color kGold{1.0f, 0.84f, 0.32f, 1};
 
 Text* Label(SceneObject* parent, const std::string& name, const std::string& text, Vec2 pos,
-            Vec2 size, float fontSize, Color color, bool outline = true) {
-    SceneObject* o = Child(name, parent, pos, size);
-    Text* t = AddText(o, text, fontSize, color, true);
-    t->autoSize = true;
-    t->minSize = 14;
-    t->wrap = false;
-    if (outline) {
-        t->outlineColor = Color{0, 0, 0, 0.7f};
-        t->outlineWidth = 3;
-    }
-    return t;
+            Vec2 size, float fontSize, Color color) {
+    return Arranging::TableLabel(parent, name, text, pos, size, fontSize, color);
 }
 
 void BuildScoreboard(HazariTableView& v) {

@@ -27,14 +27,7 @@ using engine::Vec2;
 const Color kGold{1.0f, 0.84f, 0.32f, 1};
 
 engine::Text* Label(SceneObject* parent, const std::string& text, Vec2 size, float fontSize) {
-    SceneObject* o = Child("Text", parent, {0, 0}, size);
-    engine::Text* t = AddText(o, text, fontSize, kGold, true);
-    t->autoSize = true;
-    t->minSize = 14;
-    t->wrap = false;
-    t->outlineColor = Color{0, 0, 0, 0.7f};
-    t->outlineWidth = 3;
-    return t;
+    return Arranging::TableLabel(parent, "Text", text, {0, 0}, size, fontSize, kGold);
 }
 
 }  // namespace

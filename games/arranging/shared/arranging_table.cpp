@@ -30,18 +30,6 @@ constexpr float kRowY = -385;
 constexpr float kRaise = 42;
 constexpr float kSeatScale = 0.78f;
 
-Text* Label(SceneObject* parent, const std::string& name, const std::string& text, Vec2 pos,
-            Vec2 size, float fontSize, engine::Color color) {
-    SceneObject* o = Child(name, parent, pos, size);
-    Text* t = AddText(o, text, fontSize, color, true);
-    t->autoSize = true;
-    t->minSize = 14;
-    t->wrap = false;
-    t->outlineColor = engine::Color{0, 0, 0, 0.7f};
-    t->outlineWidth = 3;
-    return t;
-}
-
 // A control with a label and the dark cover shown while it is switched off.
 engine::Button* Control(SceneObject* parent, const std::string& name, engine::SpritePtr sprite,
                         const std::string& text, Vec2 pos, Vec2 size, SceneObject** cover,
@@ -58,6 +46,18 @@ engine::Button* Control(SceneObject* parent, const std::string& name, engine::Sp
 }
 
 }  // namespace
+
+Text* TableLabel(SceneObject* parent, const std::string& name, const std::string& text, Vec2 pos,
+                 Vec2 size, float fontSize, engine::Color color) {
+    SceneObject* o = Child(name, parent, pos, size);
+    Text* t = AddText(o, text, fontSize, color, true);
+    t->autoSize = true;
+    t->minSize = 14;
+    t->wrap = false;
+    t->outlineColor = engine::Color{0, 0, 0, 0.7f};
+    t->outlineWidth = 3;
+    return t;
+}
 
 Vec2 SeatPosition(int seat) {
     static const Vec2 kSeat[4] = {{-830, -330}, {830, 90}, {-340, 370}, {-830, 90}};
@@ -168,7 +168,7 @@ ArrangingTableView BuildArrangingTable(SceneObject* root, Game game) {
         seat.captionGroup = caption->AddComponent<CanvasGroup>();
         seat.captionGroup->alpha = 0;
         seat.captionGroup->blocksRaycasts = false;
-        seat.captionText = Label(caption, "Text", "", {0, 0}, {330, 46}, 34, kGold);
+        seat.captionText = TableLabel(caption, "Text", "", {0, 0}, {330, 46}, 34, kGold);
         caption->SetActive(false);
         v.captions->comboNameCanvasGroups.emplace_back(seat.captionGroup);
         v.captions->comboNameTexts.emplace_back(seat.captionText);
@@ -190,8 +190,8 @@ ArrangingTableView BuildArrangingTable(SceneObject* root, Game game) {
                                  {(x0 + x1) / 2, kRowY + cards.cardHeight / 2 + kRaise + 34},
                                  {x1 - x0 + cards.cardWidth - 10, 44});
         AddImage(tag, ui.toast, true)->color = engine::Color{0, 0, 0, 0.55f};
-        Text* t = Label(tag, "Text", "", {0, 0}, {x1 - x0 + cards.cardWidth - 30, 36}, 28,
-                        engine::Color::White());
+        Text* t = TableLabel(tag, "Text", "", {0, 0}, {x1 - x0 + cards.cardWidth - 30, 36}, 28,
+                             engine::Color::White());
         human->comboNames.emplace_back(t);
     }
     combo->SetActive(false);
@@ -239,7 +239,7 @@ ArrangingTableView BuildArrangingTable(SceneObject* root, Game game) {
     // Messages in the middle of the table.
     SceneObject* message = Child("Message", v.overlay, {0, 60}, {760, 120});
     AddImage(message, ui.toast, true);
-    v.messageText = Label(message, "Text", "", {0, 0}, {700, 80}, 54, engine::Color::White());
+    v.messageText = TableLabel(message, "Text", "", {0, 0}, {700, 80}, 54, engine::Color::White());
     message->SetActive(false);
     v.messagePanel = message;
     return v;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "card_kit/card_builder.h"
 #include "card_kit/cards_animation.h"
@@ -64,5 +65,10 @@ inline constexpr float kPlayedCardStep = 65;
 inline constexpr float kPlayedCardScale = 0.8f;
 
 ArrangingTableView BuildArrangingTable(engine::SceneObject* root, Game game);
+
+// A bold outlined line of text that shrinks to fit its box, as the table's labels are.
+engine::Text* TableLabel(engine::SceneObject* parent, const std::string& name,
+                         const std::string& text, engine::Vec2 pos, engine::Vec2 size,
+                         float fontSize, engine::Color color);
 
 }  // namespace Arranging
