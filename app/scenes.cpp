@@ -4,6 +4,8 @@
 #include "engine/scene.h"
 #include "games/betting/blackjack/blackjack_scene.h"
 #include "games/rummy/gin_rummy/gin_rummy_scene.h"
+#include "games/arranging/hazari/hazari_scene.h"
+#include "games/arranging/nine_card/nine_card_scene.h"
 #include "games/trick/twenty_nine/twenty_nine_scene.h"
 #include "shell/lobby/shell_scenes.h"
 
@@ -17,6 +19,8 @@ void RegisterScenes(engine::SceneManager& scenes) {
     TwentyNine::RegisterTwentyNine(scenes);
     GinRummy::RegisterGinRummy(scenes);
     Blackjack::RegisterBlackjack(scenes);
+    Hazari::RegisterHazari(scenes);
+    NineCard::RegisterNineCard(scenes);
 }
 
 }  // namespace app

@@ -1,0 +1,324 @@
+#include "games/arranging/hazari/hazari_game.h"
+
+#include <algorithm>
+
+#include "card_kit/cards_animation.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/tweens.h"
+#include "games/arranging/hazari/hazari_scoreboard.h"
+#include "games/arranging/shared/deal_rules.h"
+#include "games/arranging/shared/play_steps.h"
+#include "shell/overlay/emoji_manager.h"
+#include "shell/services/ad_manager.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
+#include "shell/services/autoplay.h"
+
+namespace Hazari {
+
+using Arranging::Card;
+using Arranging::Hand;
+using Arranging::PlayerCards;
+using engine::RectTransform;
+
+namespace {
+
+constexpr Arranging::Game kGame = Arranging::Game::Hazari;
+
+}  // namespace
+
+int& MatchCount() {
+    static int count = 0;
+    return count;
+}
+
+void GameController::Awake() {
+    if (!instance) instance = this;
+    isOnlineGame = false;
+}
+
+void GameController::OnDestroy() {
+    if (instance.get() == this) instance = {};
+}
+
+void GameController::RoundStart() {
+    Arranging::Deck* d = deck.get();
+    if (!d) return;
+    d->BuildCardDeck();
+    engine::Log::Info(engine::Cat("All cards lenm = ", d->allCardTransforms.size()));
+    d->ShuffleDeck();
+    engine::Handle<GameController> self(this);
+    d->PlayShuffle([self] {
+        if (GameController* c = self.get()) c->CardDistributionStart();
+    });
+}
+
+void GameController::CardDistributionStart() {
+    engine::Log::Info("Start card distribution");
+    Arranging::Deck* d = deck.get();
+    if (HazariGame* g = game.get(); g && d) g->DistributeCards(d->allCardTransforms, d->cards);
+}
+
+void HazariGame::Awake() {
+    if (!instance) instance = this;
+}
+
+void HazariGame::OnDestroy() {
+    if (instance.get() == this) instance = {};
+}
+
+void HazariGame::DistributeCards(const std::vector<engine::Handle<RectTransform>>& views,
+                                 const Hand& cards) {
+    Arranging::PlayerPool* pool = playerPool.get();
+    if (!pool || views.size() < 52 || cards.size() < 52) {
+        engine::Log::Error("HazariGame: no seats or no full deck to deal");
+        return;
+    }
+    ++dealCount;
+    playedThisDeal.clear();
+    Arranging::DealCards(*this, *pool, views, cards, kGame);
+}
+
+void HazariGame::StartPlay() {
+    if (isPlaying) return;
+    isPlaying = true;
+    _playRoutine = StartRoutine(PlayCardAnimStart());
+}
+
+engine::Routine HazariGame::PlayCardAnimStart() {
+    engine::Log::Info("PlayCardAnimStart(_)");
+    co_await engine::WaitSeconds(1);
+    for (int r = 0; r < 4; ++r) {
+        Arranging::PlayerPool* pool = playerPool.get();
+        if (!pool) co_return;
+        cardPlayingOrder = Arranging::CardPlayingOrder(lastWinnerIndex);
+        std::vector<float> values;
+        std::vector<std::string> texts;
+        std::vector<engine::Handle<RectTransform>> played;
+        int points = 0;
+        const int start = 3 * r, size = Arranging::GroupSize(kGame, r);
+        for (int p : cardPlayingOrder) {
+            PlayerCards* seat = pool->Seat(p);
+            if (!seat) continue;
+            Hand group;
+            std::vector<RectTransform*> views;
+            for (int i = start; i < start + size && i < seat->CardCount(); ++i) {
+                group.push_back(seat->allCards()[static_cast<std::size_t>(i)]);
+                views.push_back(seat->ViewAt(i));
+                played.emplace_back(seat->ViewAt(i));
+            }
+            PlayCards(views, p, r);
+            values.push_back(group.size() >= 3
+                                 ? Arranging::GetCombinationValue(group[0], group[1], group[2])
+                                 : 0.0f);
+            texts.push_back(group.size() >= 3
+                                ? Arranging::GetGroupOfCardPowerName(group[0], group[1], group[2])
+                                : std::string());
+            const int groupPoints = Arranging::CalculateScore(group);
+            points += groupPoints;
+            playedThisDeal.push_back({p, r, group, groupPoints});
+            co_await engine::WaitSeconds(0.7);
+        }
+        engine::Log::Info(engine::Cat("Round count = ", r));
+        const int w = Arranging::GetWinnerIndex(values, 4);
+        const int winner = w >= 0 ? cardPlayingOrder[static_cast<std::size_t>(w)] : 0;
+        lastWinnerIndex = winner;
+        if (Arranging::ShowWinningComboNameInUi* c =
+                Arranging::ShowWinningComboNameInUi::instance.get();
+            c && w >= 0) {
+            c->ShowComboName(winner, texts[static_cast<std::size_t>(w)]);
+        }
+        ShowWinningCradGlow(winner, r);
+        if (winner == 0) Arranging::PlayTableClip(&Commons::AudioClipsHolder::mHandWinAudioClip);
+        if (onHandWon) onHandWon(r, winner, points);
+        co_await engine::WaitSeconds(0.5);
+        if (Commons::Utilities::EmojiManager* e =
+                Commons::Utilities::EmojiManager::Instance.get()) {
+            e->ShowEmojiForWinningPlayer(winner, 40);
+            e->ShowEmojiForLosingPlayer(Arranging::kSeatCount, winner, 40);
+        }
+        if (HazariScore* sc = score.get()) sc->UpdatePlayerScore(winner, points);
+        co_await engine::WaitSeconds(1);
+        TakeAwayCards(played, winner);
+        co_await engine::WaitSeconds(r < 3 ? 1.5 : 0.75);
+    }
+    ResetForNewRound();
+    isPlaying = false;
+    if (HazariScore* sc = score.get()) sc->ShowScoreboard();
+    ++_adShowRoundCount;
+    engine::Log::Info(engine::Cat("__ShowInterstitialAd: _adShowRoundCount = ", _adShowRoundCount));
+    if (_adShowRoundCount > 2) {
+        _adShowRoundCount = 0;
+        if (Commons::AdManager* ads = Commons::AdManager::Instance.get()) ads->ShowInterstitialAd();
+    }
+}
+
+void HazariGame::PlayCards(const std::vector<RectTransform*>& group, int playerIndex,
+                           int roundCount) {
+    Arranging::PlayerPool* pool = playerPool.get();
+    if (PlayerCards* seat = pool ? pool->Seat(playerIndex) : nullptr) {
+        Arranging::LayDownGroup(*seat, group, playerIndex, roundCount, kGame, playCardMoveDur);
+    }
+}
+
+void HazariGame::TakeAwayCards(const std::vector<engine::Handle<RectTransform>>& played,
+                               int winnerIndex) {
+    HideWinningCardGlow();
+    Arranging::PlayerPool* pool = playerPool.get();
+    if (PlayerCards* winner = pool ? pool->Seat(winnerIndex) : nullptr) {
+        Arranging::TakeAwayCards(*this, *winner, winnerIndex, played, winCardsMoveDur, 0.5f);
+    }
+}
+
+void HazariGame::ShowWinningCradGlow(int index, int roundCount) {
+    for (int s = 0; s < Arranging::kSeatCount; ++s) {
+        const auto at = static_cast<std::size_t>(s);
+        if (at < winning3CardGlows.size() && winning3CardGlows[at]) {
+            winning3CardGlows[at]->SetActive(s == index && roundCount < 3);
+        }
+        if (at < winning4CardGlows.size() && winning4CardGlows[at]) {
+            winning4CardGlows[at]->SetActive(s == index && roundCount == 3);
+        }
+    }
+}
+
+void HazariGame::HideWinningCardGlow() {
+    ShowWinningCradGlow(-1, 0);
+}
+
+void HazariGame::ResetForNewRound() {
+    if (Arranging::PlayerPool* pool = playerPool.get()) Arranging::ResetSeats(*pool);
+}
+
+void HazariGame::PlayForHuman() {
+    HazariScore* sc = score.get();
+    HazariScoreboardUiManager* board = sc ? sc->scoreboardUiManager.get() : nullptr;
+    if (board && board->isShown()) {
+        if (board->isGameOverShown()) {
+            board->OnPlayAgainButtonClick();
+        } else {
+            board->OnNextHandButtonClick();
+        }
+        return;
+    }
+    Arranging::PlayerPool* pool = playerPool.get();
+    PlayerCards* human = pool ? pool->Seat(0) : nullptr;
+    Arranging::UserInputs* inputs = Arranging::UserInputs::instance.get();
+    if (human && inputs) Arranging::ArrangeAndPlayForHuman(kGame, *human, *inputs);
+}
+
+void HazariScore::Awake() {
+    if (!instance) instance = this;
+}
+
+void HazariScore::OnDestroy() {
+    if (instance.get() == this) instance = {};
+}
+
+void HazariScore::Start() {
+    playerScore = {0, 0, 0, 0};
+    _playerIComboWinScoreHolderInitPos.clear();
+    for (const auto& h : playerIComboWinScoreHolderTrans) {
+        RectTransform* t = h.get();
+        _playerIComboWinScoreHolderInitPos.push_back(t ? t->anchoredPosition : engine::Vec2{0, 0});
+        if (t) t->localScale = {0, 0, 0};
+    }
+    for (std::size_t s = 0; s < playerScoreText.size(); ++s) {
+        if (playerScoreText[s]) playerScoreText[s]->text = "0 / 1000";
+    }
+}
+
+void HazariScore::UpdatePlayerScore(int playerIndex, int score) {
+    if (playerIndex < 0 || playerIndex >= static_cast<int>(playerScore.size())) return;
+    engine::Log::Info(engine::Cat("Player ", playerIndex, " score = ", score));
+    const int current = playerScore[static_cast<std::size_t>(playerIndex)];
+    UpdateScoreAnim(current, score, playerIndex);
+    playerScore[static_cast<std::size_t>(playerIndex)] = current + score;
+    if (current + score >= Arranging::kHazariTarget) isGameOver = true;
+}
+
+void HazariScore::UpdateScoreAnim(int currentScore, int winScore, int playerIndex) {
+    const auto at = static_cast<std::size_t>(playerIndex);
+    RectTransform* badge = at < playerIComboWinScoreHolderTrans.size()
+                               ? playerIComboWinScoreHolderTrans[at].get()
+                               : nullptr;
+    RectTransform* target = at < playerIComboWinScoreTargetPosTrans.size()
+                                ? playerIComboWinScoreTargetPosTrans[at].get()
+                                : nullptr;
+    engine::Handle<HazariScore> self(this);
+    auto countUp = [self, currentScore, winScore, playerIndex] {
+        HazariScore* s = self.get();
+        if (!s) return;
+        const auto i = static_cast<std::size_t>(playerIndex);
+        if (s->_countUps[i]) s->StopRoutine(s->_countUps[i]);
+        s->_countUps[i] = s->StartRoutine(s->_UpdateScoreAnim(currentScore, winScore, playerIndex));
+    };
+    if (!badge || !target) {
+        countUp();
+        return;
+    }
+    engine::tw::Kill(badge);
+    if (at < playerIComboWinScoreText.size() && playerIComboWinScoreText[at]) {
+        playerIComboWinScoreText[at]->text = engine::Cat("+", winScore);
+    }
+    if (at < _playerIComboWinScoreHolderInitPos.size()) {
+        badge->anchoredPosition = _playerIComboWinScoreHolderInitPos[at];
+    }
+    badge->localScale = {0, 0, 0};
+    engine::Handle<RectTransform> b(badge), t(target);
+    engine::tw::Scale(*badge, 1.0f, 0.4f)->OnComplete([b, t, countUp] {
+        RectTransform* bb = b.get();
+        RectTransform* tt = t.get();
+        if (!bb || !tt) return;
+        engine::tw::Move(*bb, tt->position(), 0.65f)
+            ->SetEase(engine::Ease::Linear)
+            ->OnComplete([b, countUp] {
+                if (RectTransform* x = b.get()) engine::tw::Scale(*x, 0.0f, 0.4f);
+                countUp();
+            });
+    });
+}
+
+engine::Routine HazariScore::_UpdateScoreAnim(int currentScore, int winScore, int playerIndex) {
+    const int target = currentScore + winScore;
+    engine::Log::Info(engine::Cat("Player ", playerIndex, " Current score = ", currentScore,
+                                  " target score = ", target));
+    engine::Text* text = static_cast<std::size_t>(playerIndex) < playerScoreText.size()
+                             ? playerScoreText[static_cast<std::size_t>(playerIndex)].get()
+                             : nullptr;
+    int shown = currentScore;
+    while (true) {
+        co_await engine::WaitSeconds(0.001);
+        shown += 5;
+        if (shown < target) {
+            if (text) text->text = engine::Cat(shown, " / 1000");
+        } else {
+            if (text) text->text = engine::Cat(target, " / 1000");
+            break;
+        }
+    }
+}
+
+void HazariScore::ShowScoreboard() {
+    if (isGameOver) {
+        const std::vector<int> ranked = Arranging::RankSeats(playerScore);
+        MatchCount() += 1;
+        std::vector<double> scores(playerScore.begin(), playerScore.end());
+        Commons::LogMatchResult("Hazari", MatchCount(),
+                                ranked.empty() ? "draw" : engine::Cat("seat", ranked[0]), scores);
+    }
+    if (HazariScoreboardUiManager* b = scoreboardUiManager.get()) {
+        b->ShowScoreboard(playerScore, isGameOver);
+    }
+    // The scoreboard's button is the human's next move, once the panel has dropped in.
+    Invoke(
+        [] {
+            if (Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get()) {
+                seat->OnHumanTurn();
+            }
+        },
+        1.5f);
+}
+
+}  // namespace Hazari

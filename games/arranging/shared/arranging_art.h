@@ -1,0 +1,16 @@
+// The lobby tiles' pictures of the two arranging games, drawn by our code once and shared.
+#pragma once
+
+#include "engine/ui/sprite.h"
+
+namespace Arranging {
+
+struct ArrangingArt {
+    engine::SpritePtr hazariLogo;
+    engine::SpritePtr nineCardLogo;
+    engine::SpritePtr glow;  // behind a winning group
+
+    static const ArrangingArt& Get();
+};
+
+}  // namespace Arranging

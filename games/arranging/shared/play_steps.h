@@ -1,0 +1,45 @@
+// The steps of a deal that both games take alike: dealing the cards to the seats (the bots
+// arranging at once, the human's cards flying into the row), laying a seat's group down on the
+// table, the winner taking a hand's cards, and the bot's choice for the human seat made through
+// the arranging controls.
+#pragma once
+
+#include <vector>
+
+#include "engine/handle.h"
+#include "engine/object.h"
+#include "games/arranging/shared/hand_arranging.h"
+#include "games/arranging/shared/table_parts.h"
+#include "games/arranging/shared/user_inputs.h"
+#include "shell/services/audio_clips_holder.h"
+
+namespace Arranging {
+
+// Plays one of the table's shared clips, when the audio service and the clips are there.
+void PlayTableClip(Commons::AudioClip Commons::AudioClipsHolder::*clip);
+
+// HandSize(game) cards to each seat in pool order from the shuffled deck; the timers of the
+// bots' reactions belong to owner. Cards left over are hidden.
+void DealCards(engine::Component& owner, PlayerPool& pool,
+               const std::vector<engine::Handle<engine::RectTransform>>& views, const Hand& cards,
+               Game game);
+
+// Seat's group of hand roundCount flies to its table place, face up and larger; the human's
+// remaining cards close up after it, except after the deal's last two hands.
+void LayDownGroup(PlayerCards& seat, const std::vector<engine::RectTransform*>& group,
+                  int seatIndex, int roundCount, Game game, float playCardMoveDur);
+
+// The hand's cards fly to the winner's seat, then shrink over scaleDuration and are destroyed
+// 0.7 s later by a timer of owner; the winner's caption fades when they arrive.
+void TakeAwayCards(engine::Component& owner, PlayerCards& winner, int winnerIndex,
+                   const std::vector<engine::Handle<engine::RectTransform>>& played,
+                   float moveDuration, float scaleDuration);
+
+void ResetSeats(PlayerPool& pool);
+
+// The bot's arrangement for seat 0, made as a player makes it: a value sort, then the groups
+// tapped and grouped from the last to the first, so that they end up in order at the front;
+// then play.
+void ArrangeAndPlayForHuman(Game game, PlayerCards& human, UserInputs& inputs);
+
+}  // namespace Arranging

@@ -1,0 +1,158 @@
+// Seeded whole Hazari games through the table scene with the human seat on autoplay.
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <set>
+
+#include "engine/log.h"
+#include "games/arranging/hazari/hazari_game.h"
+#include "games/arranging/hazari/hazari_scene.h"
+#include "games/arranging/hazari/hazari_scoreboard.h"
+#include "games/arranging/shared/deal_rules.h"
+#include "shell/services/scene_handler.h"
+#include "tests/support/whole_match.h"
+
+namespace {
+
+using namespace Hazari;
+
+class HazariFlow : public testing_support::WholeMatchTest {
+protected:
+    HazariFlow() {
+        registerGame = [](engine::SceneManager& scenes) { RegisterHazari(scenes); };
+        MatchCount() = 0;
+    }
+
+    static HazariGame* Game() { return HazariGame::instance.get(); }
+
+    // The record after every step: each seat holds its 13 dealt cards or none, the 52 cards
+    // once each while a deal is held, the groups laid down of the right size, the hands' points
+    // adding up to 360 a deal and the scores to 360 for every deal played.
+    void Check() {
+        HazariGame* g = Game();
+        if (!g) return;
+        if (g != _watched) {
+            _watched = g;
+            g->onHandWon = [this, g](int hand, int winner, int points) {
+                OnHandWon(*g, hand, winner, points);
+            };
+        }
+        std::set<int> ids;
+        int holding = 0;
+        for (const auto& seat : g->playerPool->allPlayers) {
+            const int n = static_cast<int>(seat->dealtCards().size());
+            ASSERT_TRUE(n == 0 || n == 13) << n;
+            if (n == 13) ++holding;
+            for (const auto& c : seat->dealtCards()) ids.insert(c.Id());
+            ASSERT_TRUE(seat->IsPlayable());
+        }
+        if (holding == 4) {
+            ASSERT_EQ(ids.size(), 52u);
+        }
+    }
+
+    void OnHandWon(HazariGame& g, int hand, int winner, int points) {
+        std::vector<float> values;
+        int sum = 0;
+        for (const auto& p : g.playedThisDeal) {
+            if (p.hand != hand) continue;
+            EXPECT_EQ(p.cards.size(), hand == 3 ? 4u : 3u);
+            values.push_back(Arranging::GetCombinationValue(p.cards[0], p.cards[1], p.cards[2]));
+            sum += p.points;
+        }
+        ASSERT_EQ(values.size(), 4u);
+        EXPECT_EQ(sum, points);
+        const int w = Arranging::GetWinnerIndex(values, 4);
+        EXPECT_EQ(g.cardPlayingOrder[static_cast<std::size_t>(w)], winner);
+        _dealPoints += points;
+        if (hand == 3) {
+            EXPECT_EQ(_dealPoints, 360);
+            _dealPoints = 0;
+            ++_deals;
+        }
+    }
+
+    bool PlayGame(std::uint64_t seed) {
+        if (!StartMatch(kSceneName, seed)) return false;
+        return PlayUntil([] { return MatchCount() >= 1; }, 2000000, [this] { Check(); });
+    }
+
+    HazariGame* _watched = nullptr;
+    int _dealPoints = 0;
+    int _deals = 0;
+};
+
+TEST_F(HazariFlow, WholeGamesEndAt1000WithSoundRecords) {
+    for (std::uint64_t seed : {1u, 5u}) {
+        Restart();
+        _watched = nullptr;
+        _deals = 0;
+        MatchCount() = 0;
+        ASSERT_TRUE(PlayGame(seed)) << "seed " << seed;
+        HazariScore* score = HazariScore::instance.get();
+        ASSERT_NE(score, nullptr);
+        EXPECT_TRUE(score->isGameOver);
+        EXPECT_TRUE(Arranging::IsGameOver(score->playerScore));
+        EXPECT_EQ(std::accumulate(score->playerScore.begin(), score->playerScore.end(), 0),
+                  360 * _deals);
+        const std::vector<std::string> results = MatchResults();
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_NE(results[0].find("game=Hazari match=1 winner=seat"), std::string::npos);
+        EXPECT_TRUE(score->scoreboardUiManager->isGameOverShown());
+        EXPECT_EQ(engine::Log::ErrorCount(), 0);
+    }
+}
+
+TEST_F(HazariFlow, TheHumansGroupsArePlayedAsArranged) {
+    // Seat 0 leaves its hand as dealt and presses play twice: the groups it held are the ones
+    // laid down, and play starts once.
+    std::vector<Arranging::Hand> held;
+    PlaySeat0([&] {
+        HazariGame* g = Game();
+        auto* board = HazariScore::instance->scoreboardUiManager.get();
+        if (board->isShown()) return board->OnNextHandButtonClick();
+        Arranging::PlayerCards* human = g->playerPool->Seat(0);
+        held.push_back(human->allCards());
+        Arranging::UserInputs::instance->OnReadyButtonClicked();
+        Arranging::UserInputs::instance->OnReadyButtonClicked();
+    });
+    ASSERT_TRUE(StartMatch(kSceneName, 9));
+    ASSERT_TRUE(PlayUntil([] { return Game() && Game()->dealCount >= 2; }, 400000));
+    ASSERT_TRUE(PlayUntil([&] { return held.size() >= 2; }, 400000));
+    Arranging::Hand expected = held[1];
+    std::size_t at = 0;
+    Arranging::FinishHumanHand(Arranging::Game::Hazari, expected);
+    ASSERT_TRUE(PlayUntil([] { return Game()->playedThisDeal.size() >= 16; }, 400000));
+    for (const auto& p : Game()->playedThisDeal) {
+        if (p.seat != 0) continue;
+        const Arranging::Hand group(expected.begin() + static_cast<long>(at),
+                                    expected.begin() + static_cast<long>(at + p.cards.size()));
+        EXPECT_EQ(p.cards, group) << "hand " << p.hand;
+        at += p.cards.size();
+    }
+    EXPECT_EQ(at, 13u);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+TEST_F(HazariFlow, LeavingMidDealLeavesNothingBehind) {
+    ASSERT_TRUE(StartMatch(kSceneName, 3));
+    // Into the second hand of the first deal, cards in flight.
+    ASSERT_TRUE(PlayUntil([] { return Game() && Game()->playedThisDeal.size() >= 5; }, 400000));
+    Commons::SceneHandler::mInstance->LoadLobbyScene();
+    ASSERT_TRUE(rt->RunUntil([] { return Commons::IsSceneOpen("LobbyScene"); }, 20));
+    for (int i = 0; i < 600; ++i) rt->Frame(1.0 / 60);
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+    EXPECT_TRUE(MatchResults().empty());
+}
+
+TEST_F(HazariFlow, SameSeedSameLog) {
+    ExpectSameSeedSameLog([this] {
+        MatchCount() = 0;
+        _watched = nullptr;
+        if (!StartMatch(kSceneName, 4)) return false;
+        return PlayUntil([] { return Game() && Game()->dealCount >= 2; }, 400000);
+    });
+}
+
+}  // namespace
