@@ -18,6 +18,7 @@
 #include "shell/services/ad_manager.h"
 #include "shell/services/analytics_manager.h"
 #include "shell/services/autoplay.h"
+#include "shell/services/player_profiles_manager.h"
 #include "shell/services/scene_handler.h"
 
 namespace TeenPatti {
@@ -27,6 +28,7 @@ using engine::Log;
 namespace tw = engine::tw;
 
 void GameManager::Awake() {
+    mInstance = this;
     mCardEvaluator.Start();
     CardEvaluator::mInstance = &mCardEvaluator;
 }
@@ -36,6 +38,12 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::Start() {
+    // The human's profile on seat 0, drawn bots with real names on the others.
+    if (Commons::PlayerProfilesManager* store = Commons::PlayerProfilesManager::Instance.get()) {
+        std::vector<engine::Handle<Commons::PlayerProfile>> widgets;
+        for (PlayerAndAI* s : mAllPlayerScripts) widgets.push_back(s->mPlayerProfile);
+        store->SetPlayerProfiles(widgets, false, true);
+    }
     SetPlayerCount();
     if (mDeckManager) mDeckManager->InitCards();
     if (mClientChipManager) mClientChipManager->SetClientChipCount();
@@ -163,8 +171,11 @@ void GameManager::ShowWinner(int playerIndex, bool shouldShowPlayerCards) {
     _lastWinner = playerIndex;
     const auto at = static_cast<std::size_t>(playerIndex);
     if (engine::RectTransform* badge = mWinnerDeclarationHolderTrans.get()) {
-        if (at < mPlayerIPosTrans.size() && mPlayerIPosTrans[at])
+        if (at < mPlayerIPosTrans.size() && mPlayerIPosTrans[at]) {
             badge->SetPosition(mPlayerIPosTrans[at]->position());
+            // Above the winner's avatar.
+            badge->anchoredPosition += engine::Vec2{0, 135};
+        }
         tw::Kill(badge);
         badge->localScale = {1, 1, 1};
         badge->gameObject().SetActive(true);

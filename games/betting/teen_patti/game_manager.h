@@ -29,6 +29,8 @@ inline constexpr int kMaxSeats = 5;
 
 class GameManager : public engine::Component {
 public:
+    // The table's match manager while its scene lives.
+    static inline engine::Handle<GameManager> mInstance;
     std::vector<PlayerAndAI*> mAllPlayerScripts;
     std::vector<PlayerAndAI*> mCurrGameAllPlayers;
     std::vector<PlayerAndAI*> mPlayingPlayers;

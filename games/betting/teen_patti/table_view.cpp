@@ -38,7 +38,7 @@ const Vec2 kHumanSeatPos{-390, -560};
 const Vec2 kLayouts[3][4] = {
     {{-300, 330}, {300, 330}, {0, 0}, {0, 0}},
     {{-370, 80}, {0, 560}, {370, 80}, {0, 0}},
-    {{-370, -20}, {-250, 560}, {250, 560}, {370, -20}},
+    {{-370, 60}, {-250, 580}, {250, 580}, {370, 60}},
 };
 
 Text* Label(SceneObject* parent, const std::string& name, const std::string& text, Vec2 pos,
@@ -98,7 +98,7 @@ void BuildSeat(TableView& v, SceneObject* seats, int i) {
                                          Commons::kSeatAvatarDiameter);
 
     // Cards: the human's beside his widget, a bot's under its widget.
-    const Vec2 cardsAt = human ? Vec2{400, 40} : Vec2{0, -190};
+    const Vec2 cardsAt = human ? Vec2{400, 60} : Vec2{0, -190};
     SceneObject* cards = Child("Cards", root, cardsAt, {10, 10});
     s.cardsHolder = &cards->transform();
     SceneObject* reveal = Child("Reveal", root, cardsAt, {10, 10});
@@ -106,7 +106,7 @@ void BuildSeat(TableView& v, SceneObject* seats, int i) {
 
     // Blind or seen, beside the widget (under the human's cards).
     SceneObject* status = nullptr;
-    s.statusText = Tag(root, "Status", "Hidden", human ? Vec2{400, -130} : Vec2{0, -300}, {150, 50},
+    s.statusText = Tag(root, "Status", "Hidden", human ? Vec2{0, 150} : Vec2{0, -300}, {150, 50},
                        30, Color::White(), &status);
     s.statusCg = HiddenGroup(status);
 
@@ -130,11 +130,11 @@ void BuildSeat(TableView& v, SceneObject* seats, int i) {
 void BuildControls(TableView& v, SceneObject* table) {
     const Commons::UiArt& ui = Commons::UiArt::Get();
     // The see-cards button and the strength bar sit with the human's cards.
-    SceneObject* see = Child("SeeCards", table, {400, -330}, {220, 96});
+    SceneObject* see = Child("SeeCards", table, {410, -500}, {220, 96});
     v.seeCardsCg = HiddenGroup(see);
     v.seeCardsButton = Pill(see, "SeeButton", ui.blueButton, "SEE", {0, 0}, {220, 96});
 
-    SceneObject* bar = Child("StrengthBar", table, {10, -720}, {470, 56});
+    SceneObject* bar = Child("StrengthBar", table, {10, -690}, {470, 56});
     v.strengthHolder = bar;
     v.strengthBackground = AddImage(bar, ui.toast, true);
     Label(bar, "Title", "Strength", {-165, 0}, {120, 40}, 26, Color::White());
@@ -150,7 +150,7 @@ void BuildControls(TableView& v, SceneObject* table) {
     bar->SetActive(false);
 
     // The turn controls, in one row above the bottom edge.
-    SceneObject* row = Child("TurnControls", table, {0, -830}, {1040, 130});
+    SceneObject* row = Child("TurnControls", table, {0, -785}, {1040, 130});
     v.buttonsCg = HiddenGroup(row);
     v.packButton = Pill(row, "Pack", ui.redButton, "PACK", {-420, 0}, {190, 110});
     SceneObject* side = Child("SideShow", row, {-200, 0}, {230, 110});
@@ -259,7 +259,7 @@ TableView BuildTableView(SceneObject* root) {
     // Status banner between the pot and the human.
     SceneObject* status = nullptr;
     v.statusText =
-        Tag(table, "StatusBanner", "", {0, -150}, {940, 92}, 40, Color::White(), &status);
+        Tag(table, "StatusBanner", "", {0, -290}, {940, 92}, 40, Color::White(), &status);
     v.statusText->wrap = false;
     v.statusCg = HiddenGroup(status);
 
@@ -268,7 +268,7 @@ TableView BuildTableView(SceneObject* root) {
     badge->SetActive(false);
     v.winnerBadge = &badge->transform();
 
-    SceneObject* comboHolder = Child("ComboHolder", table, {0, -260}, {10, 10});
+    SceneObject* comboHolder = Child("ComboHolder", table, {0, 190}, {10, 10});
     v.combo = Commons::BuildComboBanner(comboHolder, 3);
 
     BuildControls(v, table);
