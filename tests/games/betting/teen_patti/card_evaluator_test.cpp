@@ -6,42 +6,14 @@
 #include <string>
 
 #include "games/betting/teen_patti/card_evaluator.h"
+#include "tests/games/betting/teen_patti/hands.h"
 
 namespace TeenPatti {
 namespace {
 
 using C = CardType;
 
-// "AS KH QD": rank then suit letter (S, H, C, D); T is ten.
-Hand H(const std::string& text) {
-    Hand out;
-    for (std::size_t i = 0; i + 1 < text.size(); i += 3) {
-        const char r = text[i], s = text[i + 1];
-        int v = 0;
-        switch (r) {
-            case 'A':
-                v = 14;
-                break;
-            case 'K':
-                v = 13;
-                break;
-            case 'Q':
-                v = 12;
-                break;
-            case 'J':
-                v = 11;
-                break;
-            case 'T':
-                v = 10;
-                break;
-            default:
-                v = r - '0';
-        }
-        const C suit = s == 'S' ? C::Spade : s == 'H' ? C::Heart : s == 'C' ? C::Club : C::Diamond;
-        out.push_back(MakeCard(suit, v));
-    }
-    return out;
-}
+using teen_patti_testing::H;
 
 TEST(CardEvaluator, OffsetsFollowTheRanges) {
     CardEvaluator e;
