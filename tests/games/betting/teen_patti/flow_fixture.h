@@ -18,6 +18,7 @@
 #include "games/betting/teen_patti/game_chip_manager.h"
 #include "games/betting/teen_patti/game_loop.h"
 #include "games/betting/teen_patti/game_manager.h"
+#include "games/betting/teen_patti/table_tweens.h"
 #include "games/betting/teen_patti/teen_patti_scene.h"
 #include "tests/support/whole_match.h"
 
@@ -63,6 +64,13 @@ protected:
         const int balance = g->mClientChipManager->GetChipAmount();
         EXPECT_GE(balance, 0);
         EXPECT_EQ(engine::Prefs::GetInt(ClientChipManager::ClientChipCountStoreKey), balance);
+        // Show only with two seats left, side show only with more.
+        const ClientUIManager* ui = g->mClientUIManager;
+        if (ui->isPlayersTurn()) {
+            const std::size_t left = g->mPlayingPlayers.size();
+            if (IsGroupShown(ui->mShowButtonCg.get())) EXPECT_EQ(left, 2u);
+            if (IsGroupShown(ui->mSideShowButtonCg.get())) EXPECT_GT(left, 2u);
+        }
         if (!g->isPlaying()) return;
         std::set<int> held;
         int paid = 0;
