@@ -173,14 +173,14 @@ void GameManager::ShowWinner(int playerIndex, bool shouldShowPlayerCards) {
     if (engine::RectTransform* badge = mWinnerDeclarationHolderTrans.get()) {
         if (at < mPlayerIPosTrans.size() && mPlayerIPosTrans[at]) {
             badge->SetPosition(mPlayerIPosTrans[at]->position());
-            // Above the winner's avatar.
-            badge->anchoredPosition += engine::Vec2{0, 135};
         }
         tw::Kill(badge);
         badge->localScale = {1, 1, 1};
         badge->gameObject().SetActive(true);
     }
     if (shouldShowPlayerCards) winner->ShowCards(3);
+    // Nothing is left to see once the hand is decided.
+    if (mClientUIManager) mClientUIManager->HideCardVisibilityButton();
     Announce(Cat(winner->GetPlayerName(), playerIndex == 0 ? " Win!" : " Wins!"));
     const int pot = mGameChipManager ? mGameChipManager->GetTotalChipAmount() : 0;
     if (playerIndex == 0 && mClientChipManager) mClientChipManager->AddChipAmount(pot);

@@ -268,7 +268,7 @@ TableView BuildTableView(SceneObject* root) {
     badge->SetActive(false);
     v.winnerBadge = &badge->transform();
 
-    SceneObject* comboHolder = Child("ComboHolder", table, {0, 190}, {10, 10});
+    SceneObject* comboHolder = Child("ComboHolder", table, {0, 165}, {10, 10});
     v.combo = Commons::BuildComboBanner(comboHolder, 3);
 
     BuildControls(v, table);

@@ -122,7 +122,8 @@ void BuildTeenPattiScene(engine::Scene& scene) {
         }
         SeatCommon(*seat, sv, i, game, view->cardsAnimation);
         game->mAllPlayerScripts.push_back(seat);
-        game->mPlayerIPosTrans.emplace_back(&sv.root->transform());
+        // The winner badge covers the seat's blind-or-seen tag, which has nothing to say then.
+        game->mPlayerIPosTrans.emplace_back(&sv.statusCg->gameObject().transform());
     }
 
     ClientUIManager* ui = game->mClientUIManager;

@@ -68,8 +68,12 @@ protected:
         const ClientUIManager* ui = g->mClientUIManager;
         if (ui->isPlayersTurn()) {
             const std::size_t left = g->mPlayingPlayers.size();
-            if (IsGroupShown(ui->mShowButtonCg.get())) EXPECT_EQ(left, 2u);
-            if (IsGroupShown(ui->mSideShowButtonCg.get())) EXPECT_GT(left, 2u);
+            if (IsGroupShown(ui->mShowButtonCg.get())) {
+                EXPECT_EQ(left, 2u);
+            }
+            if (IsGroupShown(ui->mSideShowButtonCg.get())) {
+                EXPECT_GT(left, 2u);
+            }
         }
         if (!g->isPlaying()) return;
         std::set<int> held;
