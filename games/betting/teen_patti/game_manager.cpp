@@ -55,8 +55,7 @@ void GameManager::Start() {
 }
 
 void GameManager::SetPlayerCount() {
-    const int r = engine::Random::Range(1, 101);
-    const int n = r >= 90 ? 5 : (r >= 60 ? 4 : 3);
+    const int n = SeatCountFor(engine::Random::Range(1, 101));
     const int count = std::min<int>(n, static_cast<int>(mAllPlayerScripts.size()));
     mCurrGameAllPlayers.assign(mAllPlayerScripts.begin(), mAllPlayerScripts.begin() + count);
     mPlayingPlayers = mCurrGameAllPlayers;

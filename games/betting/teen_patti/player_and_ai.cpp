@@ -50,6 +50,8 @@ void PlayerAndAI::ShowMessage(const std::string& text) const {
 
 void PlayerAndAI::SetCards(const CardViews& cardTransforms, const Hand& cards) {
     CardViews views = cardTransforms;
+    // Kit cards in dealt order, paired with the views; the dealt list itself ends ascending.
+    Hand kit = CopyHand(cards);
     Hand sorted = CopyHand(cards);
     CardEvaluator* evaluator = CardEvaluator::mInstance;
     const HandRank kind =
@@ -57,35 +59,32 @@ void PlayerAndAI::SetCards(const CardViews& cardTransforms, const Hand& cards) {
                   : HandRank::HIGH_CARD;
     Log::Info(Cat("__SetCards: player ", mPlayerIndex, " holds ",
                   CardEvaluator::GetHandRankString(kind)));
-    // Views and cards in dealt order, reordered together for the layout.
-    Hand dealt = CopyHand(cards);
-    if (kind == HandRank::PAIR && dealt.size() == 3 && views.size() == 3) {
-        // The pair first, then the odd card, dealt order inside each group.
+    const bool paired = views.size() == kit.size();
+    if (kind == HandRank::PAIR && sorted.size() == 3) {
+        // The pair's views first, then the odd card's, dealt order inside each group; the
+        // cards keep their ascending order.
         const int pairValue = sorted[1]->value();
-        CardViews pairFirst;
-        Hand cardsFirst;
-        for (int pass = 0; pass < 2; ++pass) {
-            for (std::size_t i = 0; i < dealt.size(); ++i) {
-                if ((dealt[i]->value() == pairValue) == (pass == 0)) {
-                    pairFirst.push_back(views[i]);
-                    cardsFirst.push_back(dealt[i]);
-                }
-            }
-        }
         Log::Info(Cat("__SetCards: a pair of ", pairValue));
-        views = std::move(pairFirst);
-        dealt = std::move(cardsFirst);
-    } else if (sorted.size() == 3 && views.size() == dealt.size()) {
+        if (paired) {
+            CardViews pairFirst;
+            for (int pass = 0; pass < 2; ++pass)
+                for (std::size_t i = 0; i < kit.size(); ++i)
+                    if ((kit[i]->value() == pairValue) == (pass == 0))
+                        pairFirst.push_back(views[i]);
+            views = std::move(pairFirst);
+        }
+        kit = std::move(sorted);
+    } else if (sorted.size() == 3 && paired) {
         const bool suitedNeighbours = sorted[0]->cardType() == sorted[1]->cardType() ||
                                       sorted[1]->cardType() == sorted[2]->cardType();
         if (suitedNeighbours) {
-            Commons::CardsHelper::SortCardsByColor(views, dealt);
-            Commons::CardsHelper::SortCardsByValue(views, dealt, true, false);
+            Commons::CardsHelper::SortCardsByColor(views, kit);
+            Commons::CardsHelper::SortCardsByValue(views, kit, true, false);
         } else {
-            Commons::CardsHelper::SortCardsByValue(views, dealt, false, false);
+            Commons::CardsHelper::SortCardsByValue(views, kit, false, false);
         }
     }
-    mDistributedCards = std::move(dealt);
+    mDistributedCards = std::move(kit);
     mDistributedCardTransforms = std::move(views);
     RepositionCards(true);
     if (engine::CanvasGroup* status = mCardVisibilityStatusHolderCg.get()) {

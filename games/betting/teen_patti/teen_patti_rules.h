@@ -85,6 +85,11 @@ struct StoredBalance {
 // hasKey: the key exists; isInt: it holds an integer (value is then that integer).
 StoredBalance LoadStoredBalance(bool hasKey, bool isInt, long long value);
 
+// Seats at a table from a draw r of 1 to 100: 5 for r >= 90, 4 for r >= 60, else 3.
+inline int SeatCountFor(int r) {
+    return r >= 90 ? 5 : (r >= 60 ? 4 : 3);
+}
+
 // The bot's chip budget for a match, from its win percentage and the seats at the deal, before
 // the random floor: floor(p / 100 * share) plus floor(extra / 100 * that).
 int BotBudget(int winPercentage, int potLimit, int seatCount, float extraPercentage);

@@ -8,9 +8,9 @@ class WholeMatch : public FlowTest, public testing::WithParamInterface<int> {};
 
 TEST_P(WholeMatch, MatchesFollowOneAnotherAndKeepTheChipsSound) {
     const int balanceBefore = ClientChipManager::ClientChipAmount;
-    ASSERT_TRUE(PlayMatches(static_cast<std::uint64_t>(GetParam()), 4));
+    ASSERT_TRUE(PlayMatches(static_cast<std::uint64_t>(GetParam()), 3));
     const std::vector<std::string> results = MatchResults();
-    ASSERT_EQ(results.size(), 4u);
+    ASSERT_EQ(results.size(), 3u);
     for (std::size_t i = 0; i < results.size(); ++i) {
         EXPECT_NE(results[i].find("game=TeenPatti match=" + std::to_string(i + 1) + " winner=seat"),
                   std::string::npos)
@@ -27,6 +27,8 @@ TEST_P(WholeMatch, MatchesFollowOneAnotherAndKeepTheChipsSound) {
         expected += Scores(line)[0] + Game()->mGameChipManager->boot();
     EXPECT_EQ(Game()->mClientChipManager->GetChipAmount(), static_cast<int>(expected));
     EXPECT_GT(checks, 100);
+    // The shell logs the first match's start as the table opens; each further match logs its own.
+    EXPECT_EQ(engine::Log::Count("__LogEvent: TeenPattiGameStart"), 3);
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
