@@ -43,3 +43,19 @@ TEST_F(FlowTest, SameSeedSameLog) {
 
 }  // namespace
 }  // namespace teen_patti_testing
+
+namespace teen_patti_testing {
+namespace {
+
+// Short of the boot at the start: the refill panel opens, autoplay accepts, and the table is
+// refilled and plays.
+TEST_F(FlowTest, AShortBalanceIsRefilledAndTheMatchIsPlayed) {
+    engine::Prefs::SetInt(ClientChipManager::ClientChipCountStoreKey, 10);
+    ASSERT_TRUE(PlayMatches(8, 1));
+    // 50,000 less his payments, plus the pot if he won it.
+    EXPECT_GT(engine::Prefs::GetInt(ClientChipManager::ClientChipCountStoreKey), 10);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace teen_patti_testing
