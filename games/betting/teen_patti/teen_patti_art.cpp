@@ -62,39 +62,44 @@ engine::SpritePtr Logo() {
     Tex x(kS, kS, "TeenPattiLogo");
     x.p.Fill(paint::RoundRect({4, 4, kS - 8.0f, kS - 8.0f}, 36),
              Paint::Radial({128, 110}, 170, Hex(0x8a1f3a), Hex(0x3a0b1a)));
-    // Three aces fanned: the best hand of the game, a trail.
+    // Three aces fanned: the best hand of the game, a trail. Each shows its corner; the front
+    // one its large suit too.
     const Commons::CardArt& art = Commons::CardArt::Get();
-    const float angles[3] = {-18, 0, 18};
+    const float angles[3] = {-20, 0, 20};
+    const int suits[3] = {0, 1, 2};
     const Color inks[3] = {Hex(0x1d1d24), Hex(0xd2232a), Hex(0x1d1d24)};
+    auto stamp = [&](const engine::SpritePtr& sprite, Vec2 at, float size, float angle,
+                     Vec2 pivot) {
+        if (!sprite || !sprite->texture) return;
+        paint::Stamp how;
+        how.center = paint::Transform2::Rotate(pivot, angle).Apply(at);
+        const float k = size / static_cast<float>(sprite->texture->width());
+        how.scale = {k, k};
+        how.rotationDegrees = angle;
+        paint::StampTexture(*x.t, *sprite->texture, how);
+    };
     for (int i = 0; i < 3; ++i) {
-        const Vec2 c{80.0f + 48.0f * static_cast<float>(i), 112.0f - (i == 1 ? 8.0f : 0.0f)};
-        const Rect r{c.x - 44, c.y - 62, 88, 124};
+        const Vec2 c{66.0f + 62.0f * static_cast<float>(i), 106.0f - (i == 1 ? 10.0f : 0.0f)};
+        const Rect r{c.x - 46, c.y - 64, 92, 128};
         const paint::Shape body = paint::Rotated(paint::RoundRect(r, 9), c, angles[i]);
         x.p.Shadow(body, Color::Black().WithAlpha(0.4f), 5, {0, 4});
         x.p.Fill(body, Hex(0xfffdf6));
         x.p.Fill(paint::Rotated(paint::Outline(paint::RoundRect(r, 9), 2.5f), c, angles[i]),
                  inks[i]);
-        Tex glyph(48, 48, "TeenPattiLogoA");
-        glyph.p.FitText("A", {4, 4, 40, 40}, inks[i], true);
+        Tex glyph(40, 40, "TeenPattiLogoA");
+        glyph.p.FitText("A", {4, 2, 32, 36}, inks[i], true);
         paint::Stamp how;
-        how.center = paint::Transform2::Rotate(c, angles[i]).Apply(c);
+        how.center = paint::Transform2::Rotate(c, angles[i]).Apply(Vec2{r.x + 18, r.y + 20});
         how.rotationDegrees = angles[i];
         paint::StampTexture(*x.t, *glyph.t, how);
-        const int suit = i == 0 ? 0 : (i == 1 ? 1 : 2);
-        const auto& symbol = art.suitSymbols[static_cast<std::size_t>(suit)];
-        if (symbol && symbol->texture) {
-            paint::Stamp s;
-            s.center = paint::Transform2::Rotate(c, angles[i]).Apply(Vec2{c.x, c.y + 36});
-            const float k = 26.0f / static_cast<float>(symbol->texture->width());
-            s.scale = {k, k};
-            s.rotationDegrees = angles[i];
-            paint::StampTexture(*x.t, *symbol->texture, s);
-        }
+        const auto& symbol = art.suitSymbols[static_cast<std::size_t>(suits[i])];
+        stamp(symbol, {r.x + 18, r.y + 48}, 20, angles[i], c);
+        if (i == 2) stamp(symbol, {c.x + 6, c.y + 14}, 46, angles[i], c);
     }
-    DrawChip(x.p, {204, 196}, 26, Hex(0x1f8a52));
-    x.p.Fill(paint::RoundRect({24, 180, 160, 58}, 26), Color::Black().WithAlpha(0.5f));
-    x.p.FitText("TEEN PATTI", {34, 186, 140, 46},
-                paint::Vertical(Hex(0xffe27a), Hex(0xe09a1c), 186, 232), true);
+    DrawChip(x.p, {214, 40}, 22, Hex(0x1f8a52));
+    x.p.Fill(paint::RoundRect({20, 184, 216, 56}, 26), Color::Black().WithAlpha(0.5f));
+    x.p.FitText("TEEN PATTI", {32, 190, 192, 44},
+                paint::Vertical(Hex(0xffe27a), Hex(0xe09a1c), 190, 234), true);
     return paint::ToSprite("TeenPattiLogo", x.t);
 }
 
