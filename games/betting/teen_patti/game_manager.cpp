@@ -43,6 +43,21 @@ void GameManager::Start() {
         std::vector<engine::Handle<Commons::PlayerProfile>> widgets;
         for (PlayerAndAI* s : mAllPlayerScripts) widgets.push_back(s->mPlayerProfile);
         store->SetPlayerProfiles(widgets, false, true);
+        // Two bots of one name would make the messages ambiguous: redraw a repeated name.
+        std::vector<std::string> used;
+        for (PlayerAndAI* s : mAllPlayerScripts) {
+            Commons::PlayerProfile* w = s->mPlayerProfile.get();
+            if (!w) continue;
+            std::string name = w->GetPlayerName();
+            const auto taken = [&used](const std::string& n) {
+                return std::find(used.begin(), used.end(), n) != used.end();
+            };
+            for (int tries = 0; taken(name) && tries < 20; ++tries)
+                name = store->GetRandomName(w->GetPlayerAvatarSprite());
+            if (taken(name)) name = Cat("Player ", s->mPlayerIndex + 1);
+            if (name != w->GetPlayerName()) w->SetPlayerName(name, false);
+            used.push_back(name);
+        }
     }
     SetPlayerCount();
     if (mDeckManager) mDeckManager->InitCards();

@@ -38,7 +38,7 @@ const Vec2 kHumanSeatPos{-390, -560};
 const Vec2 kLayouts[3][4] = {
     {{-300, 330}, {300, 330}, {0, 0}, {0, 0}},
     {{-370, 80}, {0, 560}, {370, 80}, {0, 0}},
-    {{-370, 60}, {-250, 580}, {250, 580}, {370, 60}},
+    {{-370, 90}, {-250, 590}, {250, 590}, {370, 90}},
 };
 
 Text* Label(SceneObject* parent, const std::string& name, const std::string& text, Vec2 pos,
@@ -259,7 +259,7 @@ TableView BuildTableView(SceneObject* root) {
     // Status banner between the pot and the human.
     SceneObject* status = nullptr;
     v.statusText =
-        Tag(table, "StatusBanner", "", {0, -290}, {940, 92}, 40, Color::White(), &status);
+        Tag(table, "StatusBanner", "", {0, -330}, {880, 88}, 40, Color::White(), &status);
     v.statusText->wrap = false;
     v.statusCg = HiddenGroup(status);
 
