@@ -27,6 +27,8 @@ TEST_P(WholeMatch, MatchesFollowOneAnotherAndKeepTheChipsSound) {
         expected += Scores(line)[0] + Game()->mGameChipManager->boot();
     EXPECT_EQ(Game()->mClientChipManager->GetChipAmount(), static_cast<int>(expected));
     EXPECT_GT(checks, 100);
+    // Every seat answered each request once: no late or second answer reached the loop.
+    EXPECT_FALSE(engine::Log::Contains("a stale move was dropped"));
     // The shell logs the first match's start as the table opens; each further match logs its own.
     EXPECT_EQ(engine::Log::Count("__LogEvent: TeenPattiGameStart"), 3);
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
