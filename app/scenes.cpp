@@ -2,10 +2,11 @@
 
 #include "card_kit/playing_card_demo.h"
 #include "engine/scene.h"
-#include "games/betting/blackjack/blackjack_scene.h"
-#include "games/rummy/gin_rummy/gin_rummy_scene.h"
 #include "games/arranging/hazari/hazari_scene.h"
 #include "games/arranging/nine_card/nine_card_scene.h"
+#include "games/betting/blackjack/blackjack_scene.h"
+#include "games/betting/teen_patti/teen_patti_scene.h"
+#include "games/rummy/gin_rummy/gin_rummy_scene.h"
 #include "games/trick/twenty_nine/twenty_nine_scene.h"
 #include "shell/lobby/shell_scenes.h"
 
@@ -18,6 +19,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     // the scene file of games/<group>/<game>/.
     TwentyNine::RegisterTwentyNine(scenes);
     GinRummy::RegisterGinRummy(scenes);
+    TeenPatti::RegisterTeenPatti(scenes);
     Blackjack::RegisterBlackjack(scenes);
     Hazari::RegisterHazari(scenes);
     NineCard::RegisterNineCard(scenes);

@@ -1,0 +1,51 @@
+// A bot seat: sets a chip budget from its cards' win percentage when they arrive, plays blind
+// for a while, calls (sometimes doubling) until its payments reach the budget, then shows or
+// packs; it accepts most side shows and never asks for one.
+#pragma once
+
+#include <utility>
+
+#include "games/betting/teen_patti/player_and_ai.h"
+
+namespace TeenPatti {
+
+class GameChipManager;
+
+// The bot's decisions, from what the seat may know; the draws come from the seeded root.
+// A blind bot sees once it has paid stayHiddenLimit, else on a 60 % draw.
+bool BotSeesCards(int totalBet, float stayHiddenLimit);
+// CALL until the payments reach the budget, then SHOW when a show is callable, else PACK.
+TurnGiveWay BotMove(int totalBet, int budget, bool isShowCallable);
+// The budget with the random floor: a low budget is lifted into [min, max) 80 % of the time.
+int BotBudgetWithFloor(int budget, std::pair<int, int> floorRange);
+
+class AI : public PlayerAndAI {
+public:
+    GameChipManager* mGameChipManager = nullptr;
+    engine::Handle<engine::RectTransform> mRevealCardsParentTrans;
+    engine::Vec3 mRevealingCardScale{2, 2, 2};
+    engine::Vec2 mCardRevealInitPos{0, 0};
+    std::pair<float, float> mCallMinMaxDelay{0.65f, 1.5f};
+    std::pair<float, float> mSideShowMinMaxDelay{0.65f, 1.5f};
+    engine::Vec2 mCardGapPerRevealingCard{0, 0};
+    std::pair<int, int> mMinMaxRandomInitialChipCount{20, 50};
+    float mMaxChipCountPlayWhereAICanStayHidden = 60;
+    float mExtraCoinBetPercentage = 10;
+
+    void SetCards(const CardViews& cardTransforms, const Hand& cards) override;
+    void OnPlayerTurn(TurnCallback callback) override;
+    void OnSideShowChallenged(int challengerIndex, AnswerCallback callback) override;
+    void ShowCards(float showDur) override;
+    void OnRoundRestart() override;
+
+    int possibleWinPercentage() const { return _possibleWinPercentage; }
+    int totalBetChipAmount() const { return _totalBetChipAmount; }
+    int maxTotalBettingChipAmount() const { return _maxTotalBettingChipAmount; }
+
+private:
+    int _possibleWinPercentage = 0;
+    int _totalBetChipAmount = 0;
+    int _maxTotalBettingChipAmount = 0;
+};
+
+}  // namespace TeenPatti

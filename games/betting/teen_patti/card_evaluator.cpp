@@ -1,0 +1,129 @@
+#include "games/betting/teen_patti/card_evaluator.h"
+
+#include <algorithm>
+
+#include "engine/log.h"
+
+namespace TeenPatti {
+
+using engine::Cat;
+using engine::Log;
+
+void CardEvaluator::Start() {
+    _handRankIValue[0] = 0;
+    for (int k = 1; k < kHandRankCount; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        _handRankIValue[i] = _handRankIValue[i - 1] + mHandRankIValueMinMax[i - 1].second + 1 -
+                             mHandRankIValueMinMax[i].first;
+    }
+}
+
+namespace {
+
+bool ValidHand(const Hand& cards) {
+    if (cards.size() != 3) return false;
+    return std::none_of(cards.begin(), cards.end(), [](const CardPtr& c) { return c == nullptr; });
+}
+
+void SortAscending(Hand& cards) {
+    std::stable_sort(cards.begin(), cards.end(),
+                     [](const CardPtr& x, const CardPtr& y) { return x->value() < y->value(); });
+}
+
+}  // namespace
+
+int CardEvaluator::GetCardGroupEvaluation(Hand& cards, bool isLogging) const {
+    if (!ValidHand(cards)) {
+        Log::Error(Cat("__GetCardGroupEvaluation: a hand of ", cards.size(),
+                       " cards cannot be evaluated"));
+        return 0;
+    }
+    SortAscending(cards);
+    const int a = cards[0]->value(), b = cards[1]->value(), c = cards[2]->value();
+    const int sum = a + b + c;
+    const bool run = (b == a + 1 && c == a + 2) || (a == 2 && b == 3 && c == 14);
+    const bool oneSuit = cards[0]->cardType() == cards[1]->cardType() &&
+                         cards[1]->cardType() == cards[2]->cardType();
+    if (isLogging) Log::Info(Cat("__GetCardGroupEvaluation: sum = ", sum));
+    auto branch = [&](const char* name, int eval) {
+        if (isLogging) Log::Info(Cat("__GetCardGroupEvaluation: ", name));
+        return eval;
+    };
+    if (a == b && b == c) return branch("trail", Offset(HandRank::TRAIL) + 3 * b);
+    if (oneSuit) {
+        return run ? branch("pure sequence", Offset(HandRank::PURE_SEQUENCE) + sum)
+                   : branch("color", Offset(HandRank::COLOR) + sum);
+    }
+    if (run) return branch("sequence", Offset(HandRank::SEQUENCE) + sum);
+    // Sorted, so a pair lies side by side: the middle card always belongs to it.
+    if (a == b || b == c) return branch("pair", Offset(HandRank::PAIR) + 2 * b);
+    return branch("high card", Offset(HandRank::HIGH_CARD) + sum);
+}
+
+HandRank CardEvaluator::GetHandRankOfEval(int eval) const {
+    for (int i = 0; i + 1 < kHandRankCount; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const int lower = _handRankIValue[k] + mHandRankIValueMinMax[k].first;
+        const int upper = _handRankIValue[k + 1] + mHandRankIValueMinMax[k + 1].first;
+        if (lower <= eval && eval < upper) return static_cast<HandRank>(i);
+    }
+    return HandRank::TRAIL;
+}
+
+std::string CardEvaluator::GetHandRankString(HandRank handRank) {
+    switch (handRank) {
+        case HandRank::HIGH_CARD:
+            return "High Card";
+        case HandRank::PAIR:
+            return "PAIR";
+        case HandRank::COLOR:
+            return "COLOR";
+        case HandRank::SEQUENCE:
+            return "SEQUENCE";
+        case HandRank::PURE_SEQUENCE:
+            return "PURE SEQUENCE";
+        case HandRank::TRAIL:
+            return "TRAIL";
+    }
+    return "";
+}
+
+int CardEvaluator::GetCardWinPercentage(Hand& cards) const {
+    const int e = GetCardGroupEvaluation(cards);
+    if (e == 0) return 0;
+    const int base = mHandRankIValueMinMax[0].first;
+    Hand aces{MakeCard(CardType::Spade, 14), MakeCard(CardType::Heart, 14),
+              MakeCard(CardType::Diamond, 14)};
+    const int top = GetCardGroupEvaluation(aces);
+    if (top <= base) return 0;
+    return std::clamp((e - base) * 100 / (top - base), 0, 100);
+}
+
+bool CardEvaluator::IsFirstHandBetter(const Hand& hand1, const Hand& hand2) const {
+    Hand p1 = CopyHand(hand1), p2 = CopyHand(hand2);
+    if (!ValidHand(p1) || !ValidHand(p2)) {
+        Log::Error("__DoesPlayer1HaveBetterCards: a hand is not three cards");
+        return false;
+    }
+    const int e1 = GetCardGroupEvaluation(p1), e2 = GetCardGroupEvaluation(p2);
+    if (GetHandRankOfEval(e1) != HandRank::HIGH_CARD ||
+        GetHandRankOfEval(e2) != HandRank::HIGH_CARD)
+        return e1 > e2;
+    // High cards: the top card decides, then the middle one; the lowest is never compared.
+    for (int i = 2; i >= 1; --i) {
+        const int a = p1[static_cast<std::size_t>(i)]->value();
+        const int b = p2[static_cast<std::size_t>(i)]->value();
+        Log::Info(Cat("__DoesPlayer1HaveBetterCards: compare ", a, " against ", b));
+        if (a > b) {
+            Log::Info(Cat("__DoesPlayer1HaveBetterCards: ", a, " wins against ", b));
+            return true;
+        }
+        if (a < b) {
+            Log::Info(Cat("__DoesPlayer1HaveBetterCards: ", b, " wins against ", a));
+            return false;
+        }
+    }
+    return false;
+}
+
+}  // namespace TeenPatti

@@ -1,0 +1,63 @@
+// Seeded whole matches through the table scene with the human seat on autoplay.
+#include "tests/games/betting/teen_patti/flow_fixture.h"
+
+namespace teen_patti_testing {
+namespace {
+
+class WholeMatch : public FlowTest, public testing::WithParamInterface<int> {};
+
+TEST_P(WholeMatch, MatchesFollowOneAnotherAndKeepTheChipsSound) {
+    const int balanceBefore = ClientChipManager::ClientChipAmount;
+    ASSERT_TRUE(PlayMatches(static_cast<std::uint64_t>(GetParam()), 3));
+    const std::vector<std::string> results = MatchResults();
+    ASSERT_EQ(results.size(), 3u);
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        EXPECT_NE(results[i].find("game=TeenPatti match=" + std::to_string(i + 1) + " winner=seat"),
+                  std::string::npos)
+            << results[i];
+        const std::vector<double> scores = Scores(results[i]);
+        const int seats = static_cast<int>(Game()->mCurrGameAllPlayers.size());
+        EXPECT_EQ(static_cast<int>(scores.size()), seats);
+        EXPECT_EQ(std::accumulate(scores.begin(), scores.end(), 0.0), 0.0) << results[i];
+    }
+    // The human's balance moved by his payments and won pots, never by the entry chips: his
+    // score plus his entry chips, match by match.
+    double expected = balanceBefore;
+    for (const std::string& line : results)
+        expected += Scores(line)[0] + Game()->mGameChipManager->boot();
+    EXPECT_EQ(Game()->mClientChipManager->GetChipAmount(), static_cast<int>(expected));
+    EXPECT_GT(checks, 100);
+    // Every seat answered each request once: no late or second answer reached the loop.
+    EXPECT_FALSE(engine::Log::Contains("a stale move was dropped"));
+    // The shell logs the first match's start as the table opens; each further match logs its own.
+    EXPECT_EQ(engine::Log::Count("__LogEvent: TeenPattiGameStart"), 3);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeMatch, testing::Range(1, 6));
+
+TEST_F(FlowTest, SameSeedSameLog) {
+    ExpectSameSeedSameLog([this] {
+        engine::Prefs::DeleteKey(ClientChipManager::ClientChipCountStoreKey);
+        return PlayMatches(5, 2);
+    });
+}
+
+}  // namespace
+}  // namespace teen_patti_testing
+
+namespace teen_patti_testing {
+namespace {
+
+// Short of the boot at the start: the refill panel opens, autoplay accepts, and the table is
+// refilled and plays.
+TEST_F(FlowTest, AShortBalanceIsRefilledAndTheMatchIsPlayed) {
+    engine::Prefs::SetInt(ClientChipManager::ClientChipCountStoreKey, 10);
+    ASSERT_TRUE(PlayMatches(8, 1));
+    // 50,000 less his payments, plus the pot if he won it.
+    EXPECT_GT(engine::Prefs::GetInt(ClientChipManager::ClientChipCountStoreKey), 10);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace teen_patti_testing
