@@ -31,11 +31,13 @@ std::string ScoreText(double v) {
     return s == "-0" ? "0" : s;
 }
 
-// The house advert on the screen once its close button works, as a player would close it.
+// The house advert on the screen once a player would close it: an interstitial when its close
+// button works, a rewarded one when its reward is earned (closing earlier forfeits it).
 platform::HouseAdvert* CloseableAdvert() {
     AdManager* ads = AdManager::Instance.get();
     platform::HouseAdvert* advert = ads && ads->service() ? ads->service()->showing() : nullptr;
-    return advert && advert->canClose() ? advert : nullptr;
+    if (!advert) return nullptr;
+    return (advert->rewarded() ? advert->earned() : advert->canClose()) ? advert : nullptr;
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 //
 // A game supports it with one AutoplaySeat on its table: the game sets mPlayForHuman, and its
 // human seat calls OnHumanTurn each time it is asked to act. The game logs each match's end
-// with LogMatchResult. While autoplay is on, the seat also closes each house advert as soon as
-// it may be closed.
+// with LogMatchResult. While autoplay is on, the seat also closes each house advert as a
+// player would: an interstitial once it may close, a rewarded one once its reward is earned.
 #pragma once
 
 #include <functional>
@@ -33,7 +33,7 @@ public:
     std::function<void()> mPlayForHuman;
 
     void Awake() override;
-    // Closes a house advert once it may be closed.
+    // Closes the house advert on the screen when a player would.
     void Update() override;
 
     // Called by the human seat when it is asked to act. With autoplay on, the answer comes on

@@ -183,7 +183,7 @@ TEST_F(WholeMatch, ACallbackPlaysSeatZero) {
     EXPECT_EQ(MatchResults().at(0), "__MatchResult: game=StubDice match=1 winner=0 scores=5,0");
 }
 
-TEST_F(WholeMatch, AutoplayClosesAnAdvertOnceItMayCloseAndNotBefore) {
+TEST_F(WholeMatch, AutoplayClosesAdvertsAsAPlayerWould) {
     ASSERT_TRUE(StartMatch(kDice, 3));
     Commons::AdManager* ads = Commons::AdManager::Instance.get();
     ASSERT_TRUE(ads && ads->service());
@@ -198,6 +198,16 @@ TEST_F(WholeMatch, AutoplayClosesAnAdvertOnceItMayCloseAndNotBefore) {
     ASSERT_TRUE(ads->service()->showing()) << "closed before its countdown ended";
     // Only the seat closes it here: nothing else in this test touches the advert.
     EXPECT_TRUE(rt->RunUntil([&] { return ads->service()->showing() == nullptr; }, 30));
+
+    // A rewarded advert may close at once, but a player closes it only once it has paid.
+    int rewards = 0;
+    ASSERT_TRUE(rt->RunUntil([&] { return ads->CanShowRewardedAd(); }, 30));
+    ads->ShowRewardedAd([&] { ++rewards; });
+    ASSERT_TRUE(ads->service()->showing());
+    Advance(0.5);
+    ASSERT_TRUE(ads->service()->showing()) << "closed before its reward";
+    EXPECT_TRUE(rt->RunUntil([&] { return ads->service()->showing() == nullptr; }, 60));
+    EXPECT_EQ(rewards, 1);
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
