@@ -78,7 +78,7 @@ CardComboUIManager* BuildComboLabel(SceneObject* parent, const std::string& name
     auto* label = o->AddComponent<CardComboUIManager>();
     SceneObject* bg = Child("Background", o, {0, 0}, {200, fontSize + 16});
     label->mComboNameBackgroundTrans = &bg->transform();
-    label->mComboNameBackgroundImage = AddImage(bg, ui.toast, true);
+    label->mComboNameBackgroundImage = AddImage(bg, ui.tile, true);
     label->mComboNameBackgroundCanvasGroup = Hidden(bg);
     SceneObject* textHolder = Stretched("Text", bg);
     label->mComboNameTextCg = textHolder->AddComponent<CanvasGroup>();
@@ -97,10 +97,11 @@ CardComboUIManager* BuildComboLabel(SceneObject* parent, const std::string& name
 
 // Seat places by seat count: the bots spread over the top of the table.
 Vec2 SeatPlace(int seat, int playerCount) {
-    if (seat == 0) return {-820, -130};
-    if (playerCount == 2) return {0, 400};
-    if (playerCount == 3) return seat == 1 ? Vec2{-620, 330} : Vec2{620, 330};
-    const Vec2 four[3] = {{-700, 300}, {0, 400}, {700, 300}};
+    if (seat == 0) return {-840, 40};
+    // Clear of the advert banner along the top edge.
+    if (playerCount == 2) return {0, 340};
+    if (playerCount == 3) return seat == 1 ? Vec2{-560, 300} : Vec2{560, 300};
+    const Vec2 four[3] = {{-640, 270}, {0, 340}, {640, 270}};
     return four[seat - 1];
 }
 
@@ -227,7 +228,7 @@ TableView BuildTableView(SceneObject* root) {
     board->mJokerSignPr = art.jokerSign;
     board->mClosedDeckHolderCg = stockSlotCg;
     board->mDiscardedDeckSlotCg = openSlotCg;
-    board->mLastCardPos = {-70, 0};
+    board->mLastCardPos = {-135, 0};
     uiManager->mBoardCardsManager = board;
     uiManager->mGameManager = game;
 
@@ -249,8 +250,8 @@ TableView BuildTableView(SceneObject* root) {
             p->mInputHandler = input;
             p->mPlayerUIManager = buttons;
             p->mCardScale = {1, 1, 1};
-            p->mXGapPerCard = 70;
-            p->mXGapPerGroup = 30;
+            p->mXGapPerCard = 62;
+            p->mXGapPerGroup = 24;
         } else {
             Ai* a = seatRoot->AddComponent<Ai>();
             v.bots[static_cast<std::size_t>(i - 1)] = a;
@@ -272,7 +273,7 @@ TableView BuildTableView(SceneObject* root) {
         Commons::BuildClientTurnPointer(table, SeatPlace(0, 4) + Vec2{0, 150});
 
     // The human's score counter beside the seat.
-    SceneObject* score = Child("ScoreCount", table, {-820, -300}, {220, 100});
+    SceneObject* score = Child("ScoreCount", table, {-840, -100}, {180, 100});
     AddImage(score, ui.toast, true)->color = Color{0, 0, 0, 0.55f};
     Label(score, "Caption", "POINTS", {0, 24}, {200, 34}, 26, kGold);
     Text* scoreText = Label(score, "Value", "0", {0, -16}, {200, 50}, 44, Color::White());
@@ -285,13 +286,13 @@ TableView BuildTableView(SceneObject* root) {
 
     // Buttons in one row between the piles and the hand.
     SceneObject* buttonRow = Child("Buttons", table, {0, -105}, {10, 10});
-    v.dropButton = ActionButton(buttonRow, "Drop", ui.redButton, "Drop", {-640, 0});
-    v.groupButton = ActionButton(buttonRow, "Group", ui.blueButton, "Group", {-390, 0});
-    v.revertButton = ActionButton(buttonRow, "Revert", ui.greyButton, "Undo Draw", {-640, 0});
-    v.discardButton = ActionButton(buttonRow, "Discard", ui.greenButton, "Discard", {390, 0});
-    engine::Button* show = ActionButton(buttonRow, "Show", ui.greenButton, "Show", {640, 0});
-    v.declareButton = ActionButton(buttonRow, "Declare", ui.greenButton, "Declare", {640, 0});
-    v.revertButton->transform().anchoredPosition = {-390, 90};
+    // Group shares Drop's place while Drop is hidden; Undo Draw shows only then, at Group's own.
+    v.dropButton = ActionButton(buttonRow, "Drop", ui.redButton, "Drop", {-560, 0});
+    v.groupButton = ActionButton(buttonRow, "Group", ui.blueButton, "Group", {-320, 0});
+    v.revertButton = ActionButton(buttonRow, "Revert", ui.greyButton, "Undo Draw", {-320, 0});
+    v.discardButton = ActionButton(buttonRow, "Discard", ui.greenButton, "Discard", {320, 0});
+    engine::Button* show = ActionButton(buttonRow, "Show", ui.greenButton, "Show", {560, 0});
+    v.declareButton = ActionButton(buttonRow, "Declare", ui.greenButton, "Declare", {560, 0});
     buttons->mClientPlayer = v.human;
     buttons->mGameManager = game;
     buttons->mGroupButtonTrans = &v.groupButton->transform();
@@ -338,7 +339,7 @@ TableView BuildTableView(SceneObject* root) {
     uiManager->mDeclarationReasonText = Label(notice, "Reason", "", {0, 0}, {920, 100}, 60, kGold);
 
     // The way out, top left.
-    SceneObject* close = Child("CloseButton", table, {-880, 470}, {90, 90});
+    SceneObject* close = Child("CloseButton", table, {-880, -470}, {90, 90});
     AddImage(close, ui.roundButton, false, true)->color = Color::Bytes(200, 70, 60);
     AddImage(Child("Icon", close, {0, 0}, {52, 52}), ui.closeIcon);
     v.closeButton = close->AddComponent<engine::Button>();
