@@ -69,9 +69,11 @@ void Ai::TakeCard() {
     if (fromStock) {
         Invoke(
             [this] {
-                if (Commons::Utilities::EmojiManager* e = Commons::Utilities::EmojiManager::Instance.get())
-                    e->ShowEmoji(static_cast<Commons::Utilities::Emoji>(engine::Random::Range(0, 4)),
-                                 mPlayerIndex, 50, false);
+                if (Commons::Utilities::EmojiManager* e =
+                        Commons::Utilities::EmojiManager::Instance.get())
+                    e->ShowEmoji(
+                        static_cast<Commons::Utilities::Emoji>(engine::Random::Range(0, 4)),
+                        mPlayerIndex, 50, false);
             },
             mNewCardMoveDur);
     }
@@ -89,7 +91,8 @@ void Ai::DiscardCard() {
     RemoveCard(pair.card);
     engine::RectTransform* v = pair.View();
     if (v) {
-        v->localScale = mCardsAnimation ? mCardsAnimation->shuffleCardsScale : engine::Vec3{1, 1, 1};
+        v->localScale =
+            mCardsAnimation ? mCardsAnimation->shuffleCardsScale : engine::Vec3{1, 1, 1};
     }
     mBoardCardsManager->AddDiscardedCard(v, pair.card, [this] {
         if (ONTurnEndCallback) ONTurnEndCallback();
@@ -134,7 +137,8 @@ void Ai::CardPositionUpdate() {
 void Ai::EvaluateCards() {
     mScore = ScoreOfGroups(mGroupICards);
     engine::Log::Info(engine::Cat("__EvaluateCards: mScore = ", mScore));
-    if (mScore == 0 && handCount() == 13 && mGameManager) mGameManager->CallForGameOver(mPlayerIndex);
+    if (mScore == 0 && handCount() == 13 && mGameManager)
+        mGameManager->CallForGameOver(mPlayerIndex);
 }
 
 }  // namespace IndianRummy

@@ -58,8 +58,7 @@ void BoardCardsManager::StartTable() {
     Shuffle();
 }
 
-void BoardCardsManager::AddDeckCard(engine::Handle<RectTransform> view,
-                                              const CardPtr& card) {
+void BoardCardsManager::AddDeckCard(engine::Handle<RectTransform> view, const CardPtr& card) {
     if (view) {
         auto* input = view->gameObject().AddComponent<CardInputHandler>();
         input->Init(view.get(), card);
@@ -86,7 +85,8 @@ void BoardCardsManager::MakeJokerCard() {
             }
         }
         AddDeckCard(view, MakePrintedJoker());
-        engine::Log::Info(engine::Cat("__MakeJokerCard: last _cards ", _hiddenCards.back()->ToString()));
+        engine::Log::Info(
+            engine::Cat("__MakeJokerCard: last _cards ", _hiddenCards.back()->ToString()));
         engine::Log::Info(engine::Cat("__MakeJokerCard: _cards.Count ", _hiddenCards.size()));
     }
 }
@@ -151,11 +151,13 @@ void BoardCardsManager::DeclareJokerCard() {
 
 void BoardCardsManager::ChangeCardToJoker(RectTransform* view, const CardPtr& card) {
     if (card->IsJokerCard) return;
-    engine::Log::Info(engine::Cat("__ChangeCardToJoker: Change card ", card->ToString(), " to joker"));
+    engine::Log::Info(
+        engine::Cat("__ChangeCardToJoker: Change card ", card->ToString(), " to joker"));
     card->SetCardAsJoker();
     if (!view || !mCardBuilder) return;
     if (engine::SceneObject* face = view->gameObject().GetChild(mCardBuilder->cardFrontIndex)) {
-        engine::SceneObject* sign = Commons::Widgets::Child("JokerSign", face, mJokerSignPos, {52, 52});
+        engine::SceneObject* sign =
+            Commons::Widgets::Child("JokerSign", face, mJokerSignPos, {52, 52});
         Commons::Widgets::AddImage(sign, mJokerSignPr);
     }
     if (auto* input = view->gameObject().GetComponent<CardInputHandler>()) input->Init(view, card);
@@ -167,7 +169,8 @@ void BoardCardsManager::DistributeCards() {
     std::vector<CardPairs> hands(static_cast<std::size_t>(seats));
     for (int s = 0; s < seats; ++s) {
         for (int k = 0; k < mCardCountPerPlayer && !_hiddenCards.empty(); ++k) {
-            hands[static_cast<std::size_t>(s)].push_back({_hiddenCardTransforms.front(), _hiddenCards.front()});
+            hands[static_cast<std::size_t>(s)].push_back(
+                {_hiddenCardTransforms.front(), _hiddenCards.front()});
             _hiddenCardTransforms.erase(_hiddenCardTransforms.begin());
             _hiddenCards.erase(_hiddenCards.begin());
         }

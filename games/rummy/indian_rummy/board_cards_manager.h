@@ -50,7 +50,7 @@ public:
     CardPtr _declaredJokerCard;
     engine::Vec2 mLastCardPos{-60, 0};
     engine::Vec3 mLastCardRot{0, 0, 90};
-    engine::Vec2 mJokerSignPos{-42, 70};
+    engine::Vec2 mJokerSignPos{44, 72};
     float mDiscardedCardAnimDur = 0.35f;
     int mDeckCount = kDeckCount;
     int mInitJokerCount = kInitJokerCount;

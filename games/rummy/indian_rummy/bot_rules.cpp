@@ -90,7 +90,8 @@ CardPtr ChooseDiscard(const CardList& hand, const CardPtr& lastAdded, const Rand
         const CardList alternatives =
             WithoutLastAndJokers(NotCorrectCards(groups, atLeast3), lastAdded);
         if (alternatives.size() >= 2) {
-            chosen = alternatives[static_cast<std::size_t>(random(static_cast<int>(alternatives.size())))];
+            chosen = alternatives[static_cast<std::size_t>(
+                random(static_cast<int>(alternatives.size())))];
         } else {
             const CardList others = WithoutLastAndJokers(hand, lastAdded);
             if (others.size() >= 2) {

@@ -21,6 +21,7 @@ bool BotOpenDeckCheck(const CardList& hand, const CardPtr& open);
 bool ShouldTakeOpenCard(const CardList& hand, const CardPtr& open, int currentScore);
 // The card to discard from a hand of 14. Never the card just taken from the open pile while
 // another choice exists.
-CardPtr ChooseDiscard(const CardList& hand, const CardPtr& lastAddedCard, const RandomBelow& random);
+CardPtr ChooseDiscard(const CardList& hand, const CardPtr& lastAddedCard,
+                      const RandomBelow& random);
 
 }  // namespace IndianRummy

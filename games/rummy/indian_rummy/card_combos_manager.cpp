@@ -19,7 +19,8 @@ void CardComboUIManager::ShowCombo(ComboType comboType, float cardSizeX, float p
     int sprite = 0;
     if (cardCount < 3 || comboType == ComboType::NOT_CORRECT) {
         sprite = 2;
-    } else if (comboType == ComboType::FIRST_LIFE_NEEDED || comboType == ComboType::SECOND_LIFE_NEEDED) {
+    } else if (comboType == ComboType::FIRST_LIFE_NEEDED ||
+               comboType == ComboType::SECOND_LIFE_NEEDED) {
         sprite = 3;
     } else if (IsMeld(comboType)) {
         sprite = 1;
@@ -93,7 +94,8 @@ void CardCombosManager::Start() {
         CardComboUIManager* label = mComboList[i];
         label->mComboIndex = static_cast<int>(i);
         label->mComboClickCallback = [this](int index) { OnCardComboClick(index); };
-        if (label->mComboButton) label->mComboButton->onClick.AddListener([label] { label->OnButtonClick(); });
+        if (label->mComboButton)
+            label->mComboButton->onClick.AddListener([label] { label->OnButtonClick(); });
     }
 }
 
@@ -106,7 +108,8 @@ void CardCombosManager::AllComboHide() {
 
 void CardCombosManager::ShowCombo(const ComboTypes& comboTypes) {
     mComboTypes = comboTypes;
-    if (mComboTypes.size() != mComboPosXList.size() || mComboTypes.size() != mComboCardCounts.size())
+    if (mComboTypes.size() != mComboPosXList.size() ||
+        mComboTypes.size() != mComboCardCounts.size())
         return;
     const float cardWidth = mPlayer ? mPlayer->mCardSizeDelta.x : 150;
     const float gap = mPlayer ? mPlayer->mXGapPerCard : 72;
@@ -118,7 +121,8 @@ void CardCombosManager::ShowCombo(const ComboTypes& comboTypes) {
 
 void CardCombosManager::ToggleCardComboButtons() {
     if (!mPlayer) return;
-    if (mComboTypes.size() != mComboPosXList.size() || mComboTypes.size() != mComboCardCounts.size())
+    if (mComboTypes.size() != mComboPosXList.size() ||
+        mComboTypes.size() != mComboCardCounts.size())
         return;
     const std::vector<int> selectedGroups = mPlayer->GetSelectedCardComboIndexes();
     const bool anySelected = !mPlayer->_selectedCardTransToCardList.empty();

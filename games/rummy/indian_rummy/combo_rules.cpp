@@ -8,15 +8,24 @@ namespace IndianRummy {
 
 std::string ComboTypeName(ComboType type) {
     switch (type) {
-        case ComboType::NONE: return "NONE";
-        case ComboType::NOT_CORRECT: return "NOT_CORRECT";
-        case ComboType::FIRST_LIFE_NEEDED: return "FIRST_LIFE_NEEDED";
-        case ComboType::SECOND_LIFE_NEEDED: return "SECOND_LIFE_NEEDED";
-        case ComboType::FIRST_LIFE: return "FIRST_LIFE";
-        case ComboType::SECOND_LIFE: return "SECOND_LIFE";
-        case ComboType::SET: return "SET";
-        case ComboType::IMPURE_SEQUENCE: return "IMPURE_SEQUENCE";
-        case ComboType::PURE_SEQUENCE: return "PURE_SEQUENCE";
+        case ComboType::NONE:
+            return "NONE";
+        case ComboType::NOT_CORRECT:
+            return "NOT_CORRECT";
+        case ComboType::FIRST_LIFE_NEEDED:
+            return "FIRST_LIFE_NEEDED";
+        case ComboType::SECOND_LIFE_NEEDED:
+            return "SECOND_LIFE_NEEDED";
+        case ComboType::FIRST_LIFE:
+            return "FIRST_LIFE";
+        case ComboType::SECOND_LIFE:
+            return "SECOND_LIFE";
+        case ComboType::SET:
+            return "SET";
+        case ComboType::IMPURE_SEQUENCE:
+            return "IMPURE_SEQUENCE";
+        case ComboType::PURE_SEQUENCE:
+            return "PURE_SEQUENCE";
     }
     return "NONE";
 }
@@ -117,15 +126,24 @@ int ScoreOfGroups(const CardGroups& groups) {
 std::string GetComboText(ComboType type, int cardCount) {
     if (cardCount < 3) return "";
     switch (type) {
-        case ComboType::NONE: return "";
-        case ComboType::NOT_CORRECT: return "Not Correct";
-        case ComboType::FIRST_LIFE_NEEDED: return "1st Life Needed";
-        case ComboType::SECOND_LIFE_NEEDED: return "2nd Life Needed";
-        case ComboType::FIRST_LIFE: return "1st Life";
-        case ComboType::SECOND_LIFE: return "2nd Life";
-        case ComboType::SET: return "Set";
-        case ComboType::IMPURE_SEQUENCE: return "Impure Sequence";
-        case ComboType::PURE_SEQUENCE: return "Pure Sequence";
+        case ComboType::NONE:
+            return "";
+        case ComboType::NOT_CORRECT:
+            return "Not Correct";
+        case ComboType::FIRST_LIFE_NEEDED:
+            return "1st Life Needed";
+        case ComboType::SECOND_LIFE_NEEDED:
+            return "2nd Life Needed";
+        case ComboType::FIRST_LIFE:
+            return "1st Life";
+        case ComboType::SECOND_LIFE:
+            return "2nd Life";
+        case ComboType::SET:
+            return "Set";
+        case ComboType::IMPURE_SEQUENCE:
+            return "Impure Sequence";
+        case ComboType::PURE_SEQUENCE:
+            return "Pure Sequence";
     }
     return " ";
 }

@@ -76,9 +76,11 @@ void GameManager::SetPlayerCount() {
     }
     if (onSeatsChosen) onSeatsChosen(n);
     engine::Log::Info(engine::Cat("__SetPlayerCount: playerCount = ", n));
-    engine::Log::Info(engine::Cat("__SetPlayerCount: mPlayerScripts len = ", mPlayerScripts.size()));
+    engine::Log::Info(
+        engine::Cat("__SetPlayerCount: mPlayerScripts len = ", mPlayerScripts.size()));
     _tradeSequence.clear();
-    for (int i = 0, seat = _dealerIndex; i < n; ++i, seat = (seat + 1) % n) _tradeSequence.push_back(seat);
+    for (int i = 0, seat = _dealerIndex; i < n; ++i, seat = (seat + 1) % n)
+        _tradeSequence.push_back(seat);
 }
 
 void GameManager::InitTradeSequence() {

@@ -79,7 +79,8 @@ engine::SpritePtr Logo() {
     card(0, {128, 100}, "8", Hex(0xd2232a));
     card(18, {174, 112}, "J", Hex(0x6a2c91));
     x.p.Fill(paint::RoundRect({30, 180, 196, 58}, 26), Color::Black().WithAlpha(0.45f));
-    x.p.FitText("RUMMY", {44, 186, 168, 46}, Vertical(Hex(0xffe27a), Hex(0xe09a1c), 186, 232), true);
+    x.p.FitText("RUMMY", {44, 186, 168, 46}, Vertical(Hex(0xffe27a), Hex(0xe09a1c), 186, 232),
+                true);
     return paint::ToSprite("IndianRummyLogo", x.t);
 }
 

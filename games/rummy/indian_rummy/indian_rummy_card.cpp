@@ -6,12 +6,18 @@ namespace IndianRummy {
 
 std::string IrCardTypeName(IrCardType type) {
     switch (type) {
-        case IrCardType::SPADE: return "SPADE";
-        case IrCardType::HEART: return "HEART";
-        case IrCardType::CLUB: return "CLUB";
-        case IrCardType::DIAMOND: return "DIAMOND";
-        case IrCardType::JOKER: return "JOKER";
-        default: return "NONE";
+        case IrCardType::SPADE:
+            return "SPADE";
+        case IrCardType::HEART:
+            return "HEART";
+        case IrCardType::CLUB:
+            return "CLUB";
+        case IrCardType::DIAMOND:
+            return "DIAMOND";
+        case IrCardType::JOKER:
+            return "JOKER";
+        default:
+            return "NONE";
     }
 }
 

@@ -24,7 +24,8 @@ bool InputHandler::IsPlayersCard(const CardPair& p) const {
 void InputHandler::OnPointerDown(const CardPair& cardTransToCard) {
     if (!mGameManager || !mPlayer || !cardTransToCard) return;
     if (mGameManager->_gameStatus == GameStatus::GAME_OVER) return;
-    if (mBoardCardsManager && cardTransToCard.card == mBoardCardsManager->_declaredJokerCard) return;
+    if (mBoardCardsManager && cardTransToCard.card == mBoardCardsManager->_declaredJokerCard)
+        return;
     if (!mPlayer->mIsTakingCard && cardTransToCard.card->CardHolder != CardHolder::PLAYER) return;
     _inputCard = cardTransToCard;
     _dragCount = 0;
@@ -79,7 +80,8 @@ void InputHandler::OnDrag(engine::Vec3 worldPoint) {
     }
     if (target >= 0) {
         // Positions count in the group without the dragged card.
-        const auto [from, at] = HandGroups::Find(mPlayer->groupICardTransToCard, _inputCard.card.get());
+        const auto [from, at] =
+            HandGroups::Find(mPlayer->groupICardTransToCard, _inputCard.card.get());
         if (from == target && at < position) --position;
         CardGroups groups = mPlayer->groupICardTransToCard;
         for (CardList& g : groups) std::erase(g, _inputCard.card);
@@ -102,7 +104,8 @@ void InputHandler::PreviewLayout() {
     const CardGroups groups = HandGroups::WithoutEmpty(_groupICardTransToCard);
     const float w = mPlayer->mCardSizeDelta.x;
     float total = mPlayer->mXGapPerGroup * (static_cast<float>(groups.size()) - 1);
-    for (const CardList& g : groups) total += w + mPlayer->mXGapPerCard * (static_cast<float>(g.size()) - 1);
+    for (const CardList& g : groups)
+        total += w + mPlayer->mXGapPerCard * (static_cast<float>(g.size()) - 1);
     float x = -total / 2 + w / 2;
     for (std::size_t k = 0; k < groups.size(); ++k) {
         for (std::size_t i = 0; i < groups[k].size(); ++i) {
@@ -130,7 +133,8 @@ bool InputHandler::IsCardInOpenDeck() const {
 }
 
 void InputHandler::OnPointerUp() {
-    if (mGameManager && mGameManager->_gameStatus != GameStatus::GAME_OVER && _inputCard && mPlayer) {
+    if (mGameManager && mGameManager->_gameStatus != GameStatus::GAME_OVER && _inputCard &&
+        mPlayer) {
         const CardPair pressed = _inputCard;
         const bool isPile = pressed.card->CardHolder == CardHolder::HIDDEN_DECK ||
                             pressed.card->CardHolder == CardHolder::DISCARDED_DECK;
@@ -140,7 +144,8 @@ void InputHandler::OnPointerUp() {
             const CardPair taken = fromStock ? mBoardCardsManager->GetHiddenDeckCard()
                                              : mBoardCardsManager->GetDiscardedDeckCard(true);
             if (taken) {
-                mLastAddedCardHolder = fromStock ? CardHolder::HIDDEN_DECK : CardHolder::DISCARDED_DECK;
+                mLastAddedCardHolder =
+                    fromStock ? CardHolder::HIDDEN_DECK : CardHolder::DISCARDED_DECK;
                 mLastAddedCardPos = taken.View() ? taken.View()->position() : engine::Vec3{0, 0, 0};
                 _isInputActive = false;
                 mIsCardMoving = true;

@@ -82,8 +82,8 @@ void Player::InitCardDistributionAnim() {
             continue;
         }
         v->gameObject().SetParent(&mCardHolderTrans->gameObject(), true);
-        const float x = (static_cast<float>(i) - (static_cast<float>(n) - 1) * 0.5f) *
-                        _distributionCardOffsetX;
+        const float x =
+            (static_cast<float>(i) - (static_cast<float>(n) - 1) * 0.5f) * _distributionCardOffsetX;
         engine::Handle<RectTransform> view(v);
         const float delay = static_cast<float>(i) * 0.06f;
         tw::AnchorPos(*v, {x, 0}, 0.25f)->SetDelay(delay)->OnComplete([self, view, i, last] {
@@ -167,8 +167,7 @@ void Player::RepositionCards(const CardGroups& allCards) {
 
     const float w = mCardSizeDelta.x;
     float total = mXGapPerGroup * static_cast<float>(std::max<std::size_t>(groups.size(), 1) - 1);
-    for (const CardList& g : groups)
-        total += w + mXGapPerCard * (static_cast<float>(g.size()) - 1);
+    for (const CardList& g : groups) total += w + mXGapPerCard * (static_cast<float>(g.size()) - 1);
     float x = -total / 2 + w / 2;
     int drawPos = 0;
     CardPairs ordered;
@@ -212,7 +211,8 @@ void Player::RemoveAllSelectedCards() {
 std::vector<int> Player::GetSelectedCardComboIndexes() const {
     std::vector<int> out;
     for (const CardPtr& c : _selectedCardTransToCardList) {
-        if (std::find(out.begin(), out.end(), c->GroupIndex) == out.end()) out.push_back(c->GroupIndex);
+        if (std::find(out.begin(), out.end(), c->GroupIndex) == out.end())
+            out.push_back(c->GroupIndex);
     }
     return out;
 }
@@ -309,7 +309,8 @@ void Player::DiscardCard(const CardPair& cardTransToCard, bool isReverting) {
             mPlayerUIManager->HideAllButtons(false);
             mPlayerUIManager->ToggleGlows(false, false);
         }
-        if (mClientTurnIndicationManager) mClientTurnIndicationManager->ToggleIndication(false, false);
+        if (mClientTurnIndicationManager)
+            mClientTurnIndicationManager->ToggleIndication(false, false);
         mIsPlayerTurn = false;
     } else {
         InputHandler* input = mInputHandler;
@@ -328,7 +329,8 @@ void Player::DiscardCard(const CardPair& cardTransToCard, bool isReverting) {
             mPlayerUIManager->ToggleGlows(true, true);
             mPlayerUIManager->ToggleRevertButton(false, false);
         }
-        if (mClientTurnIndicationManager) mClientTurnIndicationManager->ToggleIndication(false, false);
+        if (mClientTurnIndicationManager)
+            mClientTurnIndicationManager->ToggleIndication(false, false);
         mIsTakingCard = true;
     }
     RemoveCard(target.card);
@@ -409,10 +411,10 @@ void Player::PlayForHuman() {
     }
     if (handCount() != 14) return;
     ArrangeForHuman();
-    const CardPtr taken = mInputHandler->mLastAddedCardHolder == CardHolder::DISCARDED_DECK
-                              ? (mInputHandler->LastAddedCard ? mInputHandler->LastAddedCard.card
-                                                              : _lastAddedCard)
-                              : nullptr;
+    const CardPtr taken =
+        mInputHandler->mLastAddedCardHolder == CardHolder::DISCARDED_DECK
+            ? (mInputHandler->LastAddedCard ? mInputHandler->LastAddedCard.card : _lastAddedCard)
+            : nullptr;
     const CardPtr chosen = ChooseDiscard(GetAllValues(playerCardTransToCardList), taken,
                                          [](int n) { return engine::Random::Range(0, n); });
     if (!chosen) return;

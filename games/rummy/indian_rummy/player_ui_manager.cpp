@@ -25,10 +25,11 @@ void PlayerUIManager::Start() {
     if (mArrowsHolderTrans) {
         _arrowsInitPos = mArrowsHolderTrans->anchoredPosition;
         _arrowsMoveSeq = tw::Seq();
-        _arrowsMoveSeq->Append(tw::AnchorPos(*mArrowsHolderTrans, _arrowsInitPos + mArrowOffsetPos, 0.5f)
-                                   ->SetEase(engine::Ease::Linear));
         _arrowsMoveSeq->Append(
-            tw::AnchorPos(*mArrowsHolderTrans, _arrowsInitPos, 0.35f)->SetEase(engine::Ease::Linear));
+            tw::AnchorPos(*mArrowsHolderTrans, _arrowsInitPos + mArrowOffsetPos, 0.5f)
+                ->SetEase(engine::Ease::Linear));
+        _arrowsMoveSeq->Append(tw::AnchorPos(*mArrowsHolderTrans, _arrowsInitPos, 0.35f)
+                                   ->SetEase(engine::Ease::Linear));
         _arrowsMoveSeq->SetLoops(-1)->SetLink(*this);
         _arrowsMoveSeq->Pause();
         if (mArrowsHolderCg) {
@@ -90,7 +91,8 @@ void PlayerUIManager::ToggleGroupButton(bool isActive, bool isInitial) {
     if (group && isActive && mDropButtonTrans) {
         const bool dropShowing =
             IsOn(mDropButtonTrans.get()) && mDropButtonTrans->localScale.x >= 1;
-        group->anchoredPosition = dropShowing ? _groupButtonPos : mDropButtonTrans->anchoredPosition;
+        group->anchoredPosition =
+            dropShowing ? _groupButtonPos : mDropButtonTrans->anchoredPosition;
     }
     ToggleButton(group, isActive, isInitial);
 }
@@ -125,7 +127,8 @@ void PlayerUIManager::ToggleDeclareButton(bool isActive, bool isInitial) {
             0.25f);
     }
     if (mClientPlayer && mGameManager && mGameManager->_gameStatus != GameStatus::GAME_OVER) {
-        if (Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get()) seat->OnHumanTurn();
+        if (Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get())
+            seat->OnHumanTurn();
     }
 }
 

@@ -43,14 +43,17 @@ void ScoreboardManager::GameOver(const std::vector<PlayerAndAi*>& seats) {
         if (!shown) continue;
         const PlayerAndAi& seat = *seats[static_cast<std::size_t>(ranked[i])];
         if (row->mBackgroundImage)
-            row->mBackgroundImage->color = seat.mPlayerIndex == 0 ? mClientScoreboardBg : mOtherScoreboardBg;
+            row->mBackgroundImage->color =
+                seat.mPlayerIndex == 0 ? mClientScoreboardBg : mOtherScoreboardBg;
         auto [groups, map] = GetCardDataFromPlayer(seat);
         row->SetPlayer(seat, groups, map, static_cast<int>(i) + 1);
     }
-    const bool humanWon = !ranked.empty() && seats[static_cast<std::size_t>(ranked.front())]->mPlayerIndex == 0;
+    const bool humanWon =
+        !ranked.empty() && seats[static_cast<std::size_t>(ranked.front())]->mPlayerIndex == 0;
     if (Commons::GameOverManager* g = Commons::GameOverManager::Instance.get())
         g->OnGameOver(humanWon, true, true, true);
-    if (Commons::AutoplaySeat::IsOn()) Invoke(&ScoreboardManager::OnPlayAgainButtonClick, playAgainDelay);
+    if (Commons::AutoplaySeat::IsOn())
+        Invoke(&ScoreboardManager::OnPlayAgainButtonClick, playAgainDelay);
 }
 
 bool ScoreboardManager::IsShown() const {
@@ -67,7 +70,8 @@ void ScoreboardManager::OnLobbyButtonClick() {
 
 void ScoreboardPlayerManager::SetPlayer(const PlayerAndAi& seat, const CardGroups& groups,
                                         const ViewMap& map, int rankNo) {
-    if (mPlayerProfile && seat.mPlayerProfile) mPlayerProfile->ReplicateProfile(*seat.mPlayerProfile);
+    if (mPlayerProfile && seat.mPlayerProfile)
+        mPlayerProfile->ReplicateProfile(*seat.mPlayerProfile);
     if (mScoreCountText) mScoreCountText->text = std::to_string(seat.mScore);
     if (mRankText) mRankText->text = std::to_string(rankNo);
     RepositionCards(groups, map);

@@ -18,9 +18,9 @@
 #include "games/rummy/indian_rummy/scoreboard_manager.h"
 #include "games/rummy/indian_rummy/ui_manager.h"
 #include "shell/art/ui_art.h"
+#include "shell/services/scene_handler.h"
 #include "shell/table/profile_widgets.h"
 #include "shell/table/table_widgets.h"
-#include "shell/services/scene_handler.h"
 #include "shell/ui/popup_widgets.h"
 #include "shell/ui/widgets.h"
 
@@ -65,7 +65,8 @@ CanvasGroup* Hidden(SceneObject* o) {
 
 engine::Button* ActionButton(SceneObject* parent, const std::string& name, engine::SpritePtr sprite,
                              const std::string& label, Vec2 pos) {
-    engine::Button* b = Commons::AddPillButton(parent, name, std::move(sprite), label, pos, {230, 84});
+    engine::Button* b =
+        Commons::AddPillButton(parent, name, std::move(sprite), label, pos, {230, 84});
     b->gameObject().AddComponent<CanvasGroup>();
     return b;
 }
@@ -89,7 +90,8 @@ CardComboUIManager* BuildComboLabel(SceneObject* parent, const std::string& name
     label->mComboNameText = t;
     SceneObject* plus = Child("Plus", bg, {0, 0}, {fontSize + 34, fontSize + 14});
     label->mAddButtonBackgroundImage = AddImage(plus, ui.roundButton, false, true);
-    Label(plus, "PlusText", "+", {0, 2}, {fontSize + 10, fontSize + 10}, fontSize + 6, Color::White());
+    Label(plus, "PlusText", "+", {0, 2}, {fontSize + 10, fontSize + 10}, fontSize + 6,
+          Color::White());
     label->mComboButton = plus->AddComponent<engine::Button>();
     label->mComboButtonCanvasGroup = Hidden(plus);
     return label;
@@ -112,19 +114,22 @@ void BuildScoreboard(TableView& v, SceneObject* table) {
     auto* board = panel->AddComponent<ScoreboardManager>();
     board->mScoreboardCg = Hidden(panel);
     v.scoreboard = board;
-    Label(panel, "Title", "Scoreboard", {0, 470}, {700, 80}, 64, kGold);
-    const char* heads[] = {"Rank", "Player", "Score", "Hand"};
-    const float headX[] = {-840, -660, -500, 100};
-    for (int i = 0; i < 4; ++i)
-        Label(panel, heads[i], heads[i], {headX[i], 405}, {220, 44}, 32, Color::White());
-    SceneObject* rows = Child("Rows", panel, {0, 30}, {1840, 780});
+    // Under the advert banner along the top edge.
+    Label(panel, "Title", "Scoreboard", {0, 385}, {700, 70}, 56, kGold);
+    const char* heads[] = {"Rank", "Player", "Score"};
+    const float headX[] = {-840, -660, -500};
+    for (int i = 0; i < 3; ++i)
+        Label(panel, heads[i], heads[i], {headX[i], 385}, {220, 44}, 32, Color::White());
+    SceneObject* rows = Child("Rows", panel, {0, 0}, {1840, 720});
     for (int r = 0; r < 4; ++r) {
-        SceneObject* row = Child("Row" + std::to_string(r), rows, {0, 290 - 192.0f * r}, {1800, 180});
+        SceneObject* row =
+            Child("Row" + std::to_string(r), rows, {0, 260 - 178.0f * r}, {1800, 168});
         auto* m = row->AddComponent<ScoreboardPlayerManager>();
         m->mBackgroundImage = AddImage(row, ui.toast, true);
         m->mRankText = Label(row, "Rank", "1", {-840, 0}, {90, 70}, 56, kGold);
         SceneObject* profileHolder = Child("Profile", row, {-660, -8}, {10, 10});
-        Commons::PlayerProfile* p = Commons::BuildSeatWidget(profileHolder, r, Commons::ProfileType::Bot);
+        Commons::PlayerProfile* p =
+            Commons::BuildSeatWidget(profileHolder, r, Commons::ProfileType::Bot);
         p->mIsSettingOwnProfile = false;
         p->transform().localScale = {0.58f, 0.58f, 1};
         m->mPlayerProfile = p;
@@ -174,10 +179,12 @@ TableView BuildTableView(SceneObject* root) {
     };
     CanvasGroup* stockGlow = glow("StockGlow", kStockX);
     CanvasGroup* openGlow = glow("OpenGlow", kOpenX);
-    SceneObject* stockSlot = Child("StockSlot", table, {kStockX, kPilesY}, {cardArt.cardWidth + 16, cardArt.cardHeight + 16});
+    SceneObject* stockSlot = Child("StockSlot", table, {kStockX, kPilesY},
+                                   {cardArt.cardWidth + 16, cardArt.cardHeight + 16});
     AddImage(stockSlot, ui.toast, true)->color = Color{0, 0, 0, 0.35f};
     auto* stockSlotCg = stockSlot->AddComponent<CanvasGroup>();
-    SceneObject* openSlot = Child("OpenSlot", table, {kOpenX, kPilesY}, {cardArt.cardWidth + 16, cardArt.cardHeight + 16});
+    SceneObject* openSlot = Child("OpenSlot", table, {kOpenX, kPilesY},
+                                  {cardArt.cardWidth + 16, cardArt.cardHeight + 16});
     AddImage(openSlot, ui.toast, true)->color = Color{0, 0, 0, 0.35f};
     auto* openSlotCg = openSlot->AddComponent<CanvasGroup>();
     openSlotCg->alpha = 0;
@@ -192,7 +199,8 @@ TableView BuildTableView(SceneObject* root) {
     SceneObject* openMark = Child("OpenPileMark", table, {kOpenX, kPilesY}, {0, 0});
     SceneObject* jokerAway = Child("WildJokerAtEnd", table, {0, kPilesY}, {0, 0});
     SceneObject* kitHost = Child("CardKit", managers, {0, 0}, {0, 0});
-    const Commons::CardKit kit = Commons::AddCardKit(*kitHost, cardLayer->transform(), deck->transform(), cardArt);
+    const Commons::CardKit kit =
+        Commons::AddCardKit(*kitHost, cardLayer->transform(), deck->transform(), cardArt);
     kit.animation->cardYGap = 0.6f;
 
     // Hands: the human's row with its labels above; the bots' holders at their seats.
@@ -234,11 +242,13 @@ TableView BuildTableView(SceneObject* root) {
 
     // Seats.
     for (int i = 0; i < 4; ++i) {
-        SceneObject* seatRoot = Child("Seat" + std::to_string(i), seats, SeatPlace(i, 4), {240, 270});
+        SceneObject* seatRoot =
+            Child("Seat" + std::to_string(i), seats, SeatPlace(i, 4), {240, 270});
         Commons::PlayerProfile* profile = Commons::BuildSeatWidget(
             seatRoot, i, i == 0 ? Commons::ProfileType::Client : Commons::ProfileType::Bot);
         profile->transform().localScale = {0.7f, 0.7f, 1};
-        Commons::BuildCardGameTurnIndication(&profile->gameObject(), profile, Commons::kSeatAvatarDiameter);
+        Commons::BuildCardGameTurnIndication(&profile->gameObject(), profile,
+                                             Commons::kSeatAvatarDiameter);
         PlayerAndAi* seat = nullptr;
         if (i == 0) {
             Player* p = seatRoot->AddComponent<Player>();

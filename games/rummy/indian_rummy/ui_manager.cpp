@@ -49,7 +49,8 @@ void UIManager::OnCalledForGameOver(int seatIndex) {
     Invoke(
         [this] {
             if (mBoardCardsManager) mBoardCardsManager->OnCalledForGameOver();
-            if (PlayerUIManager* ui = PlayerUIManager::instance.get()) ui->ToggleDeclareButton(true, false);
+            if (PlayerUIManager* ui = PlayerUIManager::instance.get())
+                ui->ToggleDeclareButton(true, false);
         },
         delay);
 }

@@ -137,7 +137,8 @@ CardList SetJokerCheck(const CardList& cards) {
         return result;
     }
     for (std::size_t i = 0; i + 1 < rest.size(); ++i) {
-        if (rest[i]->Value == rest[i + 1]->Value && rest[i]->IrCardType != rest[i + 1]->IrCardType) {
+        if (rest[i]->Value == rest[i + 1]->Value &&
+            rest[i]->IrCardType != rest[i + 1]->IrCardType) {
             AppendUnique(result, rest[i]);
             AppendUnique(result, rest[i + 1]);
         }

@@ -13,11 +13,16 @@ using namespace IndianRummy;
 
 inline IrCardType SuitOf(char s) {
     switch (s) {
-        case 'S': return IrCardType::SPADE;
-        case 'H': return IrCardType::HEART;
-        case 'C': return IrCardType::CLUB;
-        case 'D': return IrCardType::DIAMOND;
-        default: return IrCardType::NONE;
+        case 'S':
+            return IrCardType::SPADE;
+        case 'H':
+            return IrCardType::HEART;
+        case 'C':
+            return IrCardType::CLUB;
+        case 'D':
+            return IrCardType::DIAMOND;
+        default:
+            return IrCardType::NONE;
     }
 }
 
@@ -31,11 +36,16 @@ inline CardPtr C(const std::string& text) {
         return c;
     }
     int v = 0;
-    if (rank == "A") v = 14;
-    else if (rank == "K") v = 13;
-    else if (rank == "Q") v = 12;
-    else if (rank == "J") v = 11;
-    else v = std::stoi(rank);
+    if (rank == "A")
+        v = 14;
+    else if (rank == "K")
+        v = 13;
+    else if (rank == "Q")
+        v = 12;
+    else if (rank == "J")
+        v = 11;
+    else
+        v = std::stoi(rank);
     return MakeCard(SuitOf(suit), v);
 }
 
@@ -58,10 +68,13 @@ inline std::string Names(const CardList& cards) {
     for (const CardPtr& c : cards) {
         if (!out.empty()) out += ' ';
         if (c->IsJokerCard) {
-            out += c->IrCardType == IrCardType::JOKER ? "JK" : std::string("*") + "SHCD"[static_cast<int>(c->IrCardType)];
+            out += c->IrCardType == IrCardType::JOKER
+                       ? "JK"
+                       : std::string("*") + "SHCD"[static_cast<int>(c->IrCardType)];
             continue;
         }
-        static const char* ranks[] = {"?", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+        static const char* ranks[] = {"?", "A", "2", "3",  "4", "5", "6",
+                                      "7", "8", "9", "10", "J", "Q", "K"};
         out += ranks[c->Value];
         out += "SHCD"[static_cast<int>(c->IrCardType)];
     }

@@ -68,7 +68,8 @@ protected:
     void OnTurnStart(GameManager& g, int seat) {
         ++turns;
         ExpectEveryCardOnce(g);
-        for (const PlayerAndAi* s : g.mPlayerScripts) EXPECT_EQ(s->handCount(), 13) << "seat " << s->mPlayerIndex;
+        for (const PlayerAndAi* s : g.mPlayerScripts)
+            EXPECT_EQ(s->handCount(), 13) << "seat " << s->mPlayerIndex;
         const PlayerAndAi& s = *g.mPlayerScripts[static_cast<std::size_t>(seat)];
         mayDiscard = PlayerAndAi::GetAllValues(s.playerCardTransToCardList);
         if (CardPair top = g.mBoardCardsManager->StockTop()) mayDiscard.push_back(top.card);

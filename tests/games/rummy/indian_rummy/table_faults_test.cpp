@@ -23,7 +23,8 @@ protected:
         return PlayUntil(
             [] {
                 Player* h = Human();
-                return h && h->mIsPlayerTurn && h->mIsTakingCard && h->mInputHandler->_isInputActive;
+                return h && h->mIsPlayerTurn && h->mIsTakingCard &&
+                       h->mInputHandler->_isInputActive;
             },
             100000);
     }
@@ -50,7 +51,12 @@ TEST_F(TableFaults, TheGameEndsOnceHoweverItIsCalled) {
     // A bot's declaration and a stock-out close together, then two presses of Declare.
     g.CallForGameOver(1);
     g.CallForGameOver(-1);
-    ASSERT_TRUE(PlayUntil([] { return PlayerUIManager::instance->IsOn(PlayerUIManager::instance->mDeclareButtonTrans.get()); }, 2000));
+    ASSERT_TRUE(PlayUntil(
+        [] {
+            return PlayerUIManager::instance->IsOn(
+                PlayerUIManager::instance->mDeclareButtonTrans.get());
+        },
+        2000));
     PlayerUIManager::instance->OnDeclareButtonClick();
     PlayerUIManager::instance->OnDeclareButtonClick();
     g.GameOver();
@@ -81,7 +87,9 @@ TEST_F(TableFaults, ADrawTakesThePilesTopWhicheverCardWasPressed) {
 TEST_F(TableFaults, ADragThatLandsNowhereLeavesTheHand) {
     ASSERT_TRUE(Start(5, 2));
     ASSERT_TRUE(UntilHumanDraws());
-    ASSERT_TRUE(PlayUntil([] { return !engine::tw::IsTweening(Human()->playerCardTransToCardList.front().View()); }, 200));
+    ASSERT_TRUE(PlayUntil(
+        [] { return !engine::tw::IsTweening(Human()->playerCardTransToCardList.front().View()); },
+        200));
     InputHandler& in = *InputHandler::instance;
     const auto hand = Hand();
     const auto groups = GroupsOf();
@@ -106,13 +114,16 @@ TEST_F(TableFaults, TheHumanDeclaresOnlyOnItsOwnTurn) {
     humanPlays = true;
     ASSERT_TRUE(Start(6, 2));
     // Wait until the bot has drawn and holds 14 cards.
-    ASSERT_TRUE(PlayUntil([] { return Game()->CurrentSeat() == 1 && Game()->mPlayerScripts[1]->handCount() == 14; }, 100000));
+    ASSERT_TRUE(PlayUntil(
+        [] { return Game()->CurrentSeat() == 1 && Game()->mPlayerScripts[1]->handCount() == 14; },
+        100000));
     humanPlays = false;
     // The human's 13 cards rearranged into four pure runs: a hand that scores 0.
     Player& h = *Human();
     CardList cards = PlayerAndAi::GetAllValues(h.playerCardTransToCardList);
     ASSERT_EQ(cards.size(), 13u);
-    const char* wanted[13] = {"2S", "3S", "4S", "5H", "6H", "7H", "8C", "9C", "10C", "JD", "QD", "KD", "AD"};
+    const char* wanted[13] = {"2S", "3S",  "4S", "5H", "6H", "7H", "8C",
+                              "9C", "10C", "JD", "QD", "KD", "AD"};
     for (int i = 0; i < 13; ++i) {
         const CardPtr made = C(wanted[i]);
         cards[static_cast<std::size_t>(i)]->IrCardType = made->IrCardType;
@@ -120,8 +131,10 @@ TEST_F(TableFaults, TheHumanDeclaresOnlyOnItsOwnTurn) {
         cards[static_cast<std::size_t>(i)]->Point = made->Point;
         cards[static_cast<std::size_t>(i)]->IsJokerCard = false;
     }
-    h.RepositionCards({{cards[0], cards[1], cards[2]}, {cards[3], cards[4], cards[5]},
-                       {cards[6], cards[7], cards[8]}, {cards[9], cards[10], cards[11], cards[12]}});
+    h.RepositionCards({{cards[0], cards[1], cards[2]},
+                       {cards[3], cards[4], cards[5]},
+                       {cards[6], cards[7], cards[8]},
+                       {cards[9], cards[10], cards[11], cards[12]}});
     EXPECT_EQ(h.mScore, 0);
     EXPECT_EQ(Game()->_gameStatus, GameStatus::PLAYING) << "declared while the bot held 14 cards";
     // On the human's own turn the hand is declared.
@@ -139,8 +152,7 @@ TEST_F(TableFaults, LeavingOrReplayingMidDealLeavesNothingBehind) {
     ASSERT_TRUE(PlayUntil(
         [] {
             return engine::Log::Count("IndianRummyScene is loaded") >= 2 && Human() &&
-                   Human()->handCount() == 13 &&
-                   Human()->_isInitDistribution;
+                   Human()->handCount() == 13 && Human()->_isInitDistribution;
         },
         40000));
     Commons::SceneHandler::mInstance->LoadLobbyScene();

@@ -31,8 +31,8 @@ TEST(Utilities, SequenceAndSetNeighbours) {
         const char *a, *b;
         bool sequence, set;
     } cases[] = {
-        {"AS", "QS", true, false}, {"KS", "AS", true, false}, {"AS", "2H", false, false},
-        {"7S", "7S", false, true}, {"*S", "AS", true, false}, {"JK", "JK", false, true},
+        {"AS", "QS", true, false}, {"KS", "AS", true, false},  {"AS", "2H", false, false},
+        {"7S", "7S", false, true}, {"*S", "AS", true, false},  {"JK", "JK", false, true},
         {"7S", "8S", true, false}, {"7S", "8H", false, false}, {"*S", "JK", false, true},
     };
     for (const Case& c : cases) {
@@ -49,12 +49,15 @@ TEST(Utilities, MeasuresOfGroups) {
         std::size_t accepted;
     } cases[] = {
         // Spades come first in the suit order, so 6S breaks the chain before the hearts.
-        {Seq, "QS KS AS", 3},        {Seq, "KS AS 2S", 1},      {Seq, "3S 4S 6S 7S", 2},
-        {Seq, "AS QS", 2},           {Seq, "*S AS 2S", 3},      {Seq, "4H 5H 6S", 0},
-        {SeqJoker, "5H 7H JK", 3},   {SeqJoker, "5H 8H JK", 2}, {SeqJoker, "QD AD JK", 3},
-        {SeqJoker, "5H 6H 7H", 0},   {SeqJoker, "JK JK *C", 3}, {SeqJoker, "5H 5H 6H JK", 3},
-        {SeqJoker, "4S 5H JK", 1},   {SetJoker, "9S 9H JK", 3}, {SetJoker, "9S 9S JK", 1},
-        {SetJoker, "7S 7H 7D 7C JK", 0}, {SetJoker, "9S JK *H", 3}, {SetJoker, "JK JK", 2},
+        {Seq, "QS KS AS", 3},      {Seq, "KS AS 2S", 1},
+        {Seq, "3S 4S 6S 7S", 2},   {Seq, "AS QS", 2},
+        {Seq, "*S AS 2S", 3},      {Seq, "4H 5H 6S", 0},
+        {SeqJoker, "5H 7H JK", 3}, {SeqJoker, "5H 8H JK", 2},
+        {SeqJoker, "QD AD JK", 3}, {SeqJoker, "5H 6H 7H", 0},
+        {SeqJoker, "JK JK *C", 3}, {SeqJoker, "5H 5H 6H JK", 3},
+        {SeqJoker, "4S 5H JK", 1}, {SetJoker, "9S 9H JK", 3},
+        {SetJoker, "9S 9S JK", 1}, {SetJoker, "7S 7H 7D 7C JK", 0},
+        {SetJoker, "9S JK *H", 3}, {SetJoker, "JK JK", 2},
     };
     for (const Case& c : cases) {
         const CardList g = Cards(c.group);
@@ -89,7 +92,8 @@ void ExpectPartition(const CardList& hand, const CardGroups& groups) {
     EXPECT_EQ(total, hand.size());
     for (const CardPtr& c : hand) {
         int seen = 0;
-        for (const CardList& g : groups) seen += static_cast<int>(std::count(g.begin(), g.end(), c));
+        for (const CardList& g : groups)
+            seen += static_cast<int>(std::count(g.begin(), g.end(), c));
         EXPECT_EQ(seen, 1) << Names({c});
     }
 }

@@ -31,8 +31,8 @@ TEST_P(WholeMatch, EndsWithItsResultAndKeepsTheRecordSound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seats, WholeMatch,
-                         testing::Values(TableSetup{2, 1}, TableSetup{2, 2}, TableSetup{3, 3}, TableSetup{3, 4},
-                                         TableSetup{4, 5}, TableSetup{4, 6}),
+                         testing::Values(TableSetup{2, 1}, TableSetup{2, 2}, TableSetup{3, 3},
+                                         TableSetup{3, 4}, TableSetup{4, 5}, TableSetup{4, 6}),
                          [](const testing::TestParamInfo<TableSetup>& i) {
                              return "seats" + std::to_string(i.param.seats) + "_seed" +
                                     std::to_string(i.param.seed);
