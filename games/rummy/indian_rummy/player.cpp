@@ -111,8 +111,9 @@ void Player::InitCardDistributionAnim() {
 
 void Player::OnInitCardsDistributionEnd() {
     if (!_isInitDistribution) return;
-    DoInitCardSort();
+    // A dealt hand that already scores 0 is declared before the first turn.
     _isInitDistribution = false;
+    DoInitCardSort();
     if (mGameManager) mGameManager->InitTradeSequence();
 }
 

@@ -173,8 +173,10 @@ TableView BuildTableView(SceneObject* root) {
 
     // The piles: their glows, slots and the arrows pointing at them.
     auto glow = [&](const std::string& name, float x) {
-        SceneObject* g = Child(name, table, {x, kPilesY}, {330, 380});
-        AddImage(g, ui.glow)->color = Color{1.0f, 0.9f, 0.45f, 0.85f};
+        // A gold frame round the pile, a little larger than a card.
+        SceneObject* g =
+            Child(name, table, {x, kPilesY}, {cardArt.cardWidth + 40, cardArt.cardHeight + 40});
+        AddImage(g, ui.tile, true)->color = Color{1.0f, 0.82f, 0.3f, 0.9f};
         return Hidden(g);
     };
     CanvasGroup* stockGlow = glow("StockGlow", kStockX);

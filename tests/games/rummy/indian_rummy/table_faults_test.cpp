@@ -84,6 +84,33 @@ TEST_F(TableFaults, ADrawTakesThePilesTopWhicheverCardWasPressed) {
     EXPECT_EQ(in.LastAddedCard.card, top);
 }
 
+TEST_F(TableFaults, AnUndoneDrawGoesBackOnTopOfItsPile) {
+    ASSERT_TRUE(Start(4, 2));
+    ASSERT_TRUE(UntilHumanDraws());
+    BoardCardsManager& b = *Board();
+    InputHandler& in = *InputHandler::instance;
+    for (bool fromStock : {true, false}) {
+        const CardPair top = fromStock ? b.StockTop() : b.GetDiscardedDeckCard(false);
+        in.OnPointerDown(top);
+        in.OnPointerUp();
+        ASSERT_EQ(Human()->handCount(), 14);
+        // The rewarded advert paid out.
+        Human()->RevertCardTake();
+        EXPECT_EQ(Human()->handCount(), 13);
+        EXPECT_TRUE(Human()->mIsTakingCard);
+        EXPECT_EQ(fromStock ? b._hiddenCards.back() : b._discardedDeckCards.back(), top.card);
+        // A new draw is accepted once the card has landed, and takes that card again.
+        EXPECT_FALSE(in._isInputActive);
+        ASSERT_TRUE(PlayUntil([&in] { return in._isInputActive; }, 200));
+        in.OnPointerDown(top);
+        in.OnPointerUp();
+        EXPECT_EQ(in.LastAddedCard.card, top.card);
+        Human()->RevertCardTake();
+        ASSERT_TRUE(PlayUntil([&in] { return in._isInputActive; }, 200));
+    }
+    ExpectEveryCardOnce(*Game());
+}
+
 TEST_F(TableFaults, ADragThatLandsNowhereLeavesTheHand) {
     ASSERT_TRUE(Start(5, 2));
     ASSERT_TRUE(UntilHumanDraws());
