@@ -31,7 +31,10 @@ namespace {
 using namespace IndianRummy;
 
 // Runs frames that land on the next due event until the game has ended; the game seconds taken.
-double PlayOneGame(std::uint64_t seed, int seats) {
+constexpr int kStepCap = 400000;
+
+double PlayOneGame(std::uint64_t seed, int seats, bool* ended) {
+    *ended = true;
     engine::Log::ClearLines();
     engine::RuntimeOptions o;
     o.seed = seed;
@@ -50,7 +53,13 @@ double PlayOneGame(std::uint64_t seed, int seats) {
     Commons::SetBeforeTableHook([seed](const std::string&) { engine::Random::Seed(seed); });
     if (!Commons::StartInScene(rt->scenes(), kSceneName)) return 0;
     const engine::Micros frame = engine::ToMicros(1.0 / 60);
+    // A game lasts at most a few thousand steps; one that does not end is a fault to report.
+    int steps = 0;
     while (GameManager::MatchCount() < 1) {
+        if (++steps > kStepCap) {
+            *ended = false;
+            break;
+        }
         if (Commons::AdManager* ads = Commons::AdManager::Instance.get()) {
             platform::HouseAdvert* advert = ads->service() ? ads->service()->showing() : nullptr;
             if (advert && advert->canClose()) advert->Close();
@@ -80,7 +89,14 @@ void BM_IndianRummyWholeGame(benchmark::State& state) {
     double realSeconds = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        gameSeconds += PlayOneGame(seed++, seats);
+        bool ended = true;
+        gameSeconds += PlayOneGame(seed, seats, &ended);
+        if (!ended) {
+            state.SkipWithError(
+                engine::Cat("seed ", seed, " with ", seats, " seats never ended").c_str());
+            break;
+        }
+        ++seed;
         realSeconds +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }

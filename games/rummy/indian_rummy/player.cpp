@@ -403,7 +403,11 @@ void Player::PlayForHuman() {
     if (mIsTakingCard && mInputHandler->_isInputActive && handCount() == 13) {
         const CardList hand = GetAllValues(playerCardTransToCardList);
         const CardPair open = mBoardCardsManager->GetDiscardedDeckCard(false);
-        const bool takeOpen = open && ShouldTakeOpenCard(hand, open.card, BotScore(hand));
+        // Never the open card two turns running: with every seat taking the open card the stock
+        // would never run down and the game would never end.
+        const bool takeOpen =
+            open && !_autoTookOpenCard && ShouldTakeOpenCard(hand, open.card, BotScore(hand));
+        _autoTookOpenCard = takeOpen;
         const CardPair pile = takeOpen ? open : mBoardCardsManager->StockTop();
         if (!pile) return;
         mInputHandler->OnPointerDown(pile);

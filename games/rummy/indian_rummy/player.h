@@ -73,6 +73,7 @@ private:
     void Tap(const CardPtr& card);
 
     bool _isAskingAutoplay = false;
+    bool _autoTookOpenCard = false;
 };
 
 }  // namespace IndianRummy

@@ -48,16 +48,25 @@ TEST(Utilities, MeasuresOfGroups) {
         const char* group;
         std::size_t accepted;
     } cases[] = {
+        {Seq, "QS KS AS", 3},
+        {Seq, "KS AS 2S", 1},
+        {Seq, "3S 4S 6S 7S", 2},
+        {Seq, "AS QS", 2},
+        {Seq, "*S AS 2S", 3},
         // Spades come first in the suit order, so 6S breaks the chain before the hearts.
-        {Seq, "QS KS AS", 3},      {Seq, "KS AS 2S", 1},
-        {Seq, "3S 4S 6S 7S", 2},   {Seq, "AS QS", 2},
-        {Seq, "*S AS 2S", 3},      {Seq, "4H 5H 6S", 0},
-        {SeqJoker, "5H 7H JK", 3}, {SeqJoker, "5H 8H JK", 2},
-        {SeqJoker, "QD AD JK", 3}, {SeqJoker, "5H 6H 7H", 0},
-        {SeqJoker, "JK JK *C", 3}, {SeqJoker, "5H 5H 6H JK", 3},
-        {SeqJoker, "4S 5H JK", 1}, {SetJoker, "9S 9H JK", 3},
-        {SetJoker, "9S 9S JK", 1}, {SetJoker, "7S 7H 7D 7C JK", 0},
-        {SetJoker, "9S JK *H", 3}, {SetJoker, "JK JK", 2},
+        {Seq, "4H 5H 6S", 0},
+        {SeqJoker, "5H 7H JK", 3},
+        {SeqJoker, "5H 8H JK", 2},
+        {SeqJoker, "QD AD JK", 3},
+        {SeqJoker, "5H 6H 7H", 0},
+        {SeqJoker, "JK JK *C", 3},
+        {SeqJoker, "5H 5H 6H JK", 3},
+        {SeqJoker, "4S 5H JK", 1},
+        {SetJoker, "9S 9H JK", 3},
+        {SetJoker, "9S 9S JK", 1},
+        {SetJoker, "7S 7H 7D 7C JK", 0},
+        {SetJoker, "9S JK *H", 3},
+        {SetJoker, "JK JK", 2},
     };
     for (const Case& c : cases) {
         const CardList g = Cards(c.group);

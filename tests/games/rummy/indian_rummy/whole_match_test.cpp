@@ -1,5 +1,7 @@
 // Seeded whole games through the table scene with the human seat on autoplay, for 2, 3 and 4
 // seats.
+#include <cstdlib>
+
 #include "tests/games/rummy/indian_rummy/flow_fixture.h"
 
 namespace indian_rummy_testing {
@@ -43,6 +45,26 @@ TEST_F(RummyFlowTest, SameSeedSameLog) {
         GameManager::ResetMatchCount();
         return PlayGame(7, 2);
     });
+}
+
+TEST_F(RummyFlowTest, AnAutoplayRunMayFixTheSeatCount) {
+    struct Case {
+        const char* value;
+        int seats;  // 0: drawn as a player sees it
+    } cases[] = {{"4", 4}, {"3", 3}, {"9", 0}};
+    for (const Case& c : cases) {
+        Restart();
+        GameManager::SetForcedPlayerCount(0);
+        setenv("CARDROOM_INDIAN_RUMMY_SEATS", c.value, 1);
+        ASSERT_TRUE(StartMatch(kSceneName, 5));
+        unsetenv("CARDROOM_INDIAN_RUMMY_SEATS");
+        ASSERT_TRUE(PlayUntil([] { return Game() && Game()->playerCount() > 0; }, 100));
+        if (c.seats > 0) {
+            EXPECT_EQ(Game()->playerCount(), c.seats) << c.value;
+        } else {
+            EXPECT_EQ(engine::Log::Count("CARDROOM_INDIAN_RUMMY_SEATS = 9 is not 2, 3 or 4"), 1);
+        }
+    }
 }
 
 TEST_F(RummyFlowTest, GamesFollowOneAnother) {
