@@ -7,6 +7,7 @@
 #include "games/betting/blackjack/blackjack_scene.h"
 #include "games/betting/teen_patti/teen_patti_scene.h"
 #include "games/rummy/gin_rummy/gin_rummy_scene.h"
+#include "games/rummy/indian_rummy/indian_rummy_scene.h"
 #include "games/trick/twenty_nine/twenty_nine_scene.h"
 #include "shell/lobby/shell_scenes.h"
 
@@ -18,6 +19,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     // The games, in lobby order: one Register entry each (its scene and its lobby tile), from
     // the scene file of games/<group>/<game>/.
     TwentyNine::RegisterTwentyNine(scenes);
+    IndianRummy::RegisterIndianRummy(scenes);
     GinRummy::RegisterGinRummy(scenes);
     TeenPatti::RegisterTeenPatti(scenes);
     Blackjack::RegisterBlackjack(scenes);

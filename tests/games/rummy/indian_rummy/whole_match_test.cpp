@@ -1,0 +1,80 @@
+// Seeded whole games through the table scene with the human seat on autoplay, for 2, 3 and 4
+// seats.
+#include <cstdlib>
+
+#include "tests/games/rummy/indian_rummy/flow_fixture.h"
+
+namespace indian_rummy_testing {
+namespace {
+
+struct TableSetup {
+    int seats;
+    std::uint64_t seed;
+};
+
+void PrintTo(const TableSetup& s, std::ostream* os) {
+    *os << s.seats << " seats, seed " << s.seed;
+}
+
+class WholeMatch : public RummyFlowTest, public testing::WithParamInterface<TableSetup> {};
+
+TEST_P(WholeMatch, EndsWithItsResultAndKeepsTheRecordSound) {
+    const TableSetup s = GetParam();
+    ASSERT_TRUE(PlayGame(s.seed, s.seats));
+    EXPECT_EQ(Game()->playerCount(), s.seats);
+    EXPECT_EQ(gameOvers, 1);
+    EXPECT_GT(turns, 0);
+    const std::vector<std::string> results = MatchResults();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_NE(results[0].find("game=IndianRummy match=1 winner=seat"), std::string::npos);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+    // The scoreboard follows the winner presentation.
+    ASSERT_TRUE(PlayUntil([] { return Game()->mScoreboardManager->IsShown(); }, 5000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seats, WholeMatch,
+                         testing::Values(TableSetup{2, 1}, TableSetup{2, 2}, TableSetup{3, 3},
+                                         TableSetup{3, 4}, TableSetup{4, 5}, TableSetup{4, 6}),
+                         [](const testing::TestParamInfo<TableSetup>& i) {
+                             return "seats" + std::to_string(i.param.seats) + "_seed" +
+                                    std::to_string(i.param.seed);
+                         });
+
+TEST_F(RummyFlowTest, SameSeedSameLog) {
+    ExpectSameSeedSameLog([this] {
+        GameManager::ResetMatchCount();
+        return PlayGame(7, 2);
+    });
+}
+
+TEST_F(RummyFlowTest, AnAutoplayRunMayFixTheSeatCount) {
+    struct Case {
+        const char* value;
+        int seats;  // 0: drawn as a player sees it
+    } cases[] = {{"4", 4}, {"3", 3}, {"9", 0}};
+    for (const Case& c : cases) {
+        Restart();
+        GameManager::SetForcedPlayerCount(0);
+        setenv("CARDROOM_INDIAN_RUMMY_SEATS", c.value, 1);
+        ASSERT_TRUE(StartMatch(kSceneName, 5));
+        unsetenv("CARDROOM_INDIAN_RUMMY_SEATS");
+        ASSERT_TRUE(PlayUntil([] { return Game() && Game()->playerCount() > 0; }, 100));
+        if (c.seats > 0) {
+            EXPECT_EQ(Game()->playerCount(), c.seats) << c.value;
+        } else {
+            EXPECT_EQ(engine::Log::Count("CARDROOM_INDIAN_RUMMY_SEATS = 9 is not 2, 3 or 4"), 1);
+        }
+    }
+}
+
+TEST_F(RummyFlowTest, GamesFollowOneAnother) {
+    GameManager::SetForcedPlayerCount(2);
+    ASSERT_TRUE(StartMatch(kSceneName, 11));
+    ASSERT_TRUE(PlayUntil([] { return GameManager::MatchCount() >= 2; }, 400000));
+    const std::vector<std::string> results = MatchResults();
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_NE(results[1].find("match=2"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace indian_rummy_testing
