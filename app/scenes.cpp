@@ -2,6 +2,7 @@
 
 #include "card_kit/playing_card_demo.h"
 #include "engine/scene.h"
+#include "games/betting/poker/poker_scene.h"
 #include "games/trick/twenty_nine/twenty_nine_scene.h"
 #include "shell/lobby/shell_scenes.h"
 
@@ -13,6 +14,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     // The games, in lobby order: one Register entry each (its scene and its lobby tile), from
     // the scene file of games/<group>/<game>/.
     TwentyNine::RegisterTwentyNine(scenes);
+    Poker::RegisterPoker(scenes);
 }
 
 }  // namespace app
