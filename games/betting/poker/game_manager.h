@@ -31,6 +31,9 @@ class PlayerAndAI;
 
 class GameManager : public engine::Component {
 public:
+    // The running table's flow, for tests and tools.
+    static inline engine::Handle<GameManager> Instance;
+
     std::vector<PlayerAndAI*> mAllPlayerScripts;
     std::vector<PlayerAndAI*> mCurrGameAllPlayers;
     std::vector<PlayerAndAI*> mPlayingPlayers;
@@ -48,6 +51,7 @@ public:
     static constexpr int MatchCountToShowAd = 3;
     bool mIsMatchOver = false;
 
+    void Awake() override { Instance = this; }
     void Start() override;
 
     void CheckPlayerBalances(bool isRestarting);
