@@ -93,8 +93,8 @@ void BuildPokerScene(engine::Scene& scene) {
             ai->mCardWinProbabilityText = v.winProbabilityText;
             ai->mBluffPercentageText = v.bluffText;
             ai->mMaxTotalChipAmountGiveText = v.budgetText;
-            ai->mRevealingCardScale = {0.7f, 0.7f, 1};
-            ai->mCardGapPerRevealingCard = {54, 0};
+            ai->mRevealingCardScale = {0.6f, 0.6f, 1};
+            ai->mCardGapPerRevealingCard = {47, 0};
             s = ai;
         }
         s->mPlayerIndex = seat;

@@ -35,19 +35,18 @@ const Color kInk{0.29f, 0.20f, 0.13f, 1};
 // Seat places on the 1080 x 1920 table; the turn passes from seat p to seat p - 1, so seat 4
 // sits left of the human and the turn runs clockwise round the felt.
 const Vec2 kSeatPos[kSeatCount] = {
-    {-340, -500}, {380, -130}, {250, 545}, {-250, 545}, {-380, -130}};
+    {-340, -500}, {380, -130}, {290, 560}, {-290, 560}, {-380, -130}};
 // Where each bot keeps its two cards, face down, and shows them at the showdown.
 const Vec2 kBotCardsPos[kSeatCount] = {
-    {70, -500}, {215, -130}, {250, 372}, {-250, 372}, {-215, -130}};
+    {70, -520}, {215, -130}, {135, 575}, {-135, 575}, {-215, -130}};
 const Vec2 kRevealPos[kSeatCount] = {
-    {70, -500}, {180, -130}, {250, 372}, {-250, 372}, {-180, -130}};
+    {70, -520}, {180, -130}, {100, 575}, {-100, 575}, {-180, -130}};
 constexpr float kSeatScale = 0.75f;
 constexpr float kBoardY = 170;
 constexpr float kBoardGap = 150;
 constexpr float kBoardScale = 0.92f;
 constexpr float kHumanCardScale = 1.0f;
 constexpr float kBotCardScale = 0.45f;
-constexpr float kRevealScale = 0.7f;
 
 Text* Label(SceneObject* parent, const std::string& name, const std::string& text, Vec2 pos,
             Vec2 size, float fontSize, Color color, bool bold = true) {
@@ -100,6 +99,8 @@ void BuildSeat(TableView& v, SceneObject* seats, SceneObject* cards, int i) {
     s.profile = Commons::BuildSeatWidget(
         root, i, i == 0 ? Commons::ProfileType::Client : Commons::ProfileType::Bot);
     s.profile->transform().localScale = {kSeatScale, kSeatScale, 1};
+    // The table fills every widget at once, bots with drawn names and faces.
+    s.profile->mIsSettingOwnProfile = false;
     Commons::BuildCardGameTurnIndication(&s.profile->gameObject(), s.profile,
                                          Commons::kSeatAvatarDiameter);
     s.emojiAnchor = &Child("EmojiAnchor", root, {0, 40}, {0, 0})->transform();
@@ -109,7 +110,8 @@ void BuildSeat(TableView& v, SceneObject* seats, SceneObject* cards, int i) {
         Pill(root, "Chips", {0, -128}, {200, 52}, "100000", 32, kGold, &s.chipText);
     AddImage(Child("Coin", stack, {-84, 0}, {38, 38}), tableArt.coin);
 
-    SceneObject* blind = Child("Blind", root, {78, 70}, {60, 60});
+    // Beside the avatar, away from where the seat shows its cards.
+    SceneObject* blind = Child("Blind", root, {i == 3 ? -78.0f : 78.0f, 70}, {60, 60});
     s.blindImage = AddImage(blind, art.bigBlindBadge);
     s.blindText = Label(blind, "Letter", "", {0, 0}, {0, 0}, 1, Color{0, 0, 0, 0});
     blind->SetActive(false);
@@ -159,7 +161,7 @@ void BuildSeat(TableView& v, SceneObject* seats, SceneObject* cards, int i) {
 
 void BuildControls(TableView& v, SceneObject* table) {
     const Commons::UiArt& ui = Commons::UiArt::Get();
-    SceneObject* holder = Child("Controls", table, {0, -765}, {1080, 130});
+    SceneObject* holder = Child("Controls", table, {0, -792}, {1080, 130});
     v.controlsCg = holder->AddComponent<CanvasGroup>();
     holder->SetActive(false);
     const Vec2 size{236, 112};
@@ -192,53 +194,54 @@ void BuildControls(TableView& v, SceneObject* table) {
 
 void BuildRaisePanel(TableView& v, SceneObject* panels) {
     const Commons::UiArt& ui = Commons::UiArt::Get();
-    SceneObject* panel = Child("RaisePanel", panels, {0, -300}, {800, 190});
-    AddImage(panel, ui.darkPanel, true, true)->color = Color{1, 1, 1, 0.95f};
+    // Between the side seats' stacks, over the top of the human's cards.
+    SceneObject* panel = Child("RaisePanel", panels, {0, -300}, {560, 214});
+    AddImage(panel, ui.darkPanel, true, true)->color = Color{1, 1, 1, 0.96f};
     v.raisePanelCg = panel->AddComponent<CanvasGroup>();
     v.raisePanelCg->alpha = 0;
     panel->SetActive(false);
 
-    v.currAmountText = Label(panel, "Amount", "100", {0, 52}, {300, 60}, 48, kGold);
+    v.currAmountText = Label(panel, "Amount", "100", {0, 64}, {280, 58}, 48, kGold);
     Outline(v.currAmountText);
-    v.minusButton = ControlButton(panel, "Minus", ui.roundButton, "", {-330, 52}, {76, 76});
+    v.minusButton = ControlButton(panel, "Minus", ui.roundButton, "", {-222, 64}, {70, 70});
     v.minusImage = v.minusButton->GetComponent<Image>();
-    AddImage(Child("Icon", &v.minusButton->gameObject(), {0, 0}, {40, 40}), ui.minusIcon);
-    v.plusButton = ControlButton(panel, "Plus", ui.roundButton, "", {330, 52}, {76, 76});
+    AddImage(Child("Icon", &v.minusButton->gameObject(), {0, 0}, {36, 36}), ui.minusIcon);
+    v.plusButton = ControlButton(panel, "Plus", ui.roundButton, "", {222, 64}, {70, 70});
     v.plusImage = v.plusButton->GetComponent<Image>();
-    AddImage(Child("Icon", &v.plusButton->gameObject(), {0, 0}, {40, 40}), ui.plusIcon);
+    AddImage(Child("Icon", &v.plusButton->gameObject(), {0, 0}, {36, 36}), ui.plusIcon);
 
-    SceneObject* track = Child("Slider", panel, {0, -8}, {560, 26});
-    AddImage(track, ui.toast, true, true)->color = Color{1, 1, 1, 0.5f};
+    SceneObject* track = Child("Slider", panel, {0, 12}, {440, 26});
+    AddImage(track, ui.toast, true, true)->color = Color{1, 1, 1, 0.35f};
     SceneObject* fill = Stretched("Fill", track);
-    AddImage(fill, ui.toast, true)->color = Color{0.3f, 0.85f, 0.45f, 1};
+    AddImage(fill, ui.toast, true)->color = Color{0.35f, 0.9f, 0.5f, 1};
     v.raiseSlider = track->AddComponent<engine::Slider>();
     v.raiseSlider->fillRect = &fill->transform();
     v.raiseSlider->minValue = 100;
     v.raiseSlider->maxValue = 100000;
 
-    SceneObject* minHolder = Child("Min", panel, {-350, -8}, {90, 40});
+    SceneObject* minHolder = Child("Min", panel, {-190, -20}, {120, 34});
     v.minAmountCg = minHolder->AddComponent<CanvasGroup>();
-    v.minAmountText = Label(minHolder, "Text", "100", {0, 0}, {90, 40}, 26, kCream);
-    SceneObject* maxHolder = Child("Max", panel, {350, -8}, {90, 40});
+    v.minAmountText = Label(minHolder, "Text", "100", {0, 0}, {120, 34}, 26, kCream);
+    SceneObject* maxHolder = Child("Max", panel, {190, -20}, {120, 34});
     v.maxAmountCg = maxHolder->AddComponent<CanvasGroup>();
-    v.maxAmountText = Label(maxHolder, "Text", "", {0, 0}, {90, 40}, 26, kCream);
+    v.maxAmountText = Label(maxHolder, "Text", "", {0, 0}, {120, 34}, 26, kCream);
 
     v.halfPotButton =
-        ControlButton(panel, "HalfPot", ui.blueButton, "1/2 POT", {-230, -66}, {200, 64});
-    v.fullPotButton = ControlButton(panel, "FullPot", ui.blueButton, "POT", {0, -66}, {200, 64});
-    v.maxBetButton = ControlButton(panel, "MaxBet", ui.blueButton, "MAX", {230, -66}, {200, 64});
+        ControlButton(panel, "HalfPot", ui.blueButton, "1/2 POT", {-176, -72}, {164, 58});
+    v.fullPotButton = ControlButton(panel, "FullPot", ui.blueButton, "POT", {0, -72}, {164, 58});
+    v.maxBetButton = ControlButton(panel, "MaxBet", ui.blueButton, "MAX", {176, -72}, {164, 58});
     for (engine::Button* b : {v.halfPotButton, v.fullPotButton, v.maxBetButton}) {
-        if (SceneObject* l = b->gameObject().Find("Label")) l->GetComponent<Text>()->fontSize = 32;
+        if (SceneObject* l = b->gameObject().Find("Label")) l->GetComponent<Text>()->fontSize = 30;
     }
 }
 
 void BuildStrengthBar(TableView& v, SceneObject* table) {
     const Commons::UiArt& ui = Commons::UiArt::Get();
     const PokerArt& art = PokerArt::Get();
-    SceneObject* bar = Child("StrengthBar", table, {70, -640}, {330, 56});
+    SceneObject* bar = Child("StrengthBar", table, {70, -682}, {330, 50});
     v.strengthFrame = AddImage(bar, ui.toast, true);
     v.strengthBackground = AddImage(Child("Background", bar, {0, 0}, {314, 42}), ui.toast, true);
-    Label(bar, "Caption", "HAND STRENGTH", {0, 44}, {300, 30}, 22, kCream);
+    Label(bar, "Caption", "STRENGTH", {265, 0}, {170, 34}, 26, kCream);
     constexpr int kSegments = 10;
     for (int k = 0; k < kSegments; ++k) {
         const float x = -139 + 31.0f * static_cast<float>(k);
@@ -301,7 +304,7 @@ TableView BuildTableView(SceneObject* root) {
     SceneObject* cardsLayer = Stretched("Cards", table);
     v.cardsLayer = &cardsLayer->transform();
     for (int i = 0; i < kSeatCount; ++i) BuildSeat(v, seats, cardsLayer, i);
-    SceneObject* deck = Child("DeckAnchor", cardsLayer, {0, 470}, {0, 0});
+    SceneObject* deck = Child("DeckAnchor", cardsLayer, {0, 445}, {0, 0});
     SceneObject* kitHost = Child("CardKit", table, {0, 0}, {0, 0});
     const Commons::CardKit kit =
         Commons::AddCardKit(*kitHost, *v.cardsLayer, deck->transform(), cards);
@@ -309,6 +312,7 @@ TableView BuildTableView(SceneObject* root) {
     v.cardBuilder = kit.builder;
     v.cardsAnimation = kit.animation;
     v.cardsAnimation->shuffleCardsScale = {0.45f, 0.45f, 1};
+    v.cardsAnimation->shuffleHandCardsScale = {0.45f, 0.45f, 1};
     v.cardsAnimation->cardYGap = 0.6f;
     v.cardsAnimation->leftRightPosXGap = 110;
 
@@ -326,7 +330,9 @@ TableView BuildTableView(SceneObject* root) {
 
     v.comboBanner = Commons::BuildComboBanner(table, 5);
     if (SceneObject* holder = v.comboBanner->gameObject().Find("ComboHolder")) {
-        holder->transform().anchoredPosition = {0, -300};
+        // Under the board, between the side seats.
+        holder->transform().anchoredPosition = {0, -252};
+        holder->transform().localScale = {0.66f, 0.66f, 1};
     }
 
     SceneObject* panels = Stretched("Panels", root);
