@@ -1,5 +1,7 @@
 #include "games/betting/poker/ai.h"
 
+#include <algorithm>
+
 #include "card_kit/card_builder.h"
 #include "card_kit/cards_animation.h"
 #include "engine/log.h"
@@ -22,6 +24,11 @@ double Now() {
 
 }  // namespace
 
+void AI::Awake() {
+    PlayerAndAI::Awake();
+    _estimateSeeds = engine::Rng::FromRoot();
+}
+
 void AI::OnMatchInit() {
     _initTotalChipAmount = Chips();
     _bluffPercentage = engine::Random::Range(20, 80);
@@ -38,9 +45,11 @@ void AI::OnPlayerTurn(TurnCallback callback) {
     _turnCallback = std::move(callback);
     _turnStartTime = Now();
     _isAnswerScheduled = false;
+    // Drawn now, so the answer's time does not hang on when an estimate arrives.
+    _answerDelay = engine::Random::Range(mCallMinMaxDelay.x, mCallMinMaxDelay.y);
     if (_isInitialTurn) SetWinProbability(false);
     if (_winProbability == -1) return;
-    ScheduleSendTurn(engine::Random::Range(mCallMinMaxDelay.x, mCallMinMaxDelay.y));
+    ScheduleSendTurn(_answerDelay);
 }
 
 void AI::ScheduleSendTurn(float delay) {
@@ -60,7 +69,7 @@ void AI::SetWinProbability(bool isPredictingNextRound) {
         cards.insert(cards.end(), peek.begin(), peek.end());
     }
     AI* self = this;
-    _cardStrength.GetWinProbability(std::move(cards), engine::Random::NewSeed(),
+    _cardStrength.GetWinProbability(std::move(cards), _estimateSeeds.NextU64(),
                                     mGameManager->HandToken(),
                                     [self](int p) { self->OnWinProbability(p); });
 }

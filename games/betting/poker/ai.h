@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/generation.h"
+#include "engine/random.h"
 #include "games/betting/poker/card_strength.h"
 #include "games/betting/poker/player_and_ai.h"
 
@@ -18,6 +19,7 @@ public:
     engine::Vec2 mCardGapPerRevealingCard{40, 0};
     bool mIsRiskTaker = false;
 
+    void Awake() override;
     void OnPlayerTurn(TurnCallback callback) override;
     void ShowCards(float showDur) override;
     void OnMatchRestart() override;
@@ -34,6 +36,10 @@ private:
     void ScheduleSendTurn(float delay);
 
     CardStrength _cardStrength;
+    // Seeds of this seat's estimates, apart from the root so that when a result arrives never
+    // shifts the table's other draws.
+    engine::Rng _estimateSeeds{0};
+    float _answerDelay = 0;
     TurnCallback _turnCallback;
     int _initTotalChipAmount = 0;
     int _totalChipGiveAmount = 0;

@@ -446,19 +446,28 @@ std::string CardEvaluator::GetNameOfRank(int handRank) {
 }
 
 int BestHandStrength(const std::uint8_t* codes, int count) {
-    std::uint32_t s0 = 0, s1 = 0, s2 = 0, s3 = 0;
-    std::uint32_t* suits[4] = {&s0, &s1, &s2, &s3};
-    for (int i = 0; i < count; ++i) *suits[codes[i] & 3] |= 1u << (codes[i] >> 2);
-    const std::uint32_t all = s0 | s1 | s2 | s3;
-    std::uint32_t flushMask = 0;
-    if (std::popcount(s0) >= 5) flushMask = s0;
-    if (std::popcount(s1) >= 5) flushMask = s1;
-    if (std::popcount(s2) >= 5) flushMask = s2;
-    if (std::popcount(s3) >= 5) flushMask = s3;
-    if (flushMask) {
-        const int sf = kTables.straightTop[flushMask];
-        if (sf) return Category(8) | sf << 16;
+    // One 64-bit word, sixteen bits per suit, keeps the masks in registers; four bits per suit
+    // count the suits.
+    std::uint64_t bits = 0;
+    std::uint32_t suitCounts = 0;
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t suit = codes[i] & 3u;
+        bits |= 1ull << ((suit << 4) | (codes[i] >> 2));
+        suitCounts += 1u << (suit << 2);
     }
+    // A suit counted five or more times sets its nibble's top bit once 3 is added.
+    if (const std::uint32_t five = (suitCounts + 0x3333u) & 0x8888u) {
+        const int suit = std::countr_zero(five) >> 2;
+        const auto flushMask = static_cast<std::uint32_t>((bits >> (suit * 16)) & 0x1FFF);
+        if (const int sf = kTables.straightTop[flushMask]) return Category(8) | sf << 16;
+        // Seven different cards holding a flush cannot hold four of a kind or a full house.
+        return Category(5) | static_cast<int>(kTables.topPacked[flushMask]);
+    }
+    const auto s0 = static_cast<std::uint32_t>(bits & 0x1FFF);
+    const auto s1 = static_cast<std::uint32_t>((bits >> 16) & 0x1FFF);
+    const auto s2 = static_cast<std::uint32_t>((bits >> 32) & 0x1FFF);
+    const auto s3 = static_cast<std::uint32_t>((bits >> 48) & 0x1FFF);
+    const std::uint32_t all = s0 | s1 | s2 | s3;
     const std::uint32_t four = s0 & s1 & s2 & s3;
     if (four) {
         const std::uint32_t q = kTables.topPacked[four] >> 16;
@@ -476,7 +485,6 @@ int BestHandStrength(const std::uint8_t* codes, int count) {
             return Category(6) | static_cast<int>(t << 16 | p << 12);
         }
     }
-    if (flushMask) return Category(5) | static_cast<int>(kTables.topPacked[flushMask]);
     const int st = kTables.straightTop[all];
     if (st) return Category(4) | st << 16;
     if (t) {

@@ -1,7 +1,10 @@
 #include "games/betting/poker/card_strength.h"
 
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 #include "engine/art_cache.h"
 #include "platform/worker_pool.h"
@@ -65,14 +68,61 @@ Cards CardStrength::SetRandomCards(const Cards& cards, EstimateRng& rng) {
     return out;
 }
 
+namespace {
+
+// One estimate: sampled by whichever comes first, a worker or the main thread when the result
+// is due, so it is never lost and never sampled twice.
+struct EstimateJob {
+    Cards cards;
+    std::uint64_t seed = 0;
+    std::atomic<int> stage{0};  // 0 waiting, 1 sampling, 2 done
+    std::mutex lock;
+    std::condition_variable done;
+    double mean = 0;
+
+    bool Claim() {
+        int waiting = 0;
+        return stage.compare_exchange_strong(waiting, 1);
+    }
+    void Run() {
+        const double m = CardStrength::MeanEvaluation(cards, seed);
+        {
+            std::lock_guard guard(lock);
+            mean = m;
+            stage = 2;
+        }
+        done.notify_all();
+    }
+    double Result() {
+        if (Claim()) {
+            Run();
+        } else {
+            std::unique_lock guard(lock);
+            done.wait(guard, [this] { return stage.load() == 2; });
+        }
+        std::lock_guard guard(lock);
+        return mean;
+    }
+};
+
+}  // namespace
+
 void CardStrength::GetWinProbability(Cards cards, std::uint64_t seed, engine::GenerationToken token,
                                      std::function<void(int)> callback) {
-    auto shared = std::make_shared<std::function<void(int)>>(std::move(callback));
-    Post([cards = std::move(cards), seed, token, shared] {
-        const double mean = MeanEvaluation(cards, seed);
-        Commons::MainThreadDispatcher::TryEnqueue(token, [mean, shared] {
-            if (*shared) (*shared)(GetWinPercentage(mean));
-        });
+    auto job = std::make_shared<EstimateJob>();
+    job->cards = std::move(cards);
+    job->seed = seed;
+    // The result is due in the next frame's drain, whenever the worker finishes: a seeded run
+    // sees every result in the same frame. By then the sampling (a fraction of a millisecond)
+    // is done, so the main thread does not wait for it.
+    if (!Commons::MainThreadDispatcher::TryEnqueue(token, [job, callback = std::move(callback)] {
+            const double mean = job->Result();
+            if (callback) callback(GetWinPercentage(mean));
+        })) {
+        return;
+    }
+    Post([job] {
+        if (job->Claim()) job->Run();
     });
 }
 

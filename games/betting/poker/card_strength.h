@@ -1,7 +1,8 @@
 // The win estimate: the mean evaluation number of random completions of a seat's known cards,
 // turned into a percentage. The sampling runs off the main thread (the engine's workers) and
-// the result comes back on the main thread through the dispatcher, carrying the asker's
-// generation token so that a result for a hand or a scene that has moved on is dropped.
+// the result comes back on the main thread through the dispatcher, in the frame after it was
+// asked for, carrying the asker's generation token so that a result for a hand or a scene that
+// has moved on is dropped.
 #pragma once
 
 #include <cstdint>

@@ -23,6 +23,7 @@ namespace Poker {
 
 void ClientUIManager::Awake() {
     Instance = this;
+    _estimateSeeds = engine::Rng::FromRoot();
     if (mAllInButtonsHolderCg) _allInHome = mAllInButtonsHolderCg->transform().anchoredPosition;
     HideUI(0);
     ResetStrengthBar();
@@ -201,7 +202,7 @@ void ClientUIManager::SetWinProbability(bool isPredictingNextRound) {
         cards.insert(cards.end(), peek.begin(), peek.end());
     }
     ClientUIManager* self = this;
-    _cardStrength.GetWinProbability(std::move(cards), engine::Random::NewSeed(),
+    _cardStrength.GetWinProbability(std::move(cards), _estimateSeeds.NextU64(),
                                     mGameManager->HandToken(), [self](int p) {
                                         if (!self->mGameManager || !self->mStrengthBarImage) return;
                                         self->_winProbability = p;

@@ -8,6 +8,7 @@
 
 #include "engine/handle.h"
 #include "engine/object.h"
+#include "engine/random.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "games/betting/poker/betting_rules.h"
@@ -67,6 +68,7 @@ private:
     void PressFeedback();
 
     CardStrength _cardStrength;
+    engine::Rng _estimateSeeds{0};
     std::function<void()> _watchAdForCoinsCallback;
     int _winProbability = -1;
     bool _isWaitingOnWinProbability = false;
