@@ -450,6 +450,7 @@ int BestHandStrength(const std::uint8_t* codes, int count) {
     // count the suits.
     std::uint64_t bits = 0;
     std::uint32_t suitCounts = 0;
+#pragma GCC unroll 7
     for (int i = 0; i < count; ++i) {
         const std::uint32_t suit = codes[i] & 3u;
         bits |= 1ull << ((suit << 4) | (codes[i] >> 2));
