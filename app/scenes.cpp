@@ -5,6 +5,7 @@
 #include "games/arranging/hazari/hazari_scene.h"
 #include "games/arranging/nine_card/nine_card_scene.h"
 #include "games/betting/blackjack/blackjack_scene.h"
+#include "games/betting/poker/poker_scene.h"
 #include "games/betting/teen_patti/teen_patti_scene.h"
 #include "games/rummy/gin_rummy/gin_rummy_scene.h"
 #include "games/rummy/indian_rummy/indian_rummy_scene.h"
@@ -22,6 +23,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     IndianRummy::RegisterIndianRummy(scenes);
     GinRummy::RegisterGinRummy(scenes);
     TeenPatti::RegisterTeenPatti(scenes);
+    Poker::RegisterPoker(scenes);
     Blackjack::RegisterBlackjack(scenes);
     Hazari::RegisterHazari(scenes);
     NineCard::RegisterNineCard(scenes);

@@ -1,0 +1,128 @@
+#include "games/betting/poker/poker_art.h"
+
+#include <string>
+
+#include "card_kit/card_art.h"
+#include "engine/paint.h"
+
+namespace Poker {
+namespace {
+
+using engine::Color;
+using engine::Rect;
+using engine::Vec2;
+namespace paint = engine::paint;
+using paint::Hex;
+using paint::Paint;
+
+struct Tex {
+    engine::TexturePtr t;
+    paint::Painter p;
+    Tex(int w, int h, const std::string& name) : t(paint::NewTexture(w, h, name)), p(*t) {}
+};
+
+// A round token with a rim and a letter.
+engine::SpritePtr Token(const std::string& name, const std::string& letter, Color light, Color dark,
+                        Color ink) {
+    constexpr int kS = 96;
+    Tex x(kS, kS, name);
+    x.p.Shadow(paint::Circle({48, 50}, 42), Color::Black().WithAlpha(0.45f), 4, {0, 3});
+    x.p.Fill(paint::Circle({48, 48}, 42), Paint::Radial({40, 36}, 60, light, dark));
+    x.p.Fill(paint::Ring({48, 48}, 36, 3), Color::White().WithAlpha(0.7f));
+    x.p.FitText(letter, {22, 20, 52, 56}, ink, true);
+    return paint::ToSprite(name, x.t);
+}
+
+// A casino chip: a disc with six edge inserts.
+void DrawChip(paint::Painter& p, Vec2 c, float r, Color body) {
+    p.Shadow(paint::Circle(c, r), Color::Black().WithAlpha(0.4f), 4, {0, 3});
+    p.Fill(paint::Circle(c, r), body);
+    for (int k = 0; k < 6; ++k) {
+        const Rect insert{c.x - r * 0.14f, c.y - r, r * 0.28f, r * 0.3f};
+        p.Fill(paint::Rotated(paint::Rectangle(insert), c, 60.0f * static_cast<float>(k)),
+               Color::White());
+    }
+    p.Fill(paint::Ring(c, r * 0.62f, r * 0.08f), Color::White().WithAlpha(0.85f));
+    p.Fill(paint::Circle(c, r * 0.5f), paint::Shade(body, 0.15f));
+}
+
+engine::SpritePtr Chip() {
+    Tex x(96, 96, "PokerChip");
+    DrawChip(x.p, {48, 48}, 42, Hex(0xc8323a));
+    return paint::ToSprite("PokerChip", x.t);
+}
+
+engine::SpritePtr Segment() {
+    Tex x(48, 64, "PokerSegment");
+    x.p.Fill(paint::RoundRect({2, 2, 44, 60}, 8), Color::White());
+    return paint::ToSprite("PokerSegment", x.t);
+}
+
+engine::SpritePtr Slot() {
+    const Commons::CardArt& cards = Commons::CardArt::Get();
+    const int w = static_cast<int>(cards.cardWidth), h = static_cast<int>(cards.cardHeight);
+    Tex x(w, h, "PokerSlot");
+    const Rect r{3, 3, w - 6.0f, h - 6.0f};
+    x.p.Fill(paint::RoundRect(r, 14), Color::Black().WithAlpha(0.18f));
+    x.p.Fill(paint::Outline(paint::RoundRect(r, 14), 3), Color::White().WithAlpha(0.35f));
+    return paint::ToSprite("PokerSlot", x.t);
+}
+
+engine::SpritePtr Logo() {
+    constexpr int kS = 256;
+    Tex x(kS, kS, "PokerLogo");
+    x.p.Fill(paint::RoundRect({4, 4, kS - 8.0f, kS - 8.0f}, 36),
+             Paint::Radial({128, 110}, 170, Hex(0x2a7bd1), Hex(0x0b2a55)));
+    const Commons::CardArt& art = Commons::CardArt::Get();
+    // Two aces fanned over a stack of chips: the hand everyone hopes for.
+    auto card = [&](float angle, Vec2 c, int suit, Color ink) {
+        const Rect r{c.x - 50, c.y - 70, 100, 140};
+        const paint::Shape body = paint::Rotated(paint::RoundRect(r, 10), c, angle);
+        x.p.Shadow(body, Color::Black().WithAlpha(0.4f), 5, {0, 4});
+        x.p.Fill(body, Hex(0xfffdf6));
+        x.p.Fill(paint::Rotated(paint::Outline(paint::RoundRect(r, 10), 2.5f), c, angle), ink);
+        const engine::SpritePtr& symbol = art.suitSymbols[static_cast<std::size_t>(suit)];
+        if (symbol && symbol->texture) {
+            paint::Stamp how;
+            how.center = paint::Transform2::Rotate(c, angle).Apply(Vec2{c.x, c.y + 8});
+            const float k = 52.0f / static_cast<float>(symbol->texture->width());
+            how.scale = {k, k};
+            how.rotationDegrees = angle;
+            paint::StampTexture(*x.t, *symbol->texture, how);
+        }
+        Tex glyph(40, 40, "PokerLogoCorner");
+        glyph.p.FitText("A", {2, 2, 36, 36}, ink, true);
+        paint::Stamp how;
+        how.center = paint::Transform2::Rotate(c, angle).Apply(Vec2{r.x + 18, r.y + 22});
+        how.rotationDegrees = angle;
+        paint::StampTexture(*x.t, *glyph.t, how);
+    };
+    card(-13, {98, 104}, 0, Hex(0x1d1d24));
+    card(11, {158, 100}, 1, Hex(0xd2232a));
+    DrawChip(x.p, {64, 196}, 30, Hex(0x1f8a52));
+    DrawChip(x.p, {192, 196}, 30, Hex(0xc8323a));
+    x.p.Fill(paint::RoundRect({92, 180, 72, 44}, 20), Color::Black().WithAlpha(0.5f));
+    x.p.FitText("POKER", {96, 184, 64, 36}, Hex(0xffe27a), true);
+    return paint::ToSprite("PokerLogo", x.t);
+}
+
+PokerArt Build() {
+    PokerArt a;
+    a.logo = Logo();
+    a.dealerBadge = Token("PokerDealer", "D", Hex(0xffffff), Hex(0xc9ccd3), Hex(0x1d1d24));
+    a.bigBlindBadge = Token("PokerBigBlind", "B", Hex(0xffd65a), Hex(0xd68a12), Hex(0x3a2608));
+    a.smallBlindBadge = Token("PokerSmallBlind", "S", Hex(0x7fd6ff), Hex(0x2a86c9), Hex(0x0b2a45));
+    a.chip = Chip();
+    a.segment = Segment();
+    a.slot = Slot();
+    return a;
+}
+
+}  // namespace
+
+const PokerArt& PokerArt::Get() {
+    static const PokerArt art = Build();
+    return art;
+}
+
+}  // namespace Poker

@@ -1,0 +1,348 @@
+#include "games/betting/poker/table_view.h"
+
+#include <string>
+
+#include "card_kit/card_art.h"
+#include "card_kit/card_template.h"
+#include "engine/ui/canvas.h"
+#include "games/betting/poker/poker_art.h"
+#include "shell/art/table_art.h"
+#include "shell/art/ui_art.h"
+#include "shell/table/profile_widgets.h"
+#include "shell/table/table_widgets.h"
+#include "shell/ui/popup_widgets.h"
+#include "shell/ui/widgets.h"
+
+namespace Poker {
+namespace {
+
+using Commons::Widgets::AddImage;
+using Commons::Widgets::AddText;
+using Commons::Widgets::Child;
+using Commons::Widgets::Stretched;
+using engine::CanvasGroup;
+using engine::Color;
+using engine::Image;
+using engine::SceneObject;
+using engine::Text;
+using engine::Vec2;
+using engine::Vec3;
+
+const Color kGold{1.0f, 0.84f, 0.32f, 1};
+const Color kCream{1.0f, 0.98f, 0.93f, 1};
+const Color kInk{0.29f, 0.20f, 0.13f, 1};
+
+// Seat places on the 1080 x 1920 table; the turn passes from seat p to seat p - 1, so seat 4
+// sits left of the human and the turn runs clockwise round the felt.
+const Vec2 kSeatPos[kSeatCount] = {
+    {-340, -500}, {380, -130}, {290, 560}, {-290, 560}, {-380, -130}};
+// Where each bot keeps its two cards, face down, and shows them at the showdown.
+const Vec2 kBotCardsPos[kSeatCount] = {
+    {70, -520}, {215, -130}, {135, 575}, {-135, 575}, {-215, -130}};
+const Vec2 kRevealPos[kSeatCount] = {
+    {70, -520}, {180, -130}, {100, 575}, {-100, 575}, {-180, -130}};
+constexpr float kSeatScale = 0.75f;
+constexpr float kBoardY = 170;
+constexpr float kBoardGap = 150;
+constexpr float kBoardScale = 0.92f;
+constexpr float kHumanCardScale = 1.0f;
+constexpr float kBotCardScale = 0.45f;
+
+Text* Label(SceneObject* parent, const std::string& name, const std::string& text, Vec2 pos,
+            Vec2 size, float fontSize, Color color, bool bold = true) {
+    SceneObject* o = Child(name, parent, pos, size);
+    Text* t = AddText(o, text, fontSize, color, bold);
+    t->autoSize = true;
+    t->minSize = 14;
+    t->wrap = false;
+    return t;
+}
+
+void Outline(Text* t, float width = 3, Color c = Color{0, 0, 0, 0.6f}) {
+    t->outlineColor = c;
+    t->outlineWidth = width;
+}
+
+CanvasGroup* Hidden(SceneObject* o) {
+    auto* g = o->AddComponent<CanvasGroup>();
+    g->alpha = 0;
+    g->blocksRaycasts = false;
+    o->SetActive(false);
+    return g;
+}
+
+// A dark pill with a line of text.
+SceneObject* Pill(SceneObject* parent, const std::string& name, Vec2 pos, Vec2 size,
+                  const std::string& text, float fontSize, Color color, Text** out) {
+    const Commons::UiArt& ui = Commons::UiArt::Get();
+    SceneObject* o = Child(name, parent, pos, size);
+    AddImage(o, ui.toast, true)->color = Color{1, 1, 1, 0.92f};
+    Text* t = Label(o, "Text", text, {0, 0}, {size.x - 24, size.y - 12}, fontSize, color);
+    if (out) *out = t;
+    return o;
+}
+
+engine::Button* ControlButton(SceneObject* parent, const std::string& name,
+                              engine::SpritePtr sprite, const std::string& label, Vec2 pos,
+                              Vec2 size) {
+    return Commons::AddPillButton(parent, name, std::move(sprite), label, pos, size);
+}
+
+void BuildSeat(TableView& v, SceneObject* seats, SceneObject* cards, int i) {
+    const Commons::UiArt& ui = Commons::UiArt::Get();
+    const PokerArt& art = PokerArt::Get();
+    const Commons::TableArt& tableArt = Commons::TableArt::Get();
+    const auto at = static_cast<std::size_t>(i);
+    SeatView& s = v.seats[at];
+    SceneObject* root = Child("Seat" + std::to_string(i), seats, kSeatPos[at], {240, 270});
+    s.anchor = &root->transform();
+    s.profile = Commons::BuildSeatWidget(
+        root, i, i == 0 ? Commons::ProfileType::Client : Commons::ProfileType::Bot);
+    s.profile->transform().localScale = {kSeatScale, kSeatScale, 1};
+    // The table fills every widget at once, bots with drawn names and faces.
+    s.profile->mIsSettingOwnProfile = false;
+    Commons::BuildCardGameTurnIndication(&s.profile->gameObject(), s.profile,
+                                         Commons::kSeatAvatarDiameter);
+    s.emojiAnchor = &Child("EmojiAnchor", root, {0, 40}, {0, 0})->transform();
+
+    // The stack under the name.
+    SceneObject* stack =
+        Pill(root, "Chips", {0, -128}, {200, 52}, "100000", 32, kGold, &s.chipText);
+    AddImage(Child("Coin", stack, {-84, 0}, {38, 38}), tableArt.coin);
+
+    // Beside the avatar, away from where the seat shows its cards.
+    SceneObject* blind = Child("Blind", root, {i == 3 ? -78.0f : 78.0f, 70}, {60, 60});
+    s.blindImage = AddImage(blind, art.bigBlindBadge);
+    s.blindText = Label(blind, "Letter", "", {0, 0}, {0, 0}, 1, Color{0, 0, 0, 0});
+    blind->SetActive(false);
+
+    SceneObject* move =
+        Pill(root, "LastMove", {0, 140}, {170, 56}, "", 34, Color::White(), &s.turnGiveWayText);
+    s.turnGiveWayCg = Hidden(move);
+
+    SceneObject* folded =
+        Pill(root, "Folded", {0, 20}, {190, 64}, "FOLDED", 36, Color{1, 0.55f, 0.5f, 1}, nullptr);
+    s.foldedCg = Hidden(folded);
+
+    // The chips flying between the seat and the pot start toward the table's middle.
+    const Vec2 toMiddle{-kSeatPos[at].x * 0.35f, i == 0 ? 150.0f : -kSeatPos[at].y * 0.2f};
+    SceneObject* bet = Child("BetChips", root, toMiddle, {150, 56});
+    AddImage(Child("Chip", bet, {-48, 0}, {50, 50}), art.chip);
+    s.bettingChipText = Label(bet, "Amount", "", {24, 0}, {100, 46}, 32, Color::White());
+    Outline(s.bettingChipText);
+    s.bettingChipCg = Hidden(bet);
+
+    SceneObject* winner = Pill(root, "Winner", {0, 20}, {200, 70}, "WINNER", 40, kGold, nullptr);
+    winner->SetActive(false);
+    s.winnerBadge = &winner->transform();
+
+    // The bot's reasoning, kept for the log and hidden at the table.
+    SceneObject* diag = Child("Diagnostics", root, {0, 0}, {10, 10});
+    s.winProbabilityText = Label(diag, "WinProbability", "", {0, 0}, {10, 10}, 10, Color::White());
+    s.bluffText = Label(diag, "Bluff", "", {0, 0}, {10, 10}, 10, Color::White());
+    s.budgetText = Label(diag, "Budget", "", {0, 0}, {10, 10}, 10, Color::White());
+    diag->SetActive(false);
+
+    SceneObject* hole = Child("Hole" + std::to_string(i), cards, kBotCardsPos[at], {0, 0});
+    s.cardsHolder = &hole->transform();
+    SceneObject* reveal = Child("Reveal" + std::to_string(i), cards, kRevealPos[at], {0, 0});
+    s.revealParent = &reveal->transform();
+    if (i == 0) {
+        s.cardScale = {kHumanCardScale, kHumanCardScale, 1};
+        s.cardGap = {62, 0};
+        s.cardTilt = 6;
+    } else {
+        s.cardScale = {kBotCardScale, kBotCardScale, 1};
+        s.cardGap = {18, 0};
+        s.cardTilt = 8;
+    }
+    (void)ui;
+}
+
+void BuildControls(TableView& v, SceneObject* table) {
+    const Commons::UiArt& ui = Commons::UiArt::Get();
+    SceneObject* holder = Child("Controls", table, {0, -792}, {1080, 130});
+    v.controlsCg = holder->AddComponent<CanvasGroup>();
+    holder->SetActive(false);
+    const Vec2 size{236, 112};
+    v.foldButton = ControlButton(holder, "Fold", ui.redButton, "FOLD", {-396, 0}, size);
+    auto optional = [&](const std::string& name, engine::SpritePtr sprite, const std::string& label,
+                        float x, engine::Button** button) {
+        SceneObject* o = Child(name + "Holder", holder, {x, 0}, size);
+        auto* cg = o->AddComponent<CanvasGroup>();
+        *button = ControlButton(o, name, std::move(sprite), label, {0, 0}, size);
+        o->SetActive(false);
+        return cg;
+    };
+    v.checkCg = optional("Check", ui.blueButton, "CHECK", -132, &v.checkButton);
+    v.callCg = optional("Call", ui.blueButton, "CALL", -132, &v.callButton);
+    if (SceneObject* label = v.callButton->gameObject().Find("Label")) {
+        label->transform().anchoredPosition = {0, 18};
+        label->GetComponent<Text>()->fontSize = 38;
+    }
+    v.callAmountText =
+        Label(&v.callButton->gameObject(), "Amount", "", {0, -24}, {200, 38}, 30, kGold);
+    v.raiseCg = optional("Raise", ui.greenButton, "RAISE", 132, &v.raiseButton);
+    v.raiseButtonText = v.raiseButton->gameObject().Find("Label")->GetComponent<Text>();
+    v.allInCg = optional("AllIn", ui.redButton, "ALL IN", 396, &v.allInButton);
+
+    // Covers the controls while the human is not to act.
+    SceneObject* blocker = Child("ClickBlocker", table, {0, -560}, {1080, 560});
+    AddImage(blocker, ui.whitePixel, false, true)->color = Color{0, 0, 0, 0};
+    v.clickBlocker = blocker;
+}
+
+void BuildRaisePanel(TableView& v, SceneObject* panels) {
+    const Commons::UiArt& ui = Commons::UiArt::Get();
+    // Between the side seats' stacks, over the top of the human's cards.
+    SceneObject* panel = Child("RaisePanel", panels, {0, -300}, {560, 214});
+    AddImage(panel, ui.darkPanel, true, true)->color = Color{1, 1, 1, 0.96f};
+    v.raisePanelCg = panel->AddComponent<CanvasGroup>();
+    v.raisePanelCg->alpha = 0;
+    panel->SetActive(false);
+
+    v.currAmountText = Label(panel, "Amount", "100", {0, 64}, {280, 58}, 48, kGold);
+    Outline(v.currAmountText);
+    v.minusButton = ControlButton(panel, "Minus", ui.roundButton, "", {-222, 64}, {70, 70});
+    v.minusImage = v.minusButton->GetComponent<Image>();
+    AddImage(Child("Icon", &v.minusButton->gameObject(), {0, 0}, {36, 36}), ui.minusIcon);
+    v.plusButton = ControlButton(panel, "Plus", ui.roundButton, "", {222, 64}, {70, 70});
+    v.plusImage = v.plusButton->GetComponent<Image>();
+    AddImage(Child("Icon", &v.plusButton->gameObject(), {0, 0}, {36, 36}), ui.plusIcon);
+
+    SceneObject* track = Child("Slider", panel, {0, 12}, {440, 26});
+    AddImage(track, ui.toast, true, true)->color = Color{1, 1, 1, 0.35f};
+    SceneObject* fill = Stretched("Fill", track);
+    AddImage(fill, ui.toast, true)->color = Color{0.35f, 0.9f, 0.5f, 1};
+    v.raiseSlider = track->AddComponent<engine::Slider>();
+    v.raiseSlider->fillRect = &fill->transform();
+    v.raiseSlider->minValue = 100;
+    v.raiseSlider->maxValue = 100000;
+
+    SceneObject* minHolder = Child("Min", panel, {-190, -20}, {120, 34});
+    v.minAmountCg = minHolder->AddComponent<CanvasGroup>();
+    v.minAmountText = Label(minHolder, "Text", "100", {0, 0}, {120, 34}, 26, kCream);
+    SceneObject* maxHolder = Child("Max", panel, {190, -20}, {120, 34});
+    v.maxAmountCg = maxHolder->AddComponent<CanvasGroup>();
+    v.maxAmountText = Label(maxHolder, "Text", "", {0, 0}, {120, 34}, 26, kCream);
+
+    v.halfPotButton =
+        ControlButton(panel, "HalfPot", ui.blueButton, "1/2 POT", {-176, -72}, {164, 58});
+    v.fullPotButton = ControlButton(panel, "FullPot", ui.blueButton, "POT", {0, -72}, {164, 58});
+    v.maxBetButton = ControlButton(panel, "MaxBet", ui.blueButton, "MAX", {176, -72}, {164, 58});
+    for (engine::Button* b : {v.halfPotButton, v.fullPotButton, v.maxBetButton}) {
+        if (SceneObject* l = b->gameObject().Find("Label")) l->GetComponent<Text>()->fontSize = 30;
+    }
+}
+
+void BuildStrengthBar(TableView& v, SceneObject* table) {
+    const Commons::UiArt& ui = Commons::UiArt::Get();
+    const PokerArt& art = PokerArt::Get();
+    SceneObject* bar = Child("StrengthBar", table, {70, -682}, {330, 50});
+    v.strengthFrame = AddImage(bar, ui.toast, true);
+    v.strengthBackground = AddImage(Child("Background", bar, {0, 0}, {314, 42}), ui.toast, true);
+    Label(bar, "Caption", "STRENGTH", {265, 0}, {170, 34}, 26, kCream);
+    constexpr int kSegments = 10;
+    for (int k = 0; k < kSegments; ++k) {
+        const float x = -139 + 31.0f * static_cast<float>(k);
+        Image* seg =
+            AddImage(Child("Segment" + std::to_string(k), bar, {x, 0}, {24, 32}), art.segment);
+        // Red to yellow to green along the bar.
+        const float t = static_cast<float>(k) / (kSegments - 1);
+        seg->color = t < 0.5f ? Color{0.92f, 0.25f + 1.2f * t, 0.2f, 1}
+                              : Color{1.6f * (1 - t), 0.85f, 0.3f, 1};
+        seg->gameObject().SetActive(false);
+        v.strengthSegments.push_back(seg);
+    }
+}
+
+void BuildRefillPanel(TableView& v, SceneObject* panels) {
+    const Commons::UiArt& ui = Commons::UiArt::Get();
+    SceneObject* panel = Commons::BuildTablePanel(panels, "Out of Chips", {860, 520}, {0, 0});
+    v.refillPanelCg = panel->GetComponent<CanvasGroup>();
+    Label(panel, "Question", "Watch an advert for 100000 chips?", {0, 40}, {760, 70}, 40, kInk);
+    v.refillYesButton =
+        ControlButton(panel, "Watch", ui.greenButton, "WATCH", {-200, -150}, {340, 124});
+    v.refillNoButton =
+        ControlButton(panel, "Leave", ui.redButton, "LEAVE", {200, -150}, {340, 124});
+}
+
+}  // namespace
+
+TableView BuildTableView(SceneObject* root) {
+    TableView v;
+    v.root = root;
+    if (!root->parent() && !root->GetComponent<engine::Canvas>()) {
+        root->AddComponent<engine::Canvas>()->referenceResolution = engine::kPortraitCanvas;
+    }
+    const Commons::UiArt& ui = Commons::UiArt::Get();
+    const PokerArt& art = PokerArt::Get();
+    const Commons::CardArt& cards = Commons::CardArt::Get();
+    const Commons::TableArt& tableArt = Commons::TableArt::Get();
+
+    SceneObject* table = Stretched("Table", root);
+    v.table = table;
+    AddImage(Stretched("Felt", table), ui.tableFelt);
+    AddImage(Stretched("Vignette", table), ui.tableVignette);
+    // The rail round the playing area.
+    AddImage(Child("Rail", table, {0, 200}, {980, 1240}), ui.ring)->color = Color{1, 1, 1, 0.07f};
+
+    // The board: five places, the pot above them and the deck above the pot.
+    SceneObject* board = Child("Board", table, {0, 0}, {1080, 1920});
+    for (int k = 0; k < 5; ++k) {
+        SceneObject* slot = Child("Slot" + std::to_string(k), board,
+                                  {kBoardGap * static_cast<float>(k - 2), kBoardY},
+                                  {cards.cardWidth * kBoardScale, cards.cardHeight * kBoardScale});
+        AddImage(slot, art.slot);
+        v.communitySlots.push_back(&slot->transform());
+    }
+    SceneObject* pot = Pill(board, "Pot", {0, 335}, {260, 64}, "0", 38, kGold, &v.potText);
+    AddImage(Child("Chip", pot, {-104, 0}, {52, 52}), art.chip);
+    v.potAnchor = &pot->transform();
+
+    SceneObject* seats = Stretched("Seats", table);
+    SceneObject* cardsLayer = Stretched("Cards", table);
+    v.cardsLayer = &cardsLayer->transform();
+    for (int i = 0; i < kSeatCount; ++i) BuildSeat(v, seats, cardsLayer, i);
+    SceneObject* deck = Child("DeckAnchor", cardsLayer, {0, 445}, {0, 0});
+    SceneObject* kitHost = Child("CardKit", table, {0, 0}, {0, 0});
+    const Commons::CardKit kit =
+        Commons::AddCardKit(*kitHost, *v.cardsLayer, deck->transform(), cards);
+    v.cardsHelper = kit.helper;
+    v.cardBuilder = kit.builder;
+    v.cardsAnimation = kit.animation;
+    v.cardsAnimation->shuffleCardsScale = {0.45f, 0.45f, 1};
+    v.cardsAnimation->shuffleHandCardsScale = {0.45f, 0.45f, 1};
+    v.cardsAnimation->cardYGap = 0.6f;
+    v.cardsAnimation->leftRightPosXGap = 110;
+
+    SceneObject* dealer = Child("DealerBadge", seats, {0, 0}, {58, 58});
+    AddImage(dealer, art.dealerBadge);
+    dealer->SetActive(false);
+    v.dealerBadge = &dealer->transform();
+
+    SceneObject* status =
+        Pill(table, "Status", {0, -10}, {560, 84}, "", 36, Color::White(), &v.statusText);
+    v.statusCg = Hidden(status);
+
+    BuildStrengthBar(v, table);
+    BuildControls(v, table);
+
+    v.comboBanner = Commons::BuildComboBanner(table, 5);
+    if (SceneObject* holder = v.comboBanner->gameObject().Find("ComboHolder")) {
+        // Under the board, between the side seats.
+        holder->transform().anchoredPosition = {0, -252};
+        holder->transform().localScale = {0.66f, 0.66f, 1};
+    }
+
+    SceneObject* panels = Stretched("Panels", root);
+    BuildRaisePanel(v, panels);
+    BuildRefillPanel(v, panels);
+    v.panelAnimations = Commons::BuildPanelAnimations(
+        panels, {&v.raisePanelCg->gameObject(), &v.refillPanelCg->gameObject()});
+    v.panelAnimations->gameObject().SetAsFirstSibling();
+    (void)tableArt;
+    return v;
+}
+
+}  // namespace Poker

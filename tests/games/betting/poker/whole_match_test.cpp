@@ -1,0 +1,105 @@
+// Seeded whole matches through the Poker scene with the human seat on autoplay, checked at
+// every step.
+#include "games/betting/poker/ai.h"
+#include "games/betting/poker/client_ui_manager.h"
+#include "games/betting/poker/player.h"
+#include "shell/services/scene_handler.h"
+#include "tests/games/betting/poker/poker_match_fixture.h"
+
+namespace poker_testing {
+namespace {
+
+TEST_F(PokerMatch, SeededMatchesKeepEveryChipAndCard) {
+    for (std::uint64_t seed : {1u, 2u}) {
+        Restart();
+        ended = 0;
+        ASSERT_TRUE(PlayMatches(seed, 3)) << "seed " << seed;
+        const auto results = MatchResults();
+        ASSERT_EQ(results.size(), 3u);
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            EXPECT_EQ(
+                results[i].rfind(
+                    "__MatchResult: game=Poker match=" + std::to_string(i + 1) + " winner=", 0),
+                0u)
+                << results[i];
+        }
+        EXPECT_EQ(engine::Log::ErrorCount(), 0) << "seed " << seed;
+        EXPECT_GT(checks, 1000);
+    }
+}
+
+// Estimates held back arrive while the seats already wait on their answer timers: each turn is
+// still answered once, and results for a finished hand are dropped.
+TEST_F(PokerMatch, LateEstimatesNeverAnswerATurnTwice) {
+    HeldExecutor held(45);
+    CardStrength::SetExecutor(&held);
+    ASSERT_TRUE(PlayMatches(4, 2, 60000, [&held] { held.Step(); }));
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+    int scheduled = 0, answered = Game()->mGameLoop->turnsAnswered();
+    for (const PlayerAndAI* p : Game()->mAllPlayerScripts) {
+        if (const auto* ai = dynamic_cast<const AI*>(p)) scheduled += ai->answersScheduled();
+    }
+    EXPECT_GT(answered, 0);
+    EXPECT_LE(scheduled, answered + 1) << "one answer scheduled per bot turn";
+}
+
+TEST_F(PokerMatch, SameSeedSameLog) {
+    ExpectSameSeedSameLog([this] { return PlayMatches(6, 1); });
+}
+
+// Leaving in the middle of a deal, a bot's wait or an estimate leaves nothing behind.
+TEST_F(PokerMatch, LeavingMidHandLeavesNothingBehind) {
+    for (double leaveAt : {5.0, 9.0, 17.0}) {
+        Restart();
+        ASSERT_TRUE(StartMatch(kSceneName, 8));
+        Advance(leaveAt);
+        ASSERT_NE(Game(), nullptr);
+        Commons::SceneHandler::mInstance->LoadLobbyScene();
+        Advance(8);
+        EXPECT_EQ(Game(), nullptr) << "left at " << leaveAt;
+        EXPECT_EQ(engine::Log::ErrorCount(), 0) << "left at " << leaveAt;
+    }
+    // And replaying: the table reloads mid-hand and plays on.
+    Restart();
+    ASSERT_TRUE(StartMatch(kSceneName, 9));
+    Advance(12);
+    Commons::SceneHandler::mInstance->ReloadCurrentScene();
+    Advance(3);
+    ended = 0;
+    ASSERT_TRUE(PlayUntil([&] { return Game() && Game()->matchesEnded() >= 1; }, 60000,
+                          [&] { CheckInvariants(); }));
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+// The human out of chips sees the refill panel; the next hand waits for it.
+TEST_F(PokerMatch, BrokeHumanGetsTheRefillPanelBeforeTheNextHand) {
+    bool pressedRefill = false;
+    PlaySeat0([&] {
+        ClientUIManager* ui = ClientUIManager::Instance.get();
+        if (ui && ui->IsRefillPanelOpen()) {
+            pressedRefill = true;
+            return;  // left open: the test presses later
+        }
+        static_cast<Player*>(Game()->Seat(0))->PlayForHuman();
+    });
+    ASSERT_TRUE(StartMatch(kSceneName, 3));
+    // Between two hands (the cards are being gathered) the human's chips go to a bot, as a lost
+    // hand would leave them.
+    ASSERT_TRUE(PlayUntil([&] { return Game()->matchesEnded() >= 1; }, 80000));
+    PlayerAndAI* human = Game()->Seat(0);
+    const int chips = human->Chips();
+    human->mPlayerChipManager->SetChipAmount(0, true);
+    Game()->Seat(1)->mPlayerChipManager->SetChipAmount(Game()->Seat(1)->Chips() + chips, true);
+    ASSERT_TRUE(PlayUntil([&] { return pressedRefill; }, 80000));
+    const int matches = Game()->matchCount();
+    Advance(10);
+    EXPECT_EQ(Game()->matchCount(), matches) << "no hand starts while the panel is open";
+    ClientUIManager::Instance->OnWatchAdForCoinsButtonClick(true);
+    // The rewarded advert is watched to its end before it is closed.
+    Advance(40);
+    ASSERT_TRUE(PlayUntil([&] { return Game()->matchCount() > matches; }, 20000));
+    EXPECT_EQ(human->mPlayerChipManager->refills(), 1);
+}
+
+}  // namespace
+}  // namespace poker_testing
