@@ -59,8 +59,9 @@ Text* TableLabel(SceneObject* parent, const std::string& name, const std::string
     return t;
 }
 
+// The top seat stays clear of the advert strip along the top edge.
 Vec2 SeatPosition(int seat) {
-    static const Vec2 kSeat[4] = {{-830, -330}, {830, 90}, {-340, 370}, {-830, 90}};
+    static const Vec2 kSeat[4] = {{-830, -330}, {830, 90}, {-340, 335}, {-830, 90}};
     return kSeat[seat & 3];
 }
 
@@ -159,9 +160,10 @@ ArrangingTableView BuildArrangingTable(SceneObject* root, Game game) {
         seat.hand = hand;
         v.pool->allPlayers.emplace_back(hand);
 
-        // The caption over the seat's played group.
-        const Vec2 captionAt{PlayedGroupPosition(s, 3).x + kPlayedCardStep,
-                             PlayedGroupPosition(s, 3).y + 120};
+        // The caption over the seat's played group; the human's goes under it, between the
+        // group and the hand, where the side seats' groups do not reach.
+        const Vec2 groupAt = PlayedGroupPosition(s, 3);
+        const Vec2 captionAt{groupAt.x + kPlayedCardStep, groupAt.y + (s == 0 ? -150.0f : 120.0f)};
         SceneObject* caption =
             Child("Caption" + std::to_string(s), v.overlay, captionAt, {360, 60});
         AddImage(caption, ui.toast, true);
