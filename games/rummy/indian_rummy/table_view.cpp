@@ -18,6 +18,7 @@
 #include "games/rummy/indian_rummy/scoreboard_manager.h"
 #include "games/rummy/indian_rummy/ui_manager.h"
 #include "shell/art/ui_art.h"
+#include "shell/overlay/emoji_manager.h"
 #include "shell/services/scene_handler.h"
 #include "shell/table/profile_widgets.h"
 #include "shell/table/table_widgets.h"
@@ -242,7 +243,8 @@ TableView BuildTableView(SceneObject* root) {
     uiManager->mBoardCardsManager = board;
     uiManager->mGameManager = game;
 
-    // Seats.
+    // Seats, each with the place its emojis show over the avatar.
+    auto* emojis = seats->AddComponent<Commons::Utilities::GameEmojisData>();
     for (int i = 0; i < 4; ++i) {
         SceneObject* seatRoot =
             Child("Seat" + std::to_string(i), seats, SeatPlace(i, 4), {240, 270});
@@ -251,6 +253,8 @@ TableView BuildTableView(SceneObject* root) {
         profile->transform().localScale = {0.7f, 0.7f, 1};
         Commons::BuildCardGameTurnIndication(&profile->gameObject(), profile,
                                              Commons::kSeatAvatarDiameter);
+        SceneObject* emojiAnchor = Child("EmojiAnchor", seatRoot, {0, 40}, {10, 10});
+        emojis->mPlayerIEmojiHolderTrans.emplace_back(&emojiAnchor->transform());
         PlayerAndAi* seat = nullptr;
         if (i == 0) {
             Player* p = seatRoot->AddComponent<Player>();
