@@ -1,0 +1,91 @@
+#include "bench/whole_match_runner.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "engine/application.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/runtime.h"
+#include "engine/sdl/fonts.h"
+#include "platform/vibration.h"
+#include "shell/lobby/direct_start.h"
+#include "shell/lobby/shell_scenes.h"
+#include "shell/services/autoplay.h"
+#include "shell/services/game_descriptors.h"
+#include "shell/services/game_registration.h"
+
+namespace bench {
+
+SceneRunResult PlaySceneUntil(std::uint64_t seed, const SceneRun& run) {
+    SceneRunResult result;
+    engine::Log::ClearLines();
+    engine::RuntimeOptions o;
+    o.seed = seed;
+    auto rt = std::make_unique<engine::Runtime>(std::move(o));
+    const auto dir = std::filesystem::temp_directory_path() / run.dataFolder;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    engine::Application::SetDataPath(dir.string());
+    rt->Frame(0);
+    Commons::ClearGameDescriptors();
+    Commons::RegisterShellScenes(rt->scenes());
+    run.registerGame(rt->scenes());
+    // The autoplay seat also closes each advert as a player would.
+    Commons::AutoplaySeat::SetOn(true);
+    Commons::SetBeforeTableHook([seed](const std::string&) { engine::Random::Seed(seed); });
+    if (Commons::StartInScene(rt->scenes(), run.scene)) {
+        const engine::Micros frame = engine::ToMicros(1.0 / 60);
+        int steps = 0;
+        while (!run.done()) {
+            if (run.stepCap > 0 && ++steps > run.stepCap) {
+                result.capped = true;
+                break;
+            }
+            bool wantsFrames = false;
+            const engine::Micros due = rt->NextEventIn(&wantsFrames);
+            if (due < 0 && !wantsFrames) break;  // the table waits for nobody: stop
+            engine::Micros step = due < 0 ? frame : due;
+            if (wantsFrames) step = std::min(step, frame);
+            rt->FrameMicros(std::max<engine::Micros>(step, 0));
+        }
+        result.gameSeconds = engine::ToSeconds(rt->time().time);
+    }
+    Commons::SetBeforeTableHook(nullptr);
+    Commons::AutoplaySeat::SetOn(false);
+    rt.reset();
+    Commons::ClearGameDescriptors();
+    return result;
+}
+
+void ReportWholeRuns(benchmark::State& state, const char* rateName,
+                     const std::function<SceneRunResult(std::uint64_t seed)>& play,
+                     int itemsPerRun) {
+    engine::sdl::InstallFonts();
+    platform::Haptics::SetTestHook([](std::int64_t, std::string&) { return true; });
+    std::uint64_t seed = 1;
+    double gameSeconds = 0;
+    double realSeconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const SceneRunResult r = play(seed);
+        if (r.capped) {
+            state.SkipWithError(engine::Cat("seed ", seed, " never ended").c_str());
+            break;
+        }
+        ++seed;
+        gameSeconds += r.gameSeconds;
+        realSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    platform::Haptics::SetTestHook(nullptr);
+    const auto items = static_cast<std::int64_t>(state.iterations()) * itemsPerRun;
+    state.SetItemsProcessed(items);
+    state.counters[rateName] =
+        benchmark::Counter(static_cast<double>(items), benchmark::Counter::kIsRate);
+    state.counters["game_s_per_real_s"] = realSeconds > 0 ? gameSeconds / realSeconds : 0;
+}
+
+}  // namespace bench
