@@ -121,9 +121,8 @@ void Player::Update() {
     Commons::AdManager* ads = Commons::AdManager::Instance.get();
     platform::HouseAdvert* advert = ads && ads->service() ? ads->service()->showing() : nullptr;
     if (advert) {
-        // Autoplay watches the advert to its reward and closes it, as a player would.
-        if (Commons::AutoplaySeat::IsOn() && advert->earned()) advert->Close();
-        // The reward comes as the countdown ends; the refill waits for the advert to close.
+        // The reward comes as the countdown ends; the refill waits for the advert to close
+        // (under autoplay the table's AutoplaySeat closes it once earned).
         return;
     }
     _isWatchingAdvert = false;
