@@ -8,7 +8,7 @@
 #include "games/arranging/hazari/hazari_scene.h"
 #include "games/arranging/nine_card/nine_card_game.h"
 #include "games/arranging/nine_card/nine_card_scene.h"
-#include "games/arranging/shared/deal_rules.h"
+#include "games/arranging/shared/rules/deal_rules.h"
 #include "games/arranging/shared/hand_arranging.h"
 
 namespace {

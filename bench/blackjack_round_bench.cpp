@@ -7,7 +7,7 @@
 
 #include "bench/whole_match_runner.h"
 #include "engine/random.h"
-#include "games/betting/blackjack/blackjack_rules.h"
+#include "games/betting/blackjack/rules/blackjack_rules.h"
 #include "games/betting/blackjack/blackjack_scene.h"
 #include "games/betting/blackjack/game_manager.h"
 

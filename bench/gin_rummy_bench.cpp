@@ -7,7 +7,7 @@
 #include "engine/random.h"
 #include "games/rummy/gin_rummy/game_manager.h"
 #include "games/rummy/gin_rummy/gin_rummy_scene.h"
-#include "games/rummy/gin_rummy/utilities.h"
+#include "games/rummy/gin_rummy/rules/utilities.h"
 
 namespace {
 

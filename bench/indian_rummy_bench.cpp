@@ -5,11 +5,11 @@
 
 #include "bench/whole_match_runner.h"
 #include "engine/random.h"
-#include "games/rummy/indian_rummy/bot_rules.h"
-#include "games/rummy/indian_rummy/deck_rules.h"
+#include "games/rummy/indian_rummy/rules/bot_rules.h"
+#include "games/rummy/indian_rummy/rules/deck_rules.h"
 #include "games/rummy/indian_rummy/game_manager.h"
 #include "games/rummy/indian_rummy/indian_rummy_scene.h"
-#include "games/rummy/indian_rummy/utilities.h"
+#include "games/rummy/indian_rummy/rules/utilities.h"
 
 namespace {
 

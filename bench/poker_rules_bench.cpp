@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "games/betting/poker/card_evaluator.h"
+#include "games/betting/poker/rules/card_evaluator.h"
 #include "games/betting/poker/card_strength.h"
 
 namespace {

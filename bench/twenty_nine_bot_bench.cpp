@@ -2,7 +2,7 @@
 // bots' share of a headless match. Seeded, so each run plays the same rounds.
 #include <benchmark/benchmark.h>
 
-#include "tests/games/trick/twenty_nine/bot_round_driver.h"
+#include "tests/games/trick/twenty_nine/rules/bot_round_driver.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "games/trick/twenty_nine/twenty_nine_rules.h"
+#include "games/trick/twenty_nine/rules/twenty_nine_rules.h"
 
 namespace {
 

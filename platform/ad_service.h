@@ -182,6 +182,8 @@ public:
     bool canClose() const { return _rewarded || _secondsLeft <= 0; }
     bool earned() const { return _rewarded && _secondsLeft <= 0; }
     double secondsLeft() const { return _secondsLeft; }
+    // The close button, shown once the advert may close.
+    engine::SceneObject* closeButton() const { return _closeButton.get(); }
     const std::string& promotedGame() const { return _game; }
     // As the close button does; ignored while an interstitial may not be closed yet.
     void Close();

@@ -1,13 +1,20 @@
 #include "shell/services/autoplay.h"
 
 #include <charconv>
+#include <cmath>
 #include <utility>
 
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
+#include "engine/screen.h"
 #include "engine/tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/screen_space.h"
 #include "platform/ad_service.h"
 #include "shell/services/ad_manager.h"
+#include "shell/services/scene_handler.h"
 
 namespace Commons {
 namespace {
@@ -40,7 +47,50 @@ platform::HouseAdvert* CloseableAdvert() {
     return (advert->rewarded() ? advert->earned() : advert->canClose()) ? advert : nullptr;
 }
 
+// Game seconds between two pointer events of one press (a frame apart at 30 frames a second),
+// between two looks at a control that is not pressable yet, and the moves of a drag.
+constexpr float kPointerStep = 1.0f / 30;
+constexpr float kRetryStep = 0.1f;
+constexpr int kDragMoves = 6;
+// How long the close button of an advert that may close can stay unpressable.
+constexpr double kAdvertWait = 3.0;
+
+double Now() {
+    return engine::ToSeconds(engine::Runtime::Get().time().unscaledTime);
+}
+
+std::string NameOf(const engine::SceneObject* o) {
+    return o ? o->name : std::string("nothing");
+}
+
+std::string GameName() {
+    std::string game = SceneHandler::GetGameName();
+    return game.empty() ? std::string("no game") : game;
+}
+
 }  // namespace
+
+AutoplayAction AutoplayAction::Tap(std::function<engine::SceneObject*()> target) {
+    AutoplayAction a;
+    a.target = std::move(target);
+    return a;
+}
+
+AutoplayAction AutoplayAction::Drag(std::function<engine::SceneObject*()> from,
+                                    std::function<engine::SceneObject*()> to) {
+    AutoplayAction a;
+    a.target = std::move(from);
+    a.dropOn = std::move(to);
+    return a;
+}
+
+AutoplayAction AutoplayAction::DragTo(std::function<engine::SceneObject*()> from,
+                                      std::function<std::optional<engine::Vec2>()> toScreen) {
+    AutoplayAction a;
+    a.target = std::move(from);
+    a.dropAt = std::move(toScreen);
+    return a;
+}
 
 bool AutoplaySeat::IsOn() {
     return State().isOn;
@@ -59,13 +109,241 @@ void AutoplaySeat::Awake() {
     // Nobody is there to close adverts: without this one interstitial would cover the table
     // for the rest of the run. A closeable advert is due at once, so a manual clock stops there.
     engine::Runtime::Get().AddDueProbe(Life(), [this] {
-        return IsOn() && isActiveAndEnabled() && CloseableAdvert() != nullptr;
+        return IsOn() && isActiveAndEnabled() && !_pressing && !_closingAdvert &&
+               CloseableAdvert() != nullptr;
     });
 }
 
 void AutoplaySeat::Update() {
-    if (!IsOn()) return;
-    if (platform::HouseAdvert* advert = CloseableAdvert()) advert->Close();
+    if (!IsOn() || _pressing || _closingAdvert) return;
+    if (CloseableAdvert()) CloseAdvert(Now());
+}
+
+// The advert's close button, pressed like any other control. The advert covers the table, so
+// it goes before any choice waiting for its control; a choice's wait does not run meanwhile.
+void AutoplaySeat::CloseAdvert(double startedAt) {
+    platform::HouseAdvert* advert = CloseableAdvert();
+    if (!advert) {
+        _closingAdvert = false;
+        return;
+    }
+    _closingAdvert = true;
+    engine::SceneObject* button = advert->closeButton();
+    const std::string why = WhyNotPressable(button);
+    if (why.empty() && !_pressing) {
+        engine::Log::Info(engine::Cat("autoplay: press ", button->name));
+        PointerSequence(PressPoint(*button), PressPoint(*button), 0, [this] {
+            // A press that did not close it is looked at again on the next frame.
+            _closingAdvert = false;
+        });
+        return;
+    }
+    if (why.size() && Now() - startedAt >= kAdvertWait) {
+        ++_failures;
+        engine::Log::Error(
+            engine::Cat("autoplay: ", GameName(), ": advert: close the advert: ", why));
+        advert->Close();
+        _closingAdvert = false;
+        return;
+    }
+    engine::tw::DelayedCall(
+        kRetryStep, [this, startedAt] { CloseAdvert(startedAt); }, true)
+        ->SetLink(*this);
+}
+
+bool AutoplaySeat::AdvertShowing() {
+    AdManager* ads = AdManager::Instance.get();
+    return ads && ads->service() && ads->service()->showing();
+}
+
+std::string AutoplaySeat::WhyNotPressable(const engine::SceneObject* o) {
+    if (!o) return "it is not on the table";
+    if (!o->activeInHierarchy()) return engine::Cat(o->name, " is not active");
+    // The press goes to the nearest button at or above the object.
+    for (const engine::SceneObject* up = o; up; up = up->parent()) {
+        if (const engine::Button* b = up->GetComponent<engine::Button>()) {
+            if (!b->enabled() || !b->IsInteractable())
+                return engine::Cat(up->name, " is not interactable");
+            break;
+        }
+    }
+    if (!engine::GroupsAllowInteraction(*o)) return engine::Cat(o->name, " is not interactable");
+    const engine::Vec2 p = PressPoint(*o);
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || p.x < 0 || p.y < 0 ||
+        p.x > static_cast<float>(engine::Screen::width()) ||
+        p.y > static_cast<float>(engine::Screen::height()))
+        return engine::Cat(o->name, " is off the screen");
+    const engine::SceneObject* hit = engine::EventSystem::RaycastTop(p);
+    if (!hit) return engine::Cat(o->name, " takes no touch");
+    // A hit on a child reaches the object; a hit on an object around it (a label inside its
+    // button) reaches that object's handler, as it would under a finger.
+    if (hit != o && !hit->IsChildOf(o) && !o->IsChildOf(hit))
+        return engine::Cat(o->name, " is covered by ", hit->name);
+    return {};
+}
+
+engine::Vec2 AutoplaySeat::PressPoint(const engine::SceneObject& o) {
+    return engine::ScreenPointOf(o);
+}
+
+void AutoplaySeat::Play(AutoplayChoice choice) {
+    _queue.push_back(std::move(choice));
+    if (!_running) RunNext();
+}
+
+void AutoplaySeat::RunNext() {
+    if (_running || _queue.empty()) return;
+    _running = true;
+    _current = std::move(_queue.front());
+    _queue.erase(_queue.begin());
+    RunAction(0, Now());
+}
+
+// Runs action index once its target can be pressed, looking again every kRetryStep until the
+// choice's wait has passed since the action began.
+void AutoplaySeat::RunAction(std::size_t index, double startedAt) {
+    if (index >= _current.actions.size()) {
+        AwaitDone(Now());
+        return;
+    }
+    const AutoplayAction& action = _current.actions[index];
+    engine::SceneObject* target = action.target ? action.target() : nullptr;
+    std::string why = WhyNotPressable(target);
+    if (why.empty() && (action.dropOn || action.dropAt)) {
+        std::optional<engine::Vec2> to;
+        if (action.dropAt) {
+            to = action.dropAt();
+        } else if (engine::SceneObject* on = action.dropOn()) {
+            if (on->activeInHierarchy()) to = PressPoint(*on);
+        }
+        if (!to || to->x < 0 || to->y < 0 || to->x > static_cast<float>(engine::Screen::width()) ||
+            to->y > static_cast<float>(engine::Screen::height()))
+            why = "the place to drop on is not on the screen";
+    }
+    if (why.empty() && !_pressing && !AdvertShowing()) {
+        Press(index, target, PressPoint(*target));
+        return;
+    }
+    // An advert over the table holds the game too: its time does not count against the wait.
+    if (AdvertShowing() || _pressing) startedAt = Now();
+    if (Now() - startedAt >= _current.wait) {
+        Fail(why);
+        return;
+    }
+    const int generation = _generation;
+    engine::tw::DelayedCall(
+        kRetryStep,
+        [this, index, startedAt, generation] {
+            if (generation == _generation) RunAction(index, startedAt);
+        },
+        true)
+        ->SetLink(*this);
+}
+
+// A tap is a press and a release a frame apart; a drag presses, moves in steps a frame apart
+// and releases over the drop point.
+void AutoplaySeat::Press(std::size_t index, engine::SceneObject* target, engine::Vec2 from) {
+    const AutoplayAction& action = _current.actions[index];
+    const bool drag = action.dropOn || action.dropAt;
+    engine::Vec2 to = from;
+    if (drag) {
+        if (action.dropAt) {
+            to = *action.dropAt();
+        } else {
+            engine::SceneObject* on = action.dropOn();
+            to = PressPoint(*on);
+            engine::Log::Info(engine::Cat("autoplay: drag ", target->name, " to ", NameOf(on)));
+        }
+        if (action.dropAt) {
+            engine::Log::Info(engine::Cat("autoplay: drag ", target->name, " to ",
+                                          std::lround(to.x), ",", std::lround(to.y)));
+        }
+    } else {
+        engine::Log::Info(engine::Cat("autoplay: press ", target->name));
+    }
+    const int generation = _generation;
+    PointerSequence(from, to, drag ? kDragMoves : 0, [this, index, generation] {
+        if (generation == _generation) RunAction(index + 1, Now());
+    });
+}
+
+// Down at from, moves in equal steps a frame apart, up at to, then `then` once the release
+// has been handled (at the start of the frame after it).
+void AutoplaySeat::PointerSequence(engine::Vec2 from, engine::Vec2 to, int moves,
+                                   std::function<void()> then) {
+    _pressing = true;
+    engine::Input::InjectPointer(engine::PointerPhase::Down, from);
+    auto shared = std::make_shared<std::function<void()>>(std::move(then));
+    for (int i = 1; i <= moves + 1; ++i) {
+        const bool last = i == moves + 1;
+        const engine::Vec2 at =
+            last ? to : engine::mathf::Lerp(from, to, static_cast<float>(i) / (moves + 1));
+        engine::tw::DelayedCall(
+            kPointerStep * static_cast<float>(i),
+            [this, at, last, shared] {
+                if (!last) {
+                    engine::Input::InjectPointer(engine::PointerPhase::Move, at);
+                    return;
+                }
+                engine::Input::InjectPointer(engine::PointerPhase::Up, at);
+                engine::tw::DelayedCall(
+                    kPointerStep,
+                    [this, shared] {
+                        _pressing = false;
+                        if (*shared) (*shared)();
+                    },
+                    true)
+                    ->SetLink(*this);
+            },
+            true)
+            ->SetLink(*this);
+    }
+}
+
+void AutoplaySeat::AwaitDone(double startedAt) {
+    if (!_current.done || _current.done()) {
+        Finish();
+        return;
+    }
+    if (AdvertShowing()) startedAt = Now();
+    if (Now() - startedAt >= _current.wait) {
+        Fail("the presses changed nothing");
+        return;
+    }
+    const int generation = _generation;
+    engine::tw::DelayedCall(
+        kRetryStep,
+        [this, startedAt, generation] {
+            if (generation == _generation) AwaitDone(startedAt);
+        },
+        true)
+        ->SetLink(*this);
+}
+
+void AutoplaySeat::Fail(const std::string& reason) {
+    ++_failures;
+    engine::Log::Error(engine::Cat("autoplay: ", GameName(), ": ", _current.phase, ": ",
+                                   _current.choice, ": ", reason));
+    std::function<void()> byHandler = std::move(_current.byHandler);
+    Finish();
+    if (byHandler) byHandler();
+}
+
+void AutoplaySeat::Finish() {
+    ++_generation;
+    _running = false;
+    _current = {};
+    if (!_queue.empty()) {
+        // The next choice starts on a later frame, after what this one set going.
+        const int generation = _generation;
+        engine::tw::DelayedCall(
+            0,
+            [this, generation] {
+                if (generation == _generation) RunNext();
+            },
+            true)
+            ->SetLink(*this);
+    }
 }
 
 bool AutoplaySeat::OnHumanTurn() {

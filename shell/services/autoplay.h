@@ -1,21 +1,55 @@
-// Whole matches without a person (--autoplay): the game's own bot chooses for the human seat
-// and acts through the human seat's public handlers, so the human's code paths run exactly as
-// taps would run them.
+// Whole matches without a person (--autoplay): the game's own bot chooses for the human seat,
+// then the seat acts as a person would, pressing the control or card on the table that makes
+// that choice with pointer events through the event system (drags where the game is dragged).
 //
 // A game supports it with one AutoplaySeat on its table: the game sets mPlayForHuman, and its
-// human seat calls OnHumanTurn each time it is asked to act. The game logs each match's end
-// with LogMatchResult. While autoplay is on, the seat also closes each house advert as a
-// player would: an interstitial once it may close, a rewarded one once its reward is earned.
+// human seat calls OnHumanTurn each time it is asked to act. mPlayForHuman asks the bot, maps
+// its choice to the widgets that make it and hands them to Play. The game logs each match's
+// end with LogMatchResult. While autoplay is on, the seat also closes each house advert with
+// its close button: an interstitial once it may close, a rewarded one once its reward is earned.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/handle.h"
+#include "engine/math.h"
 #include "engine/object.h"
 
 namespace Commons {
+
+// One press or drag of a choice. The objects are looked up when the action runs, so an action
+// may name a button that the previous press brings on screen.
+struct AutoplayAction {
+    // The control or card pressed; for a drag, the object picked up.
+    std::function<engine::SceneObject*()> target;
+    // A drag drops on this object's centre; none (and no dropAt): a tap.
+    std::function<engine::SceneObject*()> dropOn;
+    // A drag drops at this screen point instead (a place along a hand); none: dropOn.
+    std::function<std::optional<engine::Vec2>()> dropAt;
+
+    static AutoplayAction Tap(std::function<engine::SceneObject*()> target);
+    static AutoplayAction Drag(std::function<engine::SceneObject*()> from,
+                               std::function<engine::SceneObject*()> to);
+    static AutoplayAction DragTo(std::function<engine::SceneObject*()> from,
+                                 std::function<std::optional<engine::Vec2>()> toScreen);
+};
+
+// One choice of the human seat, as the bot made it, and the presses that make it on the table.
+struct AutoplayChoice {
+    std::string phase;   // where the game stands ("bidding", "play"), for the error line
+    std::string choice;  // what was chosen ("bid 17", "play Heart 11")
+    std::vector<AutoplayAction> actions;
+    // True once the choice took effect; none: taken to hold after the last press.
+    std::function<bool()> done;
+    // Makes the same choice through the human seat's handlers, when the screen cannot.
+    std::function<void()> byHandler;
+    // Game seconds an action may wait for its control to become pressable, and the choice
+    // for done after the last press.
+    double wait = 3.0;
+};
 
 class AutoplaySeat : public engine::Component {
 public:
@@ -33,7 +67,7 @@ public:
     std::function<void()> mPlayForHuman;
 
     void Awake() override;
-    // Closes the house advert on the screen when a player would.
+    // Presses the close button of the house advert on the screen when a player would.
     void Update() override;
 
     // Called by the human seat when it is asked to act. With autoplay on, the answer comes on
@@ -41,8 +75,45 @@ public:
     bool OnHumanTurn();
     int answered() const { return _answered; }
 
+    // Makes the choice on the screen: each action in turn once its target can be pressed, then
+    // waits for done. Logs "autoplay: press <name>" (a drag: "autoplay: drag <name> to <name>")
+    // for each press. When a target cannot be pressed within the wait, or the presses change
+    // nothing, logs one "[error] autoplay:" line naming the game, the phase and the choice,
+    // and makes the choice by its handler so that the run goes on. Choices queue: a choice
+    // asked for while another is being made runs after it.
+    void Play(AutoplayChoice choice);
+    // Whether a choice is being made or waits its turn.
+    bool busy() const { return _running || !_queue.empty(); }
+    // Choices whose presses failed and were made by their handler.
+    int failures() const { return _failures; }
+
+    // Empty when a person could press the object now: it is active, interactable (its button
+    // and every canvas group above it), its centre is on the screen and it, or a child of it,
+    // is the topmost hit there. Otherwise why not.
+    static std::string WhyNotPressable(const engine::SceneObject* o);
+    // Where the seat presses an object: the centre of its rectangle on the screen.
+    static engine::Vec2 PressPoint(const engine::SceneObject& o);
+
 private:
+    void RunNext();
+    void RunAction(std::size_t index, double startedAt);
+    void Press(std::size_t index, engine::SceneObject* target, engine::Vec2 from);
+    void AwaitDone(double startedAt);
+    void PointerSequence(engine::Vec2 from, engine::Vec2 to, int moves, std::function<void()> then);
+    void Fail(const std::string& reason);
+    void Finish();
+    void CloseAdvert(double startedAt);
+    static bool AdvertShowing();
+
     int _answered = 0;
+    int _failures = 0;
+    bool _running = false;
+    bool _pressing = false;       // a pointer sequence is under way
+    bool _closingAdvert = false;  // the advert's close button is being pressed
+    AutoplayChoice _current;
+    std::vector<AutoplayChoice> _queue;
+    // Bumped whenever the running choice ends, so late steps of a finished choice do nothing.
+    int _generation = 0;
 };
 
 // "__MatchResult: game=<game> match=<n> winner=<winner> scores=<a,b,...>", the line a script

@@ -11,14 +11,17 @@
 #include "engine/object.h"
 #include "engine/random.h"
 #include "engine/tweens.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "shell/overlay/helper_scene_manager.h"
 #include "shell/services/ad_manager.h"
 #include "shell/services/audio_manager.h"
-#include "shell/overlay/helper_scene_manager.h"
-#include "shell/services/player_profiles_manager.h"
-#include "shell/services/scene_handler.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/game_registration.h"
+#include "shell/services/player_profiles_manager.h"
+#include "shell/services/scene_handler.h"
 #include "tests/support/whole_match.h"
 
 namespace {
@@ -30,7 +33,7 @@ using engine::SceneObject;
 constexpr const char* kDice = "StubDiceScene";
 
 // Five rounds: each seat rolls, the higher roll takes the round. The human rolls through
-// OnHumanRoll, as its button would.
+// OnHumanRoll: one of six buttons, shown while the table waits for the human.
 class DiceTable : public engine::Component {
 public:
     static inline engine::Handle<DiceTable> Instance;
@@ -48,6 +51,7 @@ public:
             return;
         }
         _waiting = false;
+        ShowButtons(false);
         ++humanRolls;
         const int bot = 1 + _rng->Next(6);
         if (roll != bot) ++scores[roll > bot ? 0 : 1];
@@ -63,6 +67,14 @@ public:
     }
     // The bot's choice for the human seat.
     int BotRoll() { return 1 + _rng->Next(6); }
+    bool waiting() const { return _waiting; }
+
+    // The six roll buttons, shown while the human is asked.
+    engine::Handle<SceneObject> mButtons[6];
+    void ShowButtons(bool on) {
+        for (auto& b : mButtons)
+            if (b) b->SetActive(on);
+    }
 
     int round = 0;
     int humanRolls = 0;
@@ -76,6 +88,7 @@ private:
             if (!self) return;
             self->_waiting = true;
             ++self->asked;
+            self->ShowButtons(true);
             if (AutoplaySeat* autoplay = AutoplaySeat::Instance.get()) autoplay->OnHumanTurn();
         };
         engine::tw::DelayedCall(0.5f, std::move(ask))->SetLink(*this);
@@ -84,15 +97,41 @@ private:
     std::optional<engine::Rng> _rng;
 };
 
+// The autoplay seat's choices of the human's roll: through its button, as a player makes them.
+Commons::AutoplayChoice RollChoice(engine::Handle<DiceTable> t, int roll) {
+    Commons::AutoplayChoice c;
+    c.phase = "roll";
+    c.choice = engine::Cat("roll ", roll);
+    c.actions.push_back(Commons::AutoplayAction::Tap(
+        [t, roll]() -> SceneObject* { return t ? t->mButtons[roll - 1].get() : nullptr; }));
+    c.done = [t] { return !t || !t->waiting(); };
+    c.byHandler = [t, roll] {
+        if (t) t->OnHumanRoll(roll);
+    };
+    return c;
+}
+
 void BuildDiceTable(engine::Scene& scene, bool withAutoplay) {
     SceneObject* root = SceneObject::CreateIn("DiceCanvas", scene);
     root->AddComponent<engine::Canvas>();
     auto* table = root->AddComponent<DiceTable>();
+    engine::Handle<DiceTable> t(table);
+    for (int i = 0; i < 6; ++i) {
+        SceneObject* b = SceneObject::Create(engine::Cat("Roll", i + 1, "Button"), root);
+        b->transform().sizeDelta = {120, 120};
+        b->transform().anchoredPosition = {static_cast<float>(i - 3) * 150 + 75, -200};
+        b->AddComponent<engine::Image>();
+        auto* button = b->AddComponent<engine::Button>();
+        button->onClick.AddListener([t, i] {
+            if (t) t->OnHumanRoll(i + 1);
+        });
+        b->SetActive(false);
+        table->mButtons[i] = b;
+    }
     if (!withAutoplay) return;
     auto* autoplay = root->AddComponent<AutoplaySeat>();
-    engine::Handle<DiceTable> t(table);
     autoplay->mPlayForHuman = [t] {
-        if (t) t->OnHumanRoll(t->BotRoll());
+        if (t && AutoplaySeat::Instance) AutoplaySeat::Instance->Play(RollChoice(t, t->BotRoll()));
     };
 }
 
@@ -162,6 +201,8 @@ TEST_F(WholeMatch, AutoplayPlaysAWholeMatchAndTheSameSeedGivesTheSameLog) {
     EXPECT_EQ(table.asked, DiceTable::kRounds);
     EXPECT_EQ(table.humanRolls, DiceTable::kRounds) << "every request answered once";
     EXPECT_EQ(AutoplaySeat::Instance->answered(), DiceTable::kRounds);
+    EXPECT_EQ(Log::Count("autoplay: press Roll"), DiceTable::kRounds) << "each roll pressed";
+    EXPECT_EQ(AutoplaySeat::Instance->failures(), 0);
     EXPECT_EQ(Log::ErrorCount(), 0);
 
     // Another seed plays another match.
@@ -174,6 +215,67 @@ TEST_F(WholeMatch, AutoplayPlaysAWholeMatchAndTheSameSeedGivesTheSameLog) {
     }
     EXPECT_NE(std::count(others.begin(), others.end(), others.front()), 4)
         << "four seeds, one match";
+}
+
+// What a person could not press: the seat says so once per choice and rolls by the handler, so
+// the match still ends.
+TEST_F(WholeMatch, AControlThatCannotBePressedLogsAnErrorAndThePlayGoesOn) {
+    struct Case {
+        const char* name;
+        std::function<void(DiceTable&)> spoil;  // run each time the human is asked
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"hidden", [](DiceTable& t) { t.ShowButtons(false); }, "is not active"},
+        {"disabled",
+         [](DiceTable& t) {
+             for (auto& b : t.mButtons) b->GetComponent<engine::Button>()->interactable = false;
+         },
+         "is not interactable"},
+        {"behind a blocking group",
+         [](DiceTable& t) {
+             SceneObject* root = &t.gameObject();
+             if (!root->GetComponent<engine::CanvasGroup>())
+                 root->AddComponent<engine::CanvasGroup>()->interactable = false;
+         },
+         "is not interactable"},
+        {"off the screen",
+         [](DiceTable& t) {
+             for (auto& b : t.mButtons) b->transform().anchoredPosition = {5000, 5000};
+         },
+         "is off the screen"},
+        {"covered",
+         [](DiceTable& t) {
+             SceneObject* root = &t.gameObject();
+             if (root->Find("Cover")) return;
+             SceneObject* cover = SceneObject::Create("Cover", root);
+             cover->transform().sizeDelta = {2000, 2000};
+             cover->AddComponent<engine::Image>();
+         },
+         "is covered by Cover"},
+        {"pressed for nothing",
+         [](DiceTable& t) {
+             for (auto& b : t.mButtons)
+                 b->GetComponent<engine::Button>()->onClick.RemoveAllListeners();
+         },
+         "the presses changed nothing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        ASSERT_TRUE(StartMatch(kDice, 5));
+        ASSERT_TRUE(PlayUntil(
+            [&] {
+                if (DiceTable* t = DiceTable::Instance.get(); t && t->waiting()) c.spoil(*t);
+                return Ended();
+            },
+            40000));
+        EXPECT_EQ(DiceTable::Instance->humanRolls, DiceTable::kRounds);
+        EXPECT_EQ(AutoplaySeat::Instance->failures(), DiceTable::kRounds);
+        EXPECT_EQ(Log::ErrorCount(), DiceTable::kRounds);
+        EXPECT_TRUE(Log::Contains("autoplay: StubDice: roll: roll "));
+        EXPECT_TRUE(Log::Contains(c.reason)) << c.reason;
+    }
 }
 
 TEST_F(WholeMatch, ACallbackPlaysSeatZero) {
@@ -208,6 +310,7 @@ TEST_F(WholeMatch, AutoplayClosesAdvertsAsAPlayerWould) {
     ASSERT_TRUE(ads->service()->showing()) << "closed before its reward";
     EXPECT_TRUE(rt->RunUntil([&] { return ads->service()->showing() == nullptr; }, 60));
     EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(Log::Count("autoplay: press Close"), 2) << "both closed by their button";
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 

@@ -1,6 +1,7 @@
 // Whole matches through the real scene on the manual clock, the human seat on autoplay: seeded
-// just before the table is built, stepped from one due event to the next, house adverts closed
-// as a player would close them, seat 0 played by the game's bot or by the test's callback.
+// just before the table is built, stepped from one due event to the next, seat 0 played by the
+// game's bot through the table's controls (or by the test's callback), house adverts closed by
+// the autoplay seat with their close buttons.
 #pragma once
 
 #include <algorithm>
@@ -32,7 +33,8 @@ protected:
         Commons::AutoplaySeat::SetChooser(std::move(choose));
     }
 
-    // Closes a house advert once it may be closed; true when one was closed.
+    // Closes a house advert once it may be closed, without a press; true when one was closed.
+    // For tests that run a table without its autoplay seat.
     static bool CloseHouseAdverts() {
         Commons::AdManager* ads = Commons::AdManager::Instance.get();
         platform::HouseAdvert* advert = ads && ads->service() ? ads->service()->showing() : nullptr;
@@ -41,11 +43,10 @@ protected:
         return true;
     }
 
-    // One step: closes an advert that may close, then runs one frame that ends at the next due
-    // event (at most a 60th of a second while something animates). False when nothing is due
-    // and nothing animates: the table waits for a player that will not come.
+    // One step: runs one frame that ends at the next due event (at most a 60th of a second
+    // while something animates). False when nothing is due and nothing animates: the table
+    // waits for a player that will not come.
     bool Step() {
-        CloseHouseAdverts();
         bool wantsFrames = false;
         const engine::Micros due = rt->NextEventIn(&wantsFrames);
         if (due < 0 && !wantsFrames) return false;

@@ -7,7 +7,7 @@
 #include "engine/random.h"
 #include "engine/tweens.h"
 #include "games/arranging/hazari/hazari_scoreboard.h"
-#include "games/arranging/shared/deal_rules.h"
+#include "games/arranging/shared/rules/deal_rules.h"
 #include "games/arranging/shared/play_steps.h"
 #include "shell/overlay/emoji_manager.h"
 #include "shell/services/ad_manager.h"

@@ -2,7 +2,7 @@
 
 #include "engine/tweens.h"
 #include "games/arranging/hazari/hazari_game.h"
-#include "games/arranging/shared/deal_rules.h"
+#include "games/arranging/shared/rules/deal_rules.h"
 #include "shell/overlay/game_over_manager.h"
 #include "shell/services/audio_clips_holder.h"
 #include "shell/services/audio_manager.h"

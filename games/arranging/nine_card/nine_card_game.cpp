@@ -6,7 +6,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/tweens.h"
-#include "games/arranging/shared/deal_rules.h"
+#include "games/arranging/shared/rules/deal_rules.h"
 #include "games/arranging/shared/play_steps.h"
 #include "shell/overlay/emoji_manager.h"
 #include "shell/overlay/game_over_manager.h"

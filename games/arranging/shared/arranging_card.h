@@ -6,7 +6,7 @@
 #include "engine/object.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_event.h"
-#include "games/arranging/shared/group_value.h"
+#include "games/arranging/shared/rules/group_value.h"
 
 namespace Arranging {
 

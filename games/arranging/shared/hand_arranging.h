@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "games/arranging/shared/group_value.h"
+#include "games/arranging/shared/rules/group_value.h"
 
 namespace Arranging {
 

@@ -7,7 +7,7 @@
 #include "engine/random.h"
 #include "engine/tweens.h"
 #include "games/arranging/shared/arranging_table.h"
-#include "games/arranging/shared/deal_rules.h"
+#include "games/arranging/shared/rules/deal_rules.h"
 #include "shell/overlay/emoji_manager.h"
 #include "shell/services/audio_manager.h"
 

@@ -13,7 +13,7 @@
 #include "engine/object.h"
 #include "engine/ui/graphic.h"
 #include "games/arranging/shared/hand_arranging.h"
-#include "games/arranging/shared/hand_model.h"
+#include "games/arranging/shared/rules/hand_model.h"
 
 namespace Arranging {
 

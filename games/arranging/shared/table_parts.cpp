@@ -6,7 +6,7 @@
 #include "engine/random.h"
 #include "engine/tweens.h"
 #include "games/arranging/shared/arranging_card.h"
-#include "games/arranging/shared/deal_rules.h"
+#include "games/arranging/shared/rules/deal_rules.h"
 #include "shell/services/audio_clips_holder.h"
 #include "shell/services/audio_manager.h"
 #include "shell/ui/animations.h"

@@ -13,7 +13,7 @@
 #include "engine/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
-#include "games/betting/blackjack/blackjack_rules.h"
+#include "games/betting/blackjack/rules/blackjack_rules.h"
 
 namespace Blackjack {
 

@@ -6,7 +6,7 @@
 #include "engine/object.h"
 #include "engine/tween.h"
 #include "engine/ui/graphic.h"
-#include "games/betting/blackjack/blackjack_rules.h"
+#include "games/betting/blackjack/rules/blackjack_rules.h"
 
 namespace Blackjack {
 

@@ -8,7 +8,7 @@
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "engine/ui/canvas_group.h"
-#include "games/betting/blackjack/blackjack_rules.h"
+#include "games/betting/blackjack/rules/blackjack_rules.h"
 
 namespace Commons::Panels {
 class PanelAnimations;

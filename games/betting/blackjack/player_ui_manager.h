@@ -11,7 +11,7 @@
 #include "engine/object.h"
 #include "engine/transform.h"
 #include "engine/ui/canvas_group.h"
-#include "games/betting/blackjack/blackjack_rules.h"
+#include "games/betting/blackjack/rules/blackjack_rules.h"
 
 namespace Blackjack {
 

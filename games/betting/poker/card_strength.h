@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "engine/generation.h"
-#include "games/betting/poker/card_evaluator.h"
+#include "games/betting/poker/rules/card_evaluator.h"
 
 namespace platform {
 class Executor;

@@ -11,7 +11,7 @@
 #include "engine/random.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
-#include "games/betting/poker/betting_rules.h"
+#include "games/betting/poker/rules/betting_rules.h"
 #include "games/betting/poker/card_strength.h"
 
 namespace Poker {

@@ -10,7 +10,7 @@
 #include "engine/math.h"
 #include "engine/object.h"
 #include "games/betting/poker/player_and_ai.h"
-#include "games/betting/poker/poker_card.h"
+#include "games/betting/poker/rules/poker_card.h"
 
 namespace Poker {
 

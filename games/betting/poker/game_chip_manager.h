@@ -10,7 +10,7 @@
 #include "engine/object.h"
 #include "engine/tween.h"
 #include "engine/ui/graphic.h"
-#include "games/betting/poker/betting_rules.h"
+#include "games/betting/poker/rules/betting_rules.h"
 
 namespace Poker {
 

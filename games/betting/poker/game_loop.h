@@ -6,7 +6,7 @@
 #include "engine/handle.h"
 #include "engine/math.h"
 #include "engine/object.h"
-#include "games/betting/poker/betting_rules.h"
+#include "games/betting/poker/rules/betting_rules.h"
 
 namespace Poker {
 

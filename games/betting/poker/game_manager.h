@@ -9,8 +9,8 @@
 #include "engine/generation.h"
 #include "engine/handle.h"
 #include "engine/object.h"
-#include "games/betting/poker/betting_rules.h"
-#include "games/betting/poker/card_evaluator.h"
+#include "games/betting/poker/rules/betting_rules.h"
+#include "games/betting/poker/rules/card_evaluator.h"
 #include "shell/services/audio_clip.h"
 
 namespace Commons {

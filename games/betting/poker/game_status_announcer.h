@@ -9,7 +9,7 @@
 #include "engine/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
-#include "games/betting/poker/betting_rules.h"
+#include "games/betting/poker/rules/betting_rules.h"
 
 namespace Poker {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "games/betting/teen_patti/teen_patti_card.h"
+#include "games/betting/teen_patti/rules/teen_patti_card.h"
 
 namespace TeenPatti {
 

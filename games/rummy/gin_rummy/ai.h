@@ -7,7 +7,7 @@
 
 #include "engine/math.h"
 #include "games/rummy/gin_rummy/player_and_ai.h"
-#include "games/rummy/gin_rummy/utilities.h"
+#include "games/rummy/gin_rummy/rules/utilities.h"
 
 namespace GinRummy {
 

@@ -6,7 +6,7 @@
 
 #include "engine/handle.h"
 #include "engine/transform.h"
-#include "games/rummy/gin_rummy/gin_rummy_card.h"
+#include "games/rummy/gin_rummy/rules/gin_rummy_card.h"
 
 namespace GinRummy {
 

@@ -13,7 +13,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/sprite.h"
 #include "games/rummy/indian_rummy/card_pair.h"
-#include "games/rummy/indian_rummy/deck_rules.h"
+#include "games/rummy/indian_rummy/rules/deck_rules.h"
 
 namespace IndianRummy {
 

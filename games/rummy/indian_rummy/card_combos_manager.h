@@ -11,7 +11,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/sprite.h"
-#include "games/rummy/indian_rummy/combo_rules.h"
+#include "games/rummy/indian_rummy/rules/combo_rules.h"
 
 namespace IndianRummy {
 

@@ -6,7 +6,7 @@
 
 #include "engine/handle.h"
 #include "engine/transform.h"
-#include "games/rummy/indian_rummy/indian_rummy_card.h"
+#include "games/rummy/indian_rummy/rules/indian_rummy_card.h"
 
 namespace IndianRummy {
 

@@ -5,7 +5,7 @@
 #include "engine/tweens.h"
 #include "games/rummy/indian_rummy/board_cards_manager.h"
 #include "games/rummy/indian_rummy/card_combos_manager.h"
-#include "games/rummy/indian_rummy/deck_rules.h"
+#include "games/rummy/indian_rummy/rules/deck_rules.h"
 #include "games/rummy/indian_rummy/player_and_ai.h"
 #include "shell/overlay/game_over_manager.h"
 #include "shell/services/autoplay.h"

@@ -2,8 +2,8 @@
 
 #include "engine/log.h"
 #include "games/trick/twenty_nine/bid_system_manager.h"
-#include "games/trick/twenty_nine/bot_play.h"
-#include "games/trick/twenty_nine/game_logic.h"
+#include "games/trick/twenty_nine/rules/bot_play.h"
+#include "games/trick/twenty_nine/rules/game_logic.h"
 #include "games/trick/twenty_nine/game_manager.h"
 #include "games/trick/twenty_nine/hand_manager.h"
 #include "games/trick/twenty_nine/marriage_manager.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/random.h"
-#include "games/trick/twenty_nine/bot_round_state.h"
+#include "games/trick/twenty_nine/rules/bot_round_state.h"
 #include "games/trick/twenty_nine/player_and_ai.h"
 
 namespace TwentyNine {

@@ -4,7 +4,7 @@
 #include "games/trick/twenty_nine/game_dismiss_manager.h"
 #include "games/trick/twenty_nine/game_manager.h"
 #include "games/trick/twenty_nine/player_and_ai.h"
-#include "games/trick/twenty_nine/redeal_rules.h"
+#include "games/trick/twenty_nine/rules/redeal_rules.h"
 #include "games/trick/twenty_nine/table_links.h"
 #include "games/trick/twenty_nine/team_points_ui_manager.h"
 #include "games/trick/twenty_nine/ui_manager.h"

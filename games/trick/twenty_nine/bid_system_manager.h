@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/object.h"
-#include "games/trick/twenty_nine/auction_rules.h"
+#include "games/trick/twenty_nine/rules/auction_rules.h"
 
 namespace TwentyNine {
 

@@ -1,7 +1,7 @@
 #include "games/trick/twenty_nine/card_distribution_manager.h"
 
 #include "engine/log.h"
-#include "games/trick/twenty_nine/deck.h"
+#include "games/trick/twenty_nine/rules/deck.h"
 #include "games/trick/twenty_nine/deck_manager.h"
 #include "games/trick/twenty_nine/game_manager.h"
 #include "games/trick/twenty_nine/player_and_ai.h"

@@ -4,7 +4,7 @@
 #include "games/trick/twenty_nine/game_animations.h"
 #include "games/trick/twenty_nine/game_manager.h"
 #include "games/trick/twenty_nine/player_and_ai.h"
-#include "games/trick/twenty_nine/round_scoring.h"
+#include "games/trick/twenty_nine/rules/round_scoring.h"
 #include "games/trick/twenty_nine/table_links.h"
 #include "games/trick/twenty_nine/team_points_ui_manager.h"
 

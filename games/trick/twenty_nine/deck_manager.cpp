@@ -2,12 +2,12 @@
 
 #include "engine/log.h"
 #include "engine/prefs.h"
-#include "games/trick/twenty_nine/deck.h"
+#include "games/trick/twenty_nine/rules/deck.h"
 #include "games/trick/twenty_nine/game_manager.h"
 #include "games/trick/twenty_nine/hand_manager.h"
 #include "games/trick/twenty_nine/player_and_ai.h"
 #include "games/trick/twenty_nine/table_links.h"
-#include "games/trick/twenty_nine/twenty_nine_utility.h"
+#include "games/trick/twenty_nine/rules/twenty_nine_utility.h"
 
 namespace TwentyNine {
 namespace {

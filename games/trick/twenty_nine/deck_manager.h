@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/object.h"
-#include "games/trick/twenty_nine/game_data.h"
+#include "games/trick/twenty_nine/rules/game_data.h"
 
 namespace TwentyNine {
 

@@ -17,8 +17,8 @@
 #include "engine/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
-#include "games/trick/twenty_nine/game_data.h"
-#include "games/trick/twenty_nine/twenty_nine_card.h"
+#include "games/trick/twenty_nine/rules/game_data.h"
+#include "games/trick/twenty_nine/rules/twenty_nine_card.h"
 #include "shell/services/latest_instance.h"
 #include "shell/ui/panel_animations.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/log.h"
 #include "games/trick/twenty_nine/game_manager.h"
-#include "games/trick/twenty_nine/redeal_rules.h"
+#include "games/trick/twenty_nine/rules/redeal_rules.h"
 #include "games/trick/twenty_nine/round_manager.h"
 
 namespace TwentyNine {

@@ -8,14 +8,14 @@
 #include "games/trick/twenty_nine/bid_system_manager.h"
 #include "games/trick/twenty_nine/card_distribution_manager.h"
 #include "games/trick/twenty_nine/challenge_manager.h"
-#include "games/trick/twenty_nine/deck.h"
+#include "games/trick/twenty_nine/rules/deck.h"
 #include "games/trick/twenty_nine/game_dismiss_manager.h"
 #include "games/trick/twenty_nine/hand_manager.h"
 #include "games/trick/twenty_nine/player_and_ai.h"
 #include "games/trick/twenty_nine/resume_gameplay_manager.h"
 #include "games/trick/twenty_nine/round_manager.h"
 #include "games/trick/twenty_nine/trump_manager.h"
-#include "games/trick/twenty_nine/twenty_nine_utility.h"
+#include "games/trick/twenty_nine/rules/twenty_nine_utility.h"
 
 namespace TwentyNine {
 

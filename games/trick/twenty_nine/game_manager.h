@@ -9,8 +9,8 @@
 #include "engine/generation.h"
 #include "engine/handle.h"
 #include "engine/object.h"
-#include "games/trick/twenty_nine/game_data.h"
-#include "games/trick/twenty_nine/random_source.h"
+#include "games/trick/twenty_nine/rules/game_data.h"
+#include "games/trick/twenty_nine/rules/random_source.h"
 #include "games/trick/twenty_nine/table_links.h"
 
 namespace TwentyNine {

@@ -7,12 +7,12 @@
 #include "games/trick/twenty_nine/game_manager.h"
 #include "games/trick/twenty_nine/last_hand_manager.h"
 #include "games/trick/twenty_nine/player.h"
-#include "games/trick/twenty_nine/redeal_rules.h"
+#include "games/trick/twenty_nine/rules/redeal_rules.h"
 #include "games/trick/twenty_nine/table_links.h"
 #include "games/trick/twenty_nine/team_points_ui_manager.h"
-#include "games/trick/twenty_nine/trick_rules.h"
+#include "games/trick/twenty_nine/rules/trick_rules.h"
 #include "games/trick/twenty_nine/twenty_nine_audio_clips.h"
-#include "games/trick/twenty_nine/twenty_nine_utility.h"
+#include "games/trick/twenty_nine/rules/twenty_nine_utility.h"
 #include "games/trick/twenty_nine/ui_manager.h"
 
 namespace TwentyNine {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/object.h"
-#include "games/trick/twenty_nine/game_data.h"
+#include "games/trick/twenty_nine/rules/game_data.h"
 
 namespace TwentyNine {
 

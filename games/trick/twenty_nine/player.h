@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "games/trick/twenty_nine/bot_round_state.h"
+#include "games/trick/twenty_nine/rules/bot_round_state.h"
 #include "games/trick/twenty_nine/player_and_ai.h"
-#include "games/trick/twenty_nine/trick_rules.h"
+#include "games/trick/twenty_nine/rules/trick_rules.h"
 
 namespace TwentyNine {
 

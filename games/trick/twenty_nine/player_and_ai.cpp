@@ -4,7 +4,7 @@
 #include "games/trick/twenty_nine/game_manager.h"
 #include "games/trick/twenty_nine/table_links.h"
 #include "games/trick/twenty_nine/trump_manager.h"
-#include "games/trick/twenty_nine/twenty_nine_utility.h"
+#include "games/trick/twenty_nine/rules/twenty_nine_utility.h"
 
 namespace TwentyNine {
 

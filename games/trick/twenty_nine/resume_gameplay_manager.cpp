@@ -10,7 +10,7 @@
 #include "games/trick/twenty_nine/hand_manager.h"
 #include "games/trick/twenty_nine/last_hand_manager.h"
 #include "games/trick/twenty_nine/player_and_ai.h"
-#include "games/trick/twenty_nine/saved_match.h"
+#include "games/trick/twenty_nine/rules/saved_match.h"
 #include "games/trick/twenty_nine/table_links.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/object.h"
-#include "games/trick/twenty_nine/game_data.h"
+#include "games/trick/twenty_nine/rules/game_data.h"
 
 namespace TwentyNine {
 

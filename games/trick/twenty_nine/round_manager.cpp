@@ -12,7 +12,7 @@
 #include "games/trick/twenty_nine/marriage_manager.h"
 #include "games/trick/twenty_nine/player_and_ai.h"
 #include "games/trick/twenty_nine/resume_gameplay_manager.h"
-#include "games/trick/twenty_nine/round_scoring.h"
+#include "games/trick/twenty_nine/rules/round_scoring.h"
 #include "games/trick/twenty_nine/score_cards_controller.h"
 #include "games/trick/twenty_nine/table_links.h"
 #include "games/trick/twenty_nine/team_points_ui_manager.h"

@@ -10,7 +10,7 @@
 #include "engine/handle.h"
 #include "engine/transform.h"
 #include "engine/ui/sprite.h"
-#include "games/trick/twenty_nine/game_data.h"
+#include "games/trick/twenty_nine/rules/game_data.h"
 
 namespace TwentyNine {
 

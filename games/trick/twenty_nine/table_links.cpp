@@ -5,7 +5,7 @@
 #include "engine/ui/button.h"
 #include "games/trick/twenty_nine/bid_system_manager.h"
 #include "games/trick/twenty_nine/bid_ui_controller.h"
-#include "games/trick/twenty_nine/deck.h"
+#include "games/trick/twenty_nine/rules/deck.h"
 #include "games/trick/twenty_nine/deck_manager.h"
 #include "games/trick/twenty_nine/emoji_animation_manager.h"
 #include "games/trick/twenty_nine/game_animations.h"
@@ -20,7 +20,7 @@
 #include "games/trick/twenty_nine/team_points_ui_manager.h"
 #include "games/trick/twenty_nine/trump_manager.h"
 #include "games/trick/twenty_nine/twenty_nine_audio_clips.h"
-#include "games/trick/twenty_nine/twenty_nine_utility.h"
+#include "games/trick/twenty_nine/rules/twenty_nine_utility.h"
 #include "games/trick/twenty_nine/ui_manager.h"
 #include "shell/services/audio_manager.h"
 

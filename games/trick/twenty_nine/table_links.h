@@ -17,7 +17,7 @@
 #include "engine/object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
-#include "games/trick/twenty_nine/game_data.h"
+#include "games/trick/twenty_nine/rules/game_data.h"
 #include "shell/overlay/emoji_manager.h"
 #include "shell/overlay/player_profile.h"
 #include "shell/services/audio_clip.h"

@@ -16,8 +16,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/sprite.h"
-#include "games/trick/twenty_nine/game_data.h"
-#include "games/trick/twenty_nine/twenty_nine_card.h"
+#include "games/trick/twenty_nine/rules/game_data.h"
+#include "games/trick/twenty_nine/rules/twenty_nine_card.h"
 
 namespace TwentyNine {
 

@@ -6,7 +6,7 @@
 #include "games/trick/twenty_nine/game_manager.h"
 #include "games/trick/twenty_nine/marriage_manager.h"
 #include "games/trick/twenty_nine/player_and_ai.h"
-#include "games/trick/twenty_nine/redeal_rules.h"
+#include "games/trick/twenty_nine/rules/redeal_rules.h"
 #include "games/trick/twenty_nine/table_links.h"
 #include "games/trick/twenty_nine/ui_manager.h"
 

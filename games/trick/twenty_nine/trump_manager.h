@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/object.h"
-#include "games/trick/twenty_nine/twenty_nine_card.h"
+#include "games/trick/twenty_nine/rules/twenty_nine_card.h"
 
 namespace TwentyNine {
 

@@ -8,7 +8,7 @@
 #include "games/arranging/hazari/hazari_game.h"
 #include "games/arranging/hazari/hazari_scene.h"
 #include "games/arranging/hazari/hazari_scoreboard.h"
-#include "games/arranging/shared/deal_rules.h"
+#include "games/arranging/shared/rules/deal_rules.h"
 #include "shell/services/scene_handler.h"
 #include "tests/support/whole_match.h"
 

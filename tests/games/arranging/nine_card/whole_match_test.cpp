@@ -6,7 +6,7 @@
 #include "engine/log.h"
 #include "games/arranging/nine_card/nine_card_game.h"
 #include "games/arranging/nine_card/nine_card_scene.h"
-#include "games/arranging/shared/deal_rules.h"
+#include "games/arranging/shared/rules/deal_rules.h"
 #include "shell/services/scene_handler.h"
 #include "tests/support/whole_match.h"
 

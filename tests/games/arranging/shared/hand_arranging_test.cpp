@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "games/arranging/shared/deal_rules.h"
+#include "games/arranging/shared/rules/deal_rules.h"
 
 namespace Arranging {
 namespace {

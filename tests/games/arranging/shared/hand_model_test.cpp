@@ -1,4 +1,4 @@
-#include "games/arranging/shared/hand_model.h"
+#include "games/arranging/shared/rules/hand_model.h"
 
 #include <gtest/gtest.h>
 

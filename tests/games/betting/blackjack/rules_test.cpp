@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "games/betting/blackjack/blackjack_rules.h"
+#include "games/betting/blackjack/rules/blackjack_rules.h"
 #include "games/betting/blackjack/blackjack_ui.h"
 
 namespace Blackjack {

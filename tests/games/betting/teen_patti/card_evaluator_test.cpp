@@ -6,7 +6,7 @@
 #include <string>
 
 #include "games/betting/teen_patti/card_evaluator.h"
-#include "tests/games/betting/teen_patti/hands.h"
+#include "tests/games/betting/teen_patti/rules/hands.h"
 
 namespace TeenPatti {
 namespace {

@@ -18,7 +18,7 @@
 #include "games/betting/teen_patti/game_loop.h"
 #include "games/betting/teen_patti/game_manager.h"
 #include "games/betting/teen_patti/game_status_announcer.h"
-#include "tests/games/betting/teen_patti/hands.h"
+#include "tests/games/betting/teen_patti/rules/hands.h"
 #include "tests/support/engine_fixture.h"
 
 namespace teen_patti_testing {

@@ -3,7 +3,7 @@
 #include "engine/input.h"
 #include "engine/screen.h"
 #include "engine/ui/screen_space.h"
-#include "tests/games/rummy/gin_rummy/cards_fixture.h"
+#include "tests/games/rummy/gin_rummy/rules/cards_fixture.h"
 #include "tests/games/rummy/gin_rummy/flow_fixture.h"
 
 namespace gin_rummy_testing {

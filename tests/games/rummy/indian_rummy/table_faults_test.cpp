@@ -3,7 +3,7 @@
 // turn, and leaving or replaying mid-deal leaves nothing behind.
 #include "engine/tweens.h"
 #include "shell/services/scene_handler.h"
-#include "tests/games/rummy/indian_rummy/fixtures.h"
+#include "tests/games/rummy/indian_rummy/rules/fixtures.h"
 #include "tests/games/rummy/indian_rummy/flow_fixture.h"
 
 namespace indian_rummy_testing {

@@ -13,7 +13,7 @@
 #include "games/trick/twenty_nine/game_manager.h"
 #include "games/trick/twenty_nine/player_and_ai.h"
 #include "games/trick/twenty_nine/round_manager.h"
-#include "games/trick/twenty_nine/saved_match.h"
+#include "games/trick/twenty_nine/rules/saved_match.h"
 #include "games/trick/twenty_nine/twenty_nine_scene.h"
 #include "tests/support/whole_match.h"
 

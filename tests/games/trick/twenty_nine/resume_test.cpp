@@ -3,7 +3,7 @@
 // that round again from the deal.
 #include "games/trick/twenty_nine/hand_manager.h"
 #include "games/trick/twenty_nine/resume_gameplay_manager.h"
-#include "games/trick/twenty_nine/twenty_nine_utility.h"
+#include "games/trick/twenty_nine/rules/twenty_nine_utility.h"
 #include "shell/services/scene_handler.h"
 #include "tests/games/trick/twenty_nine/flow_fixture.h"
 

@@ -13,7 +13,7 @@
 #include "engine/screen.h"
 #include "engine/sdl/screenshot.h"
 #include "games/trick/twenty_nine/table_view.h"
-#include "games/trick/twenty_nine/twenty_nine_card.h"
+#include "games/trick/twenty_nine/rules/twenty_nine_card.h"
 #include "shell/services/player_profiles_manager.h"
 #include "tests/shell/shell_fixture.h"
 

@@ -3,13 +3,13 @@
 // feedback, a resumed single hand showing its own targets, and saved texts whose cards do not
 // add up to the deck.
 #include "games/trick/twenty_nine/bid_system_manager.h"
-#include "games/trick/twenty_nine/deck.h"
+#include "games/trick/twenty_nine/rules/deck.h"
 #include "games/trick/twenty_nine/deck_manager.h"
 #include "games/trick/twenty_nine/hand_manager.h"
 #include "games/trick/twenty_nine/player.h"
 #include "games/trick/twenty_nine/resume_gameplay_manager.h"
 #include "games/trick/twenty_nine/round_manager.h"
-#include "games/trick/twenty_nine/saved_match.h"
+#include "games/trick/twenty_nine/rules/saved_match.h"
 #include "games/trick/twenty_nine/team_points_ui_manager.h"
 #include "tests/games/trick/twenty_nine/flow_fixture.h"
 

@@ -1,0 +1,107 @@
+#include "games/rummy/indian_rummy/rules/bot_rules.h"
+
+#include <algorithm>
+
+#include "games/rummy/indian_rummy/rules/utilities.h"
+
+namespace IndianRummy {
+namespace {
+
+CardList WithoutLastAndJokers(const CardList& cards, const CardPtr& lastAdded) {
+    CardList out;
+    for (const CardPtr& c : cards) {
+        if (c != lastAdded && !c->IsJokerCard) out.push_back(c);
+    }
+    return out;
+}
+
+// The cards of the not-correct groups whose size passes test.
+template <class Test>
+CardList NotCorrectCards(const CardGroups& groups, Test test) {
+    CardList out;
+    for (const CardList& g : groups) {
+        if (!test(g.size())) continue;
+        if (GetCardGroupCombo(g) != ComboType::NOT_CORRECT) continue;
+        out.insert(out.end(), g.begin(), g.end());
+    }
+    return out;
+}
+
+CardPtr Highest(CardList cards) {
+    std::stable_sort(cards.begin(), cards.end(),
+                     [](const CardPtr& a, const CardPtr& b) { return a->Value < b->Value; });
+    return cards.back();
+}
+
+}  // namespace
+
+int BotScore(const CardList& hand) {
+    return ScoreOfGroups(Utilities::AiCardsCheck(hand, true));
+}
+
+bool BotOpenDeckCheck(const CardList& hand, const CardPtr& open) {
+    if (!open) return false;
+    if (open->IsJokerCard) return true;
+    const CardGroups groups = Utilities::AiCardsCheck(hand, true);
+    const ComboTypes kinds = GetComboList(groups);
+    for (const CardPtr& c : hand) {
+        if (!c->IsJokerCard && c->IrCardType == open->IrCardType && c->Value == open->Value)
+            return false;
+    }
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        if (kinds[i] != ComboType::NOT_CORRECT || groups[i].empty()) continue;
+        CardList trial = groups[i];
+        trial.push_back(open);
+        if (OpenDeckCheck(trial)) return true;
+    }
+    return false;
+}
+
+bool ShouldTakeOpenCard(const CardList& hand, const CardPtr& open, int currentScore) {
+    if (!open) return false;
+    CardList trial = hand;
+    trial.push_back(open);
+    if (BotScore(trial) < currentScore) return true;
+    return BotOpenDeckCheck(hand, open);
+}
+
+CardPtr ChooseDiscard(const CardList& hand, const CardPtr& lastAdded, const RandomBelow& random) {
+    if (hand.empty()) return nullptr;
+    const CardGroups groups = Utilities::AiCardsCheck(hand, true);
+    const CardList& leftover = groups.back();
+    auto atLeast3 = [](std::size_t n) { return n >= 3; };
+    CardList candidates = WithoutLastAndJokers(NotCorrectCards(groups, atLeast3), lastAdded);
+    if (candidates.empty()) candidates = WithoutLastAndJokers(leftover, lastAdded);
+    if (candidates.empty())
+        candidates = NotCorrectCards(groups, [](std::size_t n) { return n == 1; });
+    if (candidates.empty()) candidates = NotCorrectCards(groups, [](std::size_t) { return true; });
+
+    CardPtr chosen;
+    if (candidates.size() >= 2) {
+        chosen = Highest(candidates);
+    } else {
+        // The leftover's last card that is no joker: a joker is worth keeping.
+        for (auto it = leftover.rbegin(); it != leftover.rend() && !chosen; ++it) {
+            if (!(*it)->IsJokerCard) chosen = *it;
+        }
+        if (!chosen) chosen = Highest(hand);
+    }
+    if (chosen == lastAdded && lastAdded) {
+        const CardList alternatives =
+            WithoutLastAndJokers(NotCorrectCards(groups, atLeast3), lastAdded);
+        if (alternatives.size() >= 2) {
+            chosen = alternatives[static_cast<std::size_t>(
+                random(static_cast<int>(alternatives.size())))];
+        } else {
+            const CardList others = WithoutLastAndJokers(hand, lastAdded);
+            if (others.size() >= 2) {
+                chosen = others[static_cast<std::size_t>(random(static_cast<int>(others.size())))];
+            } else {
+                chosen = hand[static_cast<std::size_t>(random(static_cast<int>(hand.size())))];
+            }
+        }
+    }
+    return chosen;
+}
+
+}  // namespace IndianRummy

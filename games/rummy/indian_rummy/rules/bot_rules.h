@@ -1,0 +1,27 @@
+// The bot's choices as plain functions of what its seat may know: its own hand, the open
+// card and the card it took last. The seat (ai.h) times them and moves the cards.
+#pragma once
+
+#include <functional>
+
+#include "games/rummy/indian_rummy/rules/combo_rules.h"
+#include "games/rummy/indian_rummy/rules/indian_rummy_card.h"
+
+namespace IndianRummy {
+
+// A uniform integer in [0, n).
+using RandomBelow = std::function<int(int n)>;
+
+// The score of a hand as the bot groups it.
+int BotScore(const CardList& hand);
+// Would the open card complete one of the bot's groups (an open joker always does; a card the
+// bot already holds never does).
+bool BotOpenDeckCheck(const CardList& hand, const CardPtr& open);
+// Take the open card: it lowers the score, or it completes a group.
+bool ShouldTakeOpenCard(const CardList& hand, const CardPtr& open, int currentScore);
+// The card to discard from a hand of 14. Never the card just taken from the open pile while
+// another choice exists.
+CardPtr ChooseDiscard(const CardList& hand, const CardPtr& lastAddedCard,
+                      const RandomBelow& random);
+
+}  // namespace IndianRummy
