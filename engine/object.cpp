@@ -74,9 +74,22 @@ bool Component::IsInvoking() const {
 
 // ---- SceneObject ----
 
-SceneObject::SceneObject(std::string n) : name(std::move(n)) {}
+namespace {
+// Objects alive in this process, for tests that check a long run leaves nothing behind.
+int gLiveObjects = 0;
+}  // namespace
 
-SceneObject::~SceneObject() = default;
+SceneObject::SceneObject(std::string n) : name(std::move(n)) {
+    ++gLiveObjects;
+}
+
+int SceneObject::LiveCount() {
+    return gLiveObjects;
+}
+
+SceneObject::~SceneObject() {
+    --gLiveObjects;
+}
 
 namespace {
 Scene& RootSceneForNewObjects() {

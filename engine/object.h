@@ -132,6 +132,8 @@ public:
     static void KeepAcrossScenes(SceneObject* object);
 
     ~SceneObject();
+    // Scene objects alive now, in every scene (a count for leak tests).
+    static int LiveCount();
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
 

@@ -88,6 +88,18 @@ TEST_F(ObjectTest, DestroyIsDeferredAndHandlesReadNoneAfterwards) {
     EXPECT_EQ(calls.back(), "r:destroy");
 }
 
+TEST_F(ObjectTest, TheLiveCountFollowsCreationAndDestructionOfWholeSubtrees) {
+    const int before = SceneObject::LiveCount();
+    SceneObject* parent = SceneObject::Create("parent");
+    SceneObject* child = SceneObject::Create("child", parent);
+    SceneObject::Create("grandchild", child);
+    EXPECT_EQ(SceneObject::LiveCount(), before + 3);
+    SceneObject::Destroy(parent);
+    EXPECT_EQ(SceneObject::LiveCount(), before + 3) << "destruction waits for the frame's end";
+    rt->Frame(0.1);
+    EXPECT_EQ(SceneObject::LiveCount(), before);
+}
+
 TEST_F(ObjectTest, SiblingOrderChildrenAndPaths) {
     SceneObject* root = SceneObject::Create("root");
     for (const char* n : {"a", "b", "c"}) SceneObject::Create(n, root);
