@@ -2,11 +2,12 @@
 
 #include "engine/log.h"
 #include "games/trick/twenty_nine/bid_system_manager.h"
-#include "games/trick/twenty_nine/rules/bot_play.h"
-#include "games/trick/twenty_nine/rules/game_logic.h"
 #include "games/trick/twenty_nine/game_manager.h"
 #include "games/trick/twenty_nine/hand_manager.h"
 #include "games/trick/twenty_nine/marriage_manager.h"
+#include "games/trick/twenty_nine/rules/bot_play.h"
+#include "games/trick/twenty_nine/rules/game_logic.h"
+#include "games/trick/twenty_nine/rules/trick_rules.h"
 #include "games/trick/twenty_nine/trump_manager.h"
 
 namespace TwentyNine {
@@ -70,12 +71,13 @@ void AI::SetBid(BidCallback callback, int targetBid) {
 }
 
 void AI::SetCards(const CardList& cards) {
-    PlayerAndAI::SetCards(cards);
     GameData& d = Data();
-    if (d.isSeventhCardTrump && d.bidWinnerIndex == playerIndex && !d.seventhCard &&
-        distributedCardsList.size() > 3 && cards.size() > 2) {
-        d.seventhCard = cards[2];
-        gameManager->trumpManager->SetTrumpCard(cards[2].TnCardType);
+    const std::optional<TwentyNineCard> seventh =
+        SeventhCardOfDelivery(d, playerIndex, distributedCardsList.size(), cards);
+    PlayerAndAI::SetCards(cards);
+    if (seventh) {
+        d.seventhCard = *seventh;
+        gameManager->trumpManager->SetTrumpCard(seventh->TnCardType);
     }
 }
 

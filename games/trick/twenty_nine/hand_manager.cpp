@@ -8,11 +8,11 @@
 #include "games/trick/twenty_nine/last_hand_manager.h"
 #include "games/trick/twenty_nine/player.h"
 #include "games/trick/twenty_nine/rules/redeal_rules.h"
+#include "games/trick/twenty_nine/rules/trick_rules.h"
+#include "games/trick/twenty_nine/rules/twenty_nine_utility.h"
 #include "games/trick/twenty_nine/table_links.h"
 #include "games/trick/twenty_nine/team_points_ui_manager.h"
-#include "games/trick/twenty_nine/rules/trick_rules.h"
 #include "games/trick/twenty_nine/twenty_nine_audio_clips.h"
-#include "games/trick/twenty_nine/rules/twenty_nine_utility.h"
 #include "games/trick/twenty_nine/ui_manager.h"
 
 namespace TwentyNine {
@@ -65,27 +65,7 @@ void HandManager::SetPlayedCardFromPlayer(const TwentyNineCard& played, int seqI
     engine::Log::Info(engine::Cat("__SetPlayedCardFromPlayer: Player ", playerIndex, " played ",
                                   played.ToString()));
     TwentyNineCard card = played;
-    card.playedAsTrump = d.isTrumpShown && card.TnCardType == d.trumpCardType;
-    if (!currBoardPlayedCards.empty() &&
-        IsOverTrump(currBoardPlayedCards, card, d.trumpCardType, d.isTrumpShown)) {
-        d.isTrumpPlayedAgainstCardType[currBoardPlayedCards.front().TnCardType] = true;
-    }
-    switch (card.CardValue) {
-        case 11:
-            d.isJackPlayed[card.TnCardType] = true;
-            break;
-        case 9:
-            d.isNinePlayed[card.TnCardType] = true;
-            break;
-        case 14:
-            d.isAcePlayed[card.TnCardType] = true;
-            break;
-        case 10:
-            d.isTenPlayed[card.TnCardType] = true;
-            break;
-        default:
-            break;
-    }
+    RecordPlayedCard(d, currBoardPlayedCards, card);
     playedCards.push_back(card);
     currBoardPlayedCards.push_back(card);
     currentHand.Add(playerIndex, card);

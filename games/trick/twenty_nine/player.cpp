@@ -6,15 +6,15 @@
 #include "engine/log.h"
 #include "games/trick/twenty_nine/bid_system_manager.h"
 #include "games/trick/twenty_nine/bid_ui_controller.h"
-#include "games/trick/twenty_nine/rules/bot_play.h"
-#include "games/trick/twenty_nine/rules/game_logic.h"
 #include "games/trick/twenty_nine/game_manager.h"
 #include "games/trick/twenty_nine/hand_manager.h"
 #include "games/trick/twenty_nine/marriage_manager.h"
+#include "games/trick/twenty_nine/rules/bot_play.h"
+#include "games/trick/twenty_nine/rules/game_logic.h"
 #include "games/trick/twenty_nine/rules/round_scoring.h"
+#include "games/trick/twenty_nine/rules/twenty_nine_utility.h"
 #include "games/trick/twenty_nine/table_links.h"
 #include "games/trick/twenty_nine/trump_manager.h"
-#include "games/trick/twenty_nine/rules/twenty_nine_utility.h"
 #include "shell/services/autoplay.h"
 
 namespace TwentyNine {
@@ -148,12 +148,12 @@ void Player::SetPlayerBid(int bid) {
 
 void Player::SetCards(const CardList& cards) {
     GameData& d = Data();
-    const bool secondDelivery = distributedCardsList.size() > 3;
+    const std::optional<TwentyNineCard> seventh =
+        SeventhCardOfDelivery(d, playerIndex, distributedCardsList.size(), cards);
     PlayerAndAI::SetCards(cards);
-    if (d.isSeventhCardTrump && d.bidWinnerIndex == playerIndex && secondDelivery &&
-        !d.seventhCard && cards.size() > 2) {
-        d.seventhCard = cards[2];
-        gameManager->trumpManager->SetTrumpCard(cards[2].TnCardType);
+    if (seventh) {
+        d.seventhCard = *seventh;
+        gameManager->trumpManager->SetTrumpCard(seventh->TnCardType);
         gameManager->trumpManager->ShowTrumpFlipEyeIconIfNecessary(false);
     }
     isSkipAvailable = false;
@@ -217,31 +217,13 @@ void Player::HighlightPlayableCards(const std::vector<int>& nonPlayable) {
 }
 
 void Player::SkipTest() {
-    isSkipAvailable = false;
-    const GameData& d = Data();
-    if (distributedCardsList.size() < 3 || !d.isTrumpShown || d.bidWinnerIndex < 0) return;
-    const int bid = d.winningBid;
-    const int ours = d.clientTeamData.roundScoreCount;
-    const int theirs = d.opponentTeamData.roundScoreCount;
-    if (ours < 1 || theirs < 1) return;
-    const bool oursBid = d.bidWinnerIndex % 2 == 0;
-    if (oursBid && kTotalPoints - theirs < bid) {
-        skipYouWinOrLoseText = "You Lost";
-        skipReasonText = engine::Cat("Opponent won ", theirs, " points!");
-    } else if (!oursBid && kTotalPoints - ours < bid) {
-        skipYouWinOrLoseText = "You Win!";
-        skipReasonText = engine::Cat("You won ", ours, " points!");
-    } else if (oursBid && ours >= bid) {
-        skipYouWinOrLoseText = "You Win!";
-        skipReasonText = engine::Cat("You won ", ours, " points!");
-    } else if (!oursBid && theirs >= bid) {
-        skipYouWinOrLoseText = "You Lost!";
-        skipReasonText = engine::Cat("Opponent won ", theirs, " points!");
-    } else {
-        return;
-    }
+    const std::optional<SkipOffer> offer =
+        SkipOfferFor(Data(), static_cast<int>(distributedCardsList.size()));
+    isSkipAvailable = offer.has_value();
+    if (!offer) return;
+    skipYouWinOrLoseText = offer->result;
+    skipReasonText = offer->reason;
     engine::Log::Info("__SkipGame Skip is available!");
-    isSkipAvailable = true;
 }
 
 void Player::PlayerGivesCard(int seqIndex, GiveCardCallback callback) {
@@ -259,8 +241,8 @@ void Player::PlayerGivesCard(int seqIndex, GiveCardCallback callback) {
     }
     const GameData& d = Data();
     const CardList& board = gameManager->handManager->currBoardPlayedCards;
-    _canShowTrump = !board.empty() && !d.isTrumpShown && IsSuit(d.trumpCardType) &&
-                    CanAskForTrump(distributedCardsList, board, Context(false));
+    _canShowTrump =
+        IsSuit(d.trumpCardType) && MayAskForTrump(distributedCardsList, board, d, Context(false));
     SetPlayableCards(false);
     _pending = Request::Card;
     isSelectingPlayingCard = true;

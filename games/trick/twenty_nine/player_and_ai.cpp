@@ -2,9 +2,10 @@
 
 #include "engine/log.h"
 #include "games/trick/twenty_nine/game_manager.h"
+#include "games/trick/twenty_nine/rules/round_scoring.h"
+#include "games/trick/twenty_nine/rules/twenty_nine_utility.h"
 #include "games/trick/twenty_nine/table_links.h"
 #include "games/trick/twenty_nine/trump_manager.h"
-#include "games/trick/twenty_nine/rules/twenty_nine_utility.h"
 
 namespace TwentyNine {
 
@@ -21,7 +22,7 @@ bool PlayerAndAI::IsPlayerHoldingMarriage(TNCardType trumpSuit) {
     }
     engine::Log::Info(engine::Cat("__RevealedTrump: Player: ", playerIndex, " has king = ", king,
                                   " has queen = ", queen));
-    return king && queen;
+    return HoldsMarriage(distributedCardsList, trumpSuit);
 }
 
 void PlayerAndAI::SetBid(BidCallback, int) {

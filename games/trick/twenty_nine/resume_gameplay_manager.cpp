@@ -16,32 +16,15 @@
 #include "shell/services/scene_handler.h"
 
 namespace TwentyNine {
-namespace {
-
-// The round restarted from its deal: scores, round count and dealer kept, the round cleared.
-GameData RestartedFromDeal(GameData d) {
-    d.ResetRoundData();
-    d.currGameState = GameState::CardDistribution1;
-    return d;
-}
-
-}  // namespace
 
 void ResumeGameplayManager::Start() {
     const std::string text = engine::Prefs::GetString(kSaveDataKey);
     engine::Log::Info(engine::Cat("__ResumeGameplayManager: Game data str = ", text));
-    SavedMatch saved = ReadSavedMatch(text);
+    SavedMatch saved = ReadResumableMatch(text);
     std::optional<GameData> record = saved.data;
-    if (!record && saved.parsed &&
-        (saved.reason == "hand sizes do not fit the phase" ||
-         saved.reason == "a seat's hand is missing")) {
-        // A record whose hands do not fit its phase plays that round again from the deal.
-        GameData restarted = RestartedFromDeal(*saved.parsed);
-        if (!ValidateGameData(restarted)) {
-            engine::Log::Info(engine::Cat("__ResumeGameplayManager: ", saved.reason,
-                                          "; the round starts again from the deal"));
-            record = restarted;
-        }
+    if (saved.restartedFromDeal) {
+        engine::Log::Info(engine::Cat("__ResumeGameplayManager: ", saved.reason,
+                                      "; the round starts again from the deal"));
     }
     if (!record && !saved.isEmpty) {
         engine::Log::Error(engine::Cat("__ResumeGameplayManager: saved match refused (",

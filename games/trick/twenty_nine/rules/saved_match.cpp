@@ -439,4 +439,21 @@ std::optional<std::string> ValidateGameData(const GameData& d) {
     return std::nullopt;
 }
 
+SavedMatch ReadResumableMatch(std::string_view text) {
+    SavedMatch saved = ReadSavedMatch(text);
+    if (saved.data || !saved.parsed ||
+        (saved.reason != "hand sizes do not fit the phase" &&
+         saved.reason != "a seat's hand is missing")) {
+        return saved;
+    }
+    // Scores, round count and dealer kept, the round cleared.
+    GameData restarted = *saved.parsed;
+    restarted.ResetRoundData();
+    restarted.currGameState = GameState::CardDistribution1;
+    if (ValidateGameData(restarted)) return saved;
+    saved.data = std::move(restarted);
+    saved.restartedFromDeal = true;
+    return saved;
+}
+
 }  // namespace TwentyNine

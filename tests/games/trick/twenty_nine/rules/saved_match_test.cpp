@@ -259,3 +259,29 @@ TEST(SavedMatchTest, SingleHandAndSeventhCardRecords) {
 
 }  // namespace
 }  // namespace TwentyNine
+
+namespace TwentyNine {
+namespace {
+
+TEST(SavedMatchTest, HandsThatDoNotFitThePhaseResumeFromTheDeal) {
+    GameData d;
+    d.currGameState = GameState::CardPlay;  // tricks, but nobody holds a card
+    d.currRoundCount = 4;
+    d.dealerIndex = 1;
+    d.bidWinnerIndex = 2;
+    d.winningBid = 18;
+    d.trumpCardType = TNCardType::HEART;
+    d.currHandCount = 3;
+    d.clientTeamData.gameScoreCount = 2;
+    const SavedMatch m = ReadResumableMatch(ToJson(d));
+    ASSERT_TRUE(m.data) << m.reason;
+    EXPECT_TRUE(m.restartedFromDeal);
+    EXPECT_EQ(m.data->currGameState, GameState::CardDistribution1);
+    EXPECT_EQ(m.data->clientTeamData.gameScoreCount, 2);
+    EXPECT_EQ(m.data->bidWinnerIndex, -1);
+    // Other faults are refused as they are.
+    EXPECT_FALSE(ReadResumableMatch("{\"dealerIndex\": 9}").data);
+}
+
+}  // namespace
+}  // namespace TwentyNine
