@@ -28,7 +28,6 @@ void ChallengeManager::InitDoubleOrPass() {
 void ChallengeManager::OnDoubleOrPass(int optionIndex, int playerIndex) {
     if (gameManager->gameData.currGameState != GameState::DoubleRedouble) return;
     engine::Log::Info(engine::Cat("__OnDoubleRedouble: OnDoubleOrPass, result = ", optionIndex));
-    ShowCall(*gameManager, playerIndex, optionIndex == 0 ? "double" : "pass");
     if (optionIndex == 0) {
         gameManager->gameData.doubleRoundPlayerIndex = playerIndex;
         TableLinks& t = gameManager->table;
@@ -63,7 +62,6 @@ void ChallengeManager::OnRedoubleOrPass(int optionIndex, int) {
     if (gameManager->gameData.currGameState != GameState::DoubleRedouble) return;
     engine::Log::Info(engine::Cat("__OnDoubleRedouble: OnRedoubleOrPass, result = ", optionIndex));
     GameData& d = gameManager->gameData;
-    ShowCall(*gameManager, d.bidWinnerIndex, optionIndex == 0 ? "re-double" : "pass");
     TableLinks& t = gameManager->table;
     if (optionIndex == 0) {
         d.redoubleRoundPlayerIndex = d.bidWinnerIndex;

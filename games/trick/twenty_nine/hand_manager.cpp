@@ -65,7 +65,8 @@ void HandManager::SetPlayedCardFromPlayer(const TwentyNineCard& played, int seqI
     engine::Log::Info(engine::Cat("__SetPlayedCardFromPlayer: Player ", playerIndex, " played ",
                                   played.ToString()));
     TwentyNineCard card = played;
-    RecordPlayedCard(d, currBoardPlayedCards, card);
+    const bool overTrump = RecordPlayedCard(d, currBoardPlayedCards, card);
+    if (overTrump) OverTrumpEffect(playerIndex);
     playedCards.push_back(card);
     currBoardPlayedCards.push_back(card);
     currentHand.Add(playerIndex, card);
@@ -82,6 +83,22 @@ void HandManager::SetPlayedCardFromPlayer(const TwentyNineCard& played, int seqI
     }
     gameManager->RoundLater(*this, playedCardAnimSeconds,
                             [this, seqIndex] { OnPlayedCardsAnimationComplete(seqIndex); });
+}
+
+void HandManager::OverTrumpEffect(int playerIndex) {
+    engine::Log::Info(engine::Cat("Is trump played against card type ",
+                                  currBoardPlayedCards.front().ToString(), "? = True"));
+    // The other side groans, the over-trumper may laugh; then the shake and the second shot.
+    const Commons::Utilities::Emoji hurt = gameManager->random().Range(0, 2) == 1
+                                               ? Commons::Utilities::Emoji::ANGRY
+                                               : Commons::Utilities::Emoji::CRY;
+    const int other = TeamOf(playerIndex) == 0 ? 1 : 0;
+    ShowEmoji(*gameManager, hurt, other, 20);
+    ShowEmoji(*gameManager, hurt, other + 2, 20);
+    ShowEmoji(*gameManager, Commons::Utilities::Emoji::LAUGH, playerIndex, 45);
+    if (UIManager* ui = gameManager->table.uiManager.get()) ui->ShakeScreen();
+    PlayClip(*gameManager, &AudioClipsHolder::mGunshotSound);
+    ++overTrumps;
 }
 
 void HandManager::OnPlayedCardsAnimationComplete(int seqIndex) {

@@ -134,12 +134,27 @@ void RoundManager::OnMatchEnd() {
                             {static_cast<double>(ours), static_cast<double>(theirs)});
     if (GameEndManager* end = gameManager->table.gameEnd.get()) end->ShowEndPanel(ours, theirs);
     if (Commons::AutoplaySeat::IsOn()) {
-        // Play again, as the end panel's button does.
+        // The end panel shows a while, then autoplay presses play again.
+        engine::Handle<GameManager> game = gameManager;
         Invoke(
-            [] {
-                if (Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get()) {
-                    h->ReloadCurrentScene();
-                }
+            [game] {
+                Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
+                if (!seat || !game) return;
+                engine::Handle<engine::SceneObject> button = game->table.playAgainButton;
+                Commons::AutoplayChoice choice;
+                choice.phase = "match end";
+                choice.choice = "play again";
+                choice.actions.push_back(Commons::AutoplayAction::Tap(SettledTarget(button)));
+                choice.done = [] {
+                    Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get();
+                    return !h || h->mIsChangingScenes;
+                };
+                choice.byHandler = [] {
+                    if (Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get()) {
+                        h->ReloadCurrentScene();
+                    }
+                };
+                seat->Play(std::move(choice));
             },
             playAgainDelay);
     }
