@@ -67,8 +67,8 @@ void ChallengeManager::OnRedoubleOrPass(int optionIndex, int) {
         d.redoubleRoundPlayerIndex = d.bidWinnerIndex;
         if (TeamPointsUIManager* p = t.teamPoints.get())
             p->SetRoundTypeText(d.bidWinnerIndex % 2 == 0, "4x");
-        for (SeatLinks& seat : t.seats) ShowSign(seat.x2Sign.get(), false);
         ShowSign(t.seats[static_cast<size_t>(d.bidWinnerIndex)].x4Sign.get(), true);
+        ShowEmoji(*gameManager, Commons::Utilities::Emoji::LAUGH, d.bidWinnerIndex, 30);
     }
     // The double or re-double banner shows, and its end ends the phase.
     auto done = [this] { gameManager->OnStateComplete(GameState::DoubleRedouble); };

@@ -55,12 +55,21 @@ void RoundManager::InitRound(bool isGameDismissed) {
         if (adRoundCount >= 3 && !endsMatch) {
             adRoundCount = 0;
             ++_interstitialsAsked;
-            // Adverts are optional at a table: without the manager there is simply none.
-            if (Commons::AdManager* ads = Commons::AdManager::Instance.get()) {
-                ads->ShowInterstitialAd();
-            } else {
-                engine::Log::Info("__InterstitialAdShow: no advert manager");
-            }
+            // After a single hand the advert waits for its result banner to go.
+            const float delay = d.IsSingleHand() ? singleHandResultSeconds + 0.7f : 0.0f;
+            engine::Log::Info(engine::Cat("__InterstitialAdShow: Single hand player index = ",
+                                          d.singleHandPlayerIndex));
+            engine::Log::Info(engine::Cat("__InterstitialAdShow: Delay to show ad = ", delay));
+            Invoke(
+                [] {
+                    // Adverts are optional at a table: without the manager there is none.
+                    if (Commons::AdManager* ads = Commons::AdManager::Instance.get()) {
+                        ads->ShowInterstitialAd();
+                    } else {
+                        engine::Log::Info("__InterstitialAdShow: no advert manager");
+                    }
+                },
+                delay);
         }
     }
     if (d.currRoundCount != 0) {
