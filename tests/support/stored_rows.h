@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/runtime.h"
 #include "engine/store.h"
 
 namespace testing_support {
@@ -65,5 +67,11 @@ inline ExpectedCountRead ExpectedCount(const StoredCountCase& c, std::int64_t st
     }
     return {start, bad};
 }
+
+// For each case, puts a store holding it into the running app, calls read() (which reads the
+// count as the game does and returns it) and checks the count, what the key holds afterwards,
+// the one error line of a bad value and the copy kept under "<key>.bad".
+void CheckStoredCountCases(engine::Runtime& rt, std::string_view key, std::int64_t start,
+                           std::int64_t cap, const std::function<std::int64_t()>& read);
 
 }  // namespace testing_support

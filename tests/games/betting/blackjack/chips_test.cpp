@@ -6,7 +6,6 @@
 #include "shell/services/ad_manager.h"
 #include "shell/services/scene_handler.h"
 #include "tests/support/stored_rows.h"
-#include "tests/support/temp_dir.h"
 
 namespace blackjack_testing {
 namespace {
@@ -23,25 +22,9 @@ bool LoggedContaining(const std::string& part) {
 // The stored balance is read as the 64-bit number it was written as; a value that is no
 // balance is kept aside exactly as stored, with one error line.
 TEST_F(FlowTest, StoredBalanceIsReadWholeAndBadValuesAreKeptAside) {
-    for (const testing_support::StoredCountCase& c : testing_support::kStoredCountCases) {
-        SCOPED_TRACE(c.name);
-        testing_support::TempDir dir;
-        const auto file = dir.File("settings.sqlite");
-        rt->SetStore(c.type ? testing_support::StoreWithRow(file, kKey, c.type, c.sqlValue)
-                            : engine::Store::OpenFile(file));
-        engine::Log::ClearLines();
-        const auto want = testing_support::ExpectedCount(c, ClientChipManager::ClientChipAmount,
-                                                         ClientChipManager::MaxClientChipAmount);
-        EXPECT_EQ(ClientChipManager::LoadStoredBalance(), want.value);
-        EXPECT_EQ(engine::Prefs::GetInt64(kKey, -1), want.value);
-        EXPECT_EQ(engine::Log::ErrorCount(), want.badText ? 1 : 0);
-        const auto bad = engine::Prefs::GetStored(ClientChipManager::BadStoreKey);
-        EXPECT_EQ(bad.has_value(), want.badText.has_value());
-        if (bad && want.badText) {
-            EXPECT_EQ(bad->Text(), *want.badText);
-        }
-        rt->SetStore(engine::Store::OpenMemory());
-    }
+    testing_support::CheckStoredCountCases(*rt, kKey, ClientChipManager::ClientChipAmount,
+                                           ClientChipManager::MaxClientChipAmount,
+                                           [] { return ClientChipManager::LoadStoredBalance(); });
 }
 
 // Credits stop at the largest balance, so what the table stores always reads back.

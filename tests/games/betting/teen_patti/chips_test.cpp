@@ -14,7 +14,6 @@
 #include "games/betting/teen_patti/teen_patti_rules.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/stored_rows.h"
-#include "tests/support/temp_dir.h"
 
 namespace teen_patti_testing {
 namespace {
@@ -99,29 +98,12 @@ protected:
 // The stored balance is read as the 64-bit number it was written as; a value that is no
 // balance is kept aside exactly as stored, with one error line.
 TEST_F(BalanceTest, TheStoredBalanceIsReadWholeAndBadValuesAreKeptAside) {
-    const std::string key(ClientChipManager::ClientChipCountStoreKey);
-    const std::string bad(ClientChipManager::ClientChipCountBadKey);
-    for (const testing_support::StoredCountCase& c : testing_support::kStoredCountCases) {
-        SCOPED_TRACE(c.name);
-        testing_support::TempDir dir;
-        const auto file = dir.File("settings.sqlite");
-        rt->SetStore(c.type ? testing_support::StoreWithRow(file, key, c.type, c.sqlValue)
-                            : engine::Store::OpenFile(file));
-        engine::Log::ClearLines();
-        Open();
-        const auto want = testing_support::ExpectedCount(c, ClientChipManager::ClientChipAmount,
-                                                         kMaxClientChipAmount);
-        EXPECT_EQ(manager->GetChipAmount(), want.value);
-        // Written back as a clean integer at once.
-        EXPECT_EQ(engine::Prefs::GetInt64(key, -1), want.value);
-        EXPECT_EQ(engine::Log::ErrorCount(), want.badText ? 1 : 0);
-        EXPECT_EQ(engine::Prefs::GetStored(bad).has_value(), want.badText.has_value());
-        if (want.badText) {
-            EXPECT_EQ(engine::Prefs::GetString(bad, "none"), *want.badText);
-        }
-        rt->scenes().DestroyAll();
-        rt->SetStore(engine::Store::OpenMemory());
-    }
+    testing_support::CheckStoredCountCases(*rt, ClientChipManager::ClientChipCountStoreKey,
+                                           ClientChipManager::ClientChipAmount,
+                                           kMaxClientChipAmount, [this]() -> std::int64_t {
+                                               Open();
+                                               return manager->GetChipAmount();
+                                           });
 }
 
 TEST_F(BalanceTest, ChargesCreditsAndRefills) {
