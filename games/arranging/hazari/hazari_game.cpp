@@ -7,8 +7,9 @@
 #include "engine/random.h"
 #include "engine/tweens.h"
 #include "games/arranging/hazari/hazari_scoreboard.h"
-#include "games/arranging/shared/rules/deal_rules.h"
+#include "games/arranging/hazari/rules/hazari_rules.h"
 #include "games/arranging/shared/play_steps.h"
+#include "games/arranging/shared/rules/deal_rules.h"
 #include "shell/overlay/emoji_manager.h"
 #include "shell/services/ad_manager.h"
 #include "shell/services/audio_clips_holder.h"
@@ -89,7 +90,7 @@ void HazariGame::StartPlay() {
 engine::Routine HazariGame::PlayCardAnimStart() {
     engine::Log::Info("PlayCardAnimStart(_)");
     co_await engine::WaitSeconds(1);
-    for (int r = 0; r < 4; ++r) {
+    for (int r = 0; r < kHandsPerDeal; ++r) {
         Arranging::PlayerPool* pool = playerPool.get();
         if (!pool) co_return;
         cardPlayingOrder = Arranging::CardPlayingOrder(lastWinnerIndex);
@@ -115,7 +116,7 @@ engine::Routine HazariGame::PlayCardAnimStart() {
             texts.push_back(group.size() >= 3
                                 ? Arranging::GetGroupOfCardPowerName(group[0], group[1], group[2])
                                 : std::string());
-            const int groupPoints = Arranging::CalculateScore(group);
+            const int groupPoints = CalculateScore(group);
             points += groupPoints;
             playedThisDeal.push_back({p, r, group, groupPoints});
             co_await engine::WaitSeconds(0.7);
@@ -141,7 +142,7 @@ engine::Routine HazariGame::PlayCardAnimStart() {
         if (HazariScore* sc = score.get()) sc->UpdatePlayerScore(winner, points);
         co_await engine::WaitSeconds(1);
         TakeAwayCards(played, winner);
-        co_await engine::WaitSeconds(r < 3 ? 1.5 : 0.75);
+        co_await engine::WaitSeconds(r < kHandsPerDeal - 1 ? 1.5 : 0.75);
     }
     ResetForNewRound();
     isPlaying = false;
@@ -235,7 +236,7 @@ void HazariScore::UpdatePlayerScore(int playerIndex, int score) {
     const int current = playerScore[static_cast<std::size_t>(playerIndex)];
     UpdateScoreAnim(current, score, playerIndex);
     playerScore[static_cast<std::size_t>(playerIndex)] = current + score;
-    if (current + score >= Arranging::kHazariTarget) isGameOver = true;
+    if (current + score >= kTarget) isGameOver = true;
 }
 
 void HazariScore::UpdateScoreAnim(int currentScore, int winScore, int playerIndex) {
@@ -302,7 +303,7 @@ engine::Routine HazariScore::_UpdateScoreAnim(int currentScore, int winScore, in
 
 void HazariScore::ShowScoreboard() {
     if (isGameOver) {
-        const std::vector<int> ranked = Arranging::RankSeats(playerScore);
+        const std::vector<int> ranked = RankSeats(playerScore);
         MatchCount() += 1;
         std::vector<double> scores(playerScore.begin(), playerScore.end());
         Commons::LogMatchResult("Hazari", MatchCount(),

@@ -6,8 +6,9 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/tweens.h"
-#include "games/arranging/shared/rules/deal_rules.h"
+#include "games/arranging/nine_card/rules/nine_card_rules.h"
 #include "games/arranging/shared/play_steps.h"
+#include "games/arranging/shared/rules/deal_rules.h"
 #include "shell/overlay/emoji_manager.h"
 #include "shell/overlay/game_over_manager.h"
 #include "shell/services/analytics_manager.h"
@@ -89,7 +90,7 @@ void NinecardGame::StartPlay() {
 
 engine::Routine NinecardGame::PlayCardAnimStart() {
     co_await engine::WaitSeconds(1);
-    for (int r = 0; r < 3; ++r) {
+    for (int r = 0; r < kHandsPerMatch; ++r) {
         Arranging::PlayerPool* pool = playerPool.get();
         if (!pool) co_return;
         cardPlayingOrder = Arranging::CardPlayingOrder(lastWinnerIndex);
@@ -133,7 +134,7 @@ engine::Routine NinecardGame::PlayCardAnimStart() {
         }
         co_await engine::WaitSeconds(1);
         TakeAwayCards(played, winner);
-        co_await engine::WaitSeconds(r < 2 ? 1.5 : 0.35);
+        co_await engine::WaitSeconds(r < kHandsPerMatch - 1 ? 1.5 : 0.35);
     }
     ResetForNewRound();
     isPlaying = false;
@@ -235,7 +236,7 @@ void NinecardScore::ResetScoreBulb() {
 }
 
 void NinecardScore::ShowWinner() {
-    const int winner = Arranging::MatchWinner(playerScores);
+    const int winner = MatchWinner(playerScores);
     MatchCount() += 1;
     std::vector<double> hands(playerScores.begin(), playerScores.end());
     Commons::LogMatchResult("NineCard", MatchCount(),
@@ -246,7 +247,7 @@ void NinecardScore::ShowWinner() {
     } else {
         if (ui) ui->YouWinOrLose(winner == 0, winner);
         if (auto* coins = Arranging::GamesCoinSystemController::Instance.get()) {
-            coins->MoveCoinsToWinner(winner, 10);
+            coins->MoveCoinsToWinner(winner, kCoinsPerSeat);
         }
     }
     ResetScore();
@@ -302,7 +303,7 @@ engine::Routine UiManager::_YouWinOrLose(bool win, int winnerIndex) {
             name = p->GetPlayerName();
         }
     }
-    const int pot = Arranging::MatchPot(drawCount);
+    const int pot = MatchPot(drawCount);
     drawCount = 0;
     if (engine::Text* t = mWinnerCoinCountText.get())
         t->text = engine::Cat(name, " Won ", pot, " Coins!");

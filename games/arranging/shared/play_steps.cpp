@@ -30,7 +30,7 @@ void DealCards(engine::Component& owner, PlayerPool& pool,
         PlayerCards* seat = pool.Seat(s);
         if (!seat) continue;
         for (int k = 0; k < n; ++k) {
-            const auto at = static_cast<std::size_t>(n * s + k);
+            const auto at = static_cast<std::size_t>(DealtPosition(s, k, n));
             seat->AddCard(views[at].get(), cards[at], s == 0);
         }
         if (s == 0) {
@@ -52,7 +52,8 @@ void DealCards(engine::Component& owner, PlayerPool& pool,
                 delay);
         }
     }
-    for (std::size_t i = static_cast<std::size_t>(kSeatCount * n); i < views.size(); ++i) {
+    for (auto i = static_cast<std::size_t>(DealtPosition(kSeatCount, 0, n)); i < views.size();
+         ++i) {
         if (RectTransform* v = views[i].get()) v->gameObject().SetActive(false);
     }
 }

@@ -8,7 +8,7 @@
 
 #include "engine/handle.h"
 #include "engine/object.h"
-#include "games/arranging/shared/hand_arranging.h"
+#include "games/arranging/shared/rules/hand_arranging.h"
 #include "games/arranging/shared/table_parts.h"
 #include "games/arranging/shared/user_inputs.h"
 #include "shell/services/audio_clips_holder.h"

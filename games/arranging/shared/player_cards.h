@@ -12,7 +12,7 @@
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/ui/graphic.h"
-#include "games/arranging/shared/hand_arranging.h"
+#include "games/arranging/shared/rules/hand_arranging.h"
 #include "games/arranging/shared/rules/hand_model.h"
 
 namespace Arranging {

@@ -8,7 +8,7 @@
 #include "games/arranging/hazari/hazari_game.h"
 #include "games/arranging/hazari/hazari_scene.h"
 #include "games/arranging/hazari/hazari_scoreboard.h"
-#include "games/arranging/shared/rules/deal_rules.h"
+#include "games/arranging/hazari/rules/hazari_rules.h"
 #include "shell/services/scene_handler.h"
 #include "tests/support/whole_match.h"
 
@@ -66,7 +66,7 @@ protected:
         EXPECT_EQ(g.cardPlayingOrder[static_cast<std::size_t>(w)], winner);
         _dealPoints += points;
         if (hand == 3) {
-            EXPECT_EQ(_dealPoints, 360);
+            EXPECT_EQ(_dealPoints, kPointsPerDeal);
             _dealPoints = 0;
             ++_deals;
         }
@@ -92,9 +92,9 @@ TEST_F(HazariFlow, WholeGamesEndAt1000WithSoundRecords) {
         HazariScore* score = HazariScore::instance.get();
         ASSERT_NE(score, nullptr);
         EXPECT_TRUE(score->isGameOver);
-        EXPECT_TRUE(Arranging::IsGameOver(score->playerScore));
+        EXPECT_TRUE(IsGameOver(score->playerScore));
         EXPECT_EQ(std::accumulate(score->playerScore.begin(), score->playerScore.end(), 0),
-                  360 * _deals);
+                  kPointsPerDeal * _deals);
         const std::vector<std::string> results = MatchResults();
         ASSERT_EQ(results.size(), 1u);
         EXPECT_NE(results[0].find("game=Hazari match=1 winner=seat"), std::string::npos);

@@ -6,7 +6,8 @@
 #include "engine/log.h"
 #include "games/arranging/nine_card/nine_card_game.h"
 #include "games/arranging/nine_card/nine_card_scene.h"
-#include "games/arranging/shared/rules/deal_rules.h"
+#include "games/arranging/nine_card/rules/nine_card_rules.h"
+#include "games/arranging/shared/rules/group_value.h"
 #include "shell/services/scene_handler.h"
 #include "tests/support/whole_match.h"
 
@@ -91,7 +92,7 @@ TEST_F(NineCardFlow, MatchesFollowWithTwoOfThreeOrADraw) {
         const int sum = hands[0] + hands[1] + hands[2] + hands[3];
         EXPECT_EQ(sum, 3);
         handsInAll += sum;
-        const int winner = Arranging::MatchWinner(hands);
+        const int winner = MatchWinner(hands);
         if (winner < 0) {
             ++draws;
             EXPECT_NE(line.find("winner=draw"), std::string::npos);

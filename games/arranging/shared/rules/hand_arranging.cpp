@@ -1,9 +1,7 @@
-#include "games/arranging/shared/hand_arranging.h"
+#include "games/arranging/shared/rules/hand_arranging.h"
 
 #include <algorithm>
 #include <utility>
-
-#include "card_kit/cards_helper.h"
 
 namespace Arranging {
 
@@ -65,26 +63,11 @@ int Value(const std::vector<int>& v, int i) {
     return v[static_cast<std::size_t>(i)];
 }
 
-// A view of a hand's cards as the kit's sorts read them.
-struct CardRef {
-    const Card* card = nullptr;
-    CardType cardType() const { return card->cardType; }
-    int value() const { return card->value; }
-    const CardRef* operator->() const { return this; }
-    bool operator==(std::nullptr_t) const { return card == nullptr; }
-};
-
-// The kit's exchange sort by value, highest first, over a few cards.
-void KitSortDescending(Hand& cards) {
-    Hand copy = cards;
-    std::vector<CardRef> refs;
-    for (const Card& c : copy) refs.push_back({&c});
-    std::vector<int> order;
-    for (int i = 0; i < Size(copy); ++i) order.push_back(i);
-    Commons::CardsHelper::SortCardsByValue(order, refs, false, false);
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        cards[i] = copy[static_cast<std::size_t>(order[i])];
-    }
+// By value, highest first, equal values in their order: what the card kit's exchange sort by
+// value gives over a few cards.
+void SortDescendingStable(Hand& cards) {
+    std::stable_sort(cards.begin(), cards.end(),
+                     [](const Card& a, const Card& b) { return a.value > b.value; });
 }
 
 }  // namespace
@@ -334,7 +317,7 @@ void SortGroupCards(Hand& cards) {
     if (Size(cards) < 13) return;
     for (int s = 0; s < 9; s += 3) {
         Hand group(cards.begin() + s, cards.begin() + s + 3);
-        KitSortDescending(group);
+        SortDescendingStable(group);
         std::copy(group.begin(), group.end(), cards.begin() + s);
     }
     const Hand four(cards.begin() + 9, cards.begin() + 13);
@@ -357,8 +340,8 @@ void SortGroupCards(Hand& cards) {
     Hand inUse, unused;
     for (int i = 0; i < 4; ++i)
         (used[i] ? inUse : unused).push_back(four[static_cast<std::size_t>(i)]);
-    KitSortDescending(inUse);
-    KitSortDescending(unused);
+    SortDescendingStable(inUse);
+    SortDescendingStable(unused);
     inUse.insert(inUse.end(), unused.begin(), unused.end());
     std::copy(inUse.begin(), inUse.end(), cards.begin() + 9);
 }
