@@ -195,18 +195,39 @@ void HazariGame::ResetForNewRound() {
 void HazariGame::PlayForHuman() {
     HazariScore* sc = score.get();
     HazariScoreboardUiManager* board = sc ? sc->scoreboardUiManager.get() : nullptr;
+    Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
     if (board && board->isShown()) {
-        if (board->isGameOverShown()) {
-            board->OnPlayAgainButtonClick();
-        } else {
-            board->OnNextHandButtonClick();
-        }
+        if (!seat) return;
+        // The scoreboard's one way on: the next deal, or at the end of the game play again.
+        const bool over = board->isGameOverShown();
+        engine::Handle<HazariScoreboardUiManager> b(board);
+        Commons::AutoplayChoice c;
+        c.phase = "scoreboard";
+        c.choice = over ? "play again" : "next deal";
+        const auto which = over ? &HazariScoreboardUiManager::mPlayAgainButton
+                                : &HazariScoreboardUiManager::mNextRoundButton;
+        c.actions.push_back(Commons::AutoplayAction::Tap([b, which]() -> engine::SceneObject* {
+            const HazariScoreboardUiManager* m = b.get();
+            engine::Button* button = m ? (m->*which).get() : nullptr;
+            return button ? &button->gameObject() : nullptr;
+        }));
+        c.done = [b] { return !b || !b->isShown() || b->isHiding() || b->isLeaving(); };
+        c.byHandler = [b, over] {
+            if (HazariScoreboardUiManager* m = b.get()) {
+                if (over) {
+                    m->OnPlayAgainButtonClick();
+                } else {
+                    m->OnNextHandButtonClick();
+                }
+            }
+        };
+        seat->Play(std::move(c));
         return;
     }
     Arranging::PlayerPool* pool = playerPool.get();
     PlayerCards* human = pool ? pool->Seat(0) : nullptr;
     Arranging::UserInputs* inputs = Arranging::UserInputs::instance.get();
-    if (human && inputs) Arranging::ArrangeAndPlayForHuman(kGame, *human, *inputs);
+    if (human && inputs) Arranging::PlayArrangingForHuman(kGame, *human, *inputs);
 }
 
 void HazariScore::Awake() {

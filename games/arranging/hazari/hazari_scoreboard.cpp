@@ -120,11 +120,13 @@ void HazariScoreboardUiManager::OnNextHandButtonClick() {
 
 void HazariScoreboardUiManager::OnHomeButtonClick() {
     ClickSound();
+    _isLeaving = true;
     if (Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get()) h->LoadLobbyScene();
 }
 
 void HazariScoreboardUiManager::OnPlayAgainButtonClick() {
     ClickSound();
+    _isLeaving = true;
     if (Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get()) h->ReloadCurrentScene();
 }
 

@@ -170,7 +170,7 @@ void NinecardGame::PlayForHuman() {
     Arranging::PlayerPool* pool = playerPool.get();
     PlayerCards* human = pool ? pool->Seat(0) : nullptr;
     Arranging::UserInputs* inputs = Arranging::UserInputs::instance.get();
-    if (human && inputs) Arranging::ArrangeAndPlayForHuman(kGame, *human, *inputs);
+    if (human && inputs) Arranging::PlayArrangingForHuman(kGame, *human, *inputs);
 }
 
 void ScoreBulb::SetWinInScoreBulb(int index) {

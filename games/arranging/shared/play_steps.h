@@ -1,7 +1,7 @@
 // The steps of a deal that both games take alike: dealing the cards to the seats (the bots
 // arranging at once, the human's cards flying into the row), laying a seat's group down on the
-// table, the winner taking a hand's cards, and the bot's choice for the human seat made through
-// the arranging controls.
+// table, the winner taking a hand's cards, and the bot's choice for the human seat made on the
+// arranging controls.
 #pragma once
 
 #include <vector>
@@ -37,9 +37,9 @@ void TakeAwayCards(engine::Component& owner, PlayerCards& winner, int winnerInde
 
 void ResetSeats(PlayerPool& pool);
 
-// The bot's arrangement for seat 0, made as a player makes it: a value sort, then the groups
-// tapped and grouped from the last to the first, so that they end up in order at the front;
-// then play.
-void ArrangeAndPlayForHuman(Game game, PlayerCards& human, UserInputs& inputs);
+// The bot's arrangement for seat 0, made on the table as a player makes it (see
+// PlanHumanArranging): each press of the plan is one autoplay choice, pressed on the card or
+// control that makes it, and made by its handler when the screen cannot.
+void PlayArrangingForHuman(Game game, PlayerCards& human, UserInputs& inputs);
 
 }  // namespace Arranging

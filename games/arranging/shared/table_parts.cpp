@@ -33,6 +33,9 @@ void Deck::BuildCardDeck() {
     for (std::size_t i = 0; i < cards.size(); ++i) {
         engine::RectTransform* view = allCardTransforms[i].get();
         if (!view) continue;
+        // Named for the log of what a player, or autoplay, presses.
+        view->gameObject().name =
+            engine::Cat("Card_", Commons::CardTypeName(cards[i].cardType), "_", cards[i].value);
         auto* c = view->gameObject().AddComponent<ArrangingCard>();
         c->cardType = cards[i].cardType;
         c->value = cards[i].value;

@@ -77,6 +77,13 @@ protected:
         return PlayUntil([] { return MatchCount() >= 1; }, 2000000, [this] { Check(); });
     }
 
+    static bool Logged(const std::string& part) {
+        for (const std::string& line : LogTexts()) {
+            if (line.find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
+
     HazariGame* _watched = nullptr;
     int _dealPoints = 0;
     int _deals = 0;
@@ -100,7 +107,23 @@ TEST_F(HazariFlow, WholeGamesEndAt1000WithSoundRecords) {
         EXPECT_NE(results[0].find("game=Hazari match=1 winner=seat"), std::string::npos);
         EXPECT_TRUE(score->scoreboardUiManager->isGameOverShown());
         EXPECT_EQ(engine::Log::ErrorCount(), 0);
+        // Played on the table: cards tapped and dragged, the controls and the scoreboard pressed.
+        for (const char* press :
+             {"autoplay: press Card_", "autoplay: drag Card_", "autoplay: press GroupButton",
+              "autoplay: press PlayButton", "autoplay: press NextDealButton"}) {
+            EXPECT_TRUE(Logged(press)) << press;
+        }
     }
+}
+
+TEST_F(HazariFlow, AHiddenControlIsReportedAndTheDealPlaysOn) {
+    ASSERT_TRUE(StartMatch(kSceneName, 1));
+    ASSERT_TRUE(PlayUntil([] { return Arranging::UserInputs::instance.get() != nullptr; }, 1000));
+    Arranging::UserInputs::instance->groupButton->gameObject().SetActive(false);
+    ASSERT_TRUE(PlayUntil([] { return Game() && Game()->playedThisDeal.size() >= 16; }, 400000,
+                          [this] { Check(); }));
+    EXPECT_TRUE(Logged("autoplay: HazariGame: arranging: group: GroupButton is not active"));
+    EXPECT_GT(engine::Log::ErrorCount(), 0);
 }
 
 TEST_F(HazariFlow, TheHumansGroupsArePlayedAsArranged) {

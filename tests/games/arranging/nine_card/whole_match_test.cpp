@@ -105,6 +105,19 @@ TEST_F(NineCardFlow, MatchesFollowWithTwoOfThreeOrADraw) {
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
+TEST_F(NineCardFlow, ADisabledPlayButtonIsReportedAndTheMatchPlaysOn) {
+    ASSERT_TRUE(StartMatch(kSceneName, 2));
+    ASSERT_TRUE(PlayUntil([] { return Arranging::UserInputs::instance.get() != nullptr; }, 1000));
+    Arranging::UserInputs::instance->playButton->interactable = false;
+    ASSERT_TRUE(PlayUntil([] { return MatchCount() >= 1; }, 400000, [this] { Check(); }));
+    bool reported = false;
+    for (const std::string& line : LogTexts()) {
+        reported |= line == "autoplay: NineCard: arranging: play: PlayButton is not interactable";
+    }
+    EXPECT_TRUE(reported);
+    EXPECT_EQ(Game()->playedThisDeal.size(), 12u);
+}
+
 TEST_F(NineCardFlow, DrawsRollTheirPotIntoTheNextWin) {
     // Seed 1 draws matches 2 and 3 and wins match 4.
     ASSERT_TRUE(StartMatch(kSceneName, 1));
