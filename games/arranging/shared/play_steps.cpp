@@ -57,7 +57,8 @@ void DealCards(engine::Component& owner, PlayerPool& pool,
     }
     for (auto i = static_cast<std::size_t>(DealtPosition(kSeatCount, 0, n)); i < views.size();
          ++i) {
-        if (RectTransform* v = views[i].get()) v->gameObject().SetActive(false);
+        // Never played: kept, they would pile up under the table, a deck's rest every deal.
+        if (RectTransform* v = views[i].get()) engine::SceneObject::Destroy(&v->gameObject());
     }
 }
 

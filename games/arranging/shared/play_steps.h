@@ -19,7 +19,7 @@ namespace Arranging {
 void PlayTableClip(Commons::AudioClip Commons::AudioClipsHolder::*clip);
 
 // HandSize(game) cards to each seat in pool order from the shuffled deck; the timers of the
-// bots' reactions belong to owner. Cards left over are hidden.
+// bots' reactions belong to owner. Cards left over leave the table.
 void DealCards(engine::Component& owner, PlayerPool& pool,
                const std::vector<engine::Handle<engine::RectTransform>>& views, const Hand& cards,
                Game game);

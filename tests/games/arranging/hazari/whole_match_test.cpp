@@ -10,6 +10,7 @@
 #include "games/arranging/hazari/hazari_scoreboard.h"
 #include "games/arranging/hazari/rules/hazari_rules.h"
 #include "shell/services/scene_handler.h"
+#include "tests/games/arranging/shared/table_counts.h"
 #include "tests/support/whole_match.h"
 
 namespace {
@@ -114,6 +115,45 @@ TEST_F(HazariFlow, WholeGamesEndAt1000WithSoundRecords) {
             EXPECT_TRUE(Logged(press)) << press;
         }
     }
+}
+
+TEST_F(HazariFlow, TenDealsLeaveNothingBehind) {
+    // Counted each time arranging opens: after ten deals, over a game's end and play again, the
+    // table holds what it held after one.
+    std::vector<testing_support::TableCounts> counts;
+    PlaySeat0([&] {
+        auto* board = HazariScore::instance->scoreboardUiManager.get();
+        if (!board->isShown()) counts.push_back(testing_support::CountTable(*rt));
+        Game()->PlayForHuman();
+    });
+    ASSERT_TRUE(StartMatch(kSceneName, 6));
+    ASSERT_TRUE(PlayUntil([&] { return counts.size() >= 11; }, 4000000));
+    EXPECT_GE(MatchCount(), 1);
+    EXPECT_EQ(counts[10], counts[1]);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+TEST_F(HazariFlow, TheScoreboardWaitsWithNothingMoving) {
+    // Waiting for the next deal, the table draws nothing new: the play button's shine, hidden
+    // with the arranging controls, stops with them.
+    bool waiting = false;
+    PlaySeat0([&] {
+        if (HazariScore::instance->scoreboardUiManager->isShown()) {
+            waiting = true;
+            return;
+        }
+        Game()->PlayForHuman();
+    });
+    ASSERT_TRUE(StartMatch(kSceneName, 2));
+    ASSERT_TRUE(PlayUntil([&] { return waiting; }, 400000));
+    int moving = 0;
+    for (int i = 0; i < 600; ++i) {
+        rt->Frame(1.0 / 60);
+        bool wants = false;
+        rt->NextEventIn(&wants);
+        moving += wants;
+    }
+    EXPECT_EQ(moving, 0);
 }
 
 TEST_F(HazariFlow, AHiddenControlIsReportedAndTheDealPlaysOn) {

@@ -9,6 +9,7 @@
 #include "games/arranging/nine_card/rules/nine_card_rules.h"
 #include "games/arranging/shared/rules/group_value.h"
 #include "shell/services/scene_handler.h"
+#include "tests/games/arranging/shared/table_counts.h"
 #include "tests/support/whole_match.h"
 
 namespace {
@@ -116,6 +117,20 @@ TEST_F(NineCardFlow, ADisabledPlayButtonIsReportedAndTheMatchPlaysOn) {
     }
     EXPECT_TRUE(reported);
     EXPECT_EQ(Game()->playedThisDeal.size(), 12u);
+}
+
+TEST_F(NineCardFlow, TenMatchesLeaveNothingBehind) {
+    // Counted each time arranging opens: after ten matches the table holds what it held after
+    // one. The cards left on the deck each match used to stay, hidden, 16 more every match.
+    std::vector<testing_support::TableCounts> counts;
+    PlaySeat0([&] {
+        counts.push_back(testing_support::CountTable(*rt));
+        Game()->PlayForHuman();
+    });
+    ASSERT_TRUE(StartMatch(kSceneName, 3));
+    ASSERT_TRUE(PlayUntil([&] { return counts.size() >= 11; }, 2000000));
+    EXPECT_EQ(counts[10], counts[1]);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
 TEST_F(NineCardFlow, DrawsRollTheirPotIntoTheNextWin) {
