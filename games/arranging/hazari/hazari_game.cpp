@@ -130,6 +130,14 @@ engine::Routine HazariGame::PlayCardAnimStart() {
             c && w >= 0) {
             c->ShowComboName(winner, texts[static_cast<std::size_t>(w)]);
         }
+        const auto& handWin =
+            r == kHandsPerDeal - 1 ? fourCardsHandWinParticles : threeCardsHandWinParticles;
+        if (static_cast<std::size_t>(winner) < handWin.size()) {
+            if (Arranging::WinParticles* p = handWin[static_cast<std::size_t>(winner)].get()) {
+                p->gameObject().SetActive(true);
+                p->Play();
+            }
+        }
         ShowWinningCradGlow(winner, r);
         if (winner == 0) Arranging::PlayTableClip(&Commons::AudioClipsHolder::mHandWinAudioClip);
         if (onHandWon) onHandWon(r, winner, points);
@@ -180,6 +188,14 @@ void HazariGame::ShowWinningCradGlow(int index, int roundCount) {
         }
         if (at < winning4CardGlows.size() && winning4CardGlows[at]) {
             winning4CardGlows[at]->SetActive(s == index && roundCount == 3);
+        }
+    }
+    if (index < 0) return;
+    if (HazariScore* sc = score.get()) {
+        if (roundCount == kHandsPerDeal - 1) {
+            sc->ShowLastHandWinParticle(index);
+        } else {
+            sc->ShowHandWinParticle(index);
         }
     }
 }
@@ -320,6 +336,23 @@ engine::Routine HazariScore::_UpdateScoreAnim(int currentScore, int winScore, in
             break;
         }
     }
+}
+
+namespace {
+
+void PlaySeatParticles(const std::vector<engine::Handle<Arranging::WinParticles>>& list, int seat) {
+    if (seat < 0 || seat >= static_cast<int>(list.size())) return;
+    if (Arranging::WinParticles* p = list[static_cast<std::size_t>(seat)].get()) p->Play();
+}
+
+}  // namespace
+
+void HazariScore::ShowHandWinParticle(int playerIndex) {
+    PlaySeatParticles(handwinParticles, playerIndex);
+}
+
+void HazariScore::ShowLastHandWinParticle(int playerIndex) {
+    PlaySeatParticles(lastHandWinPrticle, playerIndex);
 }
 
 void HazariScore::ShowScoreboard() {

@@ -217,7 +217,16 @@ void NinecardScore::UpdatePlayerScore(int winnerIndex, int handCount) {
     }
 }
 
+void NinecardScore::HandWinParticle(int winnerIndex) {
+    if (winnerIndex < 0 || winnerIndex >= static_cast<int>(handWinParticles.size())) return;
+    if (Arranging::WinParticles* p =
+            handWinParticles[static_cast<std::size_t>(winnerIndex)].get()) {
+        p->Play();
+    }
+}
+
 void NinecardScore::ShowWinningCradGlow(int index, int) {
+    HandWinParticle(index);
     for (int s = 0; s < static_cast<int>(winning3CardGlows.size()); ++s) {
         if (engine::SceneObject* g = winning3CardGlows[static_cast<std::size_t>(s)].get()) {
             g->SetActive(s == index);
@@ -308,6 +317,12 @@ engine::Routine UiManager::_YouWinOrLose(bool win, int winnerIndex) {
     if (engine::Text* t = mWinnerCoinCountText.get())
         t->text = engine::Cat(name, " Won ", pot, " Coins!");
     Commons::Animations::ToggleCanvasGroup(mWinnerCoinCountHolderCg.get(), true, 0.35f);
+    if (winnerIndex >= 0 && winnerIndex < static_cast<int>(playerWinParticle.size())) {
+        if (Arranging::WinParticles* p =
+                playerWinParticle[static_cast<std::size_t>(winnerIndex)].get()) {
+            p->Play();
+        }
+    }
     if (Commons::GameOverManager* g = Commons::GameOverManager::Instance.get()) {
         g->OnGameOver(winnerIndex == 0, true, true, true);
     }

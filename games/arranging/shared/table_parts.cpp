@@ -102,6 +102,22 @@ void ShowWinningComboNameInUi::HideComboNames(int winnerIndex) {
     });
 }
 
+void WinParticles::Play() {
+    for (const auto& h : bursts) {
+        if (engine::ParticleBurst* b = h.get()) {
+            b->Stop();
+            b->Play();
+        }
+    }
+}
+
+bool WinParticles::isPlaying() const {
+    for (const auto& h : bursts) {
+        if (h && h->isPlaying()) return true;
+    }
+    return false;
+}
+
 void GamesCoinSystemController::MoveCoinsToWinner(int winnerIndex, int coinAmount) {
     if (winnerIndex < 0 || winnerIndex >= static_cast<int>(playerCoinTransforms.size())) return;
     engine::RectTransform* target =
