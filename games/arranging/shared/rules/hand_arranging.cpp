@@ -108,24 +108,19 @@ void Troy(Hand& cards, std::vector<int>& values, int troyValue, int& sealedIndex
     }
 }
 
-void ColorRun(Hand& cards, int& sealed) {
+namespace {
+
+// Scans the tail from the sealed index for three neighbours that found accepts; each find goes
+// to the front, the tail is sorted again by resort and the scan goes on past the three.
+template <class Found, class Resort>
+void SealNeighbourTriples(Hand& cards, std::vector<int>& v, int& sealed, Found found,
+                          Resort resort) {
     const int n = Size(cards);
-    std::vector<int> v = Values(cards);
-    SortCard(cards, v, sealed, n);
-    std::vector<CardType> s = Suits(cards);
-    SortCard(cards, s, sealed, n);
-    v = Values(cards);
     int b = sealed;
     while (b < n - 2) {
-        const bool sameSuit = cards[static_cast<std::size_t>(b)].cardType ==
-                                  cards[static_cast<std::size_t>(b + 1)].cardType &&
-                              cards[static_cast<std::size_t>(b)].cardType ==
-                                  cards[static_cast<std::size_t>(b + 2)].cardType;
-        if (Value(v, b) == Value(v, b + 1) + 1 && Value(v, b) == Value(v, b + 2) + 2 && sameSuit) {
+        if (found(b)) {
             MoveToFront(cards, v, {b, b + 1, b + 2}, sealed);
-            s = Suits(cards);
-            SortCard(cards, s, sealed, n);
-            v = Values(cards);
+            resort();
             b += 3;
         } else {
             ++b;
@@ -133,10 +128,43 @@ void ColorRun(Hand& cards, int& sealed) {
     }
 }
 
+// The tail sorted by value, highest first; the values in hand order.
+std::vector<int> SortTailByValue(Hand& cards, int sealed) {
+    std::vector<int> v = Values(cards);
+    SortCard(cards, v, sealed, Size(cards));
+    return v;
+}
+
+// The tail sorted by suit, which keeps each suit's cards in their order; v read again.
+void SortTailBySuit(Hand& cards, int sealed, std::vector<int>& v) {
+    std::vector<CardType> s = Suits(cards);
+    SortCard(cards, s, sealed, Size(cards));
+    v = Values(cards);
+}
+
+bool SameSuit(const Hand& cards, int b) {
+    const CardType t = cards[static_cast<std::size_t>(b)].cardType;
+    return t == cards[static_cast<std::size_t>(b + 1)].cardType &&
+           t == cards[static_cast<std::size_t>(b + 2)].cardType;
+}
+
+}  // namespace
+
+void ColorRun(Hand& cards, int& sealed) {
+    std::vector<int> v = SortTailByValue(cards, sealed);
+    SortTailBySuit(cards, sealed, v);
+    SealNeighbourTriples(
+        cards, v, sealed,
+        [&](int b) {
+            return Value(v, b) == Value(v, b + 1) + 1 && Value(v, b) == Value(v, b + 2) + 2 &&
+                   SameSuit(cards, b);
+        },
+        [&] { SortTailBySuit(cards, sealed, v); });
+}
+
 void Run(Hand& cards, int& sealed) {
     const int n = Size(cards);
-    std::vector<int> v = Values(cards);
-    SortCard(cards, v, sealed, n);
+    std::vector<int> v = SortTailByValue(cards, sealed);
     int i = sealed;
     auto firstAfter = [&](int from, int value) {
         for (int k = from + 1; k < n; ++k) {
@@ -168,34 +196,19 @@ void Run(Hand& cards, int& sealed) {
 }
 
 void Color(Hand& cards, int& sealed) {
-    const int n = Size(cards);
-    std::vector<int> v = Values(cards);
-    SortCard(cards, v, sealed, n);
-    std::vector<CardType> s = Suits(cards);
-    SortCard(cards, s, sealed, n);
-    v = Values(cards);
-    int b = sealed;
-    while (b < n - 2) {
-        const CardType t = cards[static_cast<std::size_t>(b)].cardType;
-        if (t == cards[static_cast<std::size_t>(b + 1)].cardType &&
-            t == cards[static_cast<std::size_t>(b + 2)].cardType) {
-            MoveToFront(cards, v, {b, b + 1, b + 2}, sealed);
-            v = Values(cards);
-            SortCard(cards, v, sealed, n);
-            s = Suits(cards);
-            SortCard(cards, s, sealed, n);
-            v = Values(cards);
-            b += 3;
-        } else {
-            ++b;
-        }
-    }
+    std::vector<int> v = SortTailByValue(cards, sealed);
+    SortTailBySuit(cards, sealed, v);
+    SealNeighbourTriples(
+        cards, v, sealed, [&](int b) { return SameSuit(cards, b); },
+        [&] {
+            v = SortTailByValue(cards, sealed);
+            SortTailBySuit(cards, sealed, v);
+        });
 }
 
 void Pair(Hand& cards, int& sealed) {
     const int n = Size(cards);
-    std::vector<int> v = Values(cards);
-    SortCard(cards, v, sealed, n);
+    std::vector<int> v = SortTailByValue(cards, sealed);
     int b = sealed;
     while (b < n - 1) {
         if (Value(v, b) == Value(v, b + 1)) {
