@@ -10,7 +10,6 @@
 #include "games/arranging/hazari/rules/hazari_rules.h"
 #include "games/arranging/shared/play_steps.h"
 #include "games/arranging/shared/rules/deal_rules.h"
-#include "shell/overlay/emoji_manager.h"
 #include "shell/services/ad_manager.h"
 #include "shell/services/audio_clips_holder.h"
 #include "shell/services/audio_manager.h"
@@ -46,11 +45,8 @@ void GameController::OnDestroy() {
 void GameController::RoundStart() {
     Arranging::Deck* d = deck.get();
     if (!d) return;
-    d->BuildCardDeck();
-    engine::Log::Info(engine::Cat("All cards lenm = ", d->allCardTransforms.size()));
-    d->ShuffleDeck();
     engine::Handle<GameController> self(this);
-    d->PlayShuffle([self] {
+    d->StartDeal(true, [self] {
         if (GameController* c = self.get()) c->CardDistributionStart();
     });
 }
@@ -71,14 +67,10 @@ void HazariGame::OnDestroy() {
 
 void HazariGame::DistributeCards(const std::vector<engine::Handle<RectTransform>>& views,
                                  const Hand& cards) {
-    Arranging::PlayerPool* pool = playerPool.get();
-    if (!pool || views.size() < 52 || cards.size() < 52) {
-        engine::Log::Error("HazariGame: no seats or no full deck to deal");
-        return;
-    }
-    ++dealCount;
     playedThisDeal.clear();
-    Arranging::DealCards(*this, *pool, views, cards, kGame);
+    if (Arranging::DealCards(*this, "HazariGame", playerPool.get(), views, cards, kGame)) {
+        ++dealCount;
+    }
 }
 
 void HazariGame::StartPlay() {
@@ -94,41 +86,27 @@ engine::Routine HazariGame::PlayCardAnimStart() {
         Arranging::PlayerPool* pool = playerPool.get();
         if (!pool) co_return;
         cardPlayingOrder = Arranging::CardPlayingOrder(lastWinnerIndex);
-        std::vector<float> values;
-        std::vector<std::string> texts;
-        std::vector<engine::Handle<RectTransform>> played;
+        Arranging::HandInPlay hand;
         int points = 0;
-        const int start = 3 * r, size = Arranging::GroupSize(kGame, r);
         for (int p : cardPlayingOrder) {
             PlayerCards* seat = pool->Seat(p);
             if (!seat) continue;
-            Hand group;
             std::vector<RectTransform*> views;
-            for (int i = start; i < start + size && i < seat->CardCount(); ++i) {
-                group.push_back(seat->allCards()[static_cast<std::size_t>(i)]);
-                views.push_back(seat->ViewAt(i));
-                played.emplace_back(seat->ViewAt(i));
-            }
+            const Hand group = hand.Take(*seat, kGame, r, views);
             PlayCards(views, p, r);
-            values.push_back(group.size() >= 3
-                                 ? Arranging::GetCombinationValue(group[0], group[1], group[2])
-                                 : 0.0f);
-            texts.push_back(group.size() >= 3
-                                ? Arranging::GetGroupOfCardPowerName(group[0], group[1], group[2])
-                                : std::string());
             const int groupPoints = CalculateScore(group);
             points += groupPoints;
             playedThisDeal.push_back({p, r, group, groupPoints});
             co_await engine::WaitSeconds(0.7);
         }
         engine::Log::Info(engine::Cat("Round count = ", r));
-        const int w = Arranging::GetWinnerIndex(values, 4);
+        const int w = Arranging::GetWinnerIndex(hand.values, 4);
         const int winner = w >= 0 ? cardPlayingOrder[static_cast<std::size_t>(w)] : 0;
         lastWinnerIndex = winner;
         if (Arranging::ShowWinningComboNameInUi* c =
                 Arranging::ShowWinningComboNameInUi::instance.get();
             c && w >= 0) {
-            c->ShowComboName(winner, texts[static_cast<std::size_t>(w)]);
+            c->ShowComboName(winner, hand.texts[static_cast<std::size_t>(w)]);
         }
         const auto& handWin =
             r == kHandsPerDeal - 1 ? fourCardsHandWinParticles : threeCardsHandWinParticles;
@@ -142,14 +120,10 @@ engine::Routine HazariGame::PlayCardAnimStart() {
         if (winner == 0) Arranging::PlayTableClip(&Commons::AudioClipsHolder::mHandWinAudioClip);
         if (onHandWon) onHandWon(r, winner, points);
         co_await engine::WaitSeconds(0.5);
-        if (Commons::Utilities::EmojiManager* e =
-                Commons::Utilities::EmojiManager::Instance.get()) {
-            e->ShowEmojiForWinningPlayer(winner, 40);
-            e->ShowEmojiForLosingPlayer(Arranging::kSeatCount, winner, 40);
-        }
+        Arranging::ShowHandEmojis(winner);
         if (HazariScore* sc = score.get()) sc->UpdatePlayerScore(winner, points);
         co_await engine::WaitSeconds(1);
-        TakeAwayCards(played, winner);
+        TakeAwayCards(hand.played, winner);
         co_await engine::WaitSeconds(r < kHandsPerDeal - 1 ? 1.5 : 0.75);
     }
     ResetForNewRound();

@@ -9,7 +9,6 @@
 #include "games/arranging/nine_card/rules/nine_card_rules.h"
 #include "games/arranging/shared/play_steps.h"
 #include "games/arranging/shared/rules/deal_rules.h"
-#include "shell/overlay/emoji_manager.h"
 #include "shell/overlay/game_over_manager.h"
 #include "shell/services/analytics_manager.h"
 #include "shell/services/audio_clips_holder.h"
@@ -47,10 +46,8 @@ void GameController::OnDestroy() {
 void GameController::RoundStart() {
     Arranging::Deck* d = deck.get();
     if (!d) return;
-    d->BuildCardDeck();
-    d->ShuffleDeck();
     engine::Handle<GameController> self(this);
-    d->PlayShuffle([self] {
+    d->StartDeal(false, [self] {
         if (GameController* c = self.get()) c->CardDistributionStart();
     });
 }
@@ -70,16 +67,14 @@ void NinecardGame::OnDestroy() {
 
 void NinecardGame::DistributeCards(const std::vector<engine::Handle<RectTransform>>& views,
                                    const Hand& cards) {
-    Arranging::PlayerPool* pool = playerPool.get();
-    if (!pool || views.size() < 52 || cards.size() < 52) {
-        engine::Log::Error("NinecardGame: no seats or no full deck to deal");
-        return;
+    if (Arranging::PlayerPool* pool = playerPool.get()) {
+        engine::Log::Info(engine::Cat("Distribute player cards, player pool players length = ",
+                                      pool->allPlayers.size()));
     }
-    engine::Log::Info(engine::Cat("Distribute player cards, player pool players length = ",
-                                  pool->allPlayers.size()));
-    ++dealCount;
     playedThisDeal.clear();
-    Arranging::DealCards(*this, *pool, views, cards, kGame);
+    if (Arranging::DealCards(*this, "NinecardGame", playerPool.get(), views, cards, kGame)) {
+        ++dealCount;
+    }
 }
 
 void NinecardGame::StartPlay() {
@@ -94,46 +89,29 @@ engine::Routine NinecardGame::PlayCardAnimStart() {
         Arranging::PlayerPool* pool = playerPool.get();
         if (!pool) co_return;
         cardPlayingOrder = Arranging::CardPlayingOrder(lastWinnerIndex);
-        std::vector<float> values;
-        std::vector<std::string> texts;
-        std::vector<engine::Handle<RectTransform>> played;
+        Arranging::HandInPlay hand;
         for (int p : cardPlayingOrder) {
             PlayerCards* seat = pool->Seat(p);
             if (!seat) continue;
-            Hand group;
             std::vector<RectTransform*> views;
-            for (int i = 3 * r; i < 3 * r + 3 && i < seat->CardCount(); ++i) {
-                group.push_back(seat->allCards()[static_cast<std::size_t>(i)]);
-                views.push_back(seat->ViewAt(i));
-                played.emplace_back(seat->ViewAt(i));
-            }
+            const Hand group = hand.Take(*seat, kGame, r, views);
             PlayCards(views, p, r);
-            values.push_back(group.size() == 3
-                                 ? Arranging::GetCombinationValue(group[0], group[1], group[2])
-                                 : 0.0f);
-            texts.push_back(group.size() == 3
-                                ? Arranging::GetGroupOfCardPowerName(group[0], group[1], group[2])
-                                : std::string());
             playedThisDeal.push_back({p, r, group});
             co_await engine::WaitSeconds(0.7);
         }
-        const int w = Arranging::GetWinnerIndex(values);
+        const int w = Arranging::GetWinnerIndex(hand.values);
         const int winner = w >= 0 ? cardPlayingOrder[static_cast<std::size_t>(w)] : 0;
         lastWinnerIndex = winner;
         if (NinecardScore* sc = score.get()) sc->UpdatePlayerScore(winner, r);
         if (auto* c = Arranging::ShowWinningComboNameInUi::instance.get(); c && w >= 0) {
-            c->ShowComboName(winner, texts[static_cast<std::size_t>(w)]);
+            c->ShowComboName(winner, hand.texts[static_cast<std::size_t>(w)]);
         }
         if (winner == 0) Arranging::PlayTableClip(&Commons::AudioClipsHolder::mHandWinAudioClip);
         if (onHandWon) onHandWon(r, winner);
         co_await engine::WaitSeconds(0.5);
-        if (Commons::Utilities::EmojiManager* e =
-                Commons::Utilities::EmojiManager::Instance.get()) {
-            e->ShowEmojiForWinningPlayer(winner, 40);
-            e->ShowEmojiForLosingPlayer(Arranging::kSeatCount, winner, 40);
-        }
+        Arranging::ShowHandEmojis(winner);
         co_await engine::WaitSeconds(1);
-        TakeAwayCards(played, winner);
+        TakeAwayCards(hand.played, winner);
         co_await engine::WaitSeconds(r < kHandsPerMatch - 1 ? 1.5 : 0.35);
     }
     ResetForNewRound();

@@ -25,12 +25,16 @@ void PlayTableClip(Commons::AudioClip Commons::AudioClipsHolder::*clip) {
     if (audio && clips) audio->PlayAudioClip(clips->*clip);
 }
 
-void DealCards(engine::Component& owner, PlayerPool& pool,
+bool DealCards(engine::Component& owner, const std::string& who, PlayerPool* pool,
                const std::vector<engine::Handle<RectTransform>>& views, const Hand& cards,
                Game game) {
+    if (!pool || views.size() < 52 || cards.size() < 52) {
+        engine::Log::Error(who + ": no seats or no full deck to deal");
+        return false;
+    }
     const int n = HandSize(game);
     for (int s = 0; s < kSeatCount; ++s) {
-        PlayerCards* seat = pool.Seat(s);
+        PlayerCards* seat = pool->Seat(s);
         if (!seat) continue;
         for (int k = 0; k < n; ++k) {
             const auto at = static_cast<std::size_t>(DealtPosition(s, k, n));
@@ -60,6 +64,23 @@ void DealCards(engine::Component& owner, PlayerPool& pool,
         // Never played: kept, they would pile up under the table, a deck's rest every deal.
         if (RectTransform* v = views[i].get()) engine::SceneObject::Destroy(&v->gameObject());
     }
+    return true;
+}
+
+Hand HandInPlay::Take(const PlayerCards& seat, Game game, int roundCount,
+                      std::vector<RectTransform*>& views) {
+    Hand group;
+    views.clear();
+    const int start = GroupStart(roundCount);
+    for (int i = start; i < start + GroupSize(game, roundCount) && i < seat.CardCount(); ++i) {
+        group.push_back(seat.allCards()[static_cast<std::size_t>(i)]);
+        views.push_back(seat.ViewAt(i));
+        played.emplace_back(seat.ViewAt(i));
+    }
+    const bool three = group.size() >= 3;
+    values.push_back(three ? GetCombinationValue(group[0], group[1], group[2]) : 0.0f);
+    texts.push_back(three ? GetGroupOfCardPowerName(group[0], group[1], group[2]) : std::string());
+    return group;
 }
 
 void LayDownGroup(PlayerCards& seat, const std::vector<RectTransform*>& group, int seatIndex,
@@ -128,6 +149,13 @@ void TakeAwayCards(engine::Component& owner, PlayerCards& winner, int winnerInde
         last->OnComplete(arrived);
     } else {
         arrived();
+    }
+}
+
+void ShowHandEmojis(int winner) {
+    if (EmojiManager* e = EmojiManager::Instance.get()) {
+        e->ShowEmojiForWinningPlayer(winner, 40);
+        e->ShowEmojiForLosingPlayer(kSeatCount, winner, 40);
     }
 }
 

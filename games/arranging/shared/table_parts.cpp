@@ -57,6 +57,13 @@ void Deck::ShuffleDeck() {
     cards = std::move(shuffled);
 }
 
+void Deck::StartDeal(bool logDeckSize, std::function<void()> distribute) {
+    BuildCardDeck();
+    if (logDeckSize) engine::Log::Info(engine::Cat("All cards lenm = ", allCardTransforms.size()));
+    ShuffleDeck();
+    PlayShuffle(std::move(distribute));
+}
+
 void Deck::PlayShuffle(std::function<void()> done) {
     Commons::AudioManager* audio = Commons::AudioManager::Instance.get();
     Commons::AudioClipsHolder* clips = Commons::AudioClipsHolder::Instance.get();

@@ -31,6 +31,8 @@ public:
     void ShuffleDeck();
     // The riffle with its sound, then done.
     void PlayShuffle(std::function<void()> done);
+    // A new deal: a new deck shuffled and riffled, then distribute. Hazari logs the deck's size.
+    void StartDeal(bool logDeckSize, std::function<void()> distribute);
 
 private:
     engine::Handle<engine::AudioSource> _shuffleSound;
