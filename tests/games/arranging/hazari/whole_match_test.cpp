@@ -90,32 +90,31 @@ protected:
     int _deals = 0;
 };
 
-TEST_F(HazariFlow, WholeGamesEndAt1000WithSoundRecords) {
-    for (std::uint64_t seed : {1u, 5u}) {
-        Restart();
-        _watched = nullptr;
-        _deals = 0;
-        MatchCount() = 0;
-        ASSERT_TRUE(PlayGame(seed)) << "seed " << seed;
-        HazariScore* score = HazariScore::instance.get();
-        ASSERT_NE(score, nullptr);
-        EXPECT_TRUE(score->isGameOver);
-        EXPECT_TRUE(IsGameOver(score->playerScore));
-        EXPECT_EQ(std::accumulate(score->playerScore.begin(), score->playerScore.end(), 0),
-                  kPointsPerDeal * _deals);
-        const std::vector<std::string> results = MatchResults();
-        ASSERT_EQ(results.size(), 1u);
-        EXPECT_NE(results[0].find("game=Hazari match=1 winner=seat"), std::string::npos);
-        EXPECT_TRUE(score->scoreboardUiManager->isGameOverShown());
-        EXPECT_EQ(engine::Log::ErrorCount(), 0);
-        // Played on the table: cards tapped and dragged, the controls and the scoreboard pressed.
-        for (const char* press :
-             {"autoplay: press Card_", "autoplay: drag Card_", "autoplay: press GroupButton",
-              "autoplay: press PlayButton", "autoplay: press NextDealButton"}) {
-            EXPECT_TRUE(Logged(press)) << press;
-        }
+// One seed a test, so that each stays short under the sanitizers.
+class HazariWholeGame : public HazariFlow, public testing::WithParamInterface<std::uint64_t> {};
+
+TEST_P(HazariWholeGame, EndsAt1000WithSoundRecords) {
+    ASSERT_TRUE(PlayGame(GetParam()));
+    HazariScore* score = HazariScore::instance.get();
+    ASSERT_NE(score, nullptr);
+    EXPECT_TRUE(score->isGameOver);
+    EXPECT_TRUE(IsGameOver(score->playerScore));
+    EXPECT_EQ(std::accumulate(score->playerScore.begin(), score->playerScore.end(), 0),
+              kPointsPerDeal * _deals);
+    const std::vector<std::string> results = MatchResults();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_NE(results[0].find("game=Hazari match=1 winner=seat"), std::string::npos);
+    EXPECT_TRUE(score->scoreboardUiManager->isGameOverShown());
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+    // Played on the table: cards tapped and dragged, the controls and the scoreboard pressed.
+    for (const char* press :
+         {"autoplay: press Card_", "autoplay: drag Card_", "autoplay: press GroupButton",
+          "autoplay: press PlayButton", "autoplay: press NextDealButton"}) {
+        EXPECT_TRUE(Logged(press)) << press;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, HazariWholeGame, testing::Values(1u, 5u));
 
 TEST_F(HazariFlow, TenDealsLeaveNothingBehind) {
     // Counted each time arranging opens: after ten deals, over a game's end and play again, the
