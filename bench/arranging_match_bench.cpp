@@ -114,7 +114,7 @@ void BM_HazariLongSession(benchmark::State& state) {
             }
             return deals->before + deals->seen;
         },
-        200);
+        600);
 }
 BENCHMARK(BM_HazariLongSession)->Unit(benchmark::kSecond)->Iterations(1);
 
