@@ -1,0 +1,1 @@
+#include "games/trick/hearts/hearts_scene.h"
