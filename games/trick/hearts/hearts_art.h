@@ -11,8 +11,8 @@ namespace Hearts {
 engine::SpritePtr HeartsLogo();
 
 struct HeartsArt {
-    engine::SpritePtr slot;      // a card-sized dashed-looking outline on a faint fill
-    engine::SpritePtr slotMark;  // a gold rim around a card in its slot
+    engine::SpritePtr slot;          // a card-sized dashed-looking outline on a faint fill
+    engine::SpritePtr slotMark;      // a gold rim around a card in its slot
     engine::SpritePtr counter;       // a dark rounded plate for a counter's icon and number
     engine::SpritePtr lightCounter;  // the same, cream, for the black spade
     static const HeartsArt& Get();

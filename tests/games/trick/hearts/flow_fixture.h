@@ -36,6 +36,7 @@ protected:
         // Each table starts its match: from the chosen totals when there are some.
         GameManager::onTableStart = [this](GameManager& g) {
             if (startTotals) g._gamePlayerScores = *startTotals;
+            if (atTableStart) atTableStart(g);
             totals = g._gamePlayerScores;
             tricksThisRound = 0;
         };
@@ -103,6 +104,10 @@ protected:
         EXPECT_EQ(trick.size(), 4u);
         EXPECT_EQ(winner, g.handSequence[static_cast<std::size_t>(GetWinnerIndex(trick))]);
         EXPECT_EQ(points, PointsOf(trick));
+        for (const HeartsCard& c : trick) {
+            if (c.cardType() == CardType::Heart) ++heartsTaken[static_cast<std::size_t>(winner)];
+            if (c.IsQueenOfSpades()) queenTaker = winner;
+        }
         std::set<std::string> seen;
         std::size_t count = 0;
         auto add = [&](const Hand& cards) {
@@ -128,6 +133,10 @@ protected:
         ++rounds;
         EXPECT_EQ(tricksThisRound, kCardsPerSeat) << "round " << g._roundCount;
         tricksThisRound = 0;
+        lastHeartsTaken = heartsTaken;
+        lastQueenTaker = queenTaker;
+        heartsTaken = {};
+        queenTaker = -1;
         int sum = 0;
         for (int t : taken) sum += t;
         EXPECT_EQ(sum, kRoundPoints);
@@ -164,6 +173,11 @@ protected:
 
     // The totals a match starts from (none: zero), so a test can play a match's last rounds.
     std::optional<SeatPoints> startTotals;
+    // Runs as each table starts, after the totals are set.
+    std::function<void(GameManager&)> atTableStart;
+    // Hearts taken by each seat and the queen's taker, in the round so far and in the last one.
+    SeatPoints heartsTaken{}, lastHeartsTaken{};
+    int queenTaker = -1, lastQueenTaker = -1;
     int plays = 0, tricks = 0, tricksThisRound = 0, rounds = 0, passes = 0, moons = 0,
         firstLeads = 0;
     std::vector<int> directions;
