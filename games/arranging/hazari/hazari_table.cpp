@@ -4,14 +4,18 @@
 
 #include "card_kit/card_art.h"
 #include "games/arranging/shared/arranging_art.h"
+#include "games/arranging/shared/arranging_table.h"
 #include "shell/art/result_art.h"
 #include "shell/art/ui_art.h"
+#include "shell/table/table_groups.h"
+#include "shell/table/table_palette.h"
 #include "shell/ui/popup_widgets.h"
 #include "shell/ui/widgets.h"
 
 namespace Hazari {
 namespace {
 
+using Commons::TablePalette::kGold;
 using Commons::Widgets::AddImage;
 using Commons::Widgets::AddText;
 using Commons::Widgets::Child;
@@ -21,12 +25,7 @@ using engine::SceneObject;
 using engine::Text;
 using engine::Vec2;
 
-const Color kGold{1.0f, 0.84f, 0.32f, 1};
-
-Text* Label(SceneObject* parent, const std::string& name, const std::string& text, Vec2 pos,
-            Vec2 size, float fontSize, Color color) {
-    return Arranging::TableLabel(parent, name, text, pos, size, fontSize, color);
-}
+const Commons::TableKit::LabelMaker& Label = Arranging::TableLabel;
 
 void BuildScoreboard(HazariTableView& v) {
     const Commons::UiArt& ui = Commons::UiArt::Get();
@@ -37,10 +36,7 @@ void BuildScoreboard(HazariTableView& v) {
 
     SceneObject* dark = Stretched("DarkOverlay", host);
     AddImage(dark, ui.whitePixel, false, true)->color = Color{0, 0, 0, 1};
-    auto* darkCg = dark->AddComponent<engine::CanvasGroup>();
-    darkCg->alpha = 0;
-    dark->SetActive(false);
-    board->mDarkOverlayCg = darkCg;
+    board->mDarkOverlayCg = Commons::TableKit::HiddenGroup(dark);
 
     SceneObject* panel = Child("Panel", host, {0, 0}, {860, 760});
     AddImage(panel, result.boardPanel, true, true);

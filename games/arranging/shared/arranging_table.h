@@ -19,6 +19,7 @@
 #include "games/arranging/shared/table_parts.h"
 #include "games/arranging/shared/user_inputs.h"
 #include "shell/overlay/player_profile.h"
+#include "shell/table/table_labels.h"
 
 namespace Arranging {
 
@@ -66,9 +67,7 @@ inline constexpr float kPlayedCardScale = 0.8f;
 
 ArrangingTableView BuildArrangingTable(engine::SceneObject* root, Game game);
 
-// A bold outlined line of text that shrinks to fit its box, as the table's labels are.
-engine::Text* TableLabel(engine::SceneObject* parent, const std::string& name,
-                         const std::string& text, engine::Vec2 pos, engine::Vec2 size,
-                         float fontSize, engine::Color color);
+// The table's labels: bold, outlined, shrinking to fit their boxes.
+inline constexpr Commons::TableKit::LabelMaker TableLabel{14, 3, engine::Color{0, 0, 0, 0.7f}};
 
 }  // namespace Arranging
