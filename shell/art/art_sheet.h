@@ -10,7 +10,7 @@ namespace Commons {
 struct ArtSheet {
     engine::TexturePtr t;
     engine::paint::Painter p;
-    ArtSheet(int w, int h, const std::string& name)
+    explicit ArtSheet(int w, int h, const std::string& name)
         : t(engine::paint::NewTexture(w, h, name)), p(*t) {}
 };
 

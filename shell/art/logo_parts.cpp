@@ -1,6 +1,7 @@
 #include "shell/art/logo_parts.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "shell/art/art_sheet.h"
 
@@ -15,6 +16,23 @@ void DrawBadge(paint::Painter& p, Color light, Color dark) {
     constexpr float kS = static_cast<float>(kLogoSize);
     p.Fill(paint::RoundRect({4, 4, kS - 8.0f, kS - 8.0f}, 36),
            paint::Paint::Radial({128, 110}, 170, light, dark));
+}
+
+LogoCard& LogoCard::Picture(engine::SpritePtr sprite, float size, std::optional<Vec2> at,
+                            Color tint) {
+    picture = std::move(sprite);
+    pictureSize = size;
+    pictureAt = at;
+    pictureTint = tint;
+    return *this;
+}
+
+LogoCard& LogoCard::Corner(std::string rank, std::optional<Vec2> at, Rect box, int glyph) {
+    corner = std::move(rank);
+    cornerAt = at;
+    cornerBox = box;
+    glyphSize = glyph;
+    return *this;
 }
 
 void DrawCard(paint::Painter& p, const LogoCard& card) {

@@ -22,9 +22,9 @@ void DrawBadge(engine::paint::Painter& p, engine::Color light, engine::Color dar
 struct LogoCard {
     engine::Vec2 centre;
     engine::Vec2 half;  // half its width and height
-    float radius = 10;
-    float angle = 0;
-    engine::Color ink = engine::Color::Black();
+    float angle;
+    engine::Color ink;
+    float radius;
     // A picture (a suit symbol, a king), pictureSize pixels wide. At pictureAt, a point of the
     // unturned card that turns with it, or else at the centre.
     engine::SpritePtr picture;
@@ -34,9 +34,18 @@ struct LogoCard {
     // The rank in its ink, fitted to cornerBox of a glyph of glyphSize pixels square. The glyph
     // stands at cornerAt from the card's top-left, turning with it, or else at the centre.
     std::string corner;
+    std::optional<engine::Vec2> cornerAt;
+    engine::Rect cornerBox;
     int glyphSize = 40;
-    engine::Rect cornerBox{2, 2, 36, 36};
-    std::optional<engine::Vec2> cornerAt = engine::Vec2{16, 20};
+
+    LogoCard(engine::Vec2 centre_, engine::Vec2 half_, float angle_, engine::Color ink_,
+             float radius_ = 10)
+        : centre(centre_), half(half_), angle(angle_), ink(ink_), radius(radius_) {}
+    LogoCard& Picture(engine::SpritePtr sprite, float size,
+                      std::optional<engine::Vec2> at = std::nullopt,
+                      engine::Color tint = engine::Color::White());
+    LogoCard& Corner(std::string rank, std::optional<engine::Vec2> at = engine::Vec2{16, 20},
+                     engine::Rect box = {2, 2, 36, 36}, int glyph = 40);
 };
 void DrawCard(engine::paint::Painter& p, const LogoCard& card);
 

@@ -7,12 +7,12 @@
 namespace Commons::TablePalette {
 
 // Figures that count: chips, points, titles.
-inline constexpr engine::Color kGold{1.0f, 0.84f, 0.32f, 1};
+inline constexpr auto kGold = engine::Color(1.0f, 0.84f, 0.32f, 1);
 // Text on the cream panels.
-inline constexpr engine::Color kInk{0.29f, 0.20f, 0.13f, 1};
+inline constexpr auto kInk = engine::Color(0.29f, 0.20f, 0.13f, 1);
 // Light text on the dark plates.
-inline constexpr engine::Color kCream{1.0f, 0.98f, 0.93f, 1};
+inline constexpr auto kCream = engine::Color(1.0f, 0.98f, 0.93f, 1);
 // The edge round a label that stands on the felt.
-inline constexpr engine::Color kOutline{0, 0, 0, 0.6f};
+inline constexpr auto kOutline = engine::Color(0, 0, 0, 0.6f);
 
 }  // namespace Commons::TablePalette

@@ -7,25 +7,14 @@
 #include "games/arranging/shared/arranging_table.h"
 #include "shell/art/result_art.h"
 #include "shell/art/ui_art.h"
-#include "shell/table/table_groups.h"
-#include "shell/table/table_palette.h"
-#include "shell/ui/popup_widgets.h"
-#include "shell/ui/widgets.h"
+#include "shell/table/table_kit.h"
 
 namespace Hazari {
 namespace {
 
-using Commons::TablePalette::kGold;
-using Commons::Widgets::AddImage;
-using Commons::Widgets::AddText;
-using Commons::Widgets::Child;
-using Commons::Widgets::Stretched;
-using engine::Color;
-using engine::SceneObject;
-using engine::Text;
-using engine::Vec2;
+using namespace Commons::TableKit;
 
-const Commons::TableKit::LabelMaker& Label = Arranging::TableLabel;
+const LabelMaker& Label = Arranging::TableLabel;
 
 void BuildScoreboard(HazariTableView& v) {
     const Commons::UiArt& ui = Commons::UiArt::Get();
@@ -36,7 +25,7 @@ void BuildScoreboard(HazariTableView& v) {
 
     SceneObject* dark = Stretched("DarkOverlay", host);
     AddImage(dark, ui.whitePixel, false, true)->color = Color{0, 0, 0, 1};
-    board->mDarkOverlayCg = Commons::TableKit::HiddenGroup(dark);
+    board->mDarkOverlayCg = HiddenGroup(dark);
 
     SceneObject* panel = Child("Panel", host, {0, 0}, {860, 760});
     AddImage(panel, result.boardPanel, true, true);

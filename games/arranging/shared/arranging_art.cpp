@@ -3,25 +3,17 @@
 #include <string>
 
 #include "card_kit/card_art.h"
-#include "engine/paint.h"
-#include "shell/art/logo_parts.h"
+#include "shell/art/art_kit.h"
 #include "shell/art/ui_art.h"
 
 namespace Arranging {
 namespace {
 
-using engine::Color;
-using engine::Rect;
-using engine::Vec2;
-namespace paint = engine::paint;
-using paint::Hex;
-using paint::Paint;
-using paint::Vertical;
+using namespace Commons::ArtKit;
 
 // Three fanned cards over a round badge, the game's word under them.
 engine::SpritePtr Logo(const std::string& name, const std::string& word, Color top, Color bottom,
                        const char* ranks[3], bool redMiddle) {
-    namespace logo = Commons::LogoParts;
     engine::TexturePtr t = paint::NewTexture(logo::kLogoSize, logo::kLogoSize, name);
     paint::Painter p(*t);
     logo::DrawBadge(p, top, bottom);
@@ -29,19 +21,13 @@ engine::SpritePtr Logo(const std::string& name, const std::string& word, Color t
     const float angles[3] = {-18, 0, 18};
     const Vec2 centres[3] = {{84, 112}, {128, 100}, {172, 112}};
     for (int k = 0; k < 3; ++k) {
-        logo::LogoCard face;
-        face.centre = centres[k];
-        face.half = {44, 62};
-        face.radius = 9;
-        face.angle = angles[k];
-        face.ink = (k == 1) == redMiddle ? Hex(0xd2232a) : Hex(0x1d1d24);
+        const Vec2 c = centres[k];
+        const Color ink = (k == 1) == redMiddle ? Hex(0xd2232a) : Hex(0x1d1d24);
         // The suit in the rank's ink.
-        face.picture = art.suitSymbols[static_cast<std::size_t>(k == 1 ? 1 : 0)];
-        face.pictureSize = 40;
-        face.pictureAt = Vec2{face.centre.x, face.centre.y + 12};
-        face.pictureTint = face.ink;
-        face.corner = ranks[k];
-        logo::DrawCard(p, face);
+        logo::DrawCard(p, logo::LogoCard(c, {44, 62}, angles[k], ink, 9)
+                              .Picture(art.suitSymbols[static_cast<std::size_t>(k == 1 ? 1 : 0)],
+                                       40, Vec2{c.x, c.y + 12}, ink)
+                              .Corner(ranks[k]));
     }
     logo::DrawWord(p, {28, 182, 200, 58}, 26, 0.45f, word, {40, 186, 176, 50});
     return paint::ToSprite(name, t);

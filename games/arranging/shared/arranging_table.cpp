@@ -8,24 +8,13 @@
 #include "shell/art/ui_art.h"
 #include "shell/overlay/emoji_manager.h"
 #include "shell/table/profile_widgets.h"
-#include "shell/table/table_backdrop.h"
-#include "shell/table/table_palette.h"
+#include "shell/table/table_kit.h"
 #include "shell/table/table_widgets.h"
-#include "shell/ui/popup_widgets.h"
-#include "shell/ui/widgets.h"
 
 namespace Arranging {
 namespace {
 
-using Commons::TablePalette::kGold;
-using Commons::Widgets::AddImage;
-using Commons::Widgets::AddText;
-using Commons::Widgets::Child;
-using Commons::Widgets::Stretched;
-using engine::CanvasGroup;
-using engine::SceneObject;
-using engine::Text;
-using engine::Vec2;
+using namespace Commons::TableKit;
 
 constexpr float kRowY = -385;
 constexpr float kRaise = 42;
@@ -68,7 +57,7 @@ ArrangingTableView BuildArrangingTable(SceneObject* root, Game game) {
     const Commons::CardArt& cards = Commons::CardArt::Get();
     const int n = HandSize(game);
 
-    SceneObject* table = Commons::TableKit::BuildTableBackdrop(root, engine::kLandscapeCanvas);
+    SceneObject* table = BuildTableBackdrop(root, engine::kLandscapeCanvas);
     v.table = table;
     // A faint ring marks where the groups are laid down.
     AddImage(Child("BoardRing", table, {0, 70}, {760, 500}), ui.ring)->color =

@@ -6,18 +6,12 @@
 
 #include "card_kit/card_art.h"
 #include "engine/art_cache.h"
-#include "engine/paint.h"
-#include "shell/art/logo_parts.h"
+#include "shell/art/art_kit.h"
 
 namespace Blackjack {
 namespace {
 
-using engine::Color;
-using engine::Rect;
-using engine::Vec2;
-namespace paint = engine::paint;
-using paint::Hex;
-using paint::Paint;
+using namespace Commons::ArtKit;
 
 engine::SpritePtr DrawChip() {
     constexpr int kS = 160;
@@ -57,7 +51,6 @@ engine::SpritePtr DrawBanner() {
 }
 
 engine::SpritePtr DrawLogo() {
-    namespace logo = Commons::LogoParts;
     auto t = paint::NewTexture(logo::kLogoSize, logo::kLogoSize, "BlackjackLogo");
     paint::Painter p(*t);
     logo::DrawBadge(p, Hex(0x1f8a52), Hex(0x0b3f24));
@@ -65,15 +58,9 @@ engine::SpritePtr DrawLogo() {
     // An ace and a king fanned: the natural, the hand the game is named after.
     auto card = [&](float angle, Vec2 c, const engine::SpritePtr& picture, float pictureSize,
                     const std::string& corner, Color ink) {
-        logo::LogoCard face;
-        face.centre = c;
-        face.half = {52, 74};
-        face.angle = angle;
-        face.ink = ink;
-        face.picture = picture;
-        face.pictureSize = pictureSize;
-        face.corner = corner;
-        logo::DrawCard(p, face);
+        logo::DrawCard(
+            p,
+            logo::LogoCard(c, {52, 74}, angle, ink).Picture(picture, pictureSize).Corner(corner));
     };
     card(-12, {98, 110}, art.suitSymbols[0], 56, "A", Hex(0x1d1d24));
     card(12, {158, 106}, art.kings[1], 86, "K", Hex(0xd2232a));

@@ -16,32 +16,14 @@
 #include "games/betting/blackjack/split_manager.h"
 #include "shell/art/table_art.h"
 #include "shell/art/ui_art.h"
-#include "shell/table/table_backdrop.h"
-#include "shell/table/table_groups.h"
-#include "shell/table/table_labels.h"
-#include "shell/table/table_palette.h"
-#include "shell/ui/popup_widgets.h"
-#include "shell/ui/widgets.h"
+#include "shell/table/table_kit.h"
 
 namespace Blackjack {
 namespace {
 
-using Commons::AddPillButton;
-using Commons::TableKit::HiddenGroup;
-using Commons::TableKit::Outline;
-using Commons::TablePalette::kGold;
-using Commons::TablePalette::kInk;
-using Commons::Widgets::AddImage;
-using Commons::Widgets::AddText;
-using Commons::Widgets::Child;
-using Commons::Widgets::Stretched;
-using engine::CanvasGroup;
-using engine::Color;
-using engine::SceneObject;
-using engine::Text;
-using engine::Vec2;
+using namespace Commons::TableKit;
 
-const Commons::TableKit::LabelMaker Label{16};
+const LabelMaker Label{16};
 
 // Places on the 1080 x 1920 portrait table; the top 150 units are the navigation bar's.
 const Vec2 kDeckPos{360, 650};
@@ -102,7 +84,7 @@ TableView BuildTableView(SceneObject* root) {
     const Commons::CardArt& cards = Commons::CardArt::Get();
     const BlackjackArt& art = BlackjackArt::Get();
 
-    SceneObject* table = Commons::TableKit::BuildTableBackdrop(root, engine::kPortraitCanvas);
+    SceneObject* table = BuildTableBackdrop(root, engine::kPortraitCanvas);
     // The table's printed rules, as on a casino cloth.
     Label(table, "Rules", "BLACKJACK PAYS 3 TO 2 - DEALER STANDS ON 17", {0, 212}, {960, 50}, 36,
           Color{1, 0.9f, 0.6f, 0.35f});

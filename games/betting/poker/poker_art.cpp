@@ -3,20 +3,12 @@
 #include <string>
 
 #include "card_kit/card_art.h"
-#include "engine/paint.h"
-#include "shell/art/art_sheet.h"
-#include "shell/art/logo_parts.h"
+#include "shell/art/art_kit.h"
 
 namespace Poker {
 namespace {
 
-using engine::Color;
-using engine::Rect;
-using engine::Vec2;
-namespace paint = engine::paint;
-using paint::Hex;
-using paint::Paint;
-
+using namespace Commons::ArtKit;
 using Tex = Commons::ArtSheet;
 
 // A round token with a rim and a letter.
@@ -67,23 +59,15 @@ engine::SpritePtr Slot() {
 }
 
 engine::SpritePtr Logo() {
-    namespace logo = Commons::LogoParts;
     Tex x(logo::kLogoSize, logo::kLogoSize, "PokerLogo");
     logo::DrawBadge(x.p, Hex(0x2a7bd1), Hex(0x0b2a55));
     const Commons::CardArt& art = Commons::CardArt::Get();
     // Two aces fanned over a stack of chips: the hand everyone hopes for.
     auto card = [&](float angle, Vec2 c, int suit, Color ink) {
-        logo::LogoCard face;
-        face.centre = c;
-        face.half = {50, 70};
-        face.angle = angle;
-        face.ink = ink;
-        face.picture = art.suitSymbols[static_cast<std::size_t>(suit)];
-        face.pictureSize = 52;
-        face.pictureAt = Vec2{c.x, c.y + 8};
-        face.corner = "A";
-        face.cornerAt = Vec2{18, 22};
-        logo::DrawCard(x.p, face);
+        logo::DrawCard(x.p, logo::LogoCard(c, {50, 70}, angle, ink)
+                                .Picture(art.suitSymbols[static_cast<std::size_t>(suit)], 52,
+                                         Vec2{c.x, c.y + 8})
+                                .Corner("A", Vec2{18, 22}));
     };
     card(-13, {98, 104}, 0, Hex(0x1d1d24));
     card(11, {158, 100}, 1, Hex(0xd2232a));

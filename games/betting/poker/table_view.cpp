@@ -9,41 +9,18 @@
 #include "shell/art/table_art.h"
 #include "shell/art/ui_art.h"
 #include "shell/table/profile_widgets.h"
-#include "shell/table/table_backdrop.h"
-#include "shell/table/table_groups.h"
-#include "shell/table/table_labels.h"
-#include "shell/table/table_palette.h"
-#include "shell/table/table_plates.h"
+#include "shell/table/table_kit.h"
 #include "shell/table/table_widgets.h"
-#include "shell/ui/popup_widgets.h"
-#include "shell/ui/widgets.h"
 
 namespace Poker {
 namespace {
 
-using Commons::AddPillButton;
-using Commons::TableKit::HiddenGroup;
-using Commons::TableKit::Outline;
-using Commons::TableKit::Plate;
-using Commons::TableKit::TextPlate;
-using Commons::TablePalette::kCream;
-using Commons::TablePalette::kGold;
-using Commons::TablePalette::kInk;
-using Commons::Widgets::AddImage;
-using Commons::Widgets::AddText;
-using Commons::Widgets::Child;
-using Commons::Widgets::Stretched;
-using engine::CanvasGroup;
-using engine::Color;
-using engine::Image;
-using engine::SceneObject;
-using engine::Text;
-using engine::Vec2;
+using namespace Commons::TableKit;
 using engine::Vec3;
 
-const Commons::TableKit::LabelMaker Label;
+const LabelMaker Label;
 // A dark pill with a line of text.
-const Commons::TableKit::PlateStyle kPill{{24, 12}, Label, nullptr, Color{1, 1, 1, 0.92f}};
+const PlateStyle kPill{{24, 12}, Label, nullptr, Color{1, 1, 1, 0.92f}};
 
 // Seat places on the 1080 x 1920 table; the turn passes from seat p to seat p - 1, so seat 4
 // sits left of the human and the turn runs clockwise round the felt.
@@ -252,7 +229,7 @@ TableView BuildTableView(SceneObject* root) {
     const Commons::CardArt& cards = Commons::CardArt::Get();
     const Commons::TableArt& tableArt = Commons::TableArt::Get();
 
-    SceneObject* table = Commons::TableKit::BuildTableBackdrop(root, engine::kPortraitCanvas);
+    SceneObject* table = BuildTableBackdrop(root, engine::kPortraitCanvas);
     v.table = table;
     // The rail round the playing area.
     AddImage(Child("Rail", table, {0, 200}, {980, 1240}), ui.ring)->color = Color{1, 1, 1, 0.07f};

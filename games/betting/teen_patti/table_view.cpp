@@ -10,41 +10,19 @@
 #include "shell/art/ui_art.h"
 #include "shell/overlay/emoji_manager.h"
 #include "shell/table/profile_widgets.h"
-#include "shell/table/table_backdrop.h"
-#include "shell/table/table_groups.h"
-#include "shell/table/table_labels.h"
-#include "shell/table/table_palette.h"
-#include "shell/table/table_plates.h"
+#include "shell/table/table_kit.h"
 #include "shell/table/table_widgets.h"
-#include "shell/ui/popup_widgets.h"
-#include "shell/ui/widgets.h"
 
 namespace TeenPatti {
 namespace {
 
-using Commons::AddPillButton;
-using Commons::TableKit::HiddenGroup;
-using Commons::TableKit::Outline;
-using Commons::TableKit::Plate;
-using Commons::TableKit::TextPlate;
-using Commons::TablePalette::kGold;
-using Commons::TablePalette::kInk;
-using Commons::Widgets::AddImage;
-using Commons::Widgets::AddText;
-using Commons::Widgets::Child;
-using Commons::Widgets::Stretched;
-using engine::CanvasGroup;
-using engine::Color;
-using engine::Image;
-using engine::SceneObject;
-using engine::Text;
-using engine::Vec2;
+using namespace Commons::TableKit;
 
-const Commons::TableKit::LabelMaker Label{16};
+const LabelMaker Label{16};
 // The edge of the labels over the seats' cards.
 const Color kEdge{0, 0, 0, 0.65f};
 // A dark rounded tag with a line of text.
-const Commons::TableKit::PlateStyle kTag{{24, 10}, Label};
+const PlateStyle kTag{{24, 10}, Label};
 
 constexpr float kBotSeatScale = 0.72f;
 constexpr float kHumanSeatScale = 0.8f;
@@ -197,7 +175,7 @@ TableView BuildTableView(SceneObject* root) {
     const Commons::CardArt& cardArt = Commons::CardArt::Get();
     const TeenPattiArt& art = TeenPattiArt::Get();
 
-    SceneObject* table = Commons::TableKit::BuildTableBackdrop(root, engine::kPortraitCanvas);
+    SceneObject* table = BuildTableBackdrop(root, engine::kPortraitCanvas);
     v.table = table;
     AddImage(Child("Ring", table, {0, 170}, {760, 760}), ui.ring)->color = Color{1, 1, 1, 0.06f};
 

@@ -4,20 +4,12 @@
 #include <string>
 
 #include "card_kit/card_art.h"
-#include "engine/paint.h"
-#include "shell/art/art_sheet.h"
-#include "shell/art/logo_parts.h"
+#include "shell/art/art_kit.h"
 
 namespace TeenPatti {
 namespace {
 
-using engine::Color;
-using engine::Rect;
-using engine::Vec2;
-namespace paint = engine::paint;
-using paint::Hex;
-using paint::Paint;
-
+using namespace Commons::ArtKit;
 using Tex = Commons::ArtSheet;
 
 // A casino chip: a coloured disc with white edge marks and a light centre.
@@ -56,7 +48,6 @@ engine::SpritePtr PotPlate() {
 }
 
 engine::SpritePtr Logo() {
-    namespace logo = Commons::LogoParts;
     Tex x(logo::kLogoSize, logo::kLogoSize, "TeenPattiLogo");
     logo::DrawBadge(x.p, Hex(0x8a1f3a), Hex(0x3a0b1a));
     // Three aces fanned: the best hand of the game, a trail. Each shows its corner; the front
@@ -76,17 +67,9 @@ engine::SpritePtr Logo() {
         paint::StampTexture(*x.t, *sprite->texture, how);
     };
     for (int i = 0; i < 3; ++i) {
-        logo::LogoCard face;
-        face.centre = {66.0f + 62.0f * static_cast<float>(i), 106.0f - (i == 1 ? 10.0f : 0.0f)};
-        face.half = {46, 64};
-        face.radius = 9;
-        face.angle = angles[i];
-        face.ink = inks[i];
-        face.corner = "A";
-        face.cornerBox = {4, 2, 32, 36};
-        face.cornerAt = Vec2{18, 20};
-        logo::DrawCard(x.p, face);
-        const Vec2 c = face.centre;
+        const Vec2 c{66.0f + 62.0f * static_cast<float>(i), 106.0f - (i == 1 ? 10.0f : 0.0f)};
+        logo::DrawCard(x.p, logo::LogoCard(c, {46, 64}, angles[i], inks[i], 9)
+                                .Corner("A", Vec2{18, 20}, {4, 2, 32, 36}));
         const Rect r{c.x - 46, c.y - 64, 92, 128};
         const auto& symbol = art.suitSymbols[static_cast<std::size_t>(suits[i])];
         stamp(symbol, {r.x + 18, r.y + 48}, 20, angles[i], c);

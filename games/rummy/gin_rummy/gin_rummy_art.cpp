@@ -3,41 +3,24 @@
 #include <string>
 
 #include "card_kit/card_art.h"
-#include "engine/paint.h"
-#include "shell/art/art_sheet.h"
-#include "shell/art/logo_parts.h"
+#include "shell/art/art_kit.h"
 
 namespace GinRummy {
 namespace {
 
-using engine::Color;
-using engine::Rect;
-using engine::Vec2;
-namespace paint = engine::paint;
-using paint::Hex;
-using paint::Paint;
-using paint::Shape;
-using paint::Vertical;
-
+using namespace Commons::ArtKit;
 using Tex = Commons::ArtSheet;
 
 engine::SpritePtr Logo() {
-    namespace logo = Commons::LogoParts;
     Tex x(logo::kLogoSize, logo::kLogoSize, "GinRummyLogo");
     logo::DrawBadge(x.p, Hex(0x2a6fb0), Hex(0x0d2c52));
     const Commons::CardArt& art = Commons::CardArt::Get();
     // Three sevens of a set fanned out: what a meld looks like.
     auto card = [&](float angle, Vec2 c, int suit, Color ink) {
-        logo::LogoCard face;
-        face.centre = c;
-        face.half = {46, 66};
-        face.angle = angle;
-        face.ink = ink;
-        face.picture = art.suitSymbols[static_cast<std::size_t>(suit)];
-        face.pictureSize = 48;
-        face.pictureAt = Vec2{c.x, c.y + 8};
-        face.corner = "7";
-        logo::DrawCard(x.p, face);
+        logo::DrawCard(x.p, logo::LogoCard(c, {46, 66}, angle, ink)
+                                .Picture(art.suitSymbols[static_cast<std::size_t>(suit)], 48,
+                                         Vec2{c.x, c.y + 8})
+                                .Corner("7"));
     };
     card(-18, {84, 112}, 0, Hex(0x1d1d24));
     card(0, {128, 100}, 1, Hex(0xd2232a));

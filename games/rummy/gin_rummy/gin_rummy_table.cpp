@@ -5,8 +5,6 @@
 #include "card_kit/card_art.h"
 #include "card_kit/card_template.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/graphic.h"
 #include "games/rummy/gin_rummy/ai.h"
 #include "games/rummy/gin_rummy/board_cards_manager.h"
 #include "games/rummy/gin_rummy/game_manager.h"
@@ -22,33 +20,15 @@
 #include "shell/overlay/emoji_manager.h"
 #include "shell/overlay/game_over_panels.h"
 #include "shell/table/profile_widgets.h"
-#include "shell/table/table_backdrop.h"
-#include "shell/table/table_buttons.h"
-#include "shell/table/table_groups.h"
-#include "shell/table/table_labels.h"
-#include "shell/table/table_palette.h"
+#include "shell/table/table_kit.h"
 #include "shell/table/table_widgets.h"
-#include "shell/ui/popup_widgets.h"
-#include "shell/ui/widgets.h"
 
 namespace GinRummy {
 namespace {
 
-using Commons::TableKit::AddFadingPillButton;
-using Commons::TableKit::HiddenGroup;
-using Commons::TableKit::Outline;
-using Commons::TablePalette::kGold;
-using Commons::Widgets::AddImage;
-using Commons::Widgets::Child;
-using Commons::Widgets::Stretched;
-using engine::CanvasGroup;
-using engine::Color;
-using engine::Image;
-using engine::SceneObject;
-using engine::Text;
-using engine::Vec2;
+using namespace Commons::TableKit;
 
-const Commons::TableKit::LabelMaker Label;
+const LabelMaker Label;
 const Color kBadge{0.08f, 0.1f, 0.14f, 0.82f};
 
 // Places on the 1080 x 1920 portrait table, from its centre.
@@ -87,7 +67,7 @@ GinRummyTable BuildGinRummyTable(SceneObject* root) {
     const Commons::CardArt& cards = Commons::CardArt::Get();
     const GinRummyArt& art = GinRummyArt::Get();
 
-    SceneObject* table = Commons::TableKit::BuildTableBackdrop(root, engine::kPortraitCanvas);
+    SceneObject* table = BuildTableBackdrop(root, engine::kPortraitCanvas);
 
     SceneObject* managers = Child("Managers", table, {0, 0}, {0, 0});
     auto* game = managers->AddComponent<GameManager>();

@@ -3,21 +3,12 @@
 #include <string>
 
 #include "card_kit/card_art.h"
-#include "engine/paint.h"
-#include "shell/art/art_sheet.h"
-#include "shell/art/logo_parts.h"
+#include "shell/art/art_kit.h"
 
 namespace IndianRummy {
 namespace {
 
-using engine::Color;
-using engine::Rect;
-using engine::Vec2;
-namespace paint = engine::paint;
-using paint::Grow;
-using paint::Hex;
-using paint::Vertical;
-
+using namespace Commons::ArtKit;
 using Tex = Commons::ArtSheet;
 
 constexpr int kCardW = 150, kCardH = 210;
@@ -56,21 +47,13 @@ engine::SpritePtr JokerSign() {
 
 // Three cards of a run fanned over a felt square, the joker on top.
 engine::SpritePtr Logo() {
-    namespace logo = Commons::LogoParts;
     Tex x(logo::kLogoSize, logo::kLogoSize, "IndianRummyLogo");
     logo::DrawBadge(x.p, Hex(0x2a6fb0), Hex(0x0e2f57));
     auto card = [&](float angle, Vec2 c, const std::string& rank, Color ink) {
-        logo::LogoCard face;
-        face.centre = c;
-        face.half = {46, 66};
-        face.angle = angle;
-        face.ink = ink;
         // The rank stands large in the middle of the card.
-        face.corner = rank;
-        face.glyphSize = 60;
-        face.cornerBox = {4, 4, 52, 52};
-        face.cornerAt = std::nullopt;
-        logo::DrawCard(x.p, face);
+        logo::DrawCard(
+            x.p,
+            logo::LogoCard(c, {46, 66}, angle, ink).Corner(rank, std::nullopt, {4, 4, 52, 52}, 60));
     };
     card(-18, {82, 112}, "7", Hex(0xd2232a));
     card(0, {128, 100}, "8", Hex(0xd2232a));

@@ -5,8 +5,6 @@
 #include "card_kit/card_art.h"
 #include "card_kit/card_template.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/graphic.h"
 #include "games/rummy/indian_rummy/ai.h"
 #include "games/rummy/indian_rummy/board_cards_manager.h"
 #include "games/rummy/indian_rummy/card_combos_manager.h"
@@ -21,33 +19,15 @@
 #include "shell/overlay/emoji_manager.h"
 #include "shell/services/scene_handler.h"
 #include "shell/table/profile_widgets.h"
-#include "shell/table/table_backdrop.h"
-#include "shell/table/table_buttons.h"
-#include "shell/table/table_groups.h"
-#include "shell/table/table_labels.h"
-#include "shell/table/table_palette.h"
+#include "shell/table/table_kit.h"
 #include "shell/table/table_widgets.h"
-#include "shell/ui/popup_widgets.h"
-#include "shell/ui/widgets.h"
 
 namespace IndianRummy {
 namespace {
 
-using Commons::TableKit::AddFadingPillButton;
-using Commons::TableKit::HiddenGroup;
-using Commons::TablePalette::kGold;
-using Commons::Widgets::AddImage;
-using Commons::Widgets::AddText;
-using Commons::Widgets::Child;
-using Commons::Widgets::Stretched;
-using engine::CanvasGroup;
-using engine::Color;
-using engine::Image;
-using engine::SceneObject;
-using engine::Text;
-using engine::Vec2;
+using namespace Commons::TableKit;
 
-const Commons::TableKit::LabelMaker Label{14, 2};
+const LabelMaker Label{14, 2};
 
 constexpr float kHandY = -350;
 constexpr float kPilesY = 95;
@@ -147,7 +127,7 @@ TableView BuildTableView(SceneObject* root) {
     const Commons::CardArt& cardArt = Commons::CardArt::Get();
     const IndianRummyArt& art = IndianRummyArt::Get();
 
-    SceneObject* table = Commons::TableKit::BuildTableBackdrop(root, engine::kLandscapeCanvas);
+    SceneObject* table = BuildTableBackdrop(root, engine::kLandscapeCanvas);
     SceneObject* managers = Child("Managers", table, {0, 0}, {0, 0});
 
     // The piles: their glows, slots and the arrows pointing at them.

@@ -6,8 +6,6 @@
 #include "card_kit/card_template.h"
 #include "engine/tweens.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/graphic.h"
 #include "games/trick/twenty_nine/bid_ui_controller.h"
 #include "games/trick/twenty_nine/emoji_animation_manager.h"
 #include "games/trick/twenty_nine/game_animations.h"
@@ -26,42 +24,17 @@
 #include "shell/overlay/colored_text_manager.h"
 #include "shell/overlay/glow_rotation_manager.h"
 #include "shell/table/profile_widgets.h"
-#include "shell/table/table_backdrop.h"
-#include "shell/table/table_groups.h"
-#include "shell/table/table_labels.h"
-#include "shell/table/table_palette.h"
-#include "shell/table/table_plates.h"
+#include "shell/table/table_kit.h"
 #include "shell/table/table_widgets.h"
-#include "shell/ui/popup_widgets.h"
-#include "shell/ui/widgets.h"
 
 namespace TwentyNine {
 namespace {
 
-using Commons::AddPillButton;
-using Commons::BuildTablePanel;
-using Commons::TableKit::ClearGroup;
-using Commons::TableKit::HiddenGroup;
-using Commons::TableKit::Outline;
-using Commons::TableKit::Plate;
-using Commons::TableKit::TextPlate;
-using Commons::TablePalette::kCream;
-using Commons::TablePalette::kGold;
-using Commons::TablePalette::kInk;
-using Commons::Widgets::AddImage;
-using Commons::Widgets::AddText;
-using Commons::Widgets::Child;
-using Commons::Widgets::Stretched;
-using engine::CanvasGroup;
-using engine::Color;
-using engine::Image;
+using namespace Commons::TableKit;
 using engine::RectTransform;
-using engine::SceneObject;
-using engine::Text;
-using engine::Vec2;
 using engine::Vec3;
 
-const Commons::TableKit::LabelMaker Label{16};
+const LabelMaker Label{16};
 
 // Seat places on the 1080 x 1920 portrait table: human bottom, seat 1 right, partner top,
 // seat 3 left (play goes round anticlockwise from the human).
@@ -83,7 +56,7 @@ Image* Picture(SceneObject* parent, const std::string& name, engine::SpritePtr s
 // A dark banner with a gold edge and a line of text, for announcements.
 SceneObject* Banner(SceneObject* parent, const std::string& name, const std::string& text, Vec2 pos,
                     Vec2 size, Text** textOut = nullptr) {
-    const Commons::TableKit::PlateStyle style{{60, 30}, Label, TwentyNineArt::Get().bidTag};
+    const PlateStyle style{{60, 30}, Label, TwentyNineArt::Get().bidTag};
     const Plate banner = TextPlate(parent, name, text, pos, size, 64, kGold, style);
     Outline(banner.text);
     if (textOut) *textOut = banner.text;
@@ -606,7 +579,7 @@ TableView BuildTableView(SceneObject* root) {
     const Commons::CardArt& cards = Commons::CardArt::Get();
 
     // The table is laid on a portrait canvas; a bare scene root gets one.
-    SceneObject* table = Commons::TableKit::BuildTableBackdrop(root, engine::kPortraitCanvas);
+    SceneObject* table = BuildTableBackdrop(root, engine::kPortraitCanvas);
     v.table = table;
     v.tableCanvasGroup = table->AddComponent<CanvasGroup>();
     v.screenShakeController = table->AddComponent<ScreenShakeController>();

@@ -6,10 +6,8 @@
 #include <vector>
 
 #include "card_kit/card_art.h"
-#include "engine/paint.h"
 #include "engine/synth.h"
-#include "shell/art/art_sheet.h"
-#include "shell/art/logo_parts.h"
+#include "shell/art/art_kit.h"
 #include "shell/art/result_art.h"
 #include "shell/art/table_art.h"
 #include "shell/art/ui_art.h"
@@ -17,16 +15,7 @@
 namespace TwentyNine {
 namespace {
 
-using engine::Color;
-using engine::Rect;
-using engine::Vec2;
-namespace paint = engine::paint;
-using paint::Grow;
-using paint::Hex;
-using paint::Paint;
-using paint::Shape;
-using paint::Vertical;
-
+using namespace Commons::ArtKit;
 using Tex = Commons::ArtSheet;
 
 constexpr int kCardW = 150, kCardH = 210;
@@ -270,7 +259,6 @@ engine::SpritePtr SkipIcon() {
 }
 
 engine::SpritePtr Logo() {
-    namespace logo = Commons::LogoParts;
     Tex x(logo::kLogoSize, logo::kLogoSize, "TwentyNineLogo");
     logo::DrawBadge(x.p, Hex(0x1f8a52), Hex(0x0b3f24));
     const Commons::CardArt& art = Commons::CardArt::Get();
@@ -278,16 +266,9 @@ engine::SpritePtr Logo() {
     // jack.
     auto card = [&](float angle, Vec2 c, const engine::SpritePtr& picture, float pictureSize,
                     Vec2 pictureAt, const std::string& corner, Color ink) {
-        logo::LogoCard face;
-        face.centre = c;
-        face.half = {52, 74};
-        face.angle = angle;
-        face.ink = ink;
-        face.picture = picture;
-        face.pictureSize = pictureSize;
-        face.pictureAt = pictureAt;
-        face.corner = corner;
-        logo::DrawCard(x.p, face);
+        logo::DrawCard(x.p, logo::LogoCard(c, {52, 74}, angle, ink)
+                                .Picture(picture, pictureSize, pictureAt)
+                                .Corner(corner));
     };
     card(-14, {96, 112}, art.suitSymbols[0], 40, {76, 118}, "9", Hex(0x1d1d24));
     card(12, {158, 108}, art.jacks[1], 86, {158, 108}, "", Hex(0xd2232a));

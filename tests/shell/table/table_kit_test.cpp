@@ -159,13 +159,7 @@ TEST_F(TableKitTest, LogoCardKeepsItsRankInTheTurnedCorner) {
     for (float angle : {0.0f, 90.0f}) {
         SCOPED_TRACE(angle);
         Commons::ArtSheet sheet(logo::kLogoSize, logo::kLogoSize, "Card");
-        logo::LogoCard card;
-        card.centre = {128, 128};
-        card.half = {50, 70};
-        card.angle = angle;
-        card.ink = red;
-        card.corner = "A";
-        logo::DrawCard(sheet.p, card);
+        logo::DrawCard(sheet.p, logo::LogoCard({128, 128}, {50, 70}, angle, red).Corner("A"));
         const Color middle = paint::PixelAt(*sheet.t, 128, 128);
         EXPECT_NEAR(middle.r, cream.r, 0.02f);
         EXPECT_NEAR(middle.b, cream.b, 0.02f);
