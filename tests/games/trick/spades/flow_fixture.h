@@ -110,9 +110,13 @@ protected:
         EXPECT_EQ(g.isGameOver(), IsMatchOver(totals));
     }
 
-    // Starts the table with the human on autoplay and plays one match.
-    bool PlayMatch(std::uint64_t seed, int stepCap = 1500000) {
+    // Starts the table with the human on autoplay and plays one match, the teams' totals
+    // starting from start (a match from 0 runs some twenty rounds: the benchmark plays those).
+    bool PlayMatch(std::uint64_t seed, TeamScores start = {}, int stepCap = 1500000) {
         if (!StartMatch(kSceneName, seed)) return false;
+        Game()->clientTeamScoreCount = start[0];
+        Game()->opponentTeamScoreCount = start[1];
+        totals = start;
         return PlayUntil([] { return MatchCount() >= 1; }, stepCap);
     }
 

@@ -1,6 +1,9 @@
 // The game's own settings switches, stored under its keys, and the bot-name store that outlives
 // the table.
+#include <filesystem>
+
 #include "engine/prefs.h"
+#include "engine/sdl/screenshot.h"
 #include "engine/ui/button.h"
 #include "games/trick/spades/random_bot_profile_generator.h"
 #include "games/trick/spades/rules/bot_names.h"
@@ -42,6 +45,8 @@ TEST_F(FlowTest, SettingSwitchesStartOnAndToggleTheirOwnKeys) {
     TableButton("SpadesSettingsButton")->onClick.Invoke();
     PlayUntil([] { return false; }, 40);
     EXPECT_TRUE(s->isPanelOpen);
+    std::filesystem::create_directories("screenshots");
+    EXPECT_TRUE(engine::sdl::SaveScreenshot("screenshots/spades_settings.png"));
     engine::Button* sound = TableButton("SoundSwitch");
     sound->onClick.Invoke();
     EXPECT_EQ(engine::Prefs::GetInt("SoundPlayerPref", -1), 0);

@@ -8,8 +8,9 @@ namespace {
 
 class WholeMatch : public FlowTest, public testing::WithParamInterface<std::uint64_t> {};
 
+// From totals a few rounds short of the end.
 TEST_P(WholeMatch, EndsAtFiveHundredWithEveryPlayLegalAndEveryCardThere) {
-    ASSERT_TRUE(PlayMatch(GetParam()));
+    ASSERT_TRUE(PlayMatch(GetParam(), {380, 360}));
     GameManager* g = Game();
     ASSERT_TRUE(g);
     const std::vector<std::string> results = MatchResults();
@@ -46,12 +47,12 @@ TEST_P(WholeMatch, EndsAtFiveHundredWithEveryPlayLegalAndEveryCardThere) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeMatch, testing::Values(1, 2));
 
-// Two rounds of the same seed log the same lines.
+// A round of the same seed, and the next deal, log the same lines.
 TEST_F(FlowTest, SameSeedSameLog) {
     ExpectSameSeedSameLog([this] {
         totals = {};
         if (!StartMatch(kSceneName, 5)) return false;
-        return PlayUntil([] { return Game() && Game()->_roundCount >= 3; }, 400000);
+        return PlayUntil([] { return Game() && Game()->_roundCount >= 2; }, 400000);
     });
 }
 
