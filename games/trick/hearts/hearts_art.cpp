@@ -1,14 +1,13 @@
 #include "games/trick/hearts/hearts_art.h"
 
-#include "engine/paint.h"
-#include "shell/art/tile_art.h"
+#include "card_kit/card_art.h"
+#include "shell/art/art_kit.h"
+#include "shell/art/art_sheet.h"
 
 namespace Hearts {
 namespace {
 
-using engine::Color;
-namespace paint = engine::paint;
-using paint::Hex;
+using namespace Commons::ArtKit;
 
 // The card kit's cards are 150 x 210; the slot art is drawn at that size with room for a rim.
 engine::SpritePtr Slot() {
@@ -52,8 +51,25 @@ HeartsArt Build() {
 
 }  // namespace
 
+// The two hearts either side of the queen of spades, the cards every trick is about.
 engine::SpritePtr HeartsLogo() {
-    return Commons::MakeGameLogo("Hearts", Hex(0xb3243b), Commons::CardType::Heart);
+    Commons::ArtSheet x(logo::kLogoSize, logo::kLogoSize, "HeartsLogo");
+    logo::DrawBadge(x.p, Hex(0xd23b4e), Hex(0x5a0d1c));
+    const Commons::CardArt& art = Commons::CardArt::Get();
+    const Color red = Hex(0xd2232a), black = Hex(0x1d1d24);
+    auto heart = [&](float angle, Vec2 c, const char* rank) {
+        logo::DrawCard(x.p, logo::LogoCard(c, {46, 66}, angle, red)
+                                .Picture(art.suitSymbols[1], 50, Vec2{c.x, c.y + 8})
+                                .Corner(rank));
+    };
+    // Fanned from the left, each card over the one before, so every corner shows.
+    heart(-18, {84, 112}, "A");
+    logo::DrawCard(x.p, logo::LogoCard({128, 100}, {46, 66}, 0, black)
+                            .Picture(art.queens[0], 64, Vec2{128, 106})
+                            .Corner("Q"));
+    heart(18, {172, 112}, "K");
+    logo::DrawWord(x.p, {28, 178, 200, 62}, 28, 0.5f, "HEARTS", {44, 182, 168, 54});
+    return paint::ToSprite("HeartsLogo", x.t);
 }
 
 const HeartsArt& HeartsArt::Get() {

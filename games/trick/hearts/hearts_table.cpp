@@ -7,7 +7,6 @@
 #include "card_kit/cards_animation.h"
 #include "card_kit/cards_helper.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
 #include "games/trick/hearts/ai.h"
 #include "games/trick/hearts/game_manager.h"
 #include "games/trick/hearts/hearts_art.h"
@@ -18,27 +17,17 @@
 #include "shell/overlay/emoji_manager.h"
 #include "shell/table/card_game_profile_setter.h"
 #include "shell/table/profile_widgets.h"
+#include "shell/table/table_kit.h"
 #include "shell/table/table_widgets.h"
-#include "shell/ui/popup_widgets.h"
-#include "shell/ui/widgets.h"
 
 namespace Hearts {
 namespace {
 
-using Commons::Widgets::AddImage;
-using Commons::Widgets::AddText;
-using Commons::Widgets::Child;
-using Commons::Widgets::Stretched;
-using engine::CanvasGroup;
-using engine::Color;
-using engine::Image;
-using engine::SceneObject;
-using engine::Text;
-using engine::Vec2;
+using namespace Commons::TableKit;
 
-const Color kInk{0.29f, 0.20f, 0.13f, 1};
-const Color kCream{1.0f, 0.98f, 0.93f, 1};
+const LabelMaker Label;
 const Color kHeartRed{0.86f, 0.12f, 0.2f, 1};
+const Color kBrown{0.5f, 0.36f, 0.2f, 1};
 
 // Places on the 1080 x 1920 portrait table, from its centre. Seat 0 is the human at the bottom;
 // play goes 0, 1, 2, 3: right, top, left.
@@ -67,16 +56,6 @@ const Vec2 kScoreboardSize{900, 1180};
 constexpr float kRowHeight = 170;
 constexpr float kFirstRowY = 290;
 constexpr float kRowGap = 185;
-
-Text* Label(SceneObject* parent, const std::string& name, const std::string& text, Vec2 pos,
-            Vec2 size, float fontSize, Color color, bool bold = true) {
-    SceneObject* o = Child(name, parent, pos, size);
-    Text* t = AddText(o, text, fontSize, color, bold);
-    t->autoSize = true;
-    t->minSize = 14;
-    t->wrap = false;
-    return t;
-}
 
 // A counter plate: the suit's icon (the part that pops) and its number.
 struct Counter {
@@ -113,8 +92,7 @@ void BuildPassPanel(HeartsTable& v, SceneObject* table, UIManager* ui) {
     AddImage(noPassShade, art.panel, true, true)->color = Color{0.86f, 0.9f, 1.0f, 1};
     ui->mPassCardsShadeGo = passShade;
     ui->mNoPassingThisRoundShadeGo = noPassShade;
-    ui->roundCountText = Label(panel, "RoundCount", "Round - 1", {0, 270}, {520, 56}, 40,
-                               Color{0.5f, 0.36f, 0.2f, 1});
+    ui->roundCountText = Label(panel, "RoundCount", "Round - 1", {0, 270}, {520, 56}, 40, kBrown);
 
     SceneObject* slots = Child("PassSlots", panel, {0, 0}, kPassPanelSize);
     ui->tradeCardsHolderTrans = &slots->transform();
@@ -136,8 +114,8 @@ void BuildPassPanel(HeartsTable& v, SceneObject* table, UIManager* ui) {
     SceneObject* noPass = Child("NoPassing", panel, {0, 0}, kPassPanelSize);
     ui->noPassHolderTrans = &noPass->transform();
     Label(noPass, "NoPassTitle", "No passing", {0, 150}, {540, 80}, 64, kInk);
-    Text* line = Label(noPass, "NoPassLine", "Keep your cards this round", {0, 60}, {520, 60}, 40,
-                       Color{0.4f, 0.3f, 0.2f, 1});
+    Text* line =
+        Label(noPass, "NoPassLine", "Keep your cards this round", {0, 60}, {520, 60}, 40, kBrown);
     line->bold = false;
     SceneObject* heart = Child("NoPassHeart", noPass, {0, -70}, {130, 130});
     Image* symbol = AddImage(heart, cards.suitSymbols[1]);
@@ -145,8 +123,8 @@ void BuildPassPanel(HeartsTable& v, SceneObject* table, UIManager* ui) {
     symbol->color = kHeartRed;
     noPass->SetActive(false);
 
-    engine::Button* button = Commons::AddPillButton(panel, "PassButton", art.greenButton,
-                                                    "Pass Cards", {0, -250}, {360, 120});
+    engine::Button* button =
+        AddPillButton(panel, "PassButton", art.greenButton, "Pass Cards", {0, -250}, {360, 120});
     ui->passButton = button;
     ui->passCardsText = button->gameObject().GetComponentInChildren<Text>(true);
     engine::Handle<UIManager> uh(ui);
@@ -167,7 +145,9 @@ void BuildScoreboard(HeartsTable& v, SceneObject* table, GameManager* game, UIMa
     SceneObject* panel = Commons::PopupCard(layer, "ScoreboardPanel", {0, ui->panelOffscreenYPos},
                                             kScoreboardSize, "SCOREBOARD", &titleText);
     board->mPanelHolderTrans = &panel->transform();
-    Label(panel, "TotalCaption", "POINTS", {300, 420}, {200, 44}, 32, Color{0.5f, 0.36f, 0.2f, 1});
+    Label(panel, "TotalCaption", "POINTS", {300, 420}, {200, 44}, 32, kBrown);
+    board->mWinnerText =
+        Label(panel, "Winner", "", {-110, 420}, {560, 50}, 40, Color{0.62f, 0.1f, 0.15f, 1});
     for (int s = 0; s < kSeatCount; ++s) {
         SceneObject* row =
             Child(engine::Cat("Row", s), panel, {0, kFirstRowY - kRowGap * static_cast<float>(s)},
@@ -187,15 +167,15 @@ void BuildScoreboard(HeartsTable& v, SceneObject* table, GameManager* game, UIMa
             Label(row, "Score", "0", {300, 0}, {200, 90}, 72, Color{0.62f, 0.1f, 0.15f, 1}));
     }
     SceneObject* buttons = Child("Buttons", panel, {0, -470}, {820, 140});
-    engine::Button* next = Commons::AddPillButton(buttons, "NextRoundButton", art.greenButton,
-                                                  "NEXT ROUND", {0, 0}, {420, 130});
-    engine::Button* again = Commons::AddPillButton(buttons, "PlayAgainButton", art.greenButton,
-                                                   "PLAY AGAIN", {-210, 0}, {390, 130});
-    engine::Button* home = Commons::AddPillButton(buttons, "HomeButton", art.blueButton, "LOBBY",
-                                                  {210, 0}, {390, 130});
+    engine::Button* next = AddPillButton(buttons, "NextRoundButton", art.greenButton, "NEXT ROUND",
+                                         {0, 0}, {420, 130});
+    engine::Button* again = AddPillButton(buttons, "PlayAgainButton", art.greenButton, "PLAY AGAIN",
+                                          {-210, 0}, {390, 130});
+    engine::Button* home =
+        AddPillButton(buttons, "HomeButton", art.blueButton, "LOBBY", {210, 0}, {390, 130});
     // Closes the panel in a round; nothing opens it mid-round.
-    engine::Button* resume = Commons::AddPillButton(buttons, "ContinueButton", art.blueButton,
-                                                    "CONTINUE", {0, 0}, {420, 130});
+    engine::Button* resume =
+        AddPillButton(buttons, "ContinueButton", art.blueButton, "CONTINUE", {0, 0}, {420, 130});
     resume->gameObject().SetActive(false);
     engine::Handle<ScoreboardManager> bh(board);
     next->onClick.AddListener([bh] {
@@ -225,14 +205,10 @@ void BuildScoreboard(HeartsTable& v, SceneObject* table, GameManager* game, UIMa
 HeartsTable BuildHeartsTable(SceneObject* root) {
     HeartsTable v;
     v.root = root;
-    if (!root->parent() && !root->GetComponent<engine::Canvas>())
-        root->AddComponent<engine::Canvas>()->referenceResolution = engine::kPortraitCanvas;
     const Commons::UiArt& art = Commons::UiArt::Get();
     const Commons::CardArt& cards = Commons::CardArt::Get();
 
-    SceneObject* table = Stretched("Table", root);
-    AddImage(Stretched("Felt", table), art.tableFelt);
-    AddImage(Stretched("Vignette", table), art.tableVignette);
+    SceneObject* table = BuildTableBackdrop(root, engine::kPortraitCanvas);
 
     SceneObject* managers = Child("Managers", table, {0, 0}, {0, 0});
     auto* game = managers->AddComponent<GameManager>();

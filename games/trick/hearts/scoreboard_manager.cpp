@@ -36,6 +36,7 @@ void ScoreboardManager::RemapReferences(const engine::CloneMap& map) {
     map.Remap(mHomeButtonGo);
     map.Remap(mPlayAgainButtonGo);
     map.Remap(mContinueGo);
+    map.Remap(mWinnerText);
 }
 
 void ScoreboardManager::Start() {
@@ -48,6 +49,7 @@ void ScoreboardManager::Start() {
     }
     SetActive(mHomeButtonGo, false);
     SetActive(mPlayAgainButtonGo, false);
+    if (engine::Text* t = mWinnerText.get()) t->gameObject().SetActive(false);
 }
 
 void ScoreboardManager::ShowScoreboard(const SeatPoints& scoreList) {
@@ -188,7 +190,15 @@ void ScoreboardManager::OrganizeScoreboardRankings(const SeatPoints& scoreList, 
 }
 
 void ScoreboardManager::OnGameEnd(int gameWinnerIndex) {
-    (void)gameWinnerIndex;
+    if (engine::Text* t = mWinnerText.get()) {
+        const auto at = static_cast<std::size_t>(gameWinnerIndex);
+        const Commons::PlayerProfile* seat =
+            at < mPlayerProfiles.size() ? mPlayerProfiles[at].get() : nullptr;
+        t->text = gameWinnerIndex == 0 ? std::string("You win the match!")
+                  : seat               ? seat->GetPlayerName() + " wins the match"
+                                       : std::string("Match over");
+        t->gameObject().SetActive(true);
+    }
     SetActive(mNextRoundButtonGo, false);
     SetActive(mContinueGo, false);
     SetActive(mHomeButtonGo, true);

@@ -36,6 +36,8 @@ public:
     engine::Handle<engine::SceneObject> mHomeButtonGo;
     engine::Handle<engine::SceneObject> mPlayAgainButtonGo;
     engine::Handle<engine::SceneObject> mContinueGo;
+    // Names the match's winner once it is over; hidden before.
+    engine::Handle<engine::Text> mWinnerText;
     float mScoreBoardMoveDur = 0.4f;
     // With autoplay, how long a player reads the ranked rows before pressing on.
     float mAutoplayReadWait = 1.5f;

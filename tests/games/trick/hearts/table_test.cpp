@@ -3,9 +3,14 @@
 // the points taken, the scoreboard's ranking and end, leaving midway, and an autoplay press that
 // cannot be made.
 #include <algorithm>
+#include <filesystem>
 
 #include "card_kit/card_builder.h"
 #include "engine/object.h"
+#include "engine/screen.h"
+#include "engine/sdl/screenshot.h"
+#include "engine/ui/scroll_rect.h"
+#include "shell/lobby/game_button.h"
 #include "shell/services/scene_handler.h"
 #include "tests/games/trick/hearts/flow_fixture.h"
 
@@ -310,6 +315,30 @@ TEST_F(TableTest, APassButtonThatCannotBePressedIsLoggedAndThePlayGoesOn) {
     EXPECT_TRUE(engine::Log::Contains("PassButton is not active"));
     EXPECT_EQ(passes, 1) << "the pass was made by the handler";
     EXPECT_EQ(Commons::AutoplaySeat::Instance->failures(), 1);
+}
+
+// The lobby lists the Hearts tile with its logo, and a tap on it opens the table.
+TEST_F(TableTest, TheLobbyTileOpensTheTable) {
+    engine::Screen::SetSize(720, 1280);
+    ASSERT_TRUE(OpenScene("LobbyScene"));
+    Commons::GameButton* button = nullptr;
+    for (engine::SceneObject* root : Commons::SceneHandler::GetActiveScene()->GetRootObjects()) {
+        for (Commons::GameButton* b : root->GetComponentsInChildren<Commons::GameButton>()) {
+            const engine::Image* icon = b->mGameIconImage.get();
+            if (icon && icon->sprite && icon->sprite->name == "HeartsLogo") button = b;
+        }
+        // The tile sits low in the list: scrolled there, for a look.
+        for (engine::ScrollRect* list : root->GetComponentsInChildren<engine::ScrollRect>())
+            list->SetVerticalNormalizedPosition(0);
+    }
+    ASSERT_TRUE(button) << "no tile with the logo";
+    PlayUntil([] { return false; }, 30);
+    std::filesystem::create_directories("screenshots");
+    EXPECT_TRUE(engine::sdl::SaveScreenshot("screenshots/hearts_lobby_tile.png"));
+    button->OnClick();
+    ASSERT_TRUE(PlayUntil([] { return Commons::IsSceneOpen(kSceneName) && Game(); }, 20000));
+    EXPECT_TRUE(engine::Log::Contains("__LogEvent: HeartsGameStart"));
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
 }  // namespace

@@ -43,6 +43,12 @@ protected:
         EXPECT_TRUE(board->mPlayAgainButtonGo->activeSelf());
         EXPECT_TRUE(board->mHomeButtonGo->activeSelf());
         EXPECT_EQ(board->gameOverHookCalls(), 1);
+        EXPECT_TRUE(board->mWinnerText->gameObject().activeSelf());
+        EXPECT_NE(board->mWinnerText->text.find(
+                      g->matchWinnerIndex() == 0
+                          ? std::string("You")
+                          : g->Seat(g->matchWinnerIndex())->mPlayerProfile->GetPlayerName()),
+                  std::string::npos);
         EXPECT_EQ(board->mPlayerIRankText[static_cast<std::size_t>(g->matchWinnerIndex())]->text,
                   "01.");
         for (int s = 0; s < kSeatCount; ++s) {
