@@ -80,6 +80,10 @@ TEST_F(WholeMatch, FromTheFirstRoundPassesInTheCycleEveryRound) {
     }
     EXPECT_EQ(passes, rounds - rounds / 4);
     EXPECT_EQ(engine::Log::Count("autoplay: press PassButton"), rounds);
+    // An interstitial is asked for as rounds 3, 6, 9 ... start.
+    EXPECT_EQ(engine::Log::Count("asks for an interstitial"), rounds / 3);
+    EXPECT_TRUE(engine::Log::Contains("__InitRound: round 3 asks for an interstitial"));
+    EXPECT_FALSE(engine::Log::Contains("__InitRound: round 2 asks"));
 }
 
 TEST_F(WholeMatch, SameSeedSameLog) {
