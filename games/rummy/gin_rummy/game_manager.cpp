@@ -8,6 +8,7 @@
 #include "games/rummy/gin_rummy/ui_manager.h"
 #include "shell/overlay/emoji_manager.h"
 #include "shell/overlay/game_over_manager.h"
+#include "shell/overlay/match_result.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
 
@@ -17,6 +18,19 @@ namespace {
 int& MatchCount() {
     static int count = 0;
     return count;
+}
+
+Commons::MatchResult ToMatchResult(MatchOutcome outcome) {
+    switch (outcome) {
+        case MatchOutcome::WIN:
+            return Commons::MatchResult::WIN;
+        case MatchOutcome::LOSE:
+            return Commons::MatchResult::LOSE;
+        case MatchOutcome::DRAW:
+            return Commons::MatchResult::DRAW;
+        default:
+            return Commons::MatchResult::NONE;
+    }
 }
 
 void SetActive(const engine::Handle<engine::SceneObject>& o, bool active) {
@@ -186,7 +200,7 @@ void GameManager::ShowScoreboard() {
     const int p1 = Seat(1) ? Seat(1)->mPointCount : 0;
     engine::Log::Info(engine::Cat("__ShowScoreboard: mAllPlayerScripts[0].mPointCount = ", p0,
                                   ", mAllPlayerScripts[1].mPointCount = ", p1));
-    const Commons::MatchResult result = MatchCheck(p0, p1, mGameOverPointCount);
+    const Commons::MatchResult result = ToMatchResult(MatchCheck(p0, p1, mGameOverPointCount));
     const bool isOver = result != Commons::MatchResult::NONE;
     if (mGameOverPvpDataHolder) {
         mGameOverPvpDataHolder->mPlayerIScore = {static_cast<float>(p0), static_cast<float>(p1)};
@@ -227,7 +241,7 @@ void GameManager::OnContinueButtonClick() {
     const int p0 = Seat(0) ? Seat(0)->mPointCount : 0;
     const int p1 = Seat(1) ? Seat(1)->mPointCount : 0;
     // The match is over: only Lobby and Play Again go on from here.
-    if (MatchCheck(p0, p1, mGameOverPointCount) != Commons::MatchResult::NONE) return;
+    if (MatchCheck(p0, p1, mGameOverPointCount) != MatchOutcome::NONE) return;
     _round.Advance();
     const engine::GenerationToken token = _round.Token();
     auto restart = [this, token] {

@@ -10,7 +10,7 @@
 #include "engine/generation.h"
 #include "engine/handle.h"
 #include "engine/object.h"
-#include "games/rummy/gin_rummy/round_scoring.h"
+#include "games/rummy/gin_rummy/rules/round_scoring.h"
 #include "shell/overlay/scoreboard_manager.h"
 #include "shell/services/audio_clip.h"
 

@@ -8,6 +8,7 @@
 #include "games/rummy/gin_rummy/game_manager.h"
 #include "games/rummy/gin_rummy/input_handler.h"
 #include "games/rummy/gin_rummy/player_ui_manager.h"
+#include "games/rummy/gin_rummy/rules/bot_rules.h"
 #include "games/rummy/gin_rummy/table_sounds.h"
 #include "games/rummy/gin_rummy/ui_manager.h"
 #include "shell/services/autoplay.h"
@@ -431,17 +432,12 @@ void Player::PlayForHuman() {
     }
     if (mIsTakingCard) {
         const CardPair open = mBoardCardsManager->GetDiscardedDeckCard(false);
-        CardGroup withOpen = CardsOf(PlayerCardTransToCardList);
-        if (open.card) withOpen.push_back(open.card);
-        const CardPtr discard = U::GetOptimalDiscard(withOpen, U::DiscardKey::Point);
-        CardGroup rest;
-        for (const CardPtr& c : withOpen)
-            if (c != discard) rest.push_back(c);
-        // Take the open card when keeping it lowers the deadwood.
-        if (open.card && discard != open.card && U::GetMinDeadwood(rest) < mDeadWoodCount) {
+        const DrawChoice choice = ChooseHumanDraw(CardsOf(PlayerCardTransToCardList), open.card,
+                                                  mDeadWoodCount, mIsFirstTurn);
+        if (choice == DrawChoice::OpenCard) {
             mInputHandler->OnPointerDown(open);
             mInputHandler->OnPointerUp();
-        } else if (mIsFirstTurn) {
+        } else if (choice == DrawChoice::Pass) {
             mPlayerUIManager->OnSkipButtonClick();
         } else {
             mInputHandler->OnPointerDown(mBoardCardsManager->GetHiddenDeckCard(false));

@@ -80,7 +80,7 @@ public:
     const std::vector<CardPair>& AllCards() const { return _allCards; }
 
 private:
-    void MakeJokerCard();
+    engine::RectTransform* MakePrintedJokerView();
     void Shuffle();
     void DeclareJokerCard();
     void ChangeCardToJoker(engine::RectTransform* view, const CardPtr& card);

@@ -6,15 +6,15 @@
 #include "engine/random.h"
 #include "engine/tweens.h"
 #include "games/rummy/indian_rummy/board_cards_manager.h"
-#include "games/rummy/indian_rummy/rules/bot_rules.h"
 #include "games/rummy/indian_rummy/card_combos_manager.h"
-#include "games/rummy/indian_rummy/rules/combo_rules.h"
 #include "games/rummy/indian_rummy/game_manager.h"
-#include "games/rummy/indian_rummy/rules/hand_groups.h"
 #include "games/rummy/indian_rummy/input_handler.h"
 #include "games/rummy/indian_rummy/player_ui_manager.h"
-#include "games/rummy/indian_rummy/table_sounds.h"
+#include "games/rummy/indian_rummy/rules/bot_rules.h"
+#include "games/rummy/indian_rummy/rules/combo_rules.h"
+#include "games/rummy/indian_rummy/rules/hand_groups.h"
 #include "games/rummy/indian_rummy/rules/utilities.h"
+#include "games/rummy/indian_rummy/table_sounds.h"
 #include "shell/services/autoplay.h"
 
 namespace IndianRummy {
@@ -380,12 +380,9 @@ void Player::Tap(const CardPtr& card) {
 }
 
 void Player::ArrangeForHuman() {
-    CardGroups target = Utilities::AiCardsCheck(GetAllValues(playerCardTransToCardList), true);
-    target.pop_back();  // the leftover follows on its own
-    for (auto it = target.rbegin(); it != target.rend(); ++it) {
-        if (it->size() < 2) continue;
+    for (const CardList& group : GroupsToForm(GetAllValues(playerCardTransToCardList))) {
         for (const CardPtr& c : CardList(_selectedCardTransToCardList)) Tap(c);
-        for (const CardPtr& c : *it) Tap(c);
+        for (const CardPtr& c : group) Tap(c);
         if (mPlayerUIManager) mPlayerUIManager->OnGroupButtonClick();
     }
     for (const CardPtr& c : CardList(_selectedCardTransToCardList)) Tap(c);
@@ -406,7 +403,7 @@ void Player::PlayForHuman() {
         // Never the open card two turns running: with every seat taking the open card the stock
         // would never run down and the game would never end.
         const bool takeOpen =
-            open && !_autoTookOpenCard && ShouldTakeOpenCard(hand, open.card, BotScore(hand));
+            open && ShouldTakeOpenCardForHuman(hand, open.card, _autoTookOpenCard);
         _autoTookOpenCard = takeOpen;
         const CardPair pile = takeOpen ? open : mBoardCardsManager->StockTop();
         if (!pile) return;

@@ -2,15 +2,10 @@
 // card and the card it took last. The seat (ai.h) times them and moves the cards.
 #pragma once
 
-#include <functional>
-
 #include "games/rummy/indian_rummy/rules/combo_rules.h"
 #include "games/rummy/indian_rummy/rules/indian_rummy_card.h"
 
 namespace IndianRummy {
-
-// A uniform integer in [0, n).
-using RandomBelow = std::function<int(int n)>;
 
 // The score of a hand as the bot groups it.
 int BotScore(const CardList& hand);
@@ -23,5 +18,13 @@ bool ShouldTakeOpenCard(const CardList& hand, const CardPtr& open, int currentSc
 // another choice exists.
 CardPtr ChooseDiscard(const CardList& hand, const CardPtr& lastAddedCard,
                       const RandomBelow& random);
+
+// The bot's draw for the human seat under autoplay: as ShouldTakeOpenCard, but never the open
+// card two turns running (with every seat taking the open card the stock would never run down).
+bool ShouldTakeOpenCardForHuman(const CardList& hand, const CardPtr& open, bool tookOpenLastTurn);
+// The groups the bot would form of a hand, in the order a player forms them with the Group
+// button (each new group goes first, so the last formed ends up leftmost): the automatic
+// grouping's runs, sets and partial runs of two or more cards; the leftover follows by itself.
+CardGroups GroupsToForm(const CardList& hand);
 
 }  // namespace IndianRummy

@@ -6,6 +6,7 @@
 #include "games/rummy/indian_rummy/rules/bot_rules.h"
 #include "games/rummy/indian_rummy/rules/deck_rules.h"
 #include "games/rummy/indian_rummy/rules/hand_groups.h"
+#include "games/rummy/indian_rummy/rules/utilities.h"
 #include "tests/games/rummy/indian_rummy/rules/fixtures.h"
 
 namespace indian_rummy_testing {
@@ -52,6 +53,24 @@ TEST(Deck, TheWildCardsValueTurnsJoker) {
         EXPECT_EQ(static_cast<std::size_t>(jokers), 4 + c.changed);
         EXPECT_TRUE(wild->IsJokerCard);
     }
+}
+
+TEST(Deck, TheDealGoesFromTheBottomAndTheOpenCardFromAnywhere) {
+    CardList stock = MakeDeckCards();
+    const CardPtr bottom = stock.front();
+    const auto hands = DealHands(stock, 3, kCardCountPerPlayer);
+    ASSERT_EQ(hands.size(), 3u);
+    for (const CardList& h : hands) EXPECT_EQ(h.size(), 13u);
+    EXPECT_EQ(hands[0].front(), bottom);
+    EXPECT_EQ(stock.size(), 108u - 39u);
+    CardList shortStock = Cards("3S 4S");
+    EXPECT_EQ(DealHands(shortStock, 2, 13)[1].size(), 0u);
+    EXPECT_EQ(OpenCardIndex(69, [](int n) { return n - 1; }), 68);
+    EXPECT_EQ(OpenCardIndex(0, [](int) { return 0; }), -1);
+    // Knowing which cards the wild card turns changes none of them.
+    const CardList row = Cards("7S 7H JK 8C");
+    EXPECT_EQ(Names(CardsTurnedByWild(row, *row[0])), "7S 7H");
+    EXPECT_FALSE(row[1]->IsJokerCard);
 }
 
 TEST(Table, SeatCountAndWinner) {
@@ -109,6 +128,21 @@ TEST(Bot, DiscardNeverLeavesTheHandOrPicksAJokerWhileOthersWait) {
             EXPECT_FALSE(c->IsJokerCard) << h;
         }
     }
+}
+
+TEST(Bot, ChoicesForTheHumanSeat) {
+    // The groups to form, last formed leftmost: runs and sets of two or more, no leftover.
+    const CardList hand = Cards("3S 4S 5S 9H 9D 9C KD 2C 7H 8H JS");
+    const CardGroups toForm = GroupsToForm(hand);
+    ASSERT_FALSE(toForm.empty());
+    for (const CardList& g : toForm) EXPECT_GE(g.size(), 2u);
+    const CardGroups all = Utilities::AiCardsCheck(hand, true);
+    EXPECT_EQ(Names(toForm.back()), Names(all.front()));
+    // The open card is never taken twice running.
+    const CardList h = Cards("3S 4S 9H KD");
+    EXPECT_TRUE(ShouldTakeOpenCardForHuman(h, C("5S"), false));
+    EXPECT_FALSE(ShouldTakeOpenCardForHuman(h, C("5S"), true));
+    EXPECT_FALSE(ShouldTakeOpenCardForHuman(h, nullptr, false));
 }
 
 TEST(HandGroups, FormingAndAddingKeepEveryCardOnce) {
