@@ -36,6 +36,17 @@ void AddGroupStrip(engine::RectTransform& view, const Commons::CardBuilder& buil
     strip->SetActive(false);
 }
 
+// The touch area over the left edge of a card's face (see CardInputHandler::mGrip).
+engine::SceneObject* AddGrip(engine::RectTransform& view, const Commons::CardBuilder& builder) {
+    engine::SceneObject* front = view.gameObject().GetChild(builder.cardFrontIndex);
+    if (!front) return nullptr;
+    const engine::Vec2 size = view.sizeDelta;
+    engine::SceneObject* grip = Commons::Widgets::Child(
+        view.gameObject().name, front, {-size.x * 0.3f, 0}, {size.x * 0.25f, size.y * 0.6f});
+    Commons::Widgets::AddImage(grip, nullptr, false, true)->color = engine::Color{1, 1, 1, 0};
+    return grip;
+}
+
 }  // namespace
 
 void BoardCardsManager::SetCards() {
@@ -53,14 +64,16 @@ void BoardCardsManager::SetCards() {
         for (std::size_t i = 0; i < deckCards.size(); ++i) {
             engine::RectTransform* view = i < deckViews.size() ? deckViews[i].get() : nullptr;
             if (view) {
-                if (builder) {
-                    SetChildActive(view->gameObject(), builder->cardLeftShadowIndex, false);
-                    AddGroupStrip(*view, *builder);
-                }
-                view->pivot = {0.5f, 0.5f};
                 auto* input = view->gameObject().GetComponent<CardInputHandler>();
                 if (!input) input = view->gameObject().AddComponent<CardInputHandler>();
                 input->Init(view, deckCards[i]);
+                if (builder) {
+                    SetChildActive(view->gameObject(), builder->cardLeftShadowIndex, false);
+                    // The strip stays the face's last child, where the highlight looks for it.
+                    input->mGrip = AddGrip(*view, *builder);
+                    AddGroupStrip(*view, *builder);
+                }
+                view->pivot = {0.5f, 0.5f};
             }
             views.emplace_back(view);
             cards.push_back(deckCards[i]);

@@ -224,24 +224,28 @@ void GameManager::ShowScoreboard() {
     if (Commons::HelperScene::ScoreboardManager* board = mScoreboardManager.get()) {
         if (mGameOverPvpDataHolder) board->ShowPanel(*mGameOverPvpDataHolder, result);
     }
+    _isScoreboardShown = true;
+    // The human seat is asked once the board has been on show for a while.
     if (Commons::AutoplaySeat::IsOn()) {
-        // Press the panel's button as a player would.
-        RoundLater(*this, mAutoplayScoreboardWait, [this, isOver] {
-            if (isOver) {
-                OnPlayAgainButtonClick();
-            } else {
-                OnContinueButtonClick();
-            }
+        RoundLater(*this, mAutoplayScoreboardWait, [] {
+            if (Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get())
+                seat->OnHumanTurn();
         });
     }
 }
 
-void GameManager::OnContinueButtonClick() {
-    if (_isLeaving || _gameStatus != GameStatus::ROUND_OVER) return;
+bool GameManager::IsMatchOver() const {
     const int p0 = Seat(0) ? Seat(0)->mPointCount : 0;
     const int p1 = Seat(1) ? Seat(1)->mPointCount : 0;
+    return MatchCheck(p0, p1, mGameOverPointCount) != MatchOutcome::NONE;
+}
+
+void GameManager::OnContinueButtonClick() {
+    // A second press finds the board on its way out.
+    if (_isLeaving || !_isScoreboardShown || _gameStatus != GameStatus::ROUND_OVER) return;
     // The match is over: only Lobby and Play Again go on from here.
-    if (MatchCheck(p0, p1, mGameOverPointCount) != MatchOutcome::NONE) return;
+    if (IsMatchOver()) return;
+    _isScoreboardShown = false;
     _round.Advance();
     const engine::GenerationToken token = _round.Token();
     auto restart = [this, token] {
@@ -265,6 +269,7 @@ void GameManager::OnLobbyButtonClick() {
     Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get();
     if (!h || _isLeaving) return;
     _isLeaving = true;
+    _isScoreboardShown = false;
     _round.Advance();
     h->LoadLobbyScene();
 }
@@ -273,6 +278,7 @@ void GameManager::OnPlayAgainButtonClick() {
     Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get();
     if (!h || _isLeaving) return;
     _isLeaving = true;
+    _isScoreboardShown = false;
     _round.Advance();
     h->ReloadCurrentScene();
 }

@@ -419,44 +419,4 @@ void Player::AskAutoplay() {
     if (Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get()) seat->OnHumanTurn();
 }
 
-void Player::PlayForHuman() {
-    if (!mGameManager || mGameManager->GetGameStatus() != GameStatus::PLAYING) return;
-    if (!mIsPlayersTurn || !mInputHandler || !mPlayerUIManager || !mBoardCardsManager) return;
-    if (PlayerUIManager::IsOn(mPlayerUIManager->mGinButton.get())) {
-        mPlayerUIManager->OnGinButtonClick();
-        return;
-    }
-    if (PlayerUIManager::IsOn(mPlayerUIManager->mKnockButton.get())) {
-        mPlayerUIManager->OnKnockButtonClick();
-        return;
-    }
-    if (mIsTakingCard) {
-        const CardPair open = mBoardCardsManager->GetDiscardedDeckCard(false);
-        const DrawChoice choice = ChooseHumanDraw(CardsOf(PlayerCardTransToCardList), open.card,
-                                                  mDeadWoodCount, mIsFirstTurn);
-        if (choice == DrawChoice::OpenCard) {
-            mInputHandler->OnPointerDown(open);
-            mInputHandler->OnPointerUp();
-        } else if (choice == DrawChoice::Pass) {
-            mPlayerUIManager->OnSkipButtonClick();
-        } else {
-            mInputHandler->OnPointerDown(mBoardCardsManager->GetHiddenDeckCard(false));
-            mInputHandler->OnPointerUp();
-        }
-        return;
-    }
-    if (mInputHandler->mIsCardMoving) {
-        // The hand is still settling after the draw: ask again once it has.
-        mGameManager->RoundLater(*this, 0.1f, [this] { AskAutoplay(); });
-        return;
-    }
-    const CardPtr discard = GetOptimalDiscardingCard();
-    const int i = GetIndexOfCard(PlayerCardTransToCardList, discard);
-    if (i < 0) return;
-    mInputHandler->OnPointerDown(PlayerCardTransToCardList[static_cast<std::size_t>(i)]);
-    if (engine::RectTransform* pile = mInputHandler->mDiscardedCardsTrans.get())
-        mInputHandler->OnDrag(pile->anchoredPosition);
-    mInputHandler->OnPointerUp();
-}
-
 }  // namespace GinRummy

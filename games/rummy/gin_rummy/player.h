@@ -57,7 +57,8 @@ public:
     void OnRoundOver();
 
     CardPtr GetOptimalDiscardingCard() const;
-    // Autoplay: the bot's way of choosing, given through the same handlers a tap calls.
+    // Autoplay: the bot's choice for this seat, made with the table's own controls and cards
+    // (player_autoplay.cpp).
     void PlayForHuman();
 
 private:
@@ -67,6 +68,11 @@ private:
     void ToggleGinOrKnockButton();
     void AutoRemoveCard();
     void AskAutoplay();
+    // The pieces of PlayForHuman.
+    void PlayScoreboard();
+    void PlayDraw();
+    void PlayDiscard();
+    engine::SceneObject* GripOf(const CardPtr& card) const;
     int KnockDeadwood() const;
     std::map<const engine::RectTransform*, engine::TweenerPtr> _repositionDelayCardTransToTween;
 };

@@ -4,8 +4,8 @@
 #include "engine/random.h"
 #include "engine/tweens.h"
 #include "games/rummy/indian_rummy/board_cards_manager.h"
-#include "games/rummy/indian_rummy/rules/bot_rules.h"
 #include "games/rummy/indian_rummy/game_manager.h"
+#include "games/rummy/indian_rummy/rules/bot_rules.h"
 #include "games/rummy/indian_rummy/rules/utilities.h"
 #include "shell/overlay/emoji_manager.h"
 

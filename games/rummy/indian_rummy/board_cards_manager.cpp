@@ -61,10 +61,23 @@ void BoardCardsManager::StartTable() {
     Shuffle();
 }
 
+engine::SceneObject* BoardCardsManager::AddGrip(RectTransform& view) const {
+    engine::SceneObject* face =
+        mCardBuilder ? view.gameObject().GetChild(mCardBuilder->cardFrontIndex) : nullptr;
+    if (!face) return nullptr;
+    const engine::Vec2 size = view.sizeDelta;
+    // Over the part of the card the next one in the row leaves showing.
+    engine::SceneObject* grip = Commons::Widgets::Child(
+        view.gameObject().name, face, {-size.x * 0.3f, 0}, {size.x * 0.25f, size.y * 0.6f});
+    Commons::Widgets::AddImage(grip, nullptr, false, true)->color = engine::Color{1, 1, 1, 0};
+    return grip;
+}
+
 void BoardCardsManager::AddDeckCard(engine::Handle<RectTransform> view, const CardPtr& card) {
     if (view) {
         auto* input = view->gameObject().AddComponent<CardInputHandler>();
         input->Init(view.get(), card);
+        input->mGrip = AddGrip(*view);
         engine::Log::Info(engine::Cat("__SetCardTransToCard: cardTrans = ", view->gameObject().name,
                                       " card = ", card->ToString()));
     }
@@ -79,10 +92,11 @@ RectTransform* BoardCardsManager::MakePrintedJokerView() {
     if (!view) return nullptr;
     view->gameObject().name = engine::Cat("Joker ", _hiddenCards.size());
     if (engine::SceneObject* face = view->gameObject().GetChild(mCardBuilder->cardFrontIndex)) {
-        // The printed joker's own face, in the face's place among the children.
+        // The printed joker's own face, in the face's place among the children; like the face
+        // it stands for, it takes the touches.
         for (int k = 0; k < face->childCount(); ++k) face->GetChild(k)->SetActive(false);
         engine::SceneObject* art = Commons::Widgets::Stretched("JokerFace", face);
-        Commons::Widgets::AddImage(art, mJokerCardFrontPr);
+        Commons::Widgets::AddImage(art, mJokerCardFrontPr, false, true);
     }
     return view;
 }

@@ -81,6 +81,7 @@ public:
 
 private:
     engine::RectTransform* MakePrintedJokerView();
+    engine::SceneObject* AddGrip(engine::RectTransform& view) const;
     void Shuffle();
     void DeclareJokerCard();
     void ChangeCardToJoker(engine::RectTransform* view, const CardPtr& card);

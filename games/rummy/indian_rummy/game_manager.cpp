@@ -7,8 +7,8 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "games/rummy/indian_rummy/board_cards_manager.h"
-#include "games/rummy/indian_rummy/rules/deck_rules.h"
 #include "games/rummy/indian_rummy/player_and_ai.h"
+#include "games/rummy/indian_rummy/rules/deck_rules.h"
 #include "games/rummy/indian_rummy/ui_manager.h"
 #include "shell/services/autoplay.h"
 

@@ -56,7 +56,8 @@ public:
     void EvaluateCards();
     void OnGameOver(float winnerShowDur);
 
-    // Autoplay: the bot's choice for this seat, given through the public handlers.
+    // Autoplay: the bot's choice for this seat, made with the table's own controls and cards
+    // (player_autoplay.cpp).
     void PlayForHuman();
     bool IsSelected(const CardPtr& card) const;
     CardPair PairOf(const CardPtr& card) const;
@@ -69,8 +70,11 @@ private:
     void Regroup(const CardGroups& groups);
     bool MayDeclareNow() const;
     void AskAutoplay();
-    void ArrangeForHuman();
-    void Tap(const CardPtr& card);
+    // The pieces of PlayForHuman.
+    void PlayDraw();
+    void PlayGroupsAndDiscard();
+    engine::SceneObject* GripOf(const CardPtr& card) const;
+    engine::SceneObject* StockTarget() const;
 
     bool _isAskingAutoplay = false;
     bool _autoTookOpenCard = false;

@@ -152,6 +152,8 @@ void BuildScoreboard(TableView& v, SceneObject* table) {
                                                {260, -470}, {340, 96});
     v.lobbyButton =
         Commons::AddPillButton(panel, "Lobby", ui.redButton, "Lobby", {-260, -470}, {340, 96});
+    board->mPlayAgainButton = v.playAgainButton;
+    board->mLobbyButton = v.lobbyButton;
     v.playAgainButton->onClick.AddListener([board] { board->OnPlayAgainButtonClick(); });
     v.lobbyButton->onClick.AddListener([board] { board->OnLobbyButtonClick(); });
 }

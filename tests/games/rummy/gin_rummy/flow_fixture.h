@@ -15,8 +15,8 @@
 #include "games/rummy/gin_rummy/input_handler.h"
 #include "games/rummy/gin_rummy/player.h"
 #include "games/rummy/gin_rummy/player_ui_manager.h"
-#include "games/rummy/gin_rummy/timer_manager.h"
 #include "games/rummy/gin_rummy/rules/utilities.h"
+#include "games/rummy/gin_rummy/timer_manager.h"
 #include "tests/support/whole_match.h"
 
 namespace gin_rummy_testing {

@@ -3,8 +3,8 @@
 #include "engine/input.h"
 #include "engine/screen.h"
 #include "engine/ui/screen_space.h"
-#include "tests/games/rummy/gin_rummy/rules/cards_fixture.h"
 #include "tests/games/rummy/gin_rummy/flow_fixture.h"
+#include "tests/games/rummy/gin_rummy/rules/cards_fixture.h"
 
 namespace gin_rummy_testing {
 namespace {

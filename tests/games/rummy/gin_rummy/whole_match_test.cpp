@@ -33,6 +33,9 @@ TEST_P(WholeMatch, EndsAtFiftyWithSoundRoundsAndCards) {
         EXPECT_GE(g->Seat(s)->answersGiven(), g->Seat(s)->requestsMade() - 1);
     }
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
+    // Seat 0 played on the screen: draws and buttons by tap, discards by drag.
+    EXPECT_GT(engine::Log::Count("autoplay: press ContinueButton"), 0);
+    EXPECT_GT(engine::Log::Count("autoplay: drag "), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeMatch, testing::Range(1, 3));

@@ -3,8 +3,8 @@
 // turn, and leaving or replaying mid-deal leaves nothing behind.
 #include "engine/tweens.h"
 #include "shell/services/scene_handler.h"
-#include "tests/games/rummy/indian_rummy/rules/fixtures.h"
 #include "tests/games/rummy/indian_rummy/flow_fixture.h"
+#include "tests/games/rummy/indian_rummy/rules/fixtures.h"
 
 namespace indian_rummy_testing {
 namespace {

@@ -28,6 +28,9 @@ TEST_P(WholeMatch, EndsWithItsResultAndKeepsTheRecordSound) {
     ASSERT_EQ(results.size(), 1u);
     EXPECT_NE(results[0].find("game=IndianRummy match=1 winner=seat"), std::string::npos);
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
+    // Seat 0 played on the screen: draws by tap, groups by taps and Group, discards by drag.
+    EXPECT_GT(engine::Log::Count("autoplay: press "), 0);
+    EXPECT_GT(engine::Log::Count("autoplay: drag "), 0);
     EXPECT_GT(engine::Log::Count("__ShowEmoji: Emoji"), 0) << "the seats have no emoji places";
     // The scoreboard follows the winner presentation.
     ASSERT_TRUE(PlayUntil([] { return Game()->mScoreboardManager->IsShown(); }, 5000));

@@ -1,0 +1,175 @@
+// The human seat under autoplay: the bot chooses, then the choice is made on the table as a
+// person makes it, with the pointer: Gin or Knock when offered, a tap on the pile drawn from or
+// on Pass, the discard dragged onto the open pile, and Continue or Play Again on the
+// scoreboard. Each choice can also be made by the seat's handlers, for when the screen cannot.
+#include <string>
+
+#include "games/rummy/gin_rummy/board_cards_manager.h"
+#include "games/rummy/gin_rummy/game_manager.h"
+#include "games/rummy/gin_rummy/input_handler.h"
+#include "games/rummy/gin_rummy/player.h"
+#include "games/rummy/gin_rummy/player_ui_manager.h"
+#include "games/rummy/gin_rummy/rules/bot_rules.h"
+#include "shell/services/autoplay.h"
+
+namespace GinRummy {
+
+using Commons::AutoplayAction;
+using Commons::AutoplayChoice;
+using engine::SceneObject;
+
+namespace {
+
+SceneObject* ObjectOf(const engine::RectTransform* t) {
+    return t ? &t->gameObject() : nullptr;
+}
+
+SceneObject* ObjectOf(const engine::Button* b) {
+    return b ? &b->gameObject() : nullptr;
+}
+
+void Play(AutoplayChoice choice) {
+    if (Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get())
+        seat->Play(std::move(choice));
+}
+
+}  // namespace
+
+SceneObject* Player::GripOf(const CardPtr& card) const {
+    const engine::RectTransform* view = ViewOf(card);
+    if (!view) return nullptr;
+    const auto* input = view->gameObject().GetComponent<CardInputHandler>();
+    SceneObject* grip = input ? input->mGrip.get() : nullptr;
+    return grip ? grip : ObjectOf(view);
+}
+
+void Player::PlayForHuman() {
+    if (!mGameManager || !mInputHandler || !mPlayerUIManager || !mBoardCardsManager) return;
+    if (mGameManager->IsScoreboardShown()) {
+        PlayScoreboard();
+        return;
+    }
+    if (mGameManager->GetGameStatus() != GameStatus::PLAYING || !mIsPlayersTurn) return;
+    engine::Handle<Player> self(this);
+    const bool gin = PlayerUIManager::IsOn(mPlayerUIManager->mGinButton.get());
+    if (gin || PlayerUIManager::IsOn(mPlayerUIManager->mKnockButton.get())) {
+        AutoplayChoice c;
+        c.phase = "call";
+        c.choice = gin ? "gin" : "knock";
+        c.actions.push_back(AutoplayAction::Tap([self, gin]() -> SceneObject* {
+            if (!self) return nullptr;
+            PlayerUIManager& ui = *self->mPlayerUIManager;
+            return ObjectOf(gin ? ui.mGinButton.get() : ui.mKnockButton.get());
+        }));
+        c.done = [self] {
+            return !self || self->mGameManager->GetGameStatus() != GameStatus::PLAYING;
+        };
+        c.byHandler = [self, gin] {
+            if (!self) return;
+            self->OnGinOrKnockButtonClick(gin);
+            if (gin) {
+                self->mPlayerUIManager->ToggleGinButton(false, false);
+            } else {
+                self->mPlayerUIManager->ToggleKnockButton(false, false);
+            }
+        };
+        Play(std::move(c));
+        return;
+    }
+    if (mIsTakingCard) {
+        PlayDraw();
+    } else {
+        PlayDiscard();
+    }
+}
+
+void Player::PlayScoreboard() {
+    engine::Handle<GameManager> g(mGameManager);
+    const bool isOver = mGameManager->IsMatchOver();
+    AutoplayChoice c;
+    c.phase = "scoreboard";
+    c.choice = isOver ? "play again" : "continue";
+    c.actions.push_back(AutoplayAction::Tap([g, isOver]() -> SceneObject* {
+        if (!g) return nullptr;
+        return (isOver ? g->mPlayAgainButtonGo : g->mContinueButtonGo).get();
+    }));
+    c.done = [g] { return !g || !g->IsScoreboardShown(); };
+    c.byHandler = [g, isOver] {
+        if (!g) return;
+        if (isOver) {
+            g->OnPlayAgainButtonClick();
+        } else {
+            g->OnContinueButtonClick();
+        }
+    };
+    Play(std::move(c));
+}
+
+void Player::PlayDraw() {
+    const CardPair open = mBoardCardsManager->GetDiscardedDeckCard(false);
+    const DrawChoice choice = ChooseHumanDraw(CardsOf(PlayerCardTransToCardList), open.card,
+                                              mDeadWoodCount, mIsFirstTurn);
+    engine::Handle<Player> self(this);
+    AutoplayChoice c;
+    c.phase = "draw";
+    if (choice == DrawChoice::Pass) {
+        c.choice = "pass";
+        c.actions.push_back(AutoplayAction::Tap([self]() -> SceneObject* {
+            return self ? ObjectOf(self->mPlayerUIManager->mSkipButton.get()) : nullptr;
+        }));
+        c.done = [self] { return !self || !self->mIsPlayersTurn; };
+        c.byHandler = [self] {
+            if (self) self->LoseTurn(0);
+        };
+        Play(std::move(c));
+        return;
+    }
+    const bool fromOpen = choice == DrawChoice::OpenCard;
+    c.choice = fromOpen ? "take the open card " + open.card->ToString() : "draw from the stock";
+    c.actions.push_back(AutoplayAction::Tap([self, fromOpen]() -> SceneObject* {
+        if (!self) return nullptr;
+        BoardCardsManager& board = *self->mBoardCardsManager;
+        const CardPair top =
+            fromOpen ? board.GetDiscardedDeckCard(false) : board.GetHiddenDeckCard(false);
+        return ObjectOf(top.view.get());
+    }));
+    c.done = [self] { return !self || !self->mIsTakingCard; };
+    c.byHandler = [self, fromOpen] {
+        if (!self || !self->mIsTakingCard) return;
+        BoardCardsManager& board = *self->mBoardCardsManager;
+        const CardPair top =
+            fromOpen ? board.GetDiscardedDeckCard(false) : board.GetHiddenDeckCard(false);
+        self->mInputHandler->OnPointerDown(top);
+        self->mInputHandler->OnPointerUp();
+    };
+    Play(std::move(c));
+}
+
+void Player::PlayDiscard() {
+    const CardPtr discard = GetOptimalDiscardingCard();
+    if (!discard) return;
+    engine::Handle<Player> self(this);
+    AutoplayChoice c;
+    c.phase = "discard";
+    c.choice = "discard " + discard->ToString();
+    // A person waits for the fan to settle after the draw before taking a card out of it.
+    c.actions.push_back(AutoplayAction::Drag(
+        [self, discard]() -> SceneObject* {
+            if (!self || self->mInputHandler->mIsCardMoving) return nullptr;
+            return self->GripOf(discard);
+        },
+        [self]() -> SceneObject* {
+            return self ? ObjectOf(self->mInputHandler->mDiscardedCardsTrans.get()) : nullptr;
+        }));
+    c.done = [self, discard] {
+        return !self || self->GetIndexOfCard(self->PlayerCardTransToCardList, discard) < 0;
+    };
+    c.byHandler = [self, discard] {
+        if (!self) return;
+        const int i = self->GetIndexOfCard(self->PlayerCardTransToCardList, discard);
+        if (i >= 0) self->DiscardCard(self->PlayerCardTransToCardList[static_cast<std::size_t>(i)]);
+    };
+    Play(std::move(c));
+}
+
+}  // namespace GinRummy

@@ -1,0 +1,65 @@
+// Autoplay plays the human's seat through the table's own controls and cards: a control it needs
+// that cannot be pressed gives an error line and the game plays on by the seat's handlers, and
+// every card of the row takes a touch where it shows.
+#include "card_kit/cards_animation.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/screen_space.h"
+#include "tests/games/rummy/indian_rummy/flow_fixture.h"
+
+namespace indian_rummy_testing {
+namespace {
+
+using Commons::AutoplaySeat;
+
+class AutoplayControls : public RummyFlowTest {};
+
+TEST_F(AutoplayControls, ADisabledGroupButtonIsReportedAndTheGamePlaysOn) {
+    GameManager::SetForcedPlayerCount(2);
+    ASSERT_TRUE(StartMatch(kSceneName, 3));
+    ASSERT_TRUE(PlayUntil([] { return PlayerUIManager::instance.get() != nullptr; }, 100));
+    PlayerUIManager::instance->mGroupButtonTrans->gameObject()
+        .GetComponent<engine::Button>()
+        ->SetEnabled(false);
+    ASSERT_TRUE(PlayUntil([this] { return GameEnded(); }, 200000));
+    const int groupErrors = engine::Log::Count("autoplay: IndianRummy: group: group ");
+    EXPECT_GE(groupErrors, 1);
+    EXPECT_EQ(engine::Log::ErrorCount(), groupErrors) << "only the group choices failed";
+    EXPECT_EQ(engine::Log::Count("Group is not interactable"), groupErrors);
+    EXPECT_EQ(MatchResults().size(), 1u);
+    // The other choices went through the screen.
+    EXPECT_GT(engine::Log::Count("autoplay: drag "), 0);
+}
+
+TEST_F(AutoplayControls, EveryCardTakesATouchWhereItShows) {
+    GameManager::SetForcedPlayerCount(2);
+    ASSERT_TRUE(OpenScene(kSceneName));
+    ASSERT_TRUE(PlayUntil([] { return Human() && Human()->mIsTakingCard; }, 20000));
+    PlayUntil([] { return false; }, 40);
+    // The row overlaps: each card is pressed where the next one leaves it showing.
+    for (const CardPair& p : Human()->playerCardTransToCardList) {
+        const auto* input = p.View()->gameObject().GetComponent<CardInputHandler>();
+        ASSERT_TRUE(input && input->mGrip);
+        EXPECT_EQ(AutoplaySeat::WhyNotPressable(input->mGrip.get()), "") << p.card->ToString();
+    }
+    // A printed joker takes a touch on its face as any card does.
+    CardPair joker;
+    for (const CardPair& p : Board()->AllCards())
+        if (p.card->IrCardType == IrCardType::JOKER && p.View()) joker = p;
+    ASSERT_TRUE(joker);
+    engine::RectTransform& v = *joker.View();
+    v.gameObject().SetParent(&Human()->mCardHolderTrans->gameObject(), false);
+    v.gameObject().SetAsLastSibling();
+    v.anchoredPosition = {0, 300};
+    v.localScale = {1, 1, 1};
+    v.localEulerAngles = {0, 0, 0};
+    Commons::CardsAnimation::instance->FlipCard(v.gameObject(), 0);
+    rt->Frame(0);
+    const engine::SceneObject* hit =
+        engine::EventSystem::RaycastTop(engine::ScreenPointOf(v.gameObject()));
+    ASSERT_TRUE(hit);
+    EXPECT_TRUE(hit == &v.gameObject() || hit->IsChildOf(&v.gameObject())) << hit->name;
+}
+
+}  // namespace
+}  // namespace indian_rummy_testing
