@@ -164,6 +164,7 @@ void GameManager::RoundOver(RoundOverType roundOverType, int gameOverCallPlayerI
     _gameStatus = GameStatus::ROUND_OVER;
     mRoundOverType = roundOverType;
     mRoundOverCallPlayerIndex = gameOverCallPlayerIndex;
+    if (Player* human = Human()) human->LayDownForRoundEnd(gameOverCallPlayerIndex == 0);
     const PlayerAndAi* s0 = Seat(0);
     const PlayerAndAi* s1 = Seat(1);
     const std::array<int, 2> deadwood{s0 ? s0->mDeadWoodCount : 0, s1 ? s1->mDeadWoodCount : 0};

@@ -55,8 +55,14 @@ public:
     void LoseTurn(float delay);
     void OnTimerEnd();
     void OnRoundOver();
+    // Before the round is scored: the hand's groups for the board and the deadwood they count.
+    void LayDownForRoundEnd(bool isCaller);
 
+    // The discard of the groups shown (the timer's, and the one a call throws).
     CardPtr GetOptimalDiscardingCard() const;
+    // The groups the strips show, and what Knock or Gin would lay down from them.
+    Arrangement ShownArrangement() const;
+    Utilities::ShownCall CallOffer() const;
     // Autoplay: the bot's choice for this seat, made with the table's own controls and cards
     // (player_autoplay.cpp).
     void PlayForHuman();
@@ -73,8 +79,9 @@ private:
     void PlayDraw();
     void PlayDiscard();
     engine::SceneObject* GripOf(const CardPtr& card) const;
-    int KnockDeadwood() const;
     std::map<const engine::RectTransform*, engine::TweenerPtr> _repositionDelayCardTransToTween;
+    // The hand autoplay last pressed Sort for, so that it sorts each hand once.
+    std::vector<const GinRummyCard*> _autoplaySortedHand;
 };
 
 }  // namespace GinRummy

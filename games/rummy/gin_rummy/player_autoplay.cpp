@@ -1,7 +1,9 @@
 // The human seat under autoplay: the bot chooses, then the choice is made on the table as a
-// person makes it, with the pointer: Gin or Knock when offered, a tap on the pile drawn from or
-// on Pass, the discard dragged onto the open pile, and Continue or Play Again on the
-// scoreboard. Each choice can also be made by the seat's handlers, for when the screen cannot.
+// person makes it, with the pointer: Sort when the hand shows more deadwood than it need, Gin
+// or Knock when offered, a tap on the pile drawn from or on Pass, the discard dragged onto the
+// open pile, and Continue or Play Again on the scoreboard. Each choice can also be made by the
+// seat's handlers, for when the screen cannot.
+#include <algorithm>
 #include <string>
 
 #include "games/rummy/gin_rummy/board_cards_manager.h"
@@ -10,6 +12,7 @@
 #include "games/rummy/gin_rummy/player.h"
 #include "games/rummy/gin_rummy/player_ui_manager.h"
 #include "games/rummy/gin_rummy/rules/bot_rules.h"
+#include "games/rummy/gin_rummy/rules/utilities.h"
 #include "shell/services/autoplay.h"
 
 namespace GinRummy {
@@ -26,6 +29,14 @@ SceneObject* ObjectOf(const engine::RectTransform* t) {
 
 SceneObject* ObjectOf(const engine::Button* b) {
     return b ? &b->gameObject() : nullptr;
+}
+
+// The hand as a set of cards, in no particular order.
+std::vector<const GinRummyCard*> SetOf(const CardPairs& hand) {
+    std::vector<const GinRummyCard*> out;
+    for (const CardPair& p : hand) out.push_back(p.card.get());
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 void Play(AutoplayChoice choice) {
@@ -51,6 +62,29 @@ void Player::PlayForHuman() {
     }
     if (mGameManager->GetGameStatus() != GameStatus::PLAYING || !mIsPlayersTurn) return;
     engine::Handle<Player> self(this);
+    // A person sorts a hand that shows more deadwood than it holds, once for each hand; the
+    // sort asks again (DoBestSort).
+    const CardGroup cards = CardsOf(PlayerCardTransToCardList);
+    if (PlayerUIManager::IsOn(mPlayerUIManager->mBestSortButton.get()) &&
+        Utilities::GetDeadwood(ShownArrangement()) > Utilities::GetMinDeadwood(cards) &&
+        SetOf(PlayerCardTransToCardList) != _autoplaySortedHand) {
+        _autoplaySortedHand = SetOf(PlayerCardTransToCardList);
+        AutoplayChoice c;
+        c.phase = "sort";
+        c.choice = "sort the hand";
+        c.actions.push_back(AutoplayAction::Tap([self]() -> SceneObject* {
+            return self ? ObjectOf(self->mPlayerUIManager->mBestSortButton.get()) : nullptr;
+        }));
+        c.done = [self] {
+            return !self || Utilities::GetDeadwood(self->ShownArrangement()) <=
+                                Utilities::GetMinDeadwood(CardsOf(self->PlayerCardTransToCardList));
+        };
+        c.byHandler = [self] {
+            if (self) self->DoBestSort(true);
+        };
+        Play(std::move(c));
+        return;
+    }
     const bool gin = PlayerUIManager::IsOn(mPlayerUIManager->mGinButton.get());
     if (gin || PlayerUIManager::IsOn(mPlayerUIManager->mKnockButton.get())) {
         AutoplayChoice c;

@@ -100,6 +100,13 @@ void Ai::DiscardCard() {
     CreateGroups();
 }
 
+void Ai::OnGameEnding() {
+    std::size_t grouped = 0;
+    for (const CardList& g : mGroupICards) grouped += g.size();
+    // A bot that has drawn and not yet discarded holds a card its groups do not.
+    if (static_cast<int>(grouped) != handCount()) CreateGroups();
+}
+
 void Ai::CreateGroups() {
     mGroupICards.clear();
     for (CardList& g : Utilities::AiCardsCheck(GetAllValues(playerCardTransToCardList), true)) {

@@ -126,7 +126,15 @@ void BoardCardsManager::Shuffle() {
         self->AddDiscardedCard(view.get(), card, nullptr);
     };
     if (mCardsAnimation) {
-        mCardsAnimation->ShuffleDeckAnim(_hiddenCardTransforms, true, ended, false);
+        // The riffle takes the same time whatever the deck's size: the kit brings the halves
+        // together a few cards a step, and 108 cards at its own pace would take over 10 s.
+        Commons::CardsAnimation& anim = *mCardsAnimation;
+        const int perStep = std::max(anim.cardMoveCount, 1);
+        const int half = static_cast<int>(_hiddenCardTransforms.size()) / 2;
+        const int steps = 2 * ((half + perStep - 1) / perStep);
+        if (steps > 0)
+            anim.shuffleNextCardMoveDelay = mShuffleRiffleDuration / static_cast<float>(steps);
+        anim.ShuffleDeckAnim(_hiddenCardTransforms, true, ended, false);
     } else {
         ended();
     }

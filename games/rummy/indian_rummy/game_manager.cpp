@@ -143,6 +143,7 @@ void GameManager::GameOver() {
     if (_gameStatus == GameStatus::GAME_OVER) return;
     engine::Log::Info("__GameOver: Game Over Called");
     _gameStatus = GameStatus::GAME_OVER;
+    for (PlayerAndAi* s : mPlayerScripts) s->OnGameEnding();
     const int winner = GetWinnerIndex();
     Matches() += 1;
     std::vector<double> scores;

@@ -128,8 +128,6 @@ void Player::TradeCard(std::function<void()> onTurnEnd) {
     mIsTakingCard = true;
     if (mInputHandler) mInputHandler->_isInputActive = true;
     if (mPlayerUIManager) mPlayerUIManager->OnPlayerTurn();
-    // A hand brought to 0 while another seat held the turn is declared now, on this turn.
-    EvaluateCards();
     if (IsPlaying()) AskAutoplay();
 }
 
@@ -220,10 +218,10 @@ std::vector<int> Player::GetSelectedCardComboIndexes() const {
 
 bool Player::MayDeclareNow() const {
     if (!mGameManager) return false;
-    if (mGameManager->_gameStatus == GameStatus::CALLED_FOR_GAME_OVER) return true;
-    if (mGameManager->_gameStatus != GameStatus::PLAYING) return false;
-    // Never while another seat is in the middle of its turn.
-    return !mGameManager->_isTradeStarted || mGameManager->CurrentSeat() == mPlayerIndex;
+    // At once, whoever holds the turn: after the human's discard, or after a rearrangement
+    // while a bot plays or after the game was called over.
+    return mGameManager->_gameStatus == GameStatus::PLAYING ||
+           mGameManager->_gameStatus == GameStatus::CALLED_FOR_GAME_OVER;
 }
 
 void Player::EvaluateCards() {

@@ -14,8 +14,11 @@ int BotScore(const CardList& hand);
 bool BotOpenDeckCheck(const CardList& hand, const CardPtr& open);
 // Take the open card: it lowers the score, or it completes a group.
 bool ShouldTakeOpenCard(const CardList& hand, const CardPtr& open, int currentScore);
-// The card to discard from a hand of 14. Never the card just taken from the open pile while
-// another choice exists.
+// The card to discard from a hand of 14: the highest of the not-correct cards (jokers and the
+// card just taken from the open pile left out); with fewer than two of those, the last card of
+// the leftover group that is no joker (a joker is only ever thrown as the last resort, a random
+// card of the whole hand). Never the card just taken from the open pile while another choice
+// exists.
 CardPtr ChooseDiscard(const CardList& hand, const CardPtr& lastAddedCard,
                       const RandomBelow& random);
 

@@ -65,7 +65,13 @@ protected:
             if (tenEach) {
                 EXPECT_EQ(hand.size(), 10u) << "seat " << s;
             }
-            EXPECT_EQ(seat->mDeadWoodCount, Utilities::GetMinDeadwood(hand)) << "seat " << s;
+            if (s == 0) {
+                // The human's count is that of the groups its strips show.
+                const Player& human = *g.Human();
+                EXPECT_EQ(seat->mDeadWoodCount, Utilities::GetDeadwood(human.ShownArrangement()));
+            } else {
+                EXPECT_EQ(seat->mDeadWoodCount, Utilities::GetMinDeadwood(hand)) << "seat " << s;
+            }
         }
     }
 
@@ -78,6 +84,11 @@ protected:
         ++rounds;
         ExpectCardsAccountedFor(g, true);
         const int caller = g.mRoundOverCallPlayerIndex;
+        // A human who did not call is laid down with the least deadwood, as the bot always is.
+        if (caller != 0) {
+            EXPECT_EQ(g.Seat(0)->mDeadWoodCount,
+                      Utilities::GetMinDeadwood(CardsOf(g.Seat(0)->PlayerCardTransToCardList)));
+        }
         if (g.mRoundOverType == RoundOverType::GIN) {
             ++gins;
             ASSERT_GE(caller, 0);

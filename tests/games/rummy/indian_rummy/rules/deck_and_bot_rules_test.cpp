@@ -114,6 +114,20 @@ TEST(Bot, DiscardChoice) {
     EXPECT_FALSE(again->IsJokerCard);
 }
 
+TEST(Bot, TheFallbackKeepsAJokerThatEndsTheLeftover) {
+    // Fewer than two candidates: the leftover's last card that is no joker. Its very last card,
+    // a joker, would break the jokers' group and leave 10 points; the king leaves 0.
+    const CardList hand = Cards("2S 3S 4S 5S 6H 7H 8H 9H 9C 9D 9S KD JK JK");
+    ASSERT_EQ(Names({Utilities::AiCardsCheck(hand, true).back().back()}), "JK");
+    const CardPtr chosen = ChooseDiscard(hand, nullptr, First);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(Names({chosen}), "KD");
+    CardList rest;
+    for (const CardPtr& c : hand)
+        if (c != chosen) rest.push_back(c);
+    EXPECT_EQ(BotScore(rest), 0);
+}
+
 TEST(Bot, DiscardNeverLeavesTheHandOrPicksAJokerWhileOthersWait) {
     const char* hands[] = {
         "3S 4S 5S 6H 7H 8H 9C 9D 9S 2D 5C KC JK QD",
