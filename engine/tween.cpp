@@ -72,11 +72,14 @@ void Tween::Finish() {
 }
 
 void Tween::UpdateTopLevel(Micros dt) {
-    if (_killed || _paused || _completed) return;
+    if (_killed) return;
+    // A paused tween, or a finished one kept to play again, still dies with what it moves or
+    // is linked to: kept, it would outlive its scene and slow every later frame.
     if (!LinksAlive()) {
         KillQuietly();
         return;
     }
+    if (_paused || _completed) return;
     if (!_started) {
         if (_delayElapsed < _delay) {
             const Micros use = std::min(dt, _delay - _delayElapsed);

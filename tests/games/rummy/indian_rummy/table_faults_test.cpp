@@ -214,7 +214,30 @@ TEST_F(TableFaults, TheHumansDiscardThatLeavesZeroEndsTheGameBeforeTheCardLands)
     EXPECT_EQ(Board()->_discardedDeckCards.back(), extra.card);
 }
 
-TEST_F(TableFaults, TheShuffleOfAllTwoDecksTakesAboutAsLongAsOneDecksWould) {
+TEST_F(TableFaults, TheScoreboardRestsWithNothingMovingBehindIt) {
+    ASSERT_TRUE(Start(11, 3));
+    ASSERT_TRUE(UntilHumanDraws());
+    Game()->mScoreboardManager->playAgainDelay = 600;
+    GameManager::onTurnStart = nullptr;
+    GameManager::onTurnEnd = nullptr;
+    GameManager::onGameOver = nullptr;
+    // Declared from the turn's start, while the arrows bob over the piles and the seat's light
+    // turns.
+    Player& h = *Human();
+    MakeRuns(h);
+    h.RepositionCards(Runs(h));
+    ASSERT_EQ(Game()->_gameStatus, GameStatus::GAME_OVER);
+    ASSERT_TRUE(PlayUntil([] { return Game()->mScoreboardManager->IsShown(); }, 5000));
+    for (int i = 0; i < 300; ++i) {
+        CloseHouseAdverts();
+        rt->FrameMicros(engine::ToMicros(1.0 / 30));
+    }
+    bool wantsFrames = true;
+    rt->NextEventIn(&wantsFrames);
+    EXPECT_FALSE(wantsFrames) << "something animates behind the board";
+}
+
+TEST_F(TableFaults, TheShuffleOfTheTwoDecksTakesAboutAsLongAsOneDecksWould) {
     ASSERT_TRUE(Start(10, 2));
     const engine::Micros opened = rt->time().time;
     ASSERT_TRUE(PlayUntil([] { return Board()->_declaredJokerCard != nullptr; }, 20000));
