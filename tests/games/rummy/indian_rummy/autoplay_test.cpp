@@ -61,5 +61,36 @@ TEST_F(AutoplayControls, EveryCardTakesATouchWhereItShows) {
     EXPECT_TRUE(hit == &v.gameObject() || hit->IsChildOf(&v.gameObject())) << hit->name;
 }
 
+TEST_F(AutoplayControls, UndoDrawOnTheScreenShowsTheAdvertAndPutsTheCardBack) {
+    GameManager::SetForcedPlayerCount(2);
+    Commons::AutoplaySeat::SetOn(true);
+    PlaySeat0([] {});
+    ASSERT_TRUE(OpenScene(kSceneName));
+    ASSERT_TRUE(PlayUntil([] { return Human() && Human()->mIsTakingCard; }, 20000));
+    PlayUntil([] { return false; }, 30);
+    const CardPair top = Board()->StockTop();
+    InputHandler::instance->OnPointerDown(top);
+    InputHandler::instance->OnPointerUp();
+    ASSERT_EQ(Human()->handCount(), 14);
+    PlayerUIManager& ui = *PlayerUIManager::instance;
+    ASSERT_TRUE(ui.IsOn(ui.mRevertButtonTrans.get())) << "no rewarded advert to undo with";
+    // A person presses Undo Draw, watches the advert to its reward and closes it.
+    Commons::AutoplayChoice c;
+    c.phase = "test";
+    c.choice = "undo the draw";
+    c.actions.push_back(Commons::AutoplayAction::Tap(
+        [&ui]() -> engine::SceneObject* { return &ui.mRevertButtonTrans->gameObject(); }));
+    c.done = [] { return Human()->handCount() == 13 && Human()->mIsTakingCard; };
+    c.wait = 60;
+    AutoplaySeat::Instance->Play(std::move(c));
+    ASSERT_TRUE(PlayUntil([] { return !AutoplaySeat::Instance->busy(); }, 20000));
+    EXPECT_EQ(Human()->handCount(), 13);
+    EXPECT_EQ(Board()->StockTop().card, top.card) << "the card went back on the stock";
+    EXPECT_EQ(engine::Log::Count("autoplay: press Revert"), 1);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+    // A new draw is taken once the card has landed.
+    ASSERT_TRUE(PlayUntil([] { return InputHandler::instance->_isInputActive; }, 600));
+}
+
 }  // namespace
 }  // namespace indian_rummy_testing
