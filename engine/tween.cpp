@@ -73,8 +73,7 @@ void Tween::Finish() {
 
 void Tween::UpdateTopLevel(Micros dt) {
     if (_killed) return;
-    // A paused tween, or a finished one kept to play again, still dies with what it moves or
-    // is linked to: kept, it would outlive its scene and slow every later frame.
+    // A paused or finished tween still goes with what it is linked to.
     if (!LinksAlive()) {
         KillQuietly();
         return;
