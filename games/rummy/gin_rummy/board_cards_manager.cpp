@@ -36,17 +36,6 @@ void AddGroupStrip(engine::RectTransform& view, const Commons::CardBuilder& buil
     strip->SetActive(false);
 }
 
-// The touch area over the left edge of a card's face (see CardInputHandler::mGrip).
-engine::SceneObject* AddGrip(engine::RectTransform& view, const Commons::CardBuilder& builder) {
-    engine::SceneObject* front = view.gameObject().GetChild(builder.cardFrontIndex);
-    if (!front) return nullptr;
-    const engine::Vec2 size = view.sizeDelta;
-    engine::SceneObject* grip = Commons::Widgets::Child(
-        view.gameObject().name, front, {-size.x * 0.3f, 0}, {size.x * 0.25f, size.y * 0.6f});
-    Commons::Widgets::AddImage(grip, nullptr, false, true)->color = engine::Color{1, 1, 1, 0};
-    return grip;
-}
-
 }  // namespace
 
 void BoardCardsManager::SetCards() {
@@ -69,8 +58,6 @@ void BoardCardsManager::SetCards() {
                 input->Init(view, deckCards[i]);
                 if (builder) {
                     SetChildActive(view->gameObject(), builder->cardLeftShadowIndex, false);
-                    // The strip stays the face's last child, where the highlight looks for it.
-                    input->mGrip = AddGrip(*view, *builder);
                     AddGroupStrip(*view, *builder);
                 }
                 view->pivot = {0.5f, 0.5f};
@@ -109,7 +96,14 @@ void BoardCardsManager::SetCards() {
 void BoardCardsManager::DistributeCards() {
     LayStock();
     const int seats = mGameManager ? static_cast<int>(mGameManager->mPlayerScripts.size()) : 2;
-    const std::vector<CardPairs> shares = DealFromTop(_hidden, seats, mCardCountPerPlayer);
+    // Each seat in turn takes its cards from the top (the front) of the stock.
+    std::vector<CardPairs> shares(static_cast<std::size_t>(seats));
+    for (CardPairs& share : shares) {
+        const auto n =
+            std::min(_hidden.size(), static_cast<std::size_t>(std::max(0, mCardCountPerPlayer)));
+        share.assign(_hidden.begin(), _hidden.begin() + static_cast<long>(n));
+        _hidden.erase(_hidden.begin(), _hidden.begin() + static_cast<long>(n));
+    }
     if (mUIManager) mUIManager->DistributeInitialCards(shares);
 }
 

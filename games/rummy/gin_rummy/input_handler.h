@@ -58,9 +58,6 @@ class CardInputHandler : public engine::Component,
                          public engine::DragHandler {
 public:
     CardPair pair;
-    // Where a finger takes the card while the next card of the fan covers its middle: a clear
-    // touch area over its left edge, named as the card.
-    engine::Handle<engine::SceneObject> mGrip;
     void Init(engine::RectTransform* cardTrans, const CardPtr& card) {
         pair = {engine::Handle<engine::RectTransform>(cardTrans), card};
     }

@@ -78,7 +78,6 @@ private:
     void PlayScoreboard();
     void PlayDraw();
     void PlayDiscard();
-    engine::SceneObject* GripOf(const CardPtr& card) const;
     std::map<const engine::RectTransform*, engine::TweenerPtr> _repositionDelayCardTransToTween;
     // The hand autoplay last pressed Sort for, so that it sorts each hand once.
     std::vector<const GinRummyCard*> _autoplaySortedHand;

@@ -23,13 +23,14 @@ using engine::SceneObject;
 
 namespace {
 
-SceneObject* ObjectOf(const engine::RectTransform* t) {
-    return t ? &t->gameObject() : nullptr;
+template <class T>
+SceneObject* ObjectOf(const engine::Handle<T>& h) {
+    return h ? &h->gameObject() : nullptr;
 }
 
-SceneObject* ObjectOf(const engine::Button* b) {
-    return b ? &b->gameObject() : nullptr;
-}
+// Where a finger takes a card of the fan: near its left edge, which the next card leaves
+// showing (the middle lies under it).
+constexpr engine::Vec2 kShowingPart{0.2f, 0.5f};
 
 // The hand as a set of cards, in no particular order.
 std::vector<const GinRummyCard*> SetOf(const CardPairs& hand) {
@@ -40,22 +41,15 @@ std::vector<const GinRummyCard*> SetOf(const CardPairs& hand) {
 }
 
 void Play(AutoplayChoice choice) {
-    if (Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get())
-        seat->Play(std::move(choice));
+    Commons::AutoplaySeat::Instance->Play(std::move(choice));
 }
 
 }  // namespace
 
-SceneObject* Player::GripOf(const CardPtr& card) const {
-    const engine::RectTransform* view = ViewOf(card);
-    if (!view) return nullptr;
-    const auto* input = view->gameObject().GetComponent<CardInputHandler>();
-    SceneObject* grip = input ? input->mGrip.get() : nullptr;
-    return grip ? grip : ObjectOf(view);
-}
-
 void Player::PlayForHuman() {
-    if (!mGameManager || !mInputHandler || !mPlayerUIManager || !mBoardCardsManager) return;
+    if (!Commons::AutoplaySeat::Instance || !mGameManager || !mInputHandler || !mPlayerUIManager ||
+        !mBoardCardsManager)
+        return;
     if (mGameManager->IsScoreboardShown()) {
         PlayScoreboard();
         return;
@@ -73,7 +67,7 @@ void Player::PlayForHuman() {
         c.phase = "sort";
         c.choice = "sort the hand";
         c.actions.push_back(AutoplayAction::Tap([self]() -> SceneObject* {
-            return self ? ObjectOf(self->mPlayerUIManager->mBestSortButton.get()) : nullptr;
+            return self ? ObjectOf(self->mPlayerUIManager->mBestSortButton) : nullptr;
         }));
         c.done = [self] {
             return !self || Utilities::GetDeadwood(self->ShownArrangement()) <=
@@ -93,7 +87,7 @@ void Player::PlayForHuman() {
         c.actions.push_back(AutoplayAction::Tap([self, gin]() -> SceneObject* {
             if (!self) return nullptr;
             PlayerUIManager& ui = *self->mPlayerUIManager;
-            return ObjectOf(gin ? ui.mGinButton.get() : ui.mKnockButton.get());
+            return ObjectOf(gin ? ui.mGinButton : ui.mKnockButton);
         }));
         c.done = [self] {
             return !self || self->mGameManager->GetGameStatus() != GameStatus::PLAYING;
@@ -149,7 +143,7 @@ void Player::PlayDraw() {
     if (choice == DrawChoice::Pass) {
         c.choice = "pass";
         c.actions.push_back(AutoplayAction::Tap([self]() -> SceneObject* {
-            return self ? ObjectOf(self->mPlayerUIManager->mSkipButton.get()) : nullptr;
+            return self ? ObjectOf(self->mPlayerUIManager->mSkipButton) : nullptr;
         }));
         c.done = [self] { return !self || !self->mIsPlayersTurn; };
         c.byHandler = [self] {
@@ -165,7 +159,7 @@ void Player::PlayDraw() {
         BoardCardsManager& board = *self->mBoardCardsManager;
         const CardPair top =
             fromOpen ? board.GetDiscardedDeckCard(false) : board.GetHiddenDeckCard(false);
-        return ObjectOf(top.view.get());
+        return ObjectOf(top.view);
     }));
     c.done = [self] { return !self || !self->mIsTakingCard; };
     c.byHandler = [self, fromOpen] {
@@ -187,14 +181,21 @@ void Player::PlayDiscard() {
     c.phase = "discard";
     c.choice = "discard " + discard->ToString();
     // A person waits for the fan to settle after the draw before taking a card out of it.
-    c.actions.push_back(AutoplayAction::Drag(
+    AutoplayAction drag = AutoplayAction::Drag(
         [self, discard]() -> SceneObject* {
             if (!self || self->mInputHandler->mIsCardMoving) return nullptr;
-            return self->GripOf(discard);
+            engine::RectTransform* v = self->ViewOf(discard);
+            return v ? &v->gameObject() : nullptr;
         },
         [self]() -> SceneObject* {
-            return self ? ObjectOf(self->mInputHandler->mDiscardedCardsTrans.get()) : nullptr;
-        }));
+            return self ? ObjectOf(self->mInputHandler->mDiscardedCardsTrans) : nullptr;
+        });
+    drag.pressAt = [self, discard]() -> std::optional<engine::Vec2> {
+        engine::RectTransform* v = self ? self->ViewOf(discard) : nullptr;
+        if (!v) return std::nullopt;
+        return Commons::AutoplaySeat::PointOn(v->gameObject(), kShowingPart);
+    };
+    c.actions.push_back(std::move(drag));
     c.done = [self, discard] {
         return !self || self->GetIndexOfCard(self->PlayerCardTransToCardList, discard) < 0;
     };

@@ -61,23 +61,10 @@ void BoardCardsManager::StartTable() {
     Shuffle();
 }
 
-engine::SceneObject* BoardCardsManager::AddGrip(RectTransform& view) const {
-    engine::SceneObject* face =
-        mCardBuilder ? view.gameObject().GetChild(mCardBuilder->cardFrontIndex) : nullptr;
-    if (!face) return nullptr;
-    const engine::Vec2 size = view.sizeDelta;
-    // Over the part of the card the next one in the row leaves showing.
-    engine::SceneObject* grip = Commons::Widgets::Child(
-        view.gameObject().name, face, {-size.x * 0.3f, 0}, {size.x * 0.25f, size.y * 0.6f});
-    Commons::Widgets::AddImage(grip, nullptr, false, true)->color = engine::Color{1, 1, 1, 0};
-    return grip;
-}
-
 void BoardCardsManager::AddDeckCard(engine::Handle<RectTransform> view, const CardPtr& card) {
     if (view) {
         auto* input = view->gameObject().AddComponent<CardInputHandler>();
         input->Init(view.get(), card);
-        input->mGrip = AddGrip(*view);
         engine::Log::Info(engine::Cat("__SetCardTransToCard: cardTrans = ", view->gameObject().name,
                                       " card = ", card->ToString()));
     }
@@ -183,16 +170,15 @@ void BoardCardsManager::ChangeCardToJoker(RectTransform* view, const CardPtr& ca
 
 void BoardCardsManager::DistributeCards() {
     if (!mGameManager) return;
-    CardPairs stock;
-    for (std::size_t i = 0; i < _hiddenCards.size(); ++i)
-        stock.push_back({_hiddenCardTransforms[i], _hiddenCards[i]});
-    const std::vector<CardPairs> hands = DealHands(
-        stock, static_cast<int>(mGameManager->mPlayerScripts.size()), mCardCountPerPlayer);
-    _hiddenCardTransforms.clear();
-    _hiddenCards.clear();
-    for (const CardPair& p : stock) {
-        _hiddenCardTransforms.push_back(p.view);
-        _hiddenCards.push_back(p.card);
+    // Seat by seat, 13 cards each from the bottom of the stock (its first entries).
+    const int seats = static_cast<int>(mGameManager->mPlayerScripts.size());
+    std::vector<CardPairs> hands(static_cast<std::size_t>(seats));
+    for (CardPairs& hand : hands) {
+        for (int k = 0; k < mCardCountPerPlayer && !_hiddenCards.empty(); ++k) {
+            hand.push_back({_hiddenCardTransforms.front(), _hiddenCards.front()});
+            _hiddenCardTransforms.erase(_hiddenCardTransforms.begin());
+            _hiddenCards.erase(_hiddenCards.begin());
+        }
     }
     if (mUIManager) mUIManager->DistributeInitialCards(hands);
 }

@@ -84,7 +84,6 @@ public:
 
 private:
     engine::RectTransform* MakePrintedJokerView();
-    engine::SceneObject* AddGrip(engine::RectTransform& view) const;
     void Shuffle();
     void DeclareJokerCard();
     void ChangeCardToJoker(engine::RectTransform* view, const CardPtr& card);

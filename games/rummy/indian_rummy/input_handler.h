@@ -60,9 +60,6 @@ class CardInputHandler : public engine::Component,
 public:
     engine::Handle<engine::RectTransform> _cardTrans;
     CardPtr _card;
-    // Where a finger takes the card while the next card of the row covers its middle: a clear
-    // touch area over its left edge, named as the card.
-    engine::Handle<engine::SceneObject> mGrip;
 
     void Init(engine::RectTransform* cardTrans, const CardPtr& card) {
         _cardTrans = cardTrans;

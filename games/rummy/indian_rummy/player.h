@@ -8,6 +8,10 @@
 #include "games/rummy/indian_rummy/player_and_ai.h"
 #include "shell/table/turn_indication.h"
 
+namespace Commons {
+class AutoplaySeat;
+}
+
 namespace IndianRummy {
 
 class BoardCardsManager;
@@ -71,9 +75,8 @@ private:
     bool MayDeclareNow() const;
     void AskAutoplay();
     // The pieces of PlayForHuman.
-    void PlayDraw();
-    void PlayGroupsAndDiscard();
-    engine::SceneObject* GripOf(const CardPtr& card) const;
+    void PlayDraw(Commons::AutoplaySeat& seat);
+    void PlayGroupsAndDiscard(Commons::AutoplaySeat& seat);
     engine::SceneObject* StockTarget() const;
 
     bool _isAskingAutoplay = false;

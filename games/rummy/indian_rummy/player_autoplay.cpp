@@ -25,7 +25,7 @@ using engine::SceneObject;
 
 namespace {
 
-SceneObject* ObjectOf(const engine::RectTransform* t) {
+SceneObject* ObjectOf(const engine::Handle<engine::RectTransform>& t) {
     return t ? &t->gameObject() : nullptr;
 }
 
@@ -35,20 +35,25 @@ std::string NameOf(const CardList& cards) {
     return out;
 }
 
-void Play(AutoplayChoice choice) {
-    if (Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get())
-        seat->Play(std::move(choice));
+// Where a finger takes a card of the row: near its left edge, which the next card leaves
+// showing (the middle lies under it).
+constexpr engine::Vec2 kShowingPart{0.2f, 0.5f};
+
+// A tap on, or a drag of, one of the hand's cards, where it shows.
+AutoplayAction OnCard(engine::Handle<Player> self, CardPtr card, AutoplayAction action) {
+    action.target = [self, card]() -> SceneObject* {
+        engine::RectTransform* v = self ? self->ViewOf(card) : nullptr;
+        return v ? &v->gameObject() : nullptr;
+    };
+    action.pressAt = [self, card]() -> std::optional<engine::Vec2> {
+        engine::RectTransform* v = self ? self->ViewOf(card) : nullptr;
+        if (!v) return std::nullopt;
+        return Commons::AutoplaySeat::PointOn(v->gameObject(), kShowingPart);
+    };
+    return action;
 }
 
 }  // namespace
-
-SceneObject* Player::GripOf(const CardPtr& card) const {
-    const engine::RectTransform* view = ViewOf(card);
-    if (!view) return nullptr;
-    const auto* input = view->gameObject().GetComponent<CardInputHandler>();
-    SceneObject* grip = input ? input->mGrip.get() : nullptr;
-    return grip ? grip : ObjectOf(view);
-}
 
 // The card a finger meets on the stock: whichever stock card lies on top there, since any of
 // them draws the stock's top.
@@ -56,15 +61,17 @@ SceneObject* Player::StockTarget() const {
     const CardPair top = mBoardCardsManager ? mBoardCardsManager->StockTop() : CardPair{};
     if (!top.View()) return nullptr;
     const SceneObject* hit =
-        engine::EventSystem::RaycastTop(engine::ScreenPointOf(*ObjectOf(top.View())));
+        engine::EventSystem::RaycastTop(engine::ScreenPointOf(top.View()->gameObject()));
     for (const SceneObject* o = hit; o; o = o->parent()) {
         if (mBoardCardsManager->IsStockView(&o->transform())) return const_cast<SceneObject*>(o);
     }
-    return ObjectOf(top.View());
+    return &top.View()->gameObject();
 }
 
 void Player::PlayForHuman() {
-    if (!mGameManager || !mBoardCardsManager || !mInputHandler || !mPlayerUIManager) return;
+    Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
+    if (!seat || !mGameManager || !mBoardCardsManager || !mInputHandler || !mPlayerUIManager)
+        return;
     engine::Handle<Player> self(this);
     const GameStatus status = mGameManager->_gameStatus;
     if (status == GameStatus::GAME_OVER) {
@@ -81,7 +88,7 @@ void Player::PlayForHuman() {
         c.byHandler = [b] {
             if (b) b->OnPlayAgainButtonClick();
         };
-        Play(std::move(c));
+        seat->Play(std::move(c));
         return;
     }
     if (status == GameStatus::CALLED_FOR_GAME_OVER) {
@@ -89,7 +96,7 @@ void Player::PlayForHuman() {
         c.phase = "game over";
         c.choice = "declare";
         c.actions.push_back(AutoplayAction::Tap([self]() -> SceneObject* {
-            return self ? ObjectOf(self->mPlayerUIManager->mDeclareButtonTrans.get()) : nullptr;
+            return self ? ObjectOf(self->mPlayerUIManager->mDeclareButtonTrans) : nullptr;
         }));
         c.done = [self] {
             return !self || self->mGameManager->_gameStatus == GameStatus::GAME_OVER;
@@ -99,18 +106,18 @@ void Player::PlayForHuman() {
             self->mGameManager->GameOver();
             self->mPlayerUIManager->ToggleDeclareButton(false, false);
         };
-        Play(std::move(c));
+        seat->Play(std::move(c));
         return;
     }
     if (!mIsPlayerTurn) return;
     if (mIsTakingCard && mInputHandler->_isInputActive && handCount() == 13) {
-        PlayDraw();
+        PlayDraw(*seat);
     } else if (handCount() == 14) {
-        PlayGroupsAndDiscard();
+        PlayGroupsAndDiscard(*seat);
     }
 }
 
-void Player::PlayDraw() {
+void Player::PlayDraw(Commons::AutoplaySeat& seat) {
     const CardList hand = GetAllValues(playerCardTransToCardList);
     const CardPair open = mBoardCardsManager->GetDiscardedDeckCard(false);
     const bool takeOpen = open && ShouldTakeOpenCardForHuman(hand, open.card, _autoTookOpenCard);
@@ -123,7 +130,7 @@ void Player::PlayDraw() {
         if (!self) return nullptr;
         if (!takeOpen) return self->StockTarget();
         const CardPair top = self->mBoardCardsManager->GetDiscardedDeckCard(false);
-        return ObjectOf(top.View());
+        return ObjectOf(top.view);
     }));
     c.done = [self] { return !self || !self->mIsTakingCard; };
     c.byHandler = [self, takeOpen] {
@@ -134,10 +141,10 @@ void Player::PlayDraw() {
         self->mInputHandler->OnPointerDown(pile);
         self->mInputHandler->OnPointerUp();
     };
-    Play(std::move(c));
+    seat.Play(std::move(c));
 }
 
-void Player::PlayGroupsAndDiscard() {
+void Player::PlayGroupsAndDiscard(Commons::AutoplaySeat& seat) {
     engine::Handle<Player> self(this);
     // The groups as the bot would form them, each only where the Group button will be offered
     // (fewer groups than the most a hand may hold), followed on the way as the seat forms them.
@@ -148,12 +155,9 @@ void Player::PlayGroupsAndDiscard() {
         AutoplayChoice c;
         c.phase = "group";
         c.choice = "group " + NameOf(group);
-        for (const CardPtr& card : group) {
-            c.actions.push_back(AutoplayAction::Tap(
-                [self, card]() -> SceneObject* { return self ? self->GripOf(card) : nullptr; }));
-        }
+        for (const CardPtr& card : group) c.actions.push_back(OnCard(self, card, {}));
         c.actions.push_back(AutoplayAction::Tap([self]() -> SceneObject* {
-            return self ? ObjectOf(self->mPlayerUIManager->mGroupButtonTrans.get()) : nullptr;
+            return self ? ObjectOf(self->mPlayerUIManager->mGroupButtonTrans) : nullptr;
         }));
         c.done = [self, group] {
             return !self || (!self->groupICardTransToCard.empty() &&
@@ -166,7 +170,7 @@ void Player::PlayGroupsAndDiscard() {
             for (const CardPtr& card : group) self->ToggleCardSelection(card);
             self->CreateGroup();
         };
-        Play(std::move(c));
+        seat.Play(std::move(c));
     }
 
     const CardPtr taken =
@@ -179,11 +183,10 @@ void Player::PlayGroupsAndDiscard() {
     AutoplayChoice c;
     c.phase = "discard";
     c.choice = "discard " + chosen->ToString();
-    c.actions.push_back(AutoplayAction::Drag(
-        [self, chosen]() -> SceneObject* { return self ? self->GripOf(chosen) : nullptr; },
-        [self]() -> SceneObject* {
-            return self ? ObjectOf(self->mInputHandler->mDiscardedCardsTrans.get()) : nullptr;
-        }));
+    c.actions.push_back(
+        OnCard(self, chosen, AutoplayAction::Drag(nullptr, [self]() -> SceneObject* {
+                   return self ? ObjectOf(self->mInputHandler->mDiscardedCardsTrans) : nullptr;
+               })));
     c.done = [self, chosen] {
         return !self || GetIndexOfCard(self->playerCardTransToCardList, chosen) < 0;
     };
@@ -193,7 +196,7 @@ void Player::PlayGroupsAndDiscard() {
             self->ToggleCardSelection(card);
         self->DiscardCard(self->PairOf(chosen), false);
     };
-    Play(std::move(c));
+    seat.Play(std::move(c));
 }
 
 }  // namespace IndianRummy

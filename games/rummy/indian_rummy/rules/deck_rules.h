@@ -1,8 +1,7 @@
 // The table's plain rules: how many seats play, the 108 cards of the deck, the wild joker's
-// effect, the deal, and who wins.
+// effect, the first open card, and who wins.
 #pragma once
 
-#include <algorithm>
 #include <vector>
 
 #include "games/rummy/indian_rummy/rules/indian_rummy_card.h"
@@ -28,18 +27,6 @@ CardList CardsTurnedByWild(const CardList& stock, const IndianRummyCard& wild);
 // The first open card: a uniformly random index of the stock, -1 for an empty stock.
 int OpenCardIndex(int stockSize, const RandomBelow& random);
 
-// cardsEach cards to each seat in turn from the bottom of the stock (index 0; the top is the
-// last entry), seat 0 first; the dealt cards leave the stock. A short stock deals what it has.
-template <class T>
-std::vector<std::vector<T>> DealHands(std::vector<T>& stock, int seats, int cardsEach) {
-    std::vector<std::vector<T>> hands(static_cast<std::size_t>(std::max(seats, 0)));
-    for (std::vector<T>& hand : hands) {
-        const auto n = std::min(stock.size(), static_cast<std::size_t>(std::max(cardsEach, 0)));
-        hand.assign(stock.begin(), stock.begin() + static_cast<long>(n));
-        stock.erase(stock.begin(), stock.begin() + static_cast<long>(n));
-    }
-    return hands;
-}
 // Seat indexes by ascending score; equal scores keep seat order.
 std::vector<int> RankSeats(const std::vector<int>& scores);
 // The lowest score; the lower seat wins a tie. -1 with no seats.

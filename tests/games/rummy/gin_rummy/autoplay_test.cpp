@@ -25,10 +25,12 @@ TEST_F(FlowTest, EveryCardOfTheFanTakesATouchWhereItShows) {
     PlayUntil([] { return !Human()->mInputHandler->mIsCardMoving; }, 600);
     PlayUntil([] { return false; }, 40);
     ASSERT_EQ(Human()->PlayerCardTransToCardList.size(), 10u);
+    // Pressed near its left edge, which the next card leaves showing, each card takes it.
     for (const CardPair& p : Human()->PlayerCardTransToCardList) {
-        const auto* input = p.view->gameObject().GetComponent<CardInputHandler>();
-        ASSERT_TRUE(input && input->mGrip);
-        EXPECT_EQ(AutoplaySeat::WhyNotPressable(input->mGrip.get()), "") << p.card->ToString();
+        const engine::SceneObject& card = p.view->gameObject();
+        EXPECT_EQ(AutoplaySeat::WhyNotPressable(&card, AutoplaySeat::PointOn(card, {0.2f, 0.5f})),
+                  "")
+            << p.card->ToString();
     }
 }
 

@@ -36,11 +36,13 @@ TEST_F(AutoplayControls, EveryCardTakesATouchWhereItShows) {
     ASSERT_TRUE(OpenScene(kSceneName));
     ASSERT_TRUE(PlayUntil([] { return Human() && Human()->mIsTakingCard; }, 20000));
     PlayUntil([] { return false; }, 40);
-    // The row overlaps: each card is pressed where the next one leaves it showing.
+    // The row overlaps: pressed near its left edge, which the next card leaves showing, each
+    // card takes it.
     for (const CardPair& p : Human()->playerCardTransToCardList) {
-        const auto* input = p.View()->gameObject().GetComponent<CardInputHandler>();
-        ASSERT_TRUE(input && input->mGrip);
-        EXPECT_EQ(AutoplaySeat::WhyNotPressable(input->mGrip.get()), "") << p.card->ToString();
+        const engine::SceneObject& card = p.View()->gameObject();
+        EXPECT_EQ(AutoplaySeat::WhyNotPressable(&card, AutoplaySeat::PointOn(card, {0.2f, 0.5f})),
+                  "")
+            << p.card->ToString();
     }
     // A printed joker takes a touch on its face as any card does.
     CardPair joker;

@@ -1,4 +1,4 @@
-// The bot's draw and discard, and the deal: plain choices on hands written as text.
+// The bot's draw and discard, and the deck: plain choices on hands written as text.
 #include "games/rummy/gin_rummy/rules/bot_rules.h"
 
 #include <gtest/gtest.h>
@@ -66,19 +66,11 @@ TEST(BotRules, DrawsTheOpenCardWhenItHelpsElseTheStockOrPasses) {
     EXPECT_FALSE(BotOpenDeckCheck(Hand("3S 4S 9H 9C"), C("9H")));
 }
 
-TEST(DeckRules, DealsTenEachFromTheTopAndTurnsTheUpCardBelowIt) {
-    CardGroup stock = MakeDeck(0);
-    ASSERT_EQ(stock.size(), 52u);
-    EXPECT_EQ(Name(*stock.front()), "2S");
-    EXPECT_EQ(Name(*stock.back()), "AD");
-    const CardPtr first = stock.front();
-    const auto hands = DealFromTop(stock, 2, kCardsEach);
-    ASSERT_EQ(hands.size(), 2u);
-    EXPECT_EQ(hands[0].size(), 10u);
-    EXPECT_EQ(hands[0].front(), first);
-    EXPECT_EQ(stock.size(), 32u);
-    CardGroup shortStock = Hand("2S 3S 4S");
-    EXPECT_EQ(DealFromTop(shortStock, 2, 10)[1].size(), 0u);
+TEST(DeckRules, OneDeckInKitOrderAndTheUpCardNeverTheTop) {
+    const CardGroup deck = MakeDeck(0);
+    ASSERT_EQ(deck.size(), 52u);
+    EXPECT_EQ(Name(*deck.front()), "2S");
+    EXPECT_EQ(Name(*deck.back()), "AD");
     // Never the top: a draw of 0 gives index 1; a stock of one card has no up-card to turn.
     EXPECT_EQ(UpCardIndex(32, NoRandom), 1);
     EXPECT_EQ(UpCardIndex(32, [](int n) { return n - 1; }), 31);

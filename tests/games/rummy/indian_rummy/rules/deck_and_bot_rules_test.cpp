@@ -55,16 +55,7 @@ TEST(Deck, TheWildCardsValueTurnsJoker) {
     }
 }
 
-TEST(Deck, TheDealGoesFromTheBottomAndTheOpenCardFromAnywhere) {
-    CardList stock = MakeDeckCards();
-    const CardPtr bottom = stock.front();
-    const auto hands = DealHands(stock, 3, kCardCountPerPlayer);
-    ASSERT_EQ(hands.size(), 3u);
-    for (const CardList& h : hands) EXPECT_EQ(h.size(), 13u);
-    EXPECT_EQ(hands[0].front(), bottom);
-    EXPECT_EQ(stock.size(), 108u - 39u);
-    CardList shortStock = Cards("3S 4S");
-    EXPECT_EQ(DealHands(shortStock, 2, 13)[1].size(), 0u);
+TEST(Deck, TheOpenCardComesFromAnywhere) {
     EXPECT_EQ(OpenCardIndex(69, [](int n) { return n - 1; }), 68);
     EXPECT_EQ(OpenCardIndex(0, [](int) { return 0; }), -1);
     // Knowing which cards the wild card turns changes none of them.
