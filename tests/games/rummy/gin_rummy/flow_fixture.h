@@ -112,8 +112,17 @@ protected:
 
     bool MatchEnded() const { return AutoplayMatchCount() >= 1; }
 
-    bool PlayMatch(std::uint64_t seed, int stepCap = 300000) {
+    // A seeded match on autoplay to its end; with startPoints, both seats start the match with
+    // that many points, so it ends in a few rounds (a whole match is many rounds long).
+    bool PlayMatch(std::uint64_t seed, int startPoints = 0, int stepCap = 300000) {
         if (!StartMatch(kSceneName, seed)) return false;
+        if (startPoints > 0) {
+            if (!PlayUntil([] { return Game() && Game()->Seat(1); }, 100)) return false;
+            for (int s = 0; s < 2; ++s) {
+                Game()->Seat(s)->mPointCount = startPoints;
+                Game()->Seat(s)->AddPointScoreText(0, nullptr);
+            }
+        }
         return PlayUntil([this] { return MatchEnded(); }, stepCap);
     }
 

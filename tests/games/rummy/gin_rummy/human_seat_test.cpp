@@ -120,6 +120,15 @@ TEST_F(SeatTest, KnockPressedTwiceEndsTheRoundOnce) {
     EXPECT_EQ(engine::Log::Count("__OnGinOrKnockButtonClick: KNOCK"), 1);
     EXPECT_EQ(Game()->mRoundOverType, RoundOverType::KNOCK);
     EXPECT_EQ(Game()->mRoundOverCallPlayerIndex, 0);
+    // Continue pressed twice (unless the knock already ended the match) starts one round.
+    if (Game()->IsMatchOver()) return;
+    Game()->OnContinueButtonClick();
+    Game()->OnContinueButtonClick();
+    ASSERT_TRUE(
+        PlayUntil([] { return Game()->mRoundCount == 2 && Human()->mIsPlayersTurn; }, 20000));
+    for (int i = 0; i < 120; ++i) Step();
+    EXPECT_EQ(engine::Log::Count("__InitRound: round 2"), 1);
+    EXPECT_EQ(engine::Log::Count("__InitRound: round 3"), 0);
 }
 
 // What the player sees of the hand: the deadwood label's number, the cards the strips leave

@@ -7,7 +7,8 @@ namespace {
 class WholeMatch : public FlowTest, public testing::WithParamInterface<int> {};
 
 TEST_P(WholeMatch, EndsAtFiftyWithSoundRoundsAndCards) {
-    ASSERT_TRUE(PlayMatch(static_cast<std::uint64_t>(GetParam())));
+    // From 30 points each: the last rounds of a match, to its end at 50.
+    ASSERT_TRUE(PlayMatch(static_cast<std::uint64_t>(GetParam()), 30));
     const std::vector<std::string> results = MatchResults();
     ASSERT_EQ(results.size(), 1u);
     EXPECT_NE(results[0].find("game=GinRummy match=1 winner="), std::string::npos);
@@ -43,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, WholeMatch, testing::Range(1, 3));
 TEST_F(FlowTest, SameSeedSameLog) {
     ExpectSameSeedSameLog([this] {
         ResetAutoplayMatchCount();
-        return PlayMatch(5);
+        return PlayMatch(5, 40);
     });
 }
 

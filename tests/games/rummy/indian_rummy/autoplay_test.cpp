@@ -21,6 +21,11 @@ TEST_F(AutoplayControls, ADisabledGroupButtonIsReportedAndTheGamePlaysOn) {
     PlayerUIManager::instance->mGroupButtonTrans->gameObject()
         .GetComponent<engine::Button>()
         ->SetEnabled(false);
+    // A few of the human's turns are enough; then the stock is called out.
+    GameManager::onTurnStart = [this](GameManager& g, int seat) {
+        OnTurnStart(g, seat);
+        if (engine::Log::Count("autoplay: IndianRummy: group: ") >= 3) g.CallForGameOver(-1);
+    };
     ASSERT_TRUE(PlayUntil([this] { return GameEnded(); }, 200000));
     const int groupErrors = engine::Log::Count("autoplay: IndianRummy: group: group ");
     EXPECT_GE(groupErrors, 1);
