@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/log.h"
-#include "engine/ui/screen_space.h"
 #include "games/trick/hearts/game_manager.h"
 #include "games/trick/hearts/player.h"
 #include "games/trick/hearts/rules/bot_play.h"
@@ -123,11 +122,7 @@ AutoplayChoice ScoreboardChoice(const HumanControls& c) {
 
 std::optional<engine::Vec2> CardTapPoint(const engine::RectTransform* view) {
     if (!view) return std::nullopt;
-    const engine::Rect r = view->rect();
-    const engine::Vec3 local{r.x + 0.16f * r.width, r.y + 0.72f * r.height, 0};
-    const engine::Vec3 screen =
-        engine::WorldToScreenOf(view->gameObject(), view->WorldMatrix().Apply(local));
-    return engine::Vec2{screen.x, screen.y};
+    return Commons::AutoplaySeat::PointOn(view->gameObject(), {0.16f, 0.72f});
 }
 
 void PlayForHuman(const HumanControls& c) {

@@ -5,7 +5,6 @@
 
 #include "engine/screen.h"
 #include "engine/sdl/screenshot.h"
-#include "engine/ui/screen_space.h"
 #include "tests/games/trick/hearts/flow_fixture.h"
 #include "tests/support/screen_checks.h"
 
@@ -25,11 +24,7 @@ protected:
 
     // A point inside a view, as fractions of its rectangle.
     static engine::Vec2 Inside(const engine::RectTransform& view, float fx, float fy) {
-        const engine::Rect r = view.rect();
-        const engine::Vec3 w =
-            view.WorldMatrix().Apply({r.x + fx * r.width, r.y + fy * r.height, 0});
-        const engine::Vec3 s = engine::WorldToScreenOf(view.gameObject(), w);
-        return {s.x, s.y};
+        return Commons::AutoplaySeat::PointOn(view.gameObject(), {fx, fy});
     }
 
     // A heart icon popped over the trick, while some seat's counter already counts hearts.
