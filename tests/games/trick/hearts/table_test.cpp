@@ -258,6 +258,21 @@ TEST_F(TableTest, TheScoreboardRanksByTheOneRankingAndEndsAtOneHundred) {
     EXPECT_TRUE(engine::Log::Contains("__OnGameOver: isClientWinner = True"));
     board->OnNextRoundClick();
     EXPECT_TRUE(board->isShown()) << "after the match only Play Again and Home go on";
+
+    // Play Again tapped twice reloads the table once.
+    const int loads = engine::Log::Count("__LoadSceneRoutine: oldSceneName");
+    board->PlayAgainClick();
+    board->PlayAgainClick();
+    EXPECT_TRUE(board->isLeaving());
+    ASSERT_TRUE(PlayUntil(
+        [] {
+            return !Commons::SceneHandler::mInstance->mIsChangingScenes && Game() &&
+                   Game()->_roundCount == 1 && Board() && !Board()->isGameOver();
+        },
+        20000));
+    PlayUntil([] { return false; }, 600);
+    EXPECT_EQ(engine::Log::Count("__LoadSceneRoutine: oldSceneName"), loads + 1);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
 // Leaving in the middle of the deal, a bot's wait or a trick's gathering leaves nothing that
