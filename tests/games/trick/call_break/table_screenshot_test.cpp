@@ -1,0 +1,109 @@
+// The table at the moments a player looks at most: bidding, a trick in play and the scoreboard.
+// The pictures are saved for a look; the checks make sure the cards, the panel and the labels
+// are drawn where they belong.
+#include <filesystem>
+
+#include "engine/screen.h"
+#include "engine/sdl/screenshot.h"
+#include "engine/ui/screen_space.h"
+#include "tests/games/trick/call_break/flow_fixture.h"
+
+namespace call_break_testing {
+namespace {
+
+class TableScreenshot : public FlowTest {
+protected:
+    TableScreenshot() { engine::Screen::SetSize(720, 1280); }
+
+    static void Save(const std::string& name) {
+        std::filesystem::create_directories("screenshots");
+        EXPECT_TRUE(engine::sdl::SaveScreenshot("screenshots/" + name + ".png"));
+    }
+
+    // The share of light pixels (a card's face, a cream panel) in a square around a point.
+    static float LightShare(const engine::sdl::Capture& shot, engine::Vec2 at, int half = 10,
+                            float lightness = 2.2f) {
+        int light = 0, all = 0;
+        for (int y = -half; y <= half; ++y) {
+            for (int x = -half; x <= half; ++x) {
+                const engine::Color c =
+                    shot.At(static_cast<int>(at.x) + x, static_cast<int>(at.y) + y);
+                light += c.r + c.g + c.b > lightness ? 1 : 0;
+                ++all;
+            }
+        }
+        return static_cast<float>(light) / static_cast<float>(all);
+    }
+    // A point inside a card view, off its corner marks.
+    static engine::Vec2 Inside(const engine::RectTransform& view, float fx, float fy) {
+        const engine::Rect r = view.rect();
+        const engine::Vec3 w =
+            view.WorldMatrix().Apply({r.x + fx * r.width, r.y + fy * r.height, 0});
+        const engine::Vec3 s = engine::WorldToScreenOf(view.gameObject(), w);
+        return {s.x, s.y};
+    }
+};
+
+TEST_F(TableScreenshot, BiddingATrickAndTheScoreboard) {
+    // The bid panel over the table, the hand fanned under it.
+    ASSERT_TRUE(
+        OpenUntil(kCallBreakGameName, 1, [] { return Human() && Human()->IsAwaitingBid(); }));
+    PlayUntil([] { return false; }, 60);
+    Save("call_break_bidding");
+    {
+        const engine::sdl::Capture shot = engine::sdl::CaptureFrame();
+        PlayerBidManager* panel = BidPanel();
+        ASSERT_TRUE(panel->isOpen());
+        EXPECT_GT(LightShare(shot, Inside(*panel->contentHolder, 0.06f, 0.5f)), 0.9f)
+            << "the cream panel";
+        const auto& last = Human()->distributedCardTransList.back();
+        EXPECT_GT(LightShare(shot, Inside(*last, 0.6f, 0.3f), 10, 1.4f), 0.9f)
+            << "the fan shows, dimmed, under the backdrop";
+        EXPECT_EQ(Human()->distributedCards.size(), 13u);
+    }
+
+    // On autoplay to the middle of a trick: cards on the board, face up.
+    Commons::AutoplaySeat::SetOn(true);
+    Commons::AutoplaySeat::Instance->mPlayForHuman();
+    ASSERT_TRUE(PlayUntil(
+        [] { return Game()->_handCount == 2 && Game()->_playedCards.size() == 2; }, 40000));
+    PlayUntil([] { return false; }, 40);
+    Save("call_break_trick");
+    {
+        const engine::sdl::Capture shot = engine::sdl::CaptureFrame();
+        for (const auto& view : Game()->_playedCardsTransList) {
+            EXPECT_GT(LightShare(shot, Inside(*view, 0.5f, 0.35f), 6), 0.5f)
+                << view->gameObject().name;
+        }
+        EXPECT_EQ(Human()->distributedCards.size(), 12u);
+        const auto& last = Human()->distributedCardTransList.back();
+        EXPECT_GT(LightShare(shot, Inside(*last, 0.6f, 0.3f)), 0.5f) << "the fan's top card";
+    }
+
+    // The scoreboard after the first round, with that round's row and the totals.
+    Game()->mAutoplayScoreboardWait = 10000;
+    ASSERT_TRUE(PlayUntil([] { return Board()->isShown(); }, 200000));
+    PlayUntil([] { return false; }, 80);
+    Save("call_break_scoreboard");
+    {
+        const engine::sdl::Capture shot = engine::sdl::CaptureFrame();
+        engine::SceneObject* row = Game()->matchResultContentTransform->gameObject().Find("Round1");
+        ASSERT_TRUE(row);
+        for (int s = 0; s < kSeatCount; ++s) {
+            const auto at = static_cast<std::size_t>(s);
+            EXPECT_EQ(row->GetChild(s)->GetComponent<engine::Text>()->text,
+                      ScoreText(Game()->_playerPointsSum[at]));
+            EXPECT_EQ(Game()->matchPointsSumTexts[at]->text,
+                      ScoreText(Game()->_playerPointsSum[at]));
+        }
+        const engine::Vec2 next = engine::ScreenPointOf(*Board()->mNextHandButtonGo.get());
+        EXPECT_TRUE(
+            Commons::AutoplaySeat::WhyNotPressable(Board()->mNextHandButtonGo.get()).empty());
+        const engine::Vec2 panel = engine::ScreenPointOf(Board()->mPanelHolderTrans->gameObject());
+        EXPECT_GT(LightShare(shot, {panel.x, panel.y - 30}), 0.5f) << "the cream panel";
+        EXPECT_LT(next.y, panel.y);
+    }
+}
+
+}  // namespace
+}  // namespace call_break_testing

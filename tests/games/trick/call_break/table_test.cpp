@@ -1,0 +1,147 @@
+// The table around the match: the scoreboard's buttons, a replay's table taking the place of the
+// old one, leaving in the middle of a flight, and an autoplay press that cannot be made.
+#include "engine/object.h"
+#include "shell/services/scene_handler.h"
+#include "tests/games/trick/call_break/flow_fixture.h"
+
+namespace call_break_testing {
+namespace {
+
+class TableTest : public FlowTest {
+protected:
+    // Autoplay plays to the end of round 1 and leaves the scoreboard open.
+    void PlayToTheFirstScoreboard(const std::string& tile = kCallBreakGameName) {
+        gameName = tile;
+        ASSERT_TRUE(StartMatch(kSceneName, 8));
+        Game()->mAutoplayScoreboardWait = 10000;
+        ASSERT_TRUE(PlayUntil([] { return Board() && Board()->isShown(); }, 200000));
+        PlayUntil([] { return false; }, 60);
+    }
+    static bool SceneOpen() { return Commons::IsSceneOpen(kSceneName); }
+};
+
+TEST_F(TableTest, NextRoundActsOnceHoweverOftenItIsTapped) {
+    PlayToTheFirstScoreboard();
+    ScoreboardManager* board = Board();
+    ASSERT_EQ(Game()->_roundCount, 1);
+    EXPECT_TRUE(board->mNextHandButtonGo->activeSelf());
+    EXPECT_FALSE(board->mPlayAgainButtonGo->activeSelf());
+    EXPECT_EQ(Game()->matchResultContentTransform->gameObject().childCount(), 2)
+        << "the template and round 1's row";
+    board->OnContinueButtonClick();
+    board->OnContinueButtonClick();
+    board->OnBackgroundClick();
+    EXPECT_EQ(Game()->_roundCount, 2);
+    EXPECT_EQ(engine::Log::Count("__InitiateRound: Initiate Round"), 2);
+    EXPECT_FALSE(board->isShown());
+}
+
+TEST_F(TableTest, TheScoreboardOpenedInARoundOnlyHidesAndAfterTheMatchOnlyTwoButtonsGoOn) {
+    PlayToTheFirstScoreboard();
+    Board()->OnContinueButtonClick();
+    ASSERT_TRUE(
+        PlayUntil([] { return Human()->IsAwaitingCard() || Human()->IsAwaitingBid(); }, 20000));
+    Board()->OnScoreboardButtonClick();
+    EXPECT_TRUE(Board()->isShown());
+    Board()->OnContinueButtonClick();
+    EXPECT_FALSE(Board()->isShown());
+    EXPECT_EQ(Game()->_roundCount, 2) << "no round starts in the middle of one";
+
+    // The match's end: the backdrop does nothing, play again and the lobby remain.
+    Game()->mAutoplayScoreboardWait = 10000;
+    ASSERT_TRUE(PlayUntil([] { return MatchCount() >= 1; }, 800000));
+    ScoreboardManager* board = Board();
+    EXPECT_TRUE(board->isGameOverShown());
+    EXPECT_FALSE(board->mNextHandButtonGo->activeSelf());
+    board->OnBackgroundClick();
+    EXPECT_TRUE(board->isShown());
+    EXPECT_EQ(Game()->_roundCount, kCallBreakRoundCount);
+    EXPECT_EQ(engine::Log::Count("__InitiateRound: Initiate Round"), kCallBreakRoundCount);
+}
+
+// The replay's table is the one the scoreboard's instance and the bid panel's event reach.
+TEST_F(TableTest, PlayAgainReachesTheNewTableNotTheOldOne) {
+    PlayToTheFirstScoreboard();
+    ScoreboardManager* old = Board();
+    EXPECT_EQ(ScoreboardManager::instance.get(), old);
+    EXPECT_EQ(Player::ShowBidPanelEvent.ListenerCount(), 1);
+    Commons::SceneHandler::mInstance->ReloadCurrentScene();
+    Commons::SceneHandler::mInstance->ReloadCurrentScene();  // a second tap changes nothing
+    ASSERT_TRUE(PlayUntil(
+        [] {
+            return !Commons::SceneHandler::mInstance->mIsChangingScenes && Board() &&
+                   Board()->isShown() == false && Game()->_roundCount == 1;
+        },
+        20000));
+    ASSERT_TRUE(ScoreboardManager::instance);
+    EXPECT_EQ(ScoreboardManager::instance.get(), Board());
+    EXPECT_EQ(Player::ShowBidPanelEvent.ListenerCount(), 1) << "the old panel's listener went";
+    // A panel that is switched off hears no more bids.
+    BidPanel()->SetEnabled(false);
+    EXPECT_EQ(Player::ShowBidPanelEvent.ListenerCount(), 0);
+    BidPanel()->SetEnabled(true);
+    EXPECT_EQ(Player::ShowBidPanelEvent.ListenerCount(), 1);
+    Game()->mAutoplayScoreboardWait = 10000;
+    ASSERT_TRUE(PlayUntil([] { return Board()->isShown(); }, 200000));
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+// Leaving in the middle of the deal, a bot's wait or a flight leaves nothing that calls back.
+TEST_F(TableTest, LeavingMidwayLeavesNothingBehind) {
+    const struct {
+        const char* moment;
+        const char* logLine;
+        bool toLobby;
+    } cases[] = {
+        {"dealing", "Distributing player 2 cards", true},
+        {"a bot's wait", "Bot Sending Card", false},
+        {"a trick's flight", "__HandWinnerCardsAnimation: Winning card", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.moment);
+        Restart();
+        gameName = kCallBreakGameName;
+        ASSERT_TRUE(StartMatch(kSceneName, 9));
+        const int before = engine::SceneObject::LiveCount();
+        ASSERT_TRUE(PlayUntil([&] { return engine::Log::Count(c.logLine) > 0; }, 40000));
+        const int plays = engine::Log::Count("__SetPlayedCardFromPlayer");
+        if (c.toLobby) {
+            Commons::SceneHandler::mInstance->LoadLobbyScene();
+            ASSERT_TRUE(PlayUntil([] { return Commons::IsSceneOpen("LobbyScene"); }, 20000));
+            PlayUntil([] { return false; }, 600);
+            EXPECT_FALSE(Game());
+            EXPECT_EQ(engine::Log::Count("__SetPlayedCardFromPlayer"), plays);
+        } else {
+            Commons::SceneHandler::mInstance->ReloadCurrentScene();
+            ASSERT_TRUE(
+                PlayUntil([] { return SceneOpen() && Game() && Game()->_roundCount == 1; }, 20000));
+            ASSERT_TRUE(
+                PlayUntil([] { return engine::Log::Count("Make player 3 bid") >= 2; }, 40000));
+            // The new table's objects only: as many as the first had at the same point.
+            EXPECT_NEAR(engine::SceneObject::LiveCount(), before, 60);
+        }
+        EXPECT_EQ(engine::Log::ErrorCount(), 0);
+    }
+}
+
+TEST_F(TableTest, ABidThatCannotBePressedIsLoggedAndThePlayGoesOn) {
+    gameName = kCallBreakGameName;
+    ASSERT_TRUE(StartMatch(kSceneName, 10));
+    Game()->mAutoplayScoreboardWait = 10000;
+    ASSERT_TRUE(PlayUntil(
+        [] {
+            // The bid panel's confirm button switched off whenever it shows.
+            if (PlayerBidManager* p = BidPanel(); p && p->isOpen())
+                p->confirmButton->interactable = false;
+            return Board() && Board()->isShown();
+        },
+        200000));
+    EXPECT_EQ(engine::Log::ErrorCount(), 1);
+    EXPECT_TRUE(engine::Log::Contains("autoplay: CallBreak: bidding: bid "));
+    EXPECT_TRUE(engine::Log::Contains("BidConfirmButton is not interactable"));
+    EXPECT_EQ(Human()->answersGiven(), Human()->requestsMade());
+    EXPECT_NE(Human()->targetHandWinCount, kNoBid) << "the bid was made by its handler";
+}
+
+}  // namespace
+}  // namespace call_break_testing

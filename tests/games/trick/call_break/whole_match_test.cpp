@@ -1,0 +1,94 @@
+// Seeded whole matches of both modes through the table scene with the human seat on autoplay.
+#include <regex>
+
+#include "tests/games/trick/call_break/flow_fixture.h"
+
+namespace call_break_testing {
+namespace {
+
+struct MatchCase {
+    const char* tile;
+    std::uint64_t seed;
+};
+
+class WholeMatch : public FlowTest, public testing::WithParamInterface<MatchCase> {};
+
+TEST_P(WholeMatch, EndsByItsModesRuleWithEveryPlayLegalAndEveryCardThere) {
+    const MatchCase c = GetParam();
+    ASSERT_TRUE(PlayMatch(c.tile, c.seed));
+    GameManager* g = Game();
+    ASSERT_TRUE(g);
+    const bool callBreak = std::string(c.tile) == kCallBreakGameName;
+    EXPECT_EQ(g->isCallBreak, callBreak);
+    const std::vector<std::string> results = MatchResults();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(std::regex_match(
+        results[0],
+        std::regex(callBreak
+                       ? R"(__MatchResult: game=CallBreak match=1 winner=seat\d scores=.*)"
+                       : R"(__MatchResult: game=CallBridge match=1 winner=seat\d scores=.*)")))
+        << results[0];
+    // The mode's end: five rounds, or the first round with a seat at 13 (at most thirteen).
+    if (callBreak) {
+        EXPECT_EQ(rounds, kCallBreakRoundCount);
+    } else {
+        const bool reached =
+            *std::max_element(totals.begin(), totals.end()) >= kCallBridgeTargetTenths;
+        EXPECT_TRUE(reached || rounds == kCallBridgeMaxRoundCount);
+        EXPECT_LE(rounds, kCallBridgeMaxRoundCount);
+    }
+    EXPECT_EQ(g->_roundCount, rounds);
+    EXPECT_EQ(tricks, rounds * kCardsPerSeat);
+    EXPECT_EQ(plays, tricks * kSeatCount);
+    for (int n : playsBySeat) EXPECT_EQ(n, tricks);
+    // The winner has the highest total, the lowest seat on a tie.
+    EXPECT_EQ(g->matchWinnerIndex(), GetMatchWinnerIndex(totals));
+    EXPECT_NE(results[0].find(engine::Cat("winner=seat", g->matchWinnerIndex())),
+              std::string::npos);
+    // Every request was answered once.
+    for (int s = 0; s < kSeatCount; ++s) {
+        EXPECT_EQ(g->Seat(s)->answersGiven(), g->Seat(s)->requestsMade()) << "seat " << s;
+    }
+    // The scoreboard shows the totals and offers play again and the lobby.
+    ScoreboardManager* board = Board();
+    ASSERT_TRUE(board);
+    EXPECT_TRUE(board->isGameOverShown());
+    EXPECT_FALSE(board->mNextHandButtonGo->activeSelf());
+    EXPECT_TRUE(board->mHomeButtonGo->activeSelf());
+    for (int s = 0; s < kSeatCount; ++s) {
+        EXPECT_EQ(g->matchPointsSumTexts[static_cast<std::size_t>(s)]->text,
+                  ScoreText(totals[static_cast<std::size_t>(s)]));
+    }
+    EXPECT_EQ(Commons::AutoplaySeat::Instance->failures(), 0);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothModes, WholeMatch,
+    testing::Values(MatchCase{kCallBreakGameName, 1}, MatchCase{kCallBreakGameName, 2},
+                    MatchCase{kCallBridgeGameName, 1}, MatchCase{kCallBridgeGameName, 2}),
+    [](const testing::TestParamInfo<MatchCase>& info) {
+        const bool bridge = std::string(info.param.tile) == kCallBridgeGameName;
+        return engine::Cat(bridge ? "CallBridge" : "CallBreak", "Seed", info.param.seed);
+    });
+
+TEST_F(FlowTest, SameSeedSameLog) {
+    ExpectSameSeedSameLog([this] {
+        ResetMatchCount();
+        return PlayMatch(kCallBreakGameName, 5);
+    });
+}
+
+// Play again reloads the table: the next match starts fresh and is numbered on.
+TEST_F(FlowTest, PlayAgainStartsTheNextMatch) {
+    gameName = kCallBridgeGameName;
+    ASSERT_TRUE(StartMatch(kSceneName, 3));
+    ASSERT_TRUE(PlayUntil([] { return MatchCount() >= 2; }, 800000));
+    const std::vector<std::string> results = MatchResults();
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_NE(results[1].find("game=CallBridge match=2"), std::string::npos);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace call_break_testing
