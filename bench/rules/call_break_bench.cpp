@@ -2,6 +2,7 @@
 // bot's choice of card, the bid estimate and a round's deal.
 #include <benchmark/benchmark.h>
 
+#include <random>
 #include <vector>
 
 #include "games/trick/call_break/rules/bid_calculator.h"
@@ -21,12 +22,12 @@ struct Turn {
 
 std::vector<Turn> Turns() {
     std::vector<Turn> turns;
-    SeededRandom random(11);
+    std::mt19937_64 random(11);
     for (int d = 0; d < 64; ++d) {
         Hand deck = FullDeck();
         for (std::size_t i = deck.size(); i-- > 1;) {
-            std::swap(deck[i],
-                      deck[static_cast<std::size_t>(random.Range(0, static_cast<int>(i) + 1))]);
+            std::swap(deck[i], deck[static_cast<std::size_t>(
+                                   std::uniform_int_distribution<std::size_t>(0, i)(random))]);
         }
         const int done = d % 8;  // tricks already played
         Turn t;
@@ -52,12 +53,11 @@ BENCHMARK(BM_CallBreakLegalPlays);
 
 void BM_CallBreakBotCard(benchmark::State& state) {
     const std::vector<Turn> turns = Turns();
-    SeededRandom random(3);
     std::size_t i = 0;
     for (auto _ : state) {
-        const Turn& t = turns[i++ % turns.size()];
+        const Turn& t = turns[i % turns.size()];
         benchmark::DoNotOptimize(
-            DecideCard(t.hand, t.trick, Mode::CallBreak, t.playedInRound, random));
+            DecideCard(t.hand, t.trick, Mode::CallBreak, t.playedInRound, i++));
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -73,8 +73,8 @@ BENCHMARK(BM_CallBreakBidEstimate);
 
 void BM_CallBreakDeal(benchmark::State& state) {
     const Hand deck = FullDeck();
-    SeededRandom random(5);
-    for (auto _ : state) benchmark::DoNotOptimize(PlanDeal(deck, random));
+    std::uint64_t seed = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(PlanDeal(deck, ++seed));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_CallBreakDeal);

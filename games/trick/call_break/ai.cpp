@@ -29,7 +29,7 @@ void AI::GiveCard(const Hand& playedCards, int index, GiveCardCallback getCardFr
     if (!gameManager) return;
     const CallBreakCard card =
         DecideCard(distributedCards, playedCards, mode(), gameManager->mPrevRoundDeck,
-                   gameManager->random(), gameManager->playerCardsCount);
+                   gameManager->random().NextU64(), gameManager->playerCardsCount);
     SendPlayingCard(card, index, std::move(answer));
 }
 

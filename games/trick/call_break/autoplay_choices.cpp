@@ -101,7 +101,7 @@ void PlayForHuman(const HumanControls& c) {
     if (human->IsAwaitingCard() && human->distributedCards.size() > 1) {
         const CallBreakCard card =
             DecideCard(human->distributedCards, game->_playedCards, game->mode(),
-                       game->mPrevRoundDeck, game->random(), game->playerCardsCount);
+                       game->mPrevRoundDeck, game->random().NextU64(), game->playerCardsCount);
         const int at = IndexOf(human->distributedCards, card);
         if (at < 0 || at >= static_cast<int>(human->distributedCardTransList.size())) return;
         seat->Play(

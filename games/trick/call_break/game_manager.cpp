@@ -166,7 +166,7 @@ void GameManager::SetCardsPlayerGet() {
     engine::Log::Info("SetCardsPlayerGet");
     for (auto& hand : DistributingPlayerCards) hand.clear();
     for (auto& hand : DistributingPlayerCardsTransList) hand.clear();
-    const auto plan = PlanDeal(_deck, _random, playerCardsCount);
+    const auto plan = PlanDeal(_deck, _random.NextU64(), playerCardsCount);
     for (std::size_t s = 0; s < plan.size(); ++s) {
         for (int at : plan[s]) {
             const auto i = static_cast<std::size_t>(at);

@@ -20,7 +20,6 @@
 #include "engine/ui/sprite.h"
 #include "games/trick/call_break/rules/call_break_card.h"
 #include "games/trick/call_break/rules/call_break_rules.h"
-#include "games/trick/call_break/rules/random_source.h"
 
 namespace CallBreak {
 
@@ -31,19 +30,6 @@ class ScoreboardManager;
 // The name of the Call Break tile's game; any other tile opening the table plays Call Bridge.
 inline constexpr const char* kCallBreakGameName = "Call Break";
 inline constexpr const char* kCallBridgeGameName = "Call Bridge";
-
-// The rules' random draws from the engine's seeded root.
-class EngineRandom final : public RandomSource {
-public:
-    EngineRandom() : _rng(engine::Rng::FromRoot()) {}
-    int Range(int minInclusive, int maxExclusive) override {
-        return _rng.Next(minInclusive, maxExclusive);
-    }
-    double NextDouble() { return _rng.NextDouble(); }
-
-private:
-    engine::Rng _rng;
-};
 
 class GameManager : public engine::Component {
 public:
@@ -115,7 +101,8 @@ public:
 
     Mode mode() const { return isCallBreak ? Mode::CallBreak : Mode::CallBridge; }
     PlayerAndAI* Seat(int seat) const;
-    EngineRandom& random() { return _random; }
+    // The table's draws, from the engine's seeded root; the rules are given seeds from it.
+    engine::Rng& random() { return _random; }
     // The human's turn or bid is what the table waits for (autoplay).
     int matchWinnerIndex() const { return _matchWinnerIndex; }
     // Every seat's totals, bids and tricks, for checks.
@@ -147,7 +134,7 @@ private:
     void AddScoreRow(const SeatTenths& scores);
     std::string SeatName(int seat) const;
 
-    EngineRandom _random;
+    engine::Rng _random = engine::Rng::FromRoot();
     int _matchWinnerIndex = -1;
 };
 

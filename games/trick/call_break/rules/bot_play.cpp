@@ -1,5 +1,7 @@
 #include "games/trick/call_break/rules/bot_play.h"
 
+#include <random>
+
 namespace CallBreak {
 
 bool IsCard1BiggerThanCard2(const CallBreakCard& card1, const CallBreakCard& card2) {
@@ -18,7 +20,7 @@ bool IsCardSafe(const CallBreakCard& card, const Hand& playedInRound, const Hand
 }
 
 CallBreakCard GetLeadPlayingCard(const Hand& playable, const Hand& playedInRound,
-                                 RandomSource& random) {
+                                 std::uint64_t seed) {
     if (playable.empty()) return {};
     Hand safeCards, nonTrumpSafeCards;
     CallBreakCard lowest = playable.front();
@@ -31,7 +33,9 @@ CallBreakCard GetLeadPlayingCard(const Hand& playable, const Hand& playedInRound
     }
     const Hand& pick = !nonTrumpSafeCards.empty() ? nonTrumpSafeCards : safeCards;
     if (pick.empty()) return lowest;
-    return pick[static_cast<std::size_t>(random.Range(0, static_cast<int>(pick.size())))];
+    std::mt19937_64 random(seed);
+    const int at = std::uniform_int_distribution<int>(0, static_cast<int>(pick.size()) - 1)(random);
+    return pick[static_cast<std::size_t>(at)];
 }
 
 CallBreakCard GetOptimalCard(const Hand& candidates, const Hand& playedCards) {
@@ -52,12 +56,12 @@ CallBreakCard GetOptimalCard(const Hand& candidates, const Hand& playedCards) {
 }
 
 CallBreakCard DecideCard(const Hand& hand, const Hand& playedCards, Mode mode,
-                         const Hand& playedInRound, RandomSource& random, int cardsPerSeat) {
+                         const Hand& playedInRound, std::uint64_t seed, int cardsPerSeat) {
     Hand playable;
     for (int i : GetPlayableCardIndexes(hand, playedCards, mode, cardsPerSeat)) {
         playable.push_back(hand[static_cast<std::size_t>(i)]);
     }
-    if (playedCards.empty()) return GetLeadPlayingCard(playable, playedInRound, random);
+    if (playedCards.empty()) return GetLeadPlayingCard(playable, playedInRound, seed);
     const CardType led = playedCards.front().cardType();
     Hand candidates;
     for (const CallBreakCard& c : playable) {

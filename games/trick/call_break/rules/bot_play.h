@@ -4,9 +4,9 @@
 // winner, else its lowest. The human's autoplay chooses the same way.
 #pragma once
 
+#include <cstdint>
 #include "games/trick/call_break/rules/call_break_card.h"
 #include "games/trick/call_break/rules/call_break_rules.h"
-#include "games/trick/call_break/rules/random_source.h"
 
 namespace CallBreak {
 
@@ -18,10 +18,10 @@ bool IsCard1BiggerThanCard2(const CallBreakCard& card1, const CallBreakCard& car
 // or is among the seat's own playable cards. An ace is always safe.
 bool IsCardSafe(const CallBreakCard& card, const Hand& playedInRound, const Hand& ownPlayable);
 
-// The lead from the playable cards: a safe non-spade at random, else a safe spade at random,
-// else the lowest card.
+// The lead from the playable cards: a safe non-spade at random, else a safe spade at random
+// (drawn by the seed), else the lowest card.
 CallBreakCard GetLeadPlayingCard(const Hand& playable, const Hand& playedInRound,
-                                 RandomSource& random);
+                                 std::uint64_t seed);
 
 // The follow from the candidates: the cheapest one bigger than the trick's winning card, else
 // the lowest.
@@ -30,7 +30,7 @@ CallBreakCard GetOptimalCard(const Hand& candidates, const Hand& playedCards);
 // The bot's card for its turn: the legal plays, then the lead or the follow (among the legal
 // cards of the led suit, or all of them when it has none).
 CallBreakCard DecideCard(const Hand& hand, const Hand& playedCards, Mode mode,
-                         const Hand& playedInRound, RandomSource& random,
+                         const Hand& playedInRound, std::uint64_t seed,
                          int cardsPerSeat = kCardsPerSeat);
 
 }  // namespace CallBreak

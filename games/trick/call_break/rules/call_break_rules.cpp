@@ -32,7 +32,9 @@ std::vector<int> FirstOf(std::initializer_list<std::vector<int>> candidates) {
     return {};
 }
 
-std::vector<int> FollowCallBreak(const Hand& hand, const Hand& played) {
+// The modes differ in one point: Call Break makes a seat beat the best card of the led suit when
+// it can, unless a spade already rules the trick (then no card of that suit could win).
+std::vector<int> Follow(const Hand& hand, const Hand& played, Mode mode) {
     const CardType led = played.front().cardType();
     const int maxSpade = HighestOf(played, kTrumpCardType);
     if (led == kTrumpCardType) {
@@ -40,29 +42,13 @@ std::vector<int> FollowCallBreak(const Hand& hand, const Hand& played) {
                         GetCardTypeIndexes(hand, kTrumpCardType, 0), EveryCard(hand)});
     }
     if (AnyOf(played, kTrumpCardType)) {
-        // A spade rules the trick: no card of the led suit can beat it, so any of them will do.
         return FirstOf({GetCardTypeIndexes(hand, led, 0),
                         GetCardTypeIndexes(hand, kTrumpCardType, maxSpade), EveryCard(hand)});
     }
-    // Beat the best card of the led suit; a discard of another suit sets no bar.
-    const int maxLed = HighestOf(played, led);
-    return FirstOf({GetCardTypeIndexes(hand, led, maxLed), GetCardTypeIndexes(hand, led, 0),
+    // A discard of another suit sets no bar.
+    const int mustBeat = mode == Mode::CallBreak ? HighestOf(played, led) : 0;
+    return FirstOf({GetCardTypeIndexes(hand, led, mustBeat), GetCardTypeIndexes(hand, led, 0),
                     GetCardTypeIndexes(hand, kTrumpCardType, 0), EveryCard(hand)});
-}
-
-std::vector<int> FollowCallBridge(const Hand& hand, const Hand& played) {
-    const CardType led = played.front().cardType();
-    const int maxSpade = HighestOf(played, kTrumpCardType);
-    if (led == kTrumpCardType) {
-        return FirstOf({GetCardTypeIndexes(hand, kTrumpCardType, maxSpade),
-                        GetCardTypeIndexes(hand, kTrumpCardType, 0), EveryCard(hand)});
-    }
-    if (AnyOf(played, kTrumpCardType)) {
-        return FirstOf({GetCardTypeIndexes(hand, led, 0),
-                        GetCardTypeIndexes(hand, kTrumpCardType, maxSpade), EveryCard(hand)});
-    }
-    return FirstOf({GetCardTypeIndexes(hand, led, 0), GetCardTypeIndexes(hand, kTrumpCardType, 0),
-                    EveryCard(hand)});
 }
 
 }  // namespace
@@ -127,8 +113,7 @@ std::vector<int> GetPlayableCardIndexes(const Hand& hand, const Hand& playedCard
             }
         }
     } else {
-        playable = mode == Mode::CallBreak ? FollowCallBreak(hand, playedCards)
-                                           : FollowCallBridge(hand, playedCards);
+        playable = Follow(hand, playedCards, mode);
     }
     return playable.empty() ? EveryCard(hand) : playable;
 }

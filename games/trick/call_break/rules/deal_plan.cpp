@@ -1,11 +1,12 @@
 #include "games/trick/call_break/rules/deal_plan.h"
 
-#include <algorithm>
+#include <random>
 
 namespace CallBreak {
 
-std::array<std::vector<int>, kSeatCount> PlanDeal(const Hand& deck, RandomSource& random,
+std::array<std::vector<int>, kSeatCount> PlanDeal(const Hand& deck, std::uint64_t seed,
                                                   int cardsPerSeat) {
+    std::mt19937_64 random(seed);
     std::array<std::vector<int>, kSeatCount> hands;
     std::vector<int> spades;
     for (std::size_t i = 0; i < deck.size(); ++i) {
@@ -14,7 +15,8 @@ std::array<std::vector<int>, kSeatCount> PlanDeal(const Hand& deck, RandomSource
     std::vector<bool> setAside(deck.size(), false);
     for (std::vector<int>& hand : hands) {
         if (spades.empty()) break;
-        const int k = random.Range(0, static_cast<int>(spades.size()));
+        const int k =
+            std::uniform_int_distribution<int>(0, static_cast<int>(spades.size()) - 1)(random);
         const int at = spades[static_cast<std::size_t>(k)];
         hand.push_back(at);
         setAside[static_cast<std::size_t>(at)] = true;

@@ -6,15 +6,15 @@
 #include <array>
 #include <vector>
 
+#include <cstdint>
 #include "games/trick/call_break/rules/call_break_card.h"
 #include "games/trick/call_break/rules/call_break_rules.h"
-#include "games/trick/call_break/rules/random_source.h"
 
 namespace CallBreak {
 
-// Per seat, the deck positions it receives, its drawn spade first. A deck short of cards fills
-// the seats in order as far as it goes.
-std::array<std::vector<int>, kSeatCount> PlanDeal(const Hand& deck, RandomSource& random,
+// Per seat, the deck positions it receives, its drawn spade first; the draws follow the seed. A
+// deck short of cards fills the seats in order as far as it goes.
+std::array<std::vector<int>, kSeatCount> PlanDeal(const Hand& deck, std::uint64_t seed,
                                                   int cardsPerSeat = kCardsPerSeat);
 
 }  // namespace CallBreak

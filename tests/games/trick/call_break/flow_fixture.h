@@ -98,6 +98,7 @@ protected:
         const SeatCounts won = g.TricksWon();
         int tricksWon = 0;
         for (int t : won) tricksWon += t;
+        humanTricks += won[0];
         EXPECT_EQ(tricksWon, kCardsPerSeat);
         for (int s = 0; s < kSeatCount; ++s) {
             const auto at = static_cast<std::size_t>(s);
@@ -129,7 +130,7 @@ protected:
         return PlayUntil(until, stepCap);
     }
 
-    int plays = 0, tricks = 0, tricksThisRound = 0, rounds = 0;
+    int plays = 0, tricks = 0, tricksThisRound = 0, rounds = 0, humanTricks = 0;
     std::array<int, kSeatCount> playsBySeat{};
     SeatTenths totals{};
 };

@@ -7,9 +7,12 @@
 #include "engine/sdl/screenshot.h"
 #include "engine/ui/screen_space.h"
 #include "tests/games/trick/call_break/flow_fixture.h"
+#include "tests/support/screen_checks.h"
 
 namespace call_break_testing {
 namespace {
+
+using testing_support::LightShare;
 
 class TableScreenshot : public FlowTest {
 protected:
@@ -20,20 +23,6 @@ protected:
         EXPECT_TRUE(engine::sdl::SaveScreenshot("screenshots/" + name + ".png"));
     }
 
-    // The share of light pixels (a card's face, a cream panel) in a square around a point.
-    static float LightShare(const engine::sdl::Capture& shot, engine::Vec2 at, int half = 10,
-                            float lightness = 2.2f) {
-        int light = 0, all = 0;
-        for (int y = -half; y <= half; ++y) {
-            for (int x = -half; x <= half; ++x) {
-                const engine::Color c =
-                    shot.At(static_cast<int>(at.x) + x, static_cast<int>(at.y) + y);
-                light += c.r + c.g + c.b > lightness ? 1 : 0;
-                ++all;
-            }
-        }
-        return static_cast<float>(light) / static_cast<float>(all);
-    }
     // A point inside a card view, off its corner marks.
     static engine::Vec2 Inside(const engine::RectTransform& view, float fx, float fy) {
         const engine::Rect r = view.rect();

@@ -1,6 +1,8 @@
 // The table around the match: the scoreboard's buttons, a replay's table taking the place of the
 // old one, leaving in the middle of a flight, and an autoplay press that cannot be made.
 #include "engine/object.h"
+#include "games/trick/call_break/game_animations.h"
+#include "shell/lobby/game_button.h"
 #include "shell/services/scene_handler.h"
 #include "tests/games/trick/call_break/flow_fixture.h"
 
@@ -141,6 +143,46 @@ TEST_F(TableTest, ABidThatCannotBePressedIsLoggedAndThePlayGoesOn) {
     EXPECT_TRUE(engine::Log::Contains("BidConfirmButton is not interactable"));
     EXPECT_EQ(Human()->answersGiven(), Human()->requestsMade());
     EXPECT_NE(Human()->targetHandWinCount, kNoBid) << "the bid was made by its handler";
+}
+
+// The lobby's two tiles, each with its logo, open the one table in their own mode.
+TEST_F(TableTest, EachLobbyTileOpensTheTableInItsMode) {
+    for (const char* tile : {kCallBridgeGameName, kCallBreakGameName}) {
+        SCOPED_TRACE(tile);
+        Restart();
+        ASSERT_TRUE(OpenScene("LobbyScene"));
+        Commons::GameButton* button = nullptr;
+        for (engine::SceneObject* root :
+             Commons::SceneHandler::GetActiveScene()->GetRootObjects()) {
+            for (Commons::GameButton* b : root->GetComponentsInChildren<Commons::GameButton>()) {
+                const engine::Image* icon = b->mGameIconImage.get();
+                if (icon && icon->sprite && icon->sprite->name == engine::Cat("GameLogo ", tile))
+                    button = b;
+            }
+        }
+        ASSERT_TRUE(button) << "no tile with the logo";
+        button->OnClick();
+        ASSERT_TRUE(PlayUntil([] { return SceneOpen() && Game(); }, 20000));
+        EXPECT_EQ(Game()->isCallBreak, std::string(tile) == kCallBreakGameName);
+        EXPECT_EQ(Game()->_maxRoundCount, std::string(tile) == kCallBreakGameName
+                                              ? kCallBreakRoundCount
+                                              : kCallBridgeMaxRoundCount);
+    }
+}
+
+// With every duration of the animations at 0, the steps still run in order and once each.
+TEST_F(TableTest, AnimationsOfNoDurationStillRunEveryStepOnce) {
+    gameName = kCallBreakGameName;
+    ASSERT_TRUE(StartMatch(kSceneName, 12));
+    GameAnimations* anim = Game()->gameAnimations.get();
+    anim->cardToAiDur = anim->cardsToWinningCardMoveDur = anim->winningCardSizeChangeDur =
+        anim->winningCardToAvatarDur = anim->winningCardSizeDecreaseDur = 0;
+    Game()->mAutoplayScoreboardWait = 10000;
+    ASSERT_TRUE(PlayUntil([] { return Board()->isShown(); }, 200000));
+    EXPECT_EQ(tricks, kCardsPerSeat);
+    EXPECT_EQ(engine::Log::Count("Winner index"), kCardsPerSeat);
+    EXPECT_EQ(engine::Log::Count("__OnRoundEnd: Round ended"), 1);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ TEST_P(WholeMatch, EndsByItsModesRuleWithEveryPlayLegalAndEveryCardThere) {
     EXPECT_EQ(g->matchWinnerIndex(), GetMatchWinnerIndex(totals));
     EXPECT_NE(results[0].find(engine::Cat("winner=seat", g->matchWinnerIndex())),
               std::string::npos);
+    // The trick-won sound plays for the human's tricks alone.
+    EXPECT_EQ(engine::Log::Count("__PlayAudioClip_1:Play audio clip trickWon"), humanTricks);
     // Every request was answered once.
     for (int s = 0; s < kSeatCount; ++s) {
         EXPECT_EQ(g->Seat(s)->answersGiven(), g->Seat(s)->requestsMade()) << "seat " << s;

@@ -35,11 +35,10 @@ TEST(BidEstimate, HonoursAndExtraSpadesClampedToOneToThirteen) {
 
 TEST(DealPlan, ThirteenEachWithASpadeAndEveryCardOnce) {
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-        SeededRandom random(seed);
         Hand deck = FullDeck();
         // Spades bunched at the end, the hardest place to reach for seat 0's first card.
         std::rotate(deck.begin(), deck.begin() + 13, deck.end());
-        const auto hands = PlanDeal(deck, random);
+        const auto hands = PlanDeal(deck, seed);
         std::set<int> seen;
         for (const std::vector<int>& hand : hands) {
             ASSERT_EQ(hand.size(), 13u);
@@ -51,15 +50,14 @@ TEST(DealPlan, ThirteenEachWithASpadeAndEveryCardOnce) {
 }
 
 TEST(DealPlan, AfterTheSpadesTheDeckIsDealtInOrder) {
-    SeededRandom random(3);
     const Hand deck = FullDeck();  // spades first: positions 0 to 12
-    const auto hands = PlanDeal(deck, random);
+    const auto hands = PlanDeal(deck, 3);
     // Seat 0: its spade, then the first twelve positions left over, in deck order.
     std::vector<int> rest(hands[0].begin() + 1, hands[0].end());
     EXPECT_TRUE(std::is_sorted(rest.begin(), rest.end()));
     EXPECT_LT(rest.back(), hands[1][1]);
     // A deck short of cards fills the seats in order as far as it goes.
-    const auto shortHands = PlanDeal(Cards("H2 H3 S4 C5"), random);
+    const auto shortHands = PlanDeal(Cards("H2 H3 S4 C5"), 3);
     EXPECT_EQ(shortHands[0].size(), 4u);
     EXPECT_EQ(shortHands[0].front(), 2);
     EXPECT_TRUE(shortHands[1].empty());

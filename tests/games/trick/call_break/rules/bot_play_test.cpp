@@ -31,26 +31,22 @@ TEST(BotSafeCard, SafeOnceEveryHigherCardIsPlayedOrOwn) {
 
 TEST(BotLead, SafeNonSpadeThenSafeSpadeThenTheLowest) {
     // The first trick: spades may not lead, the ace of clubs is safe.
-    SeededRandom random(1);
     const Hand first = Cards("S2 SA H5 H9 CA D3 D7 D8 D9 D10 DJ DQ DK");
-    EXPECT_EQ(DecideCard(first, {}, Mode::CallBreak, {}, random), C("CA"));
+    EXPECT_EQ(DecideCard(first, {}, Mode::CallBreak, {}, 1), C("CA"));
     // No safe card: the lowest, a value compared across suits.
-    EXPECT_EQ(DecideCard(Cards("H5 H9 CQ D3 D7"), {}, Mode::CallBreak, {}, random), C("D3"));
+    EXPECT_EQ(DecideCard(Cards("H5 H9 CQ D3 D7"), {}, Mode::CallBreak, {}, 1), C("D3"));
     // Only spades left with the ace and king: either, both over the rounds.
     std::set<std::string> led;
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-        SeededRandom r(seed);
-        led.insert(
-            DecideCard(Cards("SA SK S4"), {}, Mode::CallBreak, Cards("H2 H3 H4 H5"), r).ToString());
+        led.insert(DecideCard(Cards("SA SK S4"), {}, Mode::CallBreak, Cards("H2 H3 H4 H5"), seed)
+                       .ToString());
     }
     EXPECT_EQ(led, (std::set<std::string>{"Spade 13", "Spade 14"}));
     // The ace and low spades while the king is out: only the ace is safe.
-    EXPECT_EQ(DecideCard(Cards("SA S4 S3"), {}, Mode::CallBreak, Cards("H2 H3 H4 H5"), random),
-              C("SA"));
+    EXPECT_EQ(DecideCard(Cards("SA S4 S3"), {}, Mode::CallBreak, Cards("H2 H3 H4 H5"), 1), C("SA"));
 }
 
 TEST(BotFollow, CheapestWinnerElseLowest) {
-    SeededRandom random(1);
     const struct {
         const char* what;
         const char* hand;
@@ -67,8 +63,7 @@ TEST(BotFollow, CheapestWinnerElseLowest) {
         {"cannot win: the lowest heart", "H2 H9", "H5 HA", Mode::CallBridge, "H2"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(DecideCard(Cards(c.hand), Cards(c.trick), c.mode, {}, random), C(c.card))
-            << c.what;
+        EXPECT_EQ(DecideCard(Cards(c.hand), Cards(c.trick), c.mode, {}, 1), C(c.card)) << c.what;
     }
     EXPECT_TRUE(IsCard1BiggerThanCard2(C("DK"), C("HQ")));
     EXPECT_TRUE(IsCard1BiggerThanCard2(C("S2"), C("HA")));
