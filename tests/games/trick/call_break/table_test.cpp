@@ -1,6 +1,10 @@
 // The table around the match: the scoreboard's buttons, a replay's table taking the place of the
 // old one, leaving in the middle of a flight, and an autoplay press that cannot be made.
+#include <filesystem>
+
 #include "engine/object.h"
+#include "engine/sdl/screenshot.h"
+#include "engine/ui/scroll_rect.h"
 #include "games/trick/call_break/game_animations.h"
 #include "shell/lobby/game_button.h"
 #include "shell/services/scene_handler.h"
@@ -161,6 +165,17 @@ TEST_F(TableTest, EachLobbyTileOpensTheTableInItsMode) {
             }
         }
         ASSERT_TRUE(button) << "no tile with the logo";
+        if (std::string(tile) == kCallBreakGameName) {
+            // The tiles sit low in the list: scrolled there, for a look.
+            for (engine::SceneObject* root :
+                 Commons::SceneHandler::GetActiveScene()->GetRootObjects()) {
+                for (engine::ScrollRect* list : root->GetComponentsInChildren<engine::ScrollRect>())
+                    list->SetVerticalNormalizedPosition(0);
+            }
+            PlayUntil([] { return false; }, 30);
+            std::filesystem::create_directories("screenshots");
+            EXPECT_TRUE(engine::sdl::SaveScreenshot("screenshots/call_break_lobby_tiles.png"));
+        }
         button->OnClick();
         ASSERT_TRUE(PlayUntil([] { return SceneOpen() && Game(); }, 20000));
         EXPECT_EQ(Game()->isCallBreak, std::string(tile) == kCallBreakGameName);
