@@ -181,7 +181,7 @@ void BuildScoreboard(CallBreakTable& v, SceneObject* table, GameManager* game) {
     }
     SceneObject* buttons = Child("Buttons", panel, {0, 0}, {960, 140});
     board->mButtonsTrans = &buttons->transform();
-    board->FitRounds(kCallBridgeMaxRoundCount);
+    board->FitRounds(kCallBreakRoundCount);
 
     // The buttons: next round alone, or play again and home together.
     engine::Button* next = Commons::AddPillButton(buttons, "NextRoundButton", ui.greenButton,

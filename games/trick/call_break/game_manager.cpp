@@ -1,5 +1,7 @@
 #include "games/trick/call_break/game_manager.h"
 
+#include <algorithm>
+
 #include "engine/log.h"
 #include "engine/tweens.h"
 #include "games/trick/call_break/game_animations.h"
@@ -84,7 +86,6 @@ void GameManager::Start() {
     _currCardDistributorIndex = 0;
     _maxRoundCount = isCallBreak ? kCallBreakRoundCount : kCallBridgeMaxRoundCount;
     mCanInitNextRound = true;
-    if (ScoreboardManager* board = mScoreboardManager.get()) board->FitRounds(_maxRoundCount);
     InitiateRound();
 }
 
@@ -360,6 +361,10 @@ void GameManager::OnRoundEnd() {
     const SeatTenths scores = GetPlayerScores(mode(), _roundCount, Bids(), TricksWon());
     engine::Log::Info(engine::Cat("__OnRoundEnd: playerScores len = ", scores.size()));
     AddScoreRow(scores);
+    // The panel holds five rounds; a longer Call Bridge match makes room as it goes.
+    if (ScoreboardManager* board = mScoreboardManager.get()) {
+        board->FitRounds(std::max(_roundCount, kCallBreakRoundCount));
+    }
     for (int s = 0; s < kSeatCount; ++s) {
         const auto at = static_cast<std::size_t>(s);
         _playerPointsSum[at] += scores[at];

@@ -1,11 +1,13 @@
 // The table at the moments a player looks at most: bidding, a trick in play and the scoreboard.
 // The pictures are saved for a look; the checks make sure the cards, the panel and the labels
 // are drawn where they belong.
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/screen.h"
 #include "engine/sdl/screenshot.h"
 #include "engine/ui/screen_space.h"
+#include "shell/table/turn_indication.h"
 #include "tests/games/trick/call_break/flow_fixture.h"
 #include "tests/support/screen_checks.h"
 
@@ -49,6 +51,27 @@ TEST_F(TableScreenshot, BiddingATrickAndTheScoreboard) {
         EXPECT_GT(LightShare(shot, Inside(*last, 0.6f, 0.3f), 10, 1.4f), 0.9f)
             << "the fan shows, dimmed, under the backdrop";
         EXPECT_EQ(Human()->distributedCards.size(), 13u);
+    }
+
+    // The bid sent, the human's first turn: the pointer over the fan, the cards that may not
+    // be played darkened.
+    BidPanel()->OnPlayerBid(2);
+    BidPanel()->OnPlayerBid();
+    ASSERT_TRUE(PlayUntil([] { return Human()->IsAwaitingCard(); }, 40000));
+    PlayUntil([] { return false; }, 40);
+    Save("call_break_your_turn");
+    {
+        const auto* pointer = Commons::CardGameClientTurnIndicationManager::Instance.get();
+        ASSERT_TRUE(pointer && pointer->mTurnIndicatorCg->gameObject().activeInHierarchy());
+        EXPECT_FALSE(Game()->_playedCards.empty()) << "the human follows the bots' lead";
+        const std::vector<int>& playable = Human()->playableCardsIndexes;
+        for (std::size_t i = 0; i < Human()->distributedCardTransList.size(); ++i) {
+            const auto& view = Human()->distributedCardTransList[i];
+            const bool dark = view->gameObject().GetChild(4)->activeSelf();
+            const bool may =
+                std::find(playable.begin(), playable.end(), static_cast<int>(i)) != playable.end();
+            EXPECT_EQ(dark, !may && playable.size() < 13) << i;
+        }
     }
 
     // On autoplay to the middle of a trick: cards on the board, face up.

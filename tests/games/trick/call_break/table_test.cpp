@@ -149,6 +149,28 @@ TEST_F(TableTest, ABidThatCannotBePressedIsLoggedAndThePlayGoesOn) {
     EXPECT_NE(Human()->targetHandWinCount, kNoBid) << "the bid was made by its handler";
 }
 
+// The scoreboard grows with a long Call Bridge match and stays between the navigation bar and
+// the advert strip, its totals under the last round's row.
+TEST_F(TableTest, TheScoreboardMakesRoomForEveryRound) {
+    PlayToTheFirstScoreboard(kCallBridgeGameName);
+    ScoreboardManager* board = Board();
+    const engine::RectTransform& panel = *board->mPanelHolderTrans;
+    for (int rounds : {kCallBreakRoundCount, kCallBridgeMaxRoundCount}) {
+        SCOPED_TRACE(rounds);
+        board->FitRounds(rounds);
+        const float top = panel.anchoredPosition.y + panel.sizeDelta.y / 2;
+        const float bottom = panel.anchoredPosition.y - panel.sizeDelta.y / 2;
+        EXPECT_LT(top, 960 - 180) << "under the navigation bar";
+        EXPECT_GT(bottom, -960 + 90) << "over the advert strip";
+        const float lastRowBottom = board->mRoundsTrans->anchoredPosition.y -
+                                    board->mRowHeight * (static_cast<float>(rounds) - 0.5f);
+        const float totalsTop =
+            board->mTotalsTrans->anchoredPosition.y + board->mTotalsTrans->sizeDelta.y / 2;
+        EXPECT_LE(totalsTop, lastRowBottom);
+        EXPECT_GT(board->mButtonsTrans->anchoredPosition.y, -panel.sizeDelta.y / 2);
+    }
+}
+
 // The lobby's two tiles, each with its logo, open the one table in their own mode.
 TEST_F(TableTest, EachLobbyTileOpensTheTableInItsMode) {
     for (const char* tile : {kCallBridgeGameName, kCallBreakGameName}) {
