@@ -71,14 +71,17 @@ TEST_F(TableTest, PlayAgainReachesTheNewTableNotTheOldOne) {
     ScoreboardManager* old = Board();
     EXPECT_EQ(ScoreboardManager::instance.get(), old);
     EXPECT_EQ(Player::ShowBidPanelEvent.ListenerCount(), 1);
-    Commons::SceneHandler::mInstance->ReloadCurrentScene();
-    Commons::SceneHandler::mInstance->ReloadCurrentScene();  // a second tap changes nothing
+    const int loads = engine::Log::Count("__LoadSceneRoutine: oldSceneName");
+    old->OnPlayAgainButtonCLick();
+    old->OnPlayAgainButtonCLick();  // a second tap changes nothing
+    EXPECT_TRUE(old->isLeaving());
     ASSERT_TRUE(PlayUntil(
         [] {
             return !Commons::SceneHandler::mInstance->mIsChangingScenes && Board() &&
                    Board()->isShown() == false && Game()->_roundCount == 1;
         },
         20000));
+    EXPECT_EQ(engine::Log::Count("__LoadSceneRoutine: oldSceneName"), loads + 1);
     ASSERT_TRUE(ScoreboardManager::instance);
     EXPECT_EQ(ScoreboardManager::instance.get(), Board());
     EXPECT_EQ(Player::ShowBidPanelEvent.ListenerCount(), 1) << "the old panel's listener went";
