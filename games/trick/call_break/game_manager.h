@@ -103,9 +103,9 @@ public:
     PlayerAndAI* Seat(int seat) const;
     // The table's draws, from the engine's seeded root; the rules are given seeds from it.
     engine::Rng& random() { return _random; }
-    // The human's turn or bid is what the table waits for (autoplay).
+    // The match's winner once it has ended, else -1.
     int matchWinnerIndex() const { return _matchWinnerIndex; }
-    // Every seat's totals, bids and tricks, for checks.
+    // Every seat's bid and tricks won in the current round.
     SeatCounts Bids() const;
     SeatCounts TricksWon() const;
 
