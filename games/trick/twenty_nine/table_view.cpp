@@ -217,7 +217,8 @@ void BuildTrumpCard(TableView& v, SceneObject* parent) {
     v.trumpRevealButtonLightTrans = &light->transform();
 
     SceneObject* card = Child("TrumpCard", holder, {0, 0}, {cards.cardWidth, cards.cardHeight});
-    AddImage(card, cards.overallShadow)->color = Color{0, 0, 0, 0.5f};
+    // The card takes the touch that asks for the reveal or peeks at the hidden trump.
+    AddImage(card, cards.overallShadow, false, true)->color = Color{0, 0, 0, 0.5f};
     v.trumpCardButton = card->AddComponent<engine::Button>();
     v.trumpCardButton->transition = engine::ButtonTransition::None;
     v.trumpCardButtonTrans = &card->transform();
@@ -383,7 +384,7 @@ void BuildBidPanel(TableView& v, SceneObject* panels, std::vector<SceneObject*>&
         const int k = n - 16;
         const float x = -340.0f + 170.0f * static_cast<float>(k % 5);
         const float y = 336.0f - 128.0f * static_cast<float>(k / 5);
-        SceneObject* b = Child(std::to_string(n), panel, {x, y}, size);
+        SceneObject* b = Child("BidButton" + std::to_string(n), panel, {x, y}, size);
         b->transform().anchorMin = b->transform().anchorMax = {0.5f, 0};
         Image* image = AddImage(b, art.greenBox, true, true);
         b->AddComponent<CanvasGroup>();
@@ -395,7 +396,7 @@ void BuildBidPanel(TableView& v, SceneObject* panels, std::vector<SceneObject*>&
         bid->bidButtons.emplace_back(button);
         bid->bidImages.emplace_back(image);
     }
-    SceneObject* pass = Child("pass", panel, {255, 80}, {320, 104});
+    SceneObject* pass = Child("PassButton", panel, {255, 80}, {320, 104});
     pass->transform().anchorMin = pass->transform().anchorMax = {0.5f, 0};
     AddImage(pass, ui.redButton, true, true);
     pass->AddComponent<CanvasGroup>();
@@ -437,7 +438,8 @@ void BuildTrumpPanel(TableView& v, SceneObject* panels, std::vector<SceneObject*
         v.trumpPanelTrumpCardOverlays.push_back(overlay);
         v.trumpPanelTickGo.push_back(tick);
     }
-    v.trumpDoneButton = Pill(panel, "done", ui.greenButton, "DONE", {0, -410}, {360, 120});
+    v.trumpDoneButton =
+        Pill(panel, "TrumpDoneButton", ui.greenButton, "DONE", {0, -410}, {360, 120});
     SceneObject* dark = Child("DoneOverlay", &v.trumpDoneButton->gameObject(), {0, 0}, {360, 120});
     v.okButtonDarkOverlayImage = AddImage(dark, art.button, true);
     v.okButtonDarkOverlayImage->color = Color{0.1f, 0.1f, 0.1f, 0.7f};
@@ -447,14 +449,14 @@ void BuildTrumpPanel(TableView& v, SceneObject* panels, std::vector<SceneObject*
 SceneObject* Question(SceneObject* panels, std::vector<SceneObject*>& registered,
                       const std::string& title, const std::string& question,
                       const std::string& takeName, const std::string& takeLabel,
-                      engine::Button** take, engine::Button** pass) {
+                      const std::string& passName, engine::Button** take, engine::Button** pass) {
     const Commons::UiArt& ui = Commons::UiArt::Get();
     SceneObject* panel = TablePanel(panels, title, {860, 470}, {0, -180});
     registered.push_back(panel);
     Text* q = Label(panel, "Question", question, {0, 20}, {760, 90}, 44, kInk);
     q->wrap = true;
     *take = Pill(panel, takeName, ui.greenButton, takeLabel, {-200, -140}, {340, 124});
-    *pass = Pill(panel, "pass", ui.redButton, "PASS", {200, -140}, {340, 124});
+    *pass = Pill(panel, passName, ui.redButton, "PASS", {200, -140}, {340, 124});
     return panel;
 }
 
@@ -732,18 +734,19 @@ TableView BuildTableView(SceneObject* root) {
     std::vector<SceneObject*> registered;
     BuildBidPanel(v, panels, registered);
     BuildTrumpPanel(v, panels, registered);
-    SceneObject* dbl = Question(panels, registered, "Double?",
-                                "The other side has won the call. Double the stakes?", "double",
-                                "DOUBLE", &v.doubleButton, &v.doublePassButton);
+    SceneObject* dbl = Question(
+        panels, registered, "Double?", "The other side has won the call. Double the stakes?",
+        "DoubleButton", "DOUBLE", "DoublePassButton", &v.doubleButton, &v.doublePassButton);
     v.doubleSelectionPanelCg = dbl->GetComponent<CanvasGroup>();
     SceneObject* redbl =
         Question(panels, registered, "Re-double?", "Your call was doubled. Re-double the stakes?",
-                 "redouble", "RE-DOUBLE", &v.redoubleButton, &v.redoublePassButton);
+                 "RedoubleButton", "RE-DOUBLE", "RedoublePassButton", &v.redoubleButton,
+                 &v.redoublePassButton);
     v.redoubleSelectionPanelCg = redbl->GetComponent<CanvasGroup>();
-    SceneObject* single =
-        Question(panels, registered, "Single Hand?",
-                 "Play all eight tricks alone, your partner sitting out?", "singlehand",
-                 "SINGLE HAND", &v.singleHandButton, &v.singleHandPassButton);
+    SceneObject* single = Question(panels, registered, "Single Hand?",
+                                   "Play all eight tricks alone, your partner sitting out?",
+                                   "SingleHandButton", "SINGLE HAND", "SingleHandPassButton",
+                                   &v.singleHandButton, &v.singleHandPassButton);
     v.singleHandSelectionPanelCg = single->GetComponent<CanvasGroup>();
 
     SceneObject* dd = Announcement(panels, registered, "DoubleDeclaration", "DOUBLE!", {0, 80});
@@ -813,8 +816,10 @@ TableView BuildTableView(SceneObject* root) {
     registered.push_back(resume);
     v.resumeGameplayPanelCg = resume->GetComponent<CanvasGroup>();
     Label(resume, "Question", "Continue your unfinished match?", {0, 30}, {760, 80}, 44, kInk);
-    v.resumeButton = Pill(resume, "resume", ui.greenButton, "RESUME", {-200, -150}, {340, 124});
-    v.newGameButton = Pill(resume, "newgame", ui.redButton, "NEW GAME", {200, -150}, {340, 124});
+    v.resumeButton =
+        Pill(resume, "ResumeButton", ui.greenButton, "RESUME", {-200, -150}, {340, 124});
+    v.newGameButton =
+        Pill(resume, "NewGameButton", ui.redButton, "NEW GAME", {200, -150}, {340, 124});
 
     v.panelAnimations = Commons::BuildPanelAnimations(panels, registered);
     // The overlay goes under the panels but over the table, hands included.
