@@ -5,7 +5,8 @@
 #include "engine/sequence.h"
 #include "engine/tweens.h"
 #include "games/trick/call_break/game_manager.h"
-#include "games/trick/call_break/table_sounds.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 
 namespace CallBreak {
 namespace {
@@ -63,7 +64,7 @@ void GameAnimations::MovePlayersCards(int i, std::function<void()> callback) {
         }
     }
     gameManager->DistributePlayerCards(i);
-    PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
     Invoke([this, i, callback = std::move(callback)] { MovePlayersCards(i + 1, callback); },
            Commons::CommonGameData::DelayPerPlayerToDistributeCards);
 }
@@ -91,7 +92,7 @@ void GameAnimations::PlayerPlayedCardsAnimation(engine::RectTransform& card, int
     engine::tw::DelayedCall(0.8f * D, [this, handle, shadow] {
         if (engine::SceneObject* v = handle.get()) ShowChild(*v, shadow, true);
     })->SetLink(*this);
-    PlayTableClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
 }
 
 void GameAnimations::HandWinnerCardsAnimation(const Commons::CardVisualList& playedCardsTrans,
@@ -116,7 +117,7 @@ void GameAnimations::HandWinnerCardsAnimation(const Commons::CardVisualList& pla
             if (engine::SceneObject* o = handle.get()) o->SetActive(false);
         });
     }
-    PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
 
     engine::Handle<engine::RectTransform> winning(winningCard);
     engine::Handle<engine::RectTransform> targetHandle(target);
@@ -125,13 +126,14 @@ void GameAnimations::HandWinnerCardsAnimation(const Commons::CardVisualList& pla
         engine::RectTransform* w = winning.get();
         if (!w) return;
         const engine::Vec3 s = w->localScale;
-        if (winnerIndex == 0) PlayTableClip(&Commons::AudioClipsHolder::mHandWinAudioClip);
+        if (winnerIndex == 0) Commons::PlaySharedClip(&Commons::AudioClipsHolder::mHandWinAudioClip);
         const engine::Vec3 grown{s.x + 0.3f, s.y + 0.3f, s.z + 0.3f};
         engine::SequencePtr seq = engine::tw::Seq();
         seq->Append(engine::tw::Scale(*w, grown, winningCardSizeChangeDur));
         seq->Append(engine::tw::Scale(*w, s, winningCardSizeChangeDur));
-        seq->AppendCallback(
-            [] { PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip); });
+        seq->AppendCallback([] {
+            Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
+        });
         const engine::Vec3 to = targetHandle ? targetHandle->position() : w->position();
         seq->Append(engine::tw::Move(*w, to, winningCardToAvatarDur));
         seq->AppendCallback([showWinHandCountInUi, winnerIndex] {

@@ -8,10 +8,11 @@
 #include "games/trick/call_break/player_and_ai.h"
 #include "games/trick/call_break/rules/deal_plan.h"
 #include "games/trick/call_break/scoreboard_manager.h"
-#include "games/trick/call_break/table_sounds.h"
 #include "shell/overlay/emoji_manager.h"
 #include "shell/overlay/helper_scene_manager.h"
 #include "shell/services/ad_manager.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
 
 namespace CallBreak {
@@ -107,7 +108,7 @@ void GameManager::InitiateRound() {
         }
     }
     engine::Handle<engine::AudioSource> shuffle =
-        PlayTableClip(&Commons::AudioClipsHolder::mShuffleAudioClip);
+        Commons::PlaySharedClip(&Commons::AudioClipsHolder::mShuffleAudioClip);
     engine::Handle<GameManager> self(this);
     if (GameAnimations* anim = gameAnimations.get()) {
         anim->CardShuffleAnimation(_deckTransList, [self, shuffle] {
@@ -294,7 +295,7 @@ void GameManager::SetPlayedCardFromPlayer(const CallBreakCard& card, engine::Rec
                 if (self) self->OnPlayedCardsAnimationComplete(at);
             });
         }
-        PlayTableClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
+        Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
     };
     if (seat == 0) {
         fly();

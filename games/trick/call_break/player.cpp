@@ -7,9 +7,9 @@
 #include "engine/log.h"
 #include "engine/tweens.h"
 #include "engine/ui/button.h"
+#include "games/trick/call_break/card_view.h"
 #include "games/trick/call_break/game_manager.h"
 #include "games/trick/call_break/rules/bid_calculator.h"
-#include "games/trick/call_break/table_sounds.h"
 #include "shell/services/autoplay.h"
 #include "shell/table/turn_indication.h"
 

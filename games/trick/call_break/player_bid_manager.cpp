@@ -4,7 +4,8 @@
 #include "engine/sequence.h"
 #include "engine/tweens.h"
 #include "games/trick/call_break/player.h"
-#include "games/trick/call_break/table_sounds.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 
 namespace CallBreak {
 
@@ -109,13 +110,13 @@ void PlayerBidManager::Select(int bidIndex) {
 }
 
 void PlayerBidManager::OnPlayerBid(int bidIndex) {
-    PlayTableClip(&Commons::AudioClipsHolder::mButtonClickAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mButtonClickAudioClip);
     if (!_isOpen) return;
     Select(bidIndex);
 }
 
 void PlayerBidManager::OnHintButtonClick() {
-    PlayTableClip(&Commons::AudioClipsHolder::mButtonClickAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mButtonClickAudioClip);
     Player* p = player.get();
     if (!_isOpen || !p) return;
     const int k = p->PlayerHintBidCall() - 1;
@@ -134,7 +135,7 @@ void PlayerBidManager::OnHintButtonClick() {
 }
 
 void PlayerBidManager::OnPlayerBid() {
-    PlayTableClip(&Commons::AudioClipsHolder::mButtonClickAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mButtonClickAudioClip);
     // Nothing picked, or the bid already sent (a second tap on the way out): nothing to send.
     if (!_isOpen || currBidIndex < 0) return;
     const int bid = currBidIndex + 1;

@@ -3,8 +3,9 @@
 #include "engine/log.h"
 #include "engine/tweens.h"
 #include "games/trick/call_break/game_manager.h"
-#include "games/trick/call_break/table_sounds.h"
 #include "shell/overlay/game_over_manager.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 #include "shell/services/scene_handler.h"
 
 namespace CallBreak {
@@ -160,7 +161,7 @@ void ScoreboardManager::OnBackgroundClick() {
 }
 
 void ScoreboardManager::OnPlayAgainButtonCLick() {
-    PlayTableClip(&Commons::AudioClipsHolder::mButtonClickAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mButtonClickAudioClip);
     Commons::SceneHandler* scenes = Commons::SceneHandler::mInstance.get();
     if (!scenes || _isLeaving) return;
     _isLeaving = true;
@@ -168,7 +169,7 @@ void ScoreboardManager::OnPlayAgainButtonCLick() {
 }
 
 void ScoreboardManager::OnHomeButtonClick() {
-    PlayTableClip(&Commons::AudioClipsHolder::mButtonClickAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mButtonClickAudioClip);
     Commons::SceneHandler* scenes = Commons::SceneHandler::mInstance.get();
     if (!scenes || _isLeaving) return;
     _isLeaving = true;
