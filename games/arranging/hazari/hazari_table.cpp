@@ -114,7 +114,20 @@ HazariTableView BuildHazariTable(SceneObject* root) {
             AddImage(g, art.glow);
             g->SetActive(false);
             (size == 3 ? v.glows3 : v.glows4)[at] = g;
+            (size == 3 ? v.handWin3 : v.handWin4)[at] = Arranging::AddWinParticles(
+                v.base.overlay, "HandWin" + std::to_string(size) + "_" + std::to_string(s),
+                {p.x + Arranging::kPlayedCardStep * (size - 1) / 2.0f, p.y},
+                {w - 60, cards.cardHeight * Arranging::kPlayedCardScale},
+                size == 3 ? Arranging::WinEffect::Hand : Arranging::WinEffect::LastHand);
         }
+        const Vec2 scoreAt =
+            Arranging::SeatPosition(s) + seat.infoAnchor->transform().anchoredPosition;
+        v.scoreWin[at] =
+            Arranging::AddWinParticles(v.base.overlay, "ScoreWin" + std::to_string(s), scoreAt,
+                                       {200, 30}, Arranging::WinEffect::Score);
+        v.lastScoreWin[at] =
+            Arranging::AddWinParticles(v.base.overlay, "LastScoreWin" + std::to_string(s), scoreAt,
+                                       {200, 30}, Arranging::WinEffect::Score);
     }
     BuildScoreboard(v);
     return v;

@@ -67,6 +67,11 @@ void BuildNineCardScene(engine::Scene& scene) {
         AddImage(g, Arranging::ArrangingArt::Get().glow);
         g->SetActive(false);
         score->winning3CardGlows.emplace_back(g);
+        score->handWinParticles.emplace_back(Arranging::AddWinParticles(
+            view.overlay, "HandWin" + std::to_string(s), {p.x + Arranging::kPlayedCardStep, p.y},
+            {2 * Arranging::kPlayedCardStep + cards.cardWidth * Arranging::kPlayedCardScale,
+             cards.cardHeight * Arranging::kPlayedCardScale},
+            Arranging::WinEffect::Hand));
         coins->coinAnimationControllers.emplace_back(
             Commons::BuildCoinController(view.overlay, Arranging::SeatPosition(s)));
         coins->playerCoinTransforms.emplace_back(&seat.root->transform());
@@ -74,7 +79,13 @@ void BuildNineCardScene(engine::Scene& scene) {
 
     auto* ui_ = managers->AddComponent<UiManager>();
     score->uiManager = ui_;
-    for (const auto& s : view.seats) ui_->playerProfiles.emplace_back(s.profile);
+    for (int s = 0; s < 4; ++s) {
+        const Arranging::ArrangingSeatView& seat = view.seats[static_cast<std::size_t>(s)];
+        ui_->playerProfiles.emplace_back(seat.profile);
+        ui_->playerWinParticle.emplace_back(Arranging::AddWinParticles(
+            view.overlay, "MatchWin" + std::to_string(s), Arranging::SeatPosition(s), {220, 80},
+            Arranging::WinEffect::Match));
+    }
     ui_->messagePanel = view.messagePanel;
     ui_->gameNotificationText = view.messageText;
     SceneObject* banner = Child("WinBanner", view.overlay, {0, 60}, {820, 130});
