@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "games/trick/call_break/ai.h"
 #include "games/trick/call_break/call_break_scene.h"
+#include "games/trick/call_break/card_view.h"
 #include "games/trick/call_break/game_manager.h"
 #include "games/trick/call_break/player.h"
 #include "games/trick/call_break/player_bid_manager.h"
@@ -87,6 +88,13 @@ protected:
         add(g.mPrevRoundDeck);
         EXPECT_EQ(count, 52u);
         EXPECT_EQ(seen.size(), 52u);
+        // The trick lies face up in the middle, the bots' cards turned over in their flight.
+        for (const auto& view : g._playedCardsTransList) {
+            ASSERT_TRUE(view);
+            EXPECT_TRUE(view->gameObject().activeInHierarchy());
+            EXPECT_FALSE(IsFaceDown(view->gameObject(), g.cardBuilder.get()))
+                << view->gameObject().name;
+        }
     }
 
     void CheckRound(GameManager& g, const SeatTenths& scores) {
