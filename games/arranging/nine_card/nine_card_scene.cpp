@@ -11,20 +11,13 @@
 #include "shell/art/ui_art.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/game_registration.h"
+#include "shell/table/table_kit.h"
 #include "shell/table/table_widgets.h"
-#include "shell/ui/widgets.h"
 
 namespace NineCard {
 namespace {
 
-using Commons::Widgets::AddImage;
-using Commons::Widgets::AddText;
-using Commons::Widgets::Child;
-using engine::Color;
-using engine::SceneObject;
-using engine::Vec2;
-
-const Color kGold{1.0f, 0.84f, 0.32f, 1};
+using namespace Commons::TableKit;
 
 engine::Text* Label(SceneObject* parent, const std::string& text, Vec2 size, float fontSize) {
     return Arranging::TableLabel(parent, "Text", text, {0, 0}, size, fontSize, kGold);
@@ -90,10 +83,7 @@ void BuildNineCardScene(engine::Scene& scene) {
     ui_->gameNotificationText = view.messageText;
     SceneObject* banner = Child("WinBanner", view.overlay, {0, 60}, {820, 130});
     AddImage(banner, ui.toast, true);
-    auto* bannerCg = banner->AddComponent<engine::CanvasGroup>();
-    bannerCg->alpha = 0;
-    banner->SetActive(false);
-    ui_->mWinnerCoinCountHolderCg = bannerCg;
+    ui_->mWinnerCoinCountHolderCg = HiddenGroup(banner);
     ui_->mWinnerCoinCountText = Label(banner, "", {760, 90}, 60);
     SceneObject* cost = Child("GameAmountCost", view.overlay, {0, -40}, {360, 64});
     AddImage(cost, ui.toast, true);

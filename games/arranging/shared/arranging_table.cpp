@@ -8,23 +8,13 @@
 #include "shell/art/ui_art.h"
 #include "shell/overlay/emoji_manager.h"
 #include "shell/table/profile_widgets.h"
+#include "shell/table/table_kit.h"
 #include "shell/table/table_widgets.h"
-#include "shell/ui/popup_widgets.h"
-#include "shell/ui/widgets.h"
 
 namespace Arranging {
 namespace {
 
-using Commons::Widgets::AddImage;
-using Commons::Widgets::AddText;
-using Commons::Widgets::Child;
-using Commons::Widgets::Stretched;
-using engine::CanvasGroup;
-using engine::SceneObject;
-using engine::Text;
-using engine::Vec2;
-
-const engine::Color kGold{1.0f, 0.84f, 0.32f, 1};
+using namespace Commons::TableKit;
 
 constexpr float kRowY = -385;
 constexpr float kRaise = 42;
@@ -46,18 +36,6 @@ engine::Button* Control(SceneObject* parent, const std::string& name, engine::Sp
 }
 
 }  // namespace
-
-Text* TableLabel(SceneObject* parent, const std::string& name, const std::string& text, Vec2 pos,
-                 Vec2 size, float fontSize, engine::Color color) {
-    SceneObject* o = Child(name, parent, pos, size);
-    Text* t = AddText(o, text, fontSize, color, true);
-    t->autoSize = true;
-    t->minSize = 14;
-    t->wrap = false;
-    t->outlineColor = engine::Color{0, 0, 0, 0.7f};
-    t->outlineWidth = 3;
-    return t;
-}
 
 // The top seat stays clear of the advert strip along the top edge.
 Vec2 SeatPosition(int seat) {
@@ -128,17 +106,12 @@ ArrangingTableView BuildArrangingTable(SceneObject* root, Game game) {
     ArrangingTableView v;
     v.game = game;
     v.root = root;
-    if (!root->parent() && !root->GetComponent<engine::Canvas>()) {
-        root->AddComponent<engine::Canvas>()->referenceResolution = engine::kLandscapeCanvas;
-    }
     const Commons::UiArt& ui = Commons::UiArt::Get();
     const Commons::CardArt& cards = Commons::CardArt::Get();
     const int n = HandSize(game);
 
-    SceneObject* table = Stretched("Table", root);
+    SceneObject* table = BuildTableBackdrop(root, engine::kLandscapeCanvas);
     v.table = table;
-    AddImage(Stretched("Felt", table), ui.tableFelt);
-    AddImage(Stretched("Vignette", table), ui.tableVignette);
     // A faint ring marks where the groups are laid down.
     AddImage(Child("BoardRing", table, {0, 70}, {760, 500}), ui.ring)->color =
         engine::Color{1, 1, 1, 0.06f};

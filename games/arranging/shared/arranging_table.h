@@ -19,6 +19,7 @@
 #include "games/arranging/shared/table_parts.h"
 #include "games/arranging/shared/user_inputs.h"
 #include "shell/overlay/player_profile.h"
+#include "shell/table/table_labels.h"
 
 namespace Arranging {
 
@@ -73,9 +74,7 @@ enum class WinEffect { Hand, LastHand, Score, Match };
 WinParticles* AddWinParticles(engine::SceneObject* parent, const std::string& name,
                               engine::Vec2 pos, engine::Vec2 size, WinEffect effect);
 
-// A bold outlined line of text that shrinks to fit its box, as the table's labels are.
-engine::Text* TableLabel(engine::SceneObject* parent, const std::string& name,
-                         const std::string& text, engine::Vec2 pos, engine::Vec2 size,
-                         float fontSize, engine::Color color);
+// The table's labels: bold, outlined, shrinking to fit their boxes.
+inline constexpr Commons::TableKit::LabelMaker TableLabel{14, 3, engine::Color{0, 0, 0, 0.7f}};
 
 }  // namespace Arranging
