@@ -19,27 +19,16 @@
 #include "shell/overlay/emoji_manager.h"
 #include "shell/table/card_game_profile_setter.h"
 #include "shell/table/profile_widgets.h"
+#include "shell/table/table_kit.h"
 #include "shell/table/table_widgets.h"
-#include "shell/ui/popup_widgets.h"
-#include "shell/ui/widgets.h"
 
 namespace CallBreak {
 namespace {
 
-using Commons::Widgets::AddImage;
-using Commons::Widgets::AddText;
-using Commons::Widgets::Child;
-using Commons::Widgets::Stretched;
-using engine::CanvasGroup;
-using engine::Color;
-using engine::Image;
-using engine::SceneObject;
-using engine::Text;
-using engine::Vec2;
+using namespace Commons::TableKit;
 
-const Color kGold{1.0f, 0.84f, 0.32f, 1};
-const Color kInk{0.29f, 0.20f, 0.13f, 1};
 const Color kBadge{0.07f, 0.09f, 0.13f, 0.85f};
+const LabelMaker Label{14};
 
 // Places on the 1080 x 1920 portrait table, from its centre. Seat 0 is the human at the bottom;
 // play goes 0, 3, 2, 1: left, top, right, clockwise round the table.
@@ -53,45 +42,22 @@ const Vec2 kScoreboardButtonPos{400, 715};
 constexpr float kSeatScale = 0.8f;
 constexpr float kHandCardScale = 1.25f;
 
-Text* Label(SceneObject* parent, const std::string& name, const std::string& text, Vec2 pos,
-            Vec2 size, float fontSize, Color color, bool bold = true) {
-    SceneObject* o = Child(name, parent, pos, size);
-    Text* t = AddText(o, text, fontSize, color, bold);
-    t->autoSize = true;
-    t->minSize = 14;
-    t->wrap = false;
-    return t;
-}
-
-// A button whose handler plays the click itself: an image, the control and its label.
-engine::Button* PlainButton(SceneObject* parent, const std::string& name, engine::SpritePtr sprite,
-                            const std::string& label, Vec2 pos, Vec2 size, float fontSize) {
-    SceneObject* o = Child(name, parent, pos, size);
-    AddImage(o, std::move(sprite), true, true);
-    auto* button = o->AddComponent<engine::Button>();
-    Text* t =
-        Label(o, "Label", label, {0, 4}, {size.x - 24, size.y - 24}, fontSize, Color::White());
-    t->outlineColor = Color{0, 0, 0, 0.35f};
-    t->outlineWidth = 2;
-    return button;
-}
-
 // A dark pill with a small caption over its number: a seat's tricks won and bid.
 Text* TrickLabel(SceneObject* parent, int seat, Vec2 pos) {
-    SceneObject* o = Child(engine::Cat("TrickLabel", seat), parent, pos, {170, 92});
-    AddImage(o, CallBreakArt::Get().pill, true)->color = kBadge;
-    Label(o, "Caption", "TRICKS", {0, 22}, {140, 30}, 24, Color{1, 1, 1, 0.75f});
-    Text* number = Label(o, "Count", "0", {0, -14}, {150, 46}, 40, kGold);
-    return number;
+    const Plate plate =
+        TextPlate(parent, engine::Cat("TrickLabel", seat), "0", pos, {170, 92}, 40, kGold,
+                  PlateStyle({24, 12}, Label, CallBreakArt::Get().pill, kBadge));
+    plate.text->transform().anchoredPosition = {0, -14};
+    plate.text->transform().sizeDelta = {150, 46};
+    Label(plate.root, "Caption", "TRICKS", {0, 22}, {140, 30}, 24, Color{1, 1, 1, 0.75f});
+    return plate.text;
 }
 
 // A full-screen dim layer that takes the taps meant for the table under it, hidden.
 CanvasGroup* Backdrop(SceneObject* parent, const std::string& name, float opacity) {
     SceneObject* o = Stretched(name, parent);
     AddImage(o, Commons::UiArt::Get().whitePixel, false, true)->color = Color{0, 0, 0, opacity};
-    auto* group = o->AddComponent<CanvasGroup>();
-    o->SetActive(false);
-    return group;
+    return HiddenGroup(o);
 }
 
 void BuildBidPanel(CallBreakTable& v, SceneObject* table) {
@@ -114,15 +80,14 @@ void BuildBidPanel(CallBreakTable& v, SceneObject* table) {
         const float x = upper ? (static_cast<float>(col) - 3.0f) * 118.0f
                               : (static_cast<float>(col) - 2.5f) * 118.0f;
         engine::Button* b =
-            PlainButton(card, engine::Cat("BidButton", bid), ui.redButton, std::to_string(bid),
-                        {x, upper ? 85.0f : -40.0f}, {108, 108}, 52);
-        b->transition = engine::ButtonTransition::ColorTint;
+            AddPillButton(card, engine::Cat("BidButton", bid), ui.redButton, std::to_string(bid),
+                          {x, upper ? 85.0f : -40.0f}, {108, 108});
         panel->bidImages.emplace_back(b->gameObject().GetComponent<Image>());
     }
     panel->hintButton =
-        PlainButton(card, "HintButton", ui.blueButton, "HINT", {-200, -250}, {320, 120}, 46);
+        AddPillButton(card, "HintButton", ui.blueButton, "HINT", {-200, -250}, {320, 120});
     panel->confirmButton =
-        PlainButton(card, "BidConfirmButton", ui.greenButton, "BID", {200, -250}, {320, 120}, 46);
+        AddPillButton(card, "BidConfirmButton", ui.greenButton, "BID", {200, -250}, {320, 120});
     card->SetActive(false);
     v.bidPanel = panel;
 }
@@ -184,12 +149,12 @@ void BuildScoreboard(CallBreakTable& v, SceneObject* table, GameManager* game) {
     board->FitRounds(kCallBreakRoundCount);
 
     // The buttons: next round alone, or play again and home together.
-    engine::Button* next = Commons::AddPillButton(buttons, "NextRoundButton", ui.greenButton,
-                                                  "NEXT ROUND", {0, 0}, {420, 130});
-    engine::Button* again = PlainButton(buttons, "PlayAgainButton", ui.greenButton, "PLAY AGAIN",
-                                        {-220, 0}, {400, 130}, 46);
+    engine::Button* next =
+        AddPillButton(buttons, "NextRoundButton", ui.greenButton, "NEXT ROUND", {0, 0}, {420, 130});
+    engine::Button* again = AddPillButton(buttons, "PlayAgainButton", ui.greenButton, "PLAY AGAIN",
+                                          {-220, 0}, {400, 130});
     engine::Button* home =
-        PlainButton(buttons, "HomeButton", ui.blueButton, "LOBBY", {220, 0}, {400, 130}, 46);
+        AddPillButton(buttons, "HomeButton", ui.blueButton, "LOBBY", {220, 0}, {400, 130});
     again->gameObject().SetActive(false);
     home->gameObject().SetActive(false);
     next->onClick.AddListener([bh] {
@@ -216,15 +181,11 @@ void BuildScoreboard(CallBreakTable& v, SceneObject* table, GameManager* game) {
 CallBreakTable BuildCallBreakTable(SceneObject* root) {
     CallBreakTable v;
     v.root = root;
-    if (!root->parent() && !root->GetComponent<engine::Canvas>())
-        root->AddComponent<engine::Canvas>()->referenceResolution = engine::kPortraitCanvas;
     const Commons::UiArt& ui = Commons::UiArt::Get();
     const Commons::CardArt& cards = Commons::CardArt::Get();
     const CallBreakArt& art = CallBreakArt::Get();
 
-    SceneObject* table = Stretched("Table", root);
-    AddImage(Stretched("Felt", table), ui.tableFelt);
-    AddImage(Stretched("Vignette", table), ui.tableVignette);
+    SceneObject* table = BuildTableBackdrop(root, engine::kPortraitCanvas);
 
     SceneObject* managers = Child("Managers", table, {0, 0}, {0, 0});
     auto* game = managers->AddComponent<GameManager>();
@@ -290,8 +251,8 @@ CallBreakTable BuildCallBreakTable(SceneObject* root) {
 
     // The table's scoreboard button.
     SceneObject* controls = Stretched("Controls", table);
-    v.scoreboardButton = Commons::AddPillButton(controls, "ScoreboardButton", ui.blueButton,
-                                                "SCORES", kScoreboardButtonPos, {230, 96});
+    v.scoreboardButton = AddPillButton(controls, "ScoreboardButton", ui.blueButton, "SCORES",
+                                       kScoreboardButtonPos, {230, 96});
 
     BuildBidPanel(v, table);
     BuildScoreboard(v, table, game);

@@ -4,8 +4,6 @@
 #include "engine/sequence.h"
 #include "engine/tweens.h"
 #include "games/trick/call_break/player.h"
-#include "shell/services/audio_clips_holder.h"
-#include "shell/services/audio_manager.h"
 
 namespace CallBreak {
 
@@ -110,13 +108,11 @@ void PlayerBidManager::Select(int bidIndex) {
 }
 
 void PlayerBidManager::OnPlayerBid(int bidIndex) {
-    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mButtonClickAudioClip);
     if (!_isOpen) return;
     Select(bidIndex);
 }
 
 void PlayerBidManager::OnHintButtonClick() {
-    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mButtonClickAudioClip);
     Player* p = player.get();
     if (!_isOpen || !p) return;
     const int k = p->PlayerHintBidCall() - 1;
@@ -135,7 +131,6 @@ void PlayerBidManager::OnHintButtonClick() {
 }
 
 void PlayerBidManager::OnPlayerBid() {
-    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mButtonClickAudioClip);
     // Nothing picked, or the bid already sent (a second tap on the way out): nothing to send.
     if (!_isOpen || currBidIndex < 0) return;
     const int bid = currBidIndex + 1;

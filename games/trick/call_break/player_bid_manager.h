@@ -1,6 +1,7 @@
 // The human's bid panel: thirteen bid buttons (1 to 13), a hint that picks the bots' estimate of
 // the hand, and a confirm button that sends the picked bid. It slides down over the table when
-// the human must bid and takes no taps until it has settled.
+// the human must bid and takes no taps until it has settled. Its buttons click as they are
+// pressed (the shell's pill buttons do).
 #pragma once
 
 #include <vector>

@@ -4,8 +4,6 @@
 #include "engine/tweens.h"
 #include "games/trick/call_break/game_manager.h"
 #include "shell/overlay/game_over_manager.h"
-#include "shell/services/audio_clips_holder.h"
-#include "shell/services/audio_manager.h"
 #include "shell/services/scene_handler.h"
 
 namespace CallBreak {
@@ -161,7 +159,6 @@ void ScoreboardManager::OnBackgroundClick() {
 }
 
 void ScoreboardManager::OnPlayAgainButtonCLick() {
-    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mButtonClickAudioClip);
     Commons::SceneHandler* scenes = Commons::SceneHandler::mInstance.get();
     if (!scenes || _isLeaving) return;
     _isLeaving = true;
@@ -169,7 +166,6 @@ void ScoreboardManager::OnPlayAgainButtonCLick() {
 }
 
 void ScoreboardManager::OnHomeButtonClick() {
-    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mButtonClickAudioClip);
     Commons::SceneHandler* scenes = Commons::SceneHandler::mInstance.get();
     if (!scenes || _isLeaving) return;
     _isLeaving = true;

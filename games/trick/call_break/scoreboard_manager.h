@@ -1,6 +1,7 @@
 // The table's own scoreboard: a column per seat under its avatar, a row of scores per round and
 // the running totals. It slides down after every round with the next-round button, and after the
 // last round with play again and home. The table's scoreboard button opens it during a round.
+// Its buttons click as they are pressed (the shell's pill buttons do).
 #pragma once
 
 #include <functional>
