@@ -198,6 +198,14 @@ engine::Vec2 AutoplaySeat::PressPoint(const engine::SceneObject& o) {
     return engine::ScreenPointOf(o);
 }
 
+engine::Vec2 AutoplaySeat::PressPoint(const engine::SceneObject& o, engine::Vec2 at) {
+    const engine::RectTransform& t = o.transform();
+    const engine::Rect r = t.rect();
+    const engine::Vec3 local{r.x + at.x * r.width, r.y + at.y * r.height, 0};
+    const engine::Vec3 screen = engine::WorldToScreenOf(o, t.WorldMatrix().Apply(local));
+    return {screen.x, screen.y};
+}
+
 void AutoplaySeat::Play(AutoplayChoice choice) {
     _queue.push_back(std::move(choice));
     if (!_running) RunNext();

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "engine/log.h"
-#include "engine/ui/screen_space.h"
 #include "games/trick/call_break/game_manager.h"
 #include "games/trick/call_break/player.h"
 #include "games/trick/call_break/player_bid_manager.h"
@@ -16,77 +15,67 @@ namespace {
 
 using Commons::AutoplayAction;
 using Commons::AutoplayChoice;
+using Commons::TargetOf;
 
 AutoplayChoice BidChoice(const HumanControls& c, int bid) {
-    AutoplayChoice choice;
-    choice.phase = "bidding";
-    choice.choice = engine::Cat("bid ", bid);
-    engine::Handle<PlayerBidManager> panel = c.bidPanel;
-    choice.actions.push_back(AutoplayAction::Tap([panel, bid]() -> engine::SceneObject* {
-        return panel ? panel->BidButton(bid) : nullptr;
-    }));
-    choice.actions.push_back(AutoplayAction::Tap([panel]() -> engine::SceneObject* {
-        engine::Button* b = panel ? panel->confirmButton.get() : nullptr;
-        return b ? &b->gameObject() : nullptr;
-    }));
-    engine::Handle<Player> human = c.human;
-    choice.done = [human] { return !human || !human->IsAwaitingBid(); };
-    choice.byHandler = [panel, human, bid] {
-        if (PlayerBidManager* p = panel.get(); p && p->isOpen()) p->HideBidPanel();
-        if (Player* h = human.get()) h->SetPlayerCallCount(bid);
-    };
-    return choice;
+    const engine::Handle<PlayerBidManager> panel = c.bidPanel;
+    const engine::Handle<Player> human = c.human;
+    return {.phase = "bidding",
+            .choice = engine::Cat("bid ", bid),
+            .actions = {AutoplayAction::Tap([panel, bid]() -> engine::SceneObject* {
+                            return panel ? panel->BidButton(bid) : nullptr;
+                        }),
+                        AutoplayAction::Tap(TargetOf(panel ? panel->confirmButton : nullptr))},
+            .done = [human] { return !human || !human->IsAwaitingBid(); },
+            .byHandler =
+                [panel, human, bid] {
+                    if (PlayerBidManager* p = panel.get(); p && p->isOpen()) p->HideBidPanel();
+                    if (Player* h = human.get()) h->SetPlayerCallCount(bid);
+                }};
 }
 
 AutoplayChoice CardChoice(const HumanControls& c, const CallBreakCard& card,
                           engine::Handle<engine::RectTransform> view) {
-    AutoplayChoice choice;
-    choice.phase = "play";
-    choice.choice = engine::Cat("play ", card.ToString());
-    choice.actions.push_back(AutoplayAction::TapAt(
-        [view]() -> engine::SceneObject* { return view ? &view->gameObject() : nullptr; },
-        [view] { return CardTapPoint(view.get()); }));
-    engine::Handle<Player> human = c.human;
-    choice.done = [human] { return !human || !human->IsAwaitingCard(); };
-    choice.byHandler = [human, view] {
-        if (Player* h = human.get()) h->OnPlayingCardSelect(view.get());
-    };
-    return choice;
+    const engine::Handle<Player> human = c.human;
+    return {.phase = "play",
+            .choice = engine::Cat("play ", card.ToString()),
+            .actions = {AutoplayAction::TapAt(TargetOf(view),
+                                              [view] { return CardTapPoint(view.get()); })},
+            .done = [human] { return !human || !human->IsAwaitingCard(); },
+            .byHandler =
+                [human, view] {
+                    if (Player* h = human.get()) h->OnPlayingCardSelect(view.get());
+                }};
 }
 
+// Next round after a round, play again after the match.
 AutoplayChoice ScoreboardChoice(const HumanControls& c) {
-    engine::Handle<ScoreboardManager> board = c.scoreboard;
-    const bool over = board->isGameOverShown();
-    AutoplayChoice choice;
-    choice.phase = over ? "match end" : "round end";
-    choice.choice = over ? "play again" : "next round";
-    choice.actions.push_back(AutoplayAction::Tap([board, over]() -> engine::SceneObject* {
-        if (!board) return nullptr;
-        return over ? board->mPlayAgainButtonGo.get() : board->mNextHandButtonGo.get();
-    }));
-    if (over) {
-        choice.done = [board] { return !board || board->isLeaving(); };
-        choice.byHandler = [board] {
-            if (board) board->OnPlayAgainButtonCLick();
-        };
-    } else {
-        choice.done = [board] { return !board || !board->isShown(); };
-        choice.byHandler = [board] {
-            if (board) board->OnContinueButtonClick();
-        };
+    const engine::Handle<ScoreboardManager> board = c.scoreboard;
+    if (board->isGameOverShown()) {
+        return {.phase = "match end",
+                .choice = "play again",
+                .actions = {AutoplayAction::Tap(TargetOf(board->mPlayAgainButtonGo))},
+                .done = [board] { return !board || board->isLeaving(); },
+                .byHandler =
+                    [board] {
+                        if (board) board->OnPlayAgainButtonCLick();
+                    }};
     }
-    return choice;
+    return {.phase = "round end",
+            .choice = "next round",
+            .actions = {AutoplayAction::Tap(TargetOf(board->mNextHandButtonGo))},
+            .done = [board] { return !board || !board->isShown(); },
+            .byHandler =
+                [board] {
+                    if (board) board->OnContinueButtonClick();
+                }};
 }
 
 }  // namespace
 
 std::optional<engine::Vec2> CardTapPoint(const engine::RectTransform* view) {
     if (!view) return std::nullopt;
-    const engine::Rect r = view->rect();
-    const engine::Vec3 local{r.x + 0.16f * r.width, r.y + 0.72f * r.height, 0};
-    const engine::Vec3 screen =
-        engine::WorldToScreenOf(view->gameObject(), view->WorldMatrix().Apply(local));
-    return engine::Vec2{screen.x, screen.y};
+    return Commons::AutoplaySeat::PressPoint(view->gameObject(), {0.16f, 0.72f});
 }
 
 void PlayForHuman(const HumanControls& c) {
