@@ -1,6 +1,9 @@
 // Checks on a captured frame: what is drawn around a point of the screen.
 #pragma once
 
+#include <filesystem>
+#include <string>
+
 #include "engine/math.h"
 #include "engine/sdl/screenshot.h"
 
@@ -19,6 +22,13 @@ inline float LightShare(const engine::sdl::Capture& shot, engine::Vec2 at, int h
         }
     }
     return static_cast<float>(light) / static_cast<float>(all);
+}
+
+// Saves the last frame as screenshots/<name>.png, for a person to look at; false when it cannot.
+inline bool SaveForALook(const std::string& name) {
+    std::error_code ignored;
+    std::filesystem::create_directories("screenshots", ignored);
+    return engine::sdl::SaveScreenshot("screenshots/" + name + ".png");
 }
 
 }  // namespace testing_support

@@ -2,7 +2,6 @@
 // The pictures are saved for a look; the checks make sure the cards, the panel and the labels
 // are drawn where they belong.
 #include <algorithm>
-#include <filesystem>
 
 #include "engine/screen.h"
 #include "engine/sdl/screenshot.h"
@@ -20,18 +19,10 @@ class TableScreenshot : public FlowTest {
 protected:
     TableScreenshot() { engine::Screen::SetSize(720, 1280); }
 
-    static void Save(const std::string& name) {
-        std::filesystem::create_directories("screenshots");
-        EXPECT_TRUE(engine::sdl::SaveScreenshot("screenshots/" + name + ".png"));
-    }
-
-    // A point inside a card view, off its corner marks.
+    static void Save(const std::string& name) { EXPECT_TRUE(testing_support::SaveForALook(name)); }
+    // A point inside a card view (fractions of its rectangle), off its corner marks.
     static engine::Vec2 Inside(const engine::RectTransform& view, float fx, float fy) {
-        const engine::Rect r = view.rect();
-        const engine::Vec3 w =
-            view.WorldMatrix().Apply({r.x + fx * r.width, r.y + fy * r.height, 0});
-        const engine::Vec3 s = engine::WorldToScreenOf(view.gameObject(), w);
-        return {s.x, s.y};
+        return Commons::AutoplaySeat::PressPoint(view.gameObject(), {fx, fy});
     }
 };
 

@@ -1,14 +1,12 @@
 // The table around the match: the scoreboard's buttons, a replay's table taking the place of the
 // old one, leaving in the middle of a flight, and an autoplay press that cannot be made.
-#include <filesystem>
-
 #include "engine/object.h"
-#include "engine/sdl/screenshot.h"
 #include "engine/ui/scroll_rect.h"
 #include "games/trick/call_break/game_animations.h"
 #include "shell/lobby/game_button.h"
 #include "shell/services/scene_handler.h"
 #include "tests/games/trick/call_break/flow_fixture.h"
+#include "tests/support/screen_checks.h"
 
 namespace call_break_testing {
 namespace {
@@ -198,8 +196,7 @@ TEST_F(TableTest, EachLobbyTileOpensTheTableInItsMode) {
                     list->SetVerticalNormalizedPosition(0);
             }
             PlayUntil([] { return false; }, 30);
-            std::filesystem::create_directories("screenshots");
-            EXPECT_TRUE(engine::sdl::SaveScreenshot("screenshots/call_break_lobby_tiles.png"));
+            EXPECT_TRUE(testing_support::SaveForALook("call_break_lobby_tiles"));
         }
         button->OnClick();
         ASSERT_TRUE(PlayUntil([] { return SceneOpen() && Game(); }, 20000));
