@@ -99,7 +99,7 @@ protected:
 
     void CheckRound(GameManager& g, const SeatTenths& scores) {
         ++rounds;
-        if (g._roundCount == 1) totals = {};  // a new match
+        if (g._roundCount == 1) totals = startTotals;  // a new match
         EXPECT_EQ(tricksThisRound, kCardsPerSeat) << "round " << g._roundCount;
         tricksThisRound = 0;
         const SeatCounts bids = g.Bids();
@@ -138,7 +138,14 @@ protected:
         return PlayUntil(until, stepCap);
     }
 
+    // Starts the table's totals (before its first round ends) where a test wants them.
+    void PresetTotals(GameManager& g, const SeatTenths& sums) {
+        g._playerPointsSum = sums;
+        startTotals = sums;
+    }
+
     int plays = 0, tricks = 0, tricksThisRound = 0, rounds = 0, humanTricks = 0;
+    SeatTenths startTotals{};
     std::array<int, kSeatCount> playsBySeat{};
     SeatTenths totals{};
 };

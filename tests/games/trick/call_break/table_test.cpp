@@ -24,7 +24,7 @@ protected:
     static bool SceneOpen() { return Commons::IsSceneOpen(kSceneName); }
 };
 
-TEST_F(TableTest, NextRoundActsOnceHoweverOftenItIsTapped) {
+TEST_F(TableTest, NextRoundActsOnceAndDuringARoundOnlyHidesTheScoreboard) {
     PlayToTheFirstScoreboard();
     ScoreboardManager* board = Board();
     ASSERT_EQ(Game()->_roundCount, 1);
@@ -38,29 +38,15 @@ TEST_F(TableTest, NextRoundActsOnceHoweverOftenItIsTapped) {
     EXPECT_EQ(Game()->_roundCount, 2);
     EXPECT_EQ(engine::Log::Count("__InitiateRound: Initiate Round"), 2);
     EXPECT_FALSE(board->isShown());
-}
 
-TEST_F(TableTest, TheScoreboardOpenedInARoundOnlyHidesAndAfterTheMatchOnlyTwoButtonsGoOn) {
-    PlayToTheFirstScoreboard();
-    Board()->OnContinueButtonClick();
+    // Opened from the table during a round, the scoreboard's next round only hides it.
     ASSERT_TRUE(
         PlayUntil([] { return Human()->IsAwaitingCard() || Human()->IsAwaitingBid(); }, 20000));
-    Board()->OnScoreboardButtonClick();
-    EXPECT_TRUE(Board()->isShown());
-    Board()->OnContinueButtonClick();
-    EXPECT_FALSE(Board()->isShown());
-    EXPECT_EQ(Game()->_roundCount, 2) << "no round starts in the middle of one";
-
-    // The match's end: the backdrop does nothing, play again and the lobby remain.
-    Game()->mAutoplayScoreboardWait = 10000;
-    ASSERT_TRUE(PlayUntil([] { return MatchCount() >= 1; }, 800000));
-    ScoreboardManager* board = Board();
-    EXPECT_TRUE(board->isGameOverShown());
-    EXPECT_FALSE(board->mNextHandButtonGo->activeSelf());
-    board->OnBackgroundClick();
+    board->OnScoreboardButtonClick();
     EXPECT_TRUE(board->isShown());
-    EXPECT_EQ(Game()->_roundCount, kCallBreakRoundCount);
-    EXPECT_EQ(engine::Log::Count("__InitiateRound: Initiate Round"), kCallBreakRoundCount);
+    board->OnContinueButtonClick();
+    EXPECT_FALSE(board->isShown());
+    EXPECT_EQ(Game()->_roundCount, 2) << "no round starts in the middle of one";
 }
 
 // The replay's table is the one the scoreboard's instance and the bid panel's event reach.

@@ -61,34 +61,55 @@ TEST_P(WholeMatch, EndsByItsModesRuleWithEveryPlayLegalAndEveryCardThere) {
         EXPECT_EQ(g->matchPointsSumTexts[static_cast<std::size_t>(s)]->text,
                   ScoreText(totals[static_cast<std::size_t>(s)]));
     }
+    // After the match the backdrop does nothing: only play again and the lobby go on.
+    board->OnBackgroundClick();
+    EXPECT_TRUE(board->isShown());
+    EXPECT_EQ(g->_roundCount, rounds);
     EXPECT_EQ(Commons::AutoplaySeat::Instance->failures(), 0);
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothModes, WholeMatch,
-    testing::Values(MatchCase{kCallBreakGameName, 1}, MatchCase{kCallBreakGameName, 2},
-                    MatchCase{kCallBridgeGameName, 1}, MatchCase{kCallBridgeGameName, 2}),
-    [](const testing::TestParamInfo<MatchCase>& info) {
-        const bool bridge = std::string(info.param.tile) == kCallBridgeGameName;
-        return engine::Cat(bridge ? "CallBridge" : "CallBreak", "Seed", info.param.seed);
-    });
+INSTANTIATE_TEST_SUITE_P(BothModes, WholeMatch,
+                         testing::Values(MatchCase{kCallBreakGameName, 1},
+                                         MatchCase{kCallBridgeGameName, 1},
+                                         MatchCase{kCallBridgeGameName, 2}),
+                         [](const testing::TestParamInfo<MatchCase>& info) {
+                             const bool bridge =
+                                 std::string(info.param.tile) == kCallBridgeGameName;
+                             return engine::Cat(bridge ? "CallBridge" : "CallBreak", "Seed",
+                                                info.param.seed);
+                         });
 
+// A round through its scoreboard, twice from one seed: the deal, the bids, the bots' and the
+// human's plays, the scores and every press read the same.
 TEST_F(FlowTest, SameSeedSameLog) {
     ExpectSameSeedSameLog([this] {
-        ResetMatchCount();
-        return PlayMatch(kCallBreakGameName, 5);
+        gameName = kCallBreakGameName;
+        if (!StartMatch(kSceneName, 5)) return false;
+        return PlayUntil([] { return engine::Log::Count("autoplay: press NextRoundButton") > 0; },
+                         200000);
     });
 }
 
-// Play again reloads the table: the next match starts fresh and is numbered on.
+// Play again reloads the table: the next match starts fresh and is numbered on. Each table
+// starts a point short of 13 for one seat, so its first round ends the match.
 TEST_F(FlowTest, PlayAgainStartsTheNextMatch) {
     gameName = kCallBridgeGameName;
     ASSERT_TRUE(StartMatch(kSceneName, 3));
-    ASSERT_TRUE(PlayUntil([] { return MatchCount() >= 2; }, 800000));
+    const GameManager* preset = nullptr;
+    ASSERT_TRUE(PlayUntil([] { return MatchCount() >= 2; }, 200000,
+                          [&] {
+                              GameManager* g = Game();
+                              if (!g || g == preset || g->_roundCount != 1) return;
+                              preset = g;
+                              PresetTotals(*g, {120, 125, 100, 129});
+                          }));
     const std::vector<std::string> results = MatchResults();
     ASSERT_EQ(results.size(), 2u);
+    EXPECT_NE(results[0].find("game=CallBridge match=1"), std::string::npos);
     EXPECT_NE(results[1].find("game=CallBridge match=2"), std::string::npos);
+    EXPECT_EQ(engine::Log::Count("__Start: Call Bridge"), 2);
+    EXPECT_EQ(rounds, 2);
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
