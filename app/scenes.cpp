@@ -10,6 +10,7 @@
 #include "games/rummy/gin_rummy/gin_rummy_scene.h"
 #include "games/rummy/indian_rummy/indian_rummy_scene.h"
 #include "games/trick/twenty_nine/twenty_nine_scene.h"
+#include "games/trick/two_three_five/two_three_five_scene.h"
 #include "shell/lobby/shell_scenes.h"
 
 namespace app {
@@ -27,6 +28,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     Blackjack::RegisterBlackjack(scenes);
     Hazari::RegisterHazari(scenes);
     NineCard::RegisterNineCard(scenes);
+    TwoThreeFive::RegisterTwoThreeFive(scenes);
 }
 
 }  // namespace app
