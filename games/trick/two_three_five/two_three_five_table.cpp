@@ -78,12 +78,12 @@ void BuildTrumpPanel(TwoThreeFiveTable& v, SceneObject* table, Player* human,
     const Commons::CardArt& cards = Commons::CardArt::Get();
     SceneObject* panel = BuildTablePanel(table, "CHOOSE TRUMP", {960, 620}, {0, 170});
     panel->name = "TrumpPanel";
-    Label(panel, "Question", "Which suit is trump?", {0, 170}, {840, 56}, 42, kInk);
+    Label(panel, "Question", "Which suit is trump?", {0, 140}, {840, 56}, 40, kInk);
     engine::Handle<Player> hp(human);
     for (int s = 0; s < 4; ++s) {
         const float x = (static_cast<float>(s) - 1.5f) * 215.0f;
         SceneObject* tile =
-            Child(std::string("TrumpCard_") + kSuitNames[s], panel, {x, -5}, {180, 240});
+            Child(std::string("TrumpCard_") + kSuitNames[s], panel, {x, -25}, {180, 240});
         AddImage(tile, TwoThreeFiveArt::Get().tile, true, true);
         auto* button = tile->AddComponent<engine::Button>();
         SceneObject* symbol = Child("Suit", tile, {0, 0}, {120, 120});
@@ -254,9 +254,11 @@ TwoThreeFiveTable BuildTwoThreeFiveTable(SceneObject* root) {
     // The round and the trump at the top.
     Plate round = TextPlate(table, "RoundCount", "ROUND - 1", {-300, 780}, {330, 84}, 42, kGold);
     game->mRoundCountText = round.text;
-    SceneObject* trumpHolder = nullptr;
-    Badge(table, "Trump", "TRUMP", {330, 770}, {200, 130}, &trumpHolder);
-    SceneObject* trumpIcon = Child("TrumpIcon", trumpHolder, {0, -18}, {70, 70});
+    // A light plate, so a black suit reads as well as a red one.
+    SceneObject* trumpHolder = Child("Trump", table, {360, 735}, {190, 140});
+    AddImage(trumpHolder, TwoThreeFiveArt::Get().tile, true);
+    Label(trumpHolder, "Caption", "TRUMP", {0, 40}, {160, 36}, 30, kInk);
+    SceneObject* trumpIcon = Child("TrumpIcon", trumpHolder, {0, -18}, {76, 76});
     Image* trumpImage = AddImage(trumpIcon, cards.suitSymbols[0]);
     trumpImage->preserveAspect = true;
     uim->mTrumpHolderCg = HiddenGroup(trumpHolder);
