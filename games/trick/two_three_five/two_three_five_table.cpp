@@ -190,8 +190,8 @@ void BuildScoreCard(TwoThreeFiveTable& v, SceneObject* table, ScoreCardManager* 
 
     SceneObject* buttons = Child("Buttons", panel, {0, -520}, {900, 150});
     // The shine turning behind Play Again once the match is over.
-    SceneObject* shineHolder = Child("Shine", buttons, {-220, 0}, {420, 420});
-    SceneObject* shine = Child("Glow", shineHolder, {0, 0}, {420, 420});
+    SceneObject* shineHolder = Child("Shine", buttons, {-220, 0}, {300, 300});
+    SceneObject* shine = Child("Glow", shineHolder, {0, 0}, {300, 300});
     AddImage(shine, Commons::TableArt::Get().turnGlow)->color = Color{1, 0.86f, 0.4f, 0.8f};
     auto* shineCg = HiddenGroup(shineHolder, false);
     auto* shineManager = panel->AddComponent<PlayerTurnIndicationManager>();
