@@ -43,10 +43,13 @@ TEST_P(WholeMatch, SixRoundsOfTenTricksWithBalancedTrades) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeMatch, testing::Range(1, 3));
 
+// Two rounds, so the second round's trades come from the first's counts.
 TEST_F(FlowTest, SameSeedSameLog) {
     ExpectSameSeedSameLog([this] {
-        ResetMatchCount();
-        return PlayMatch(7);
+        rounds = 0;
+        tricks = 0;
+        if (!StartMatch(kSceneName, 7)) return false;
+        return PlayUntil([this] { return rounds >= 2; }, 200000);
     });
 }
 
