@@ -12,6 +12,7 @@
 #include "games/trick/call_break/call_break_scene.h"
 #include "games/trick/spades/spades_scene.h"
 #include "games/trick/twenty_nine/twenty_nine_scene.h"
+#include "games/trick/two_three_five/two_three_five_scene.h"
 #include "shell/lobby/shell_scenes.h"
 
 namespace app {
@@ -31,6 +32,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     NineCard::RegisterNineCard(scenes);
     CallBreak::RegisterCallBreak(scenes);
     Spades::RegisterSpades(scenes);
+    TwoThreeFive::RegisterTwoThreeFive(scenes);
 }
 
 }  // namespace app
