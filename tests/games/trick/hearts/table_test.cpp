@@ -13,6 +13,7 @@
 #include "shell/lobby/game_button.h"
 #include "shell/services/scene_handler.h"
 #include "tests/games/trick/hearts/flow_fixture.h"
+#include "tests/games/trick/hearts/rules/cards_fixture.h"
 
 namespace hearts_testing {
 namespace {
@@ -212,6 +213,51 @@ TEST_F(TableTest, TheCountersShowTheHeartsAndTheQueenEachSeatTook) {
         EXPECT_FLOAT_EQ(seat->heartHolderTrans->anchoredPosition.y, seat->heartHolderYNormalYPos);
     }
     EXPECT_EQ(Game()->_roundCount, 2);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+// A finished trick waits for its points: not at all without them, 1 s for hearts, 1.5 s with the
+// queen, whose taker's spade counter opens at 0 and counts up; the bots react, the human's seat
+// never gets an emoji of its own.
+TEST_F(TableTest, ATricksPointsSetItsWaitAndFlyToTheTakersCounters) {
+    ASSERT_TRUE(OpenUntil(11, AwaitingPass));
+    const struct {
+        const char* what;
+        const char* cards;  // by seat
+        int winner;
+        float wait;
+        int hearts;
+        bool queen;
+    } tricks[] = {
+        {"no points", "C2 C9 CK C5", 2, 0, 0, false},
+        {"hearts to a bot", "C2 H5 C9 H9", 2, 1, 2, false},
+        {"the queen and a heart", "S2 SQ SK H3", 2, 1.5f, 1, true},
+        {"hearts to the human", "CA H2 C3 C4", 0, 1, 1, false},
+    };
+    for (const auto& t : tricks) {
+        SCOPED_TRACE(t.what);
+        const Hand cards = Cards(t.cards);
+        SeatCards trick;
+        for (int s = 0; s < kSeatCount; ++s)
+            trick[static_cast<std::size_t>(s)] = cards[static_cast<std::size_t>(s)];
+        PlayerAndAi* taker = Game()->Seat(t.winner);
+        const int heartsBefore = taker->uiHeartCount;
+        const int emojisBefore = engine::Log::Count("__ShowEmoji: Emoji ");
+        EXPECT_FLOAT_EQ(Ui()->SetCardTypeIcons(trick, t.winner), t.wait);
+        const int emojis = engine::Log::Count("__ShowEmoji: Emoji ") - emojisBefore;
+        EXPECT_EQ(emojis > 0, t.wait > 0) << "bots react to points only";
+        EXPECT_EQ(engine::Log::Count("player index 0"), 0) << "none over the human";
+        if (t.queen) {
+            EXPECT_TRUE(taker->spadeHolderTrans->gameObject().activeSelf());
+            EXPECT_EQ(taker->spadeCounterText->text, "0");
+        }
+        PlayUntil([] { return false; }, 240);
+        EXPECT_EQ(taker->uiHeartCount, heartsBefore + t.hearts) << "hearts, not points";
+        EXPECT_EQ(taker->heartCounterText->text, std::to_string(taker->uiHeartCount));
+        if (t.queen) {
+            EXPECT_EQ(taker->spadeCounterText->text, "13");
+        }
+    }
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
