@@ -14,6 +14,7 @@
 #include "shell/services/scene_handler.h"
 #include "tests/games/trick/hearts/flow_fixture.h"
 #include "tests/games/trick/hearts/rules/cards_fixture.h"
+#include "tests/support/screen_checks.h"
 
 namespace hearts_testing {
 namespace {
@@ -136,6 +137,7 @@ TEST_F(TableTest, ARoundWithoutPassingWaitsForContinue) {
     atTableStart = [](GameManager& g) { g.isTesting = true; };
     ASSERT_TRUE(OpenUntil(2, [] { return Game() && Game()->isAwaitingContinue(); }));
     PlayUntil([] { return false; }, 300);
+    EXPECT_TRUE(testing_support::SaveForALook("hearts_no_passing_panel"));
     UIManager* ui = Ui();
     EXPECT_EQ(ui->passCardsText->text, "Continue");
     EXPECT_EQ(ui->roundCountText->text, "Round - 4");
@@ -160,6 +162,7 @@ TEST_F(TableTest, OnTheHumansTurnTheCardsThatMayNotBePlayedAreDark) {
     Commons::AutoplaySeat::Instance->mPlayForHuman();
     ASSERT_TRUE(PlayUntil([] { return Human()->IsAwaitingCard(); }, 20000));
     Commons::AutoplaySeat::SetOn(false);
+    EXPECT_TRUE(testing_support::SaveForALook("hearts_human_turn"));
     const std::vector<int> playable = Human()->playableCardIndexes;
     ASSERT_FALSE(playable.empty());
     const bool all = playable.size() == Human()->distributedCards.size();
