@@ -12,7 +12,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "games/betting/teen_patti/rules/teen_patti_card.h"
-#include "games/betting/teen_patti/teen_patti_rules.h"
+#include "games/betting/teen_patti/rules/teen_patti_rules.h"
 
 namespace TeenPatti {
 
@@ -44,7 +44,7 @@ public:
     engine::Handle<engine::Text> mStrengthText;
     engine::Color mActiveStrengthBarBackgroundColor{0.1f, 0.1f, 0.1f, 0.85f};
     engine::Color mInactiveStrengthBarBackgroundColor{0.1f, 0.1f, 0.1f, 0.4f};
-    static constexpr int MaxChipAmountMultiplier = 2;
+    static constexpr int MaxChipAmountMultiplier = kMaxChipAmountMultiplier;
     int mPlayerChipAmountMultiplier = 1;
 
     void Awake() override;
@@ -75,6 +75,8 @@ public:
     void OnWatchAdForCoinsButtonClick(bool isPositive);
 
     bool IsClientMaxChipAmountReached() const;
+    // The call label and the plus and minus buttons as they stand.
+    CallControls Controls() const;
     bool IsSideShowButtonAvailable() const;
     // The payment due at multiplier 1: the stake, twice it once he has seen.
     int PaymentDue() const;

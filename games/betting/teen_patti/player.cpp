@@ -1,21 +1,19 @@
 #include "games/betting/teen_patti/player.h"
 
 #include "engine/log.h"
-#include "engine/random.h"
 #include "engine/tweens.h"
 #include "games/betting/teen_patti/ai.h"
-#include "games/betting/teen_patti/card_evaluator.h"
 #include "games/betting/teen_patti/client_chip_manager.h"
 #include "games/betting/teen_patti/client_ui_manager.h"
 #include "games/betting/teen_patti/game_chip_manager.h"
 #include "games/betting/teen_patti/game_manager.h"
+#include "games/betting/teen_patti/rules/card_evaluator.h"
 #include "shell/services/autoplay.h"
 
 namespace TeenPatti {
 
 using engine::Cat;
 using engine::Log;
-using engine::Random;
 
 void Player::AskAutoplay() {
     if (Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get()) seat->OnHumanTurn();
@@ -25,14 +23,12 @@ void Player::SetCards(const CardViews& cardTransforms, const Hand& cards) {
     PlayerAndAI::SetCards(cardTransforms, cards);
     _cardsFaceUp = false;
     // Autoplay keeps a budget as a bot does, so the human's seat plays the same game.
-    CardEvaluator* evaluator = CardEvaluator::mInstance;
-    Hand own = CopyHand(mDistributedCards);
-    const int win = evaluator ? evaluator->GetCardWinPercentage(own) : 0;
+    const int win = TableWinPercentage(mDistributedCards);
     const int seats = mGameManager ? static_cast<int>(mGameManager->mPlayingPlayers.size()) : 1;
     const int limit = mGameManager && mGameManager->mGameChipManager
                           ? mGameManager->mGameChipManager->mRules.mMaxTotalChipAmount
                           : 10000;
-    _autoplayBudget = BotBudgetWithFloor(BotBudget(win, limit, seats, 10), {20, 50});
+    _autoplayBudget = BotBudgetWithFloor(BotBudget(win, limit, seats, 10), {20, 50}, TableRandom());
     _autoplayPaid = 0;
 }
 
@@ -120,17 +116,17 @@ void Player::PlayForHuman() {
         return;
     }
     if (IsAskedForSideShow()) {
-        ui->OnSideShowPanelOptionClick(Random::Range(1, 101) <= 80);
+        ui->OnSideShowPanelOptionClick(BotAcceptsSideShow(TableRandom()));
         return;
     }
     if (!HasTurn() || !ui->isPlayersTurn()) return;
-    if (!mAreCardsSeen && BotSeesCards(_autoplayPaid, 60)) ui->OnShowCardsButtonClick();
+    if (!mAreCardsSeen && BotSeesCards(_autoplayPaid, 60, TableRandom()))
+        ui->OnShowCardsButtonClick();
     const bool showCallable = mGameManager && mGameManager->IsShowCallable();
-    TurnGiveWay move = BotMove(_autoplayPaid, _autoplayBudget, showCallable);
-    // Now and then the human asks the next seat for a side show while he can.
-    if (move == TurnGiveWay::CALL && ui->IsSideShowButtonAvailable() && Random::Range(1, 101) <= 15)
-        move = TurnGiveWay::SIDE_SHOW;
-    if (move == TurnGiveWay::CALL && Random::Range(1, 101) <= 30) ui->OnChipAmountPlusButtonClick();
+    const HumanTurnChoice choice = ChooseForHuman(_autoplayPaid, _autoplayBudget, showCallable,
+                                                  ui->IsSideShowButtonAvailable(), TableRandom());
+    const TurnGiveWay move = choice.move;
+    if (choice.doubleStake) ui->OnChipAmountPlusButtonClick();
     const int due = ui->PaymentDue() * ui->mPlayerChipAmountMultiplier;
     Log::Info(Cat("__Player.PlayForHuman: ", TurnGiveWayName(move)));
     switch (move) {
