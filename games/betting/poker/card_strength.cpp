@@ -30,44 +30,6 @@ void CardStrength::SetExecutor(platform::Executor* executor) {
     gExecutor = executor;
 }
 
-double CardStrength::MeanEvaluation(const Cards& cards, std::uint64_t seed) {
-    std::uint8_t codes[MaxCardCount];
-    const int known = static_cast<int>(std::min<std::size_t>(cards.size(), MaxCardCount));
-    for (int i = 0; i < known; ++i) codes[i] = CardCode(cards[static_cast<std::size_t>(i)]);
-    if (known == MaxCardCount) {
-        return CardEvaluator::EvaluateSevenCodes(codes, MaxCardCount).evaluation;
-    }
-    EstimateRng rng(seed);
-    long long sum = 0;
-    for (int loop = 0; loop < LoopCount; ++loop) {
-        for (int i = known; i < MaxCardCount; ++i) {
-            // Suit 0 to 3 and value 2 to 14 from one draw.
-            const std::uint64_t r = rng.Next();
-            const int suit = static_cast<int>(r & 3);
-            const int value = 2 + static_cast<int>((r >> 2) % 13);
-            codes[i] = static_cast<std::uint8_t>((value - 2) * 4 + suit);
-        }
-        sum += CardEvaluator::EvaluateSevenCodes(codes, MaxCardCount).evaluation;
-    }
-    return static_cast<double>(sum) / LoopCount;
-}
-
-int CardStrength::GetWinPercentage(double currCardsEval) {
-    const double scaled = std::ceil((currCardsEval - CardEvaluator::mMinEvaluation) * 100.0);
-    return static_cast<int>(static_cast<long long>(scaled) /
-                            (CardEvaluator::mMaxEvaluation - CardEvaluator::mMinEvaluation));
-}
-
-Cards CardStrength::SetRandomCards(const Cards& cards, EstimateRng& rng) {
-    Cards out = cards;
-    while (out.size() < MaxCardCount) {
-        const int suit = rng.Range(0, 3);
-        const int value = rng.Range(2, 14);
-        out.emplace_back(static_cast<Commons::CardType>(suit), value);
-    }
-    return out;
-}
-
 namespace {
 
 // One estimate: sampled by whichever comes first, a worker or the main thread when the result

@@ -178,8 +178,7 @@ void ClientUIManager::SetStrengthBar() {
     }
     const int n = static_cast<int>(mBarSegments.size());
     if (n > 0) {
-        const double per = 100.0 / n;
-        const int shown = std::clamp(static_cast<int>(std::ceil(_winProbability / per)), 1, n);
+        const int shown = LitSegments(_winProbability, n);
         for (int i = 0; i < n; ++i) {
             if (auto& s = mBarSegments[static_cast<std::size_t>(i)])
                 s->gameObject().SetActive(i < shown);

@@ -11,8 +11,8 @@
 #include "engine/random.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
-#include "games/betting/poker/rules/betting_rules.h"
 #include "games/betting/poker/card_strength.h"
+#include "games/betting/poker/rules/betting_rules.h"
 
 namespace Poker {
 

@@ -14,8 +14,8 @@
 #include "engine/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
-#include "games/betting/poker/rules/betting_rules.h"
 #include "games/betting/poker/player_chip_manager.h"
+#include "games/betting/poker/rules/betting_rules.h"
 #include "games/betting/poker/rules/poker_card.h"
 #include "shell/overlay/player_profile.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/tweens.h"
-#include "games/betting/poker/rules/betting_rules.h"
 #include "games/betting/poker/client_ui_manager.h"
 #include "games/betting/poker/game_chip_manager.h"
 #include "games/betting/poker/game_manager.h"
 #include "games/betting/poker/player.h"
+#include "games/betting/poker/rules/betting_rules.h"
 #include "shell/ui/panel_animations.h"
 
 namespace Poker {

@@ -437,6 +437,22 @@ Cards CardEvaluator::GetComboCards(const Cards& cards, int handRank) {
     return {};
 }
 
+Cards CardEvaluator::WinningFive(const Cards& cards, HandRank rank) {
+    const Cards best = GetBestCardCombo(cards);
+    Cards five = GetComboCards(best, static_cast<int>(rank));
+    Cards rest;
+    for (const PokerCard& c : best) {
+        if (std::find(five.begin(), five.end(), c) == five.end()) rest.push_back(c);
+    }
+    std::stable_sort(rest.begin(), rest.end(),
+                     [](const PokerCard& a, const PokerCard& b) { return a.value() > b.value(); });
+    for (const PokerCard& c : rest) {
+        if (five.size() >= 5) break;
+        five.push_back(c);
+    }
+    return five;
+}
+
 std::string CardEvaluator::GetNameOfRank(int handRank) {
     static const char* const kNames[kHandRankCount] = {
         "High Card", "Pair",       "Two Pairs",      "Three Of A Kind", "Sequence",

@@ -82,6 +82,9 @@ public:
                                                     const Cards& communityCards);
     // The cards (hole cards then board) that make up the rank, at most five.
     static Cards GetComboCards(const Cards& cards, int handRank);
+    // The five a winner's cards (hole cards then board) are lit by: the rank's combination
+    // cards of the best five, then the best five's other cards from the highest.
+    static Cards WinningFive(const Cards& cards, HandRank rank);
     static std::string GetNameOfRank(int handRank);
 
     // The hand's place in the standard order: rank category in the top bits, then the ranked

@@ -16,29 +16,6 @@ namespace {
 using Poker::CardStrength;
 using Poker::ParseCards;
 
-TEST(CardStrengthRules, PercentagesFromMeanEvaluations) {
-    EXPECT_EQ(CardStrength::GetWinPercentage(7), 0);
-    EXPECT_EQ(CardStrength::GetWinPercentage(302), 100);
-    EXPECT_EQ(CardStrength::GetWinPercentage(362), 120);
-    EXPECT_EQ(CardStrength::GetWinPercentage(388), 129);
-    EXPECT_EQ(CardStrength::GetWinPercentage(37.001), 10);  // ceil(3000.1) / 295
-    // Seven known cards: one evaluation, no sampling, the same every time.
-    const auto seven = ParseCards("Th Jh Qh Kh Ah Kd Qd");
-    EXPECT_EQ(CardStrength::MeanEvaluation(seven, 1), 387);
-    EXPECT_EQ(CardStrength::MeanEvaluation(seven, 2), 387);
-    // Sampling: the same seed gives the same mean; stronger cards a higher one.
-    const auto aces = ParseCards("As Ad"), junk = ParseCards("7c 2d");
-    EXPECT_EQ(CardStrength::MeanEvaluation(aces, 9), CardStrength::MeanEvaluation(aces, 9));
-    EXPECT_GT(CardStrength::MeanEvaluation(aces, 9), CardStrength::MeanEvaluation(junk, 9));
-    Poker::EstimateRng rng(3);
-    const auto filled = CardStrength::SetRandomCards(aces, rng);
-    ASSERT_EQ(filled.size(), 7u);
-    for (const auto& c : filled) {
-        EXPECT_GE(c.value(), 2);
-        EXPECT_LE(c.value(), 14);
-    }
-}
-
 class CardStrengthTest : public testing_support::EngineTest {
 protected:
     engine::SceneObject* holder = engine::SceneObject::Create("Dispatcher");

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "games/betting/poker/rules/card_evaluator.h"
-#include "games/betting/poker/card_strength.h"
+#include "games/betting/poker/rules/win_estimate.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ BENCHMARK(BM_PokerBestComboBySubsets);
 void BM_PokerWinEstimate1000Samples(benchmark::State& state) {
     const Cards known = ParseCards("As Kd 7h 2c 9s");
     std::uint64_t seed = 1;
-    for (auto _ : state) benchmark::DoNotOptimize(CardStrength::MeanEvaluation(known, seed++));
+    for (auto _ : state) benchmark::DoNotOptimize(WinEstimate::MeanEvaluation(known, seed++));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PokerWinEstimate1000Samples)->Unit(benchmark::kMicrosecond);
