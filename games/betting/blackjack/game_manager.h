@@ -78,7 +78,7 @@ public:
     engine::Handle<engine::Image> mMatchEndDeclarationImage;
     engine::Handle<engine::Text> mMatchEndWinningAmountText;
     // Cards dealt next, in this order, before the random draws resume (tests lay out a hand).
-    std::vector<std::pair<Commons::CardType, int>> mNextCards;
+    std::vector<LaidOutCard> mNextCards;
     // The banner's backing colour per MatchEndText.
     std::array<engine::Color, 5> mMatchEndIColor{};
 

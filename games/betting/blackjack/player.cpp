@@ -147,8 +147,7 @@ void Player::PlayForHuman() {
         return;
     }
     if (mPlayerUIManager && mPlayerUIManager->IsTakingInput() && _turnCallback) {
-        const int points = _turnHand ? GameData::GetCardsPoints(_turnHand->Cards) : 21;
-        const PlayerTurn turn = points < 17 ? PlayerTurn::HIT : PlayerTurn::STAND;
+        const PlayerTurn turn = _turnHand ? AutoplayTurn(_turnHand->Cards) : PlayerTurn::STAND;
         mPlayerUIManager->OnTurnButtonClick(static_cast<int>(turn));
     }
 }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "card_kit/card.h"
@@ -112,5 +113,33 @@ struct StoredBalance {
 };
 // A stored value below 0 is clamped to 0; none (missing) gives the default.
 StoredBalance ClampStoredBalance(std::optional<Chips> stored, Chips defaultAmount);
+// "12,500": the thousands grouped, as every chip label shows them.
+std::string FormatChips(Chips chips);
+
+// ---- the round ----
+
+// The draws of the deck come from a source the caller hands in (the table hands in the
+// engine's seeded root), so one seed replays every round.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // An integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
+    virtual int Range(int minInclusive, int maxExclusive) = 0;
+};
+
+// A card as laid out ahead (tests lay out a hand): its suit and value.
+using LaidOutCard = std::pair<Commons::CardType, int>;
+// Where in the round's remaining deck the next card comes from: the first laid-out card still
+// in it (the laid-out entries are used up as they are looked at), else one drawn at random.
+// -1 for an empty deck.
+int NextCardIndex(const BlackJackCards& deck, std::vector<LaidOutCard>& laidOut,
+                  RandomSource& random);
+
+// A round's result line: who came out ahead ("player", "dealer" or "draw") by what the round
+// returned against what it staked.
+const char* RoundWinner(Chips staked, Chips returned);
+
+// Autoplay's play of the human's hand: hit below 17, otherwise stand.
+PlayerTurn AutoplayTurn(const BlackJackCards& hand);
 
 }  // namespace Blackjack
