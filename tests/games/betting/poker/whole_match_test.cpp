@@ -28,11 +28,14 @@ TEST_F(PokerMatch, SeededMatchesKeepEveryChipAndCard) {
     }
 }
 
-// Estimates held back arrive while the seats already wait on their answer timers: each turn is
-// still answered once, and results for a finished hand are dropped.
+// Estimates held back arrive while the seats already wait on their answer timers (frames run in
+// real time, as in a window): each turn is still answered once, and results for a finished hand
+// are dropped.
 TEST_F(PokerMatch, LateEstimatesNeverAnswerATurnTwice) {
     HeldExecutor held(45);
     CardStrength::SetExecutor(&held);
+    // As in a window: frames go on without waiting for the workers.
+    rt->realTime = true;
     ASSERT_TRUE(PlayMatches(4, 2, 60000, [&held] { held.Step(); }));
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
     int scheduled = 0, answered = Game()->mGameLoop->turnsAnswered();
