@@ -7,7 +7,6 @@
 #include "games/betting/blackjack/game_manager.h"
 #include "games/betting/blackjack/player_ui_manager.h"
 #include "games/betting/blackjack/split_manager.h"
-#include "platform/ad_service.h"
 #include "shell/services/ad_manager.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
@@ -99,10 +98,19 @@ void Player::OnWatchAdForCoinsButtonClick(bool isPositive) {
     Commons::AdManager* ads = Commons::AdManager::Instance.get();
     if (ads && ads->CanShowRewardedAd()) {
         _isWatchingAdvert = true;
-        _advertRewarded = false;
         engine::Handle<Player> self(this);
-        ads->ShowRewardedAd(*this, [self] {
-            if (self) self->_advertRewarded = true;
+        ads->ShowRewardedAd(*this, [self](bool earned) {
+            if (!self) return;
+            self->_isWatchingAdvert = false;
+            if (earned) {
+                self->Refill();
+                return;
+            }
+            // Closed before its reward, or not shown: the player is still short, so the panel
+            // comes back.
+            engine::Log::Info("__Blackjack: the rewarded advert closed without a reward");
+            auto then = std::move(self->_watchAdForCoinsCallback);
+            self->ShowWatchAdForCoinsPanel(std::move(then));
         });
         return;
     }
@@ -114,26 +122,6 @@ void Player::Refill() {
     auto then = std::move(_watchAdForCoinsCallback);
     _watchAdForCoinsCallback = nullptr;
     if (then) then();
-}
-
-void Player::Update() {
-    if (!_isWatchingAdvert) return;
-    Commons::AdManager* ads = Commons::AdManager::Instance.get();
-    platform::HouseAdvert* advert = ads && ads->service() ? ads->service()->showing() : nullptr;
-    if (advert) {
-        // The reward comes as the countdown ends; the refill waits for the advert to close
-        // (under autoplay the table's AutoplaySeat closes it once earned).
-        return;
-    }
-    _isWatchingAdvert = false;
-    if (_advertRewarded) {
-        Refill();
-        return;
-    }
-    // Closed before its reward: the player is still short, so the panel comes back.
-    engine::Log::Info("__Blackjack: the rewarded advert closed without a reward");
-    auto then = std::move(_watchAdForCoinsCallback);
-    ShowWatchAdForCoinsPanel(std::move(then));
 }
 
 void Player::PlayForHuman() {

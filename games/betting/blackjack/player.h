@@ -38,7 +38,6 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-    void Update() override;
 
     void SelectCallAmount();
     void GiveTurn(std::function<void(PlayerTurn)> callback, CardsHolderManager* cardsHolderManager);
@@ -63,9 +62,8 @@ private:
     engine::Handle<CardsHolderManager> _turnHand;
     bool _isRefillPanelOpen = false;
     int _refillPanelOpenings = 0;
-    // A rewarded advert is on the screen for the refill; none rewarded yet.
+    // A rewarded advert is on the screen for the refill.
     bool _isWatchingAdvert = false;
-    bool _advertRewarded = false;
 };
 
 }  // namespace Blackjack

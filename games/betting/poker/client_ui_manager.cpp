@@ -238,7 +238,20 @@ void ClientUIManager::OnWatchAdForCoinsButtonClick(bool isPositive) {
     }
     Commons::AdManager* ads = Commons::AdManager::Instance.get();
     if (ads && ads->CanShowRewardedAd()) {
-        ads->ShowRewardedAd(*this, callback);
+        _isAwaitingReward = true;
+        engine::Handle<ClientUIManager> self(this);
+        ads->ShowRewardedAd(*this, [self, callback](bool earned) {
+            if (!self) return;
+            self->_isAwaitingReward = false;
+            if (earned) {
+                if (callback) callback();
+                return;
+            }
+            // Closed without its reward, or not shown: the human is still out of chips, so the
+            // panel comes back with what follows the refill, rather than a table that waits.
+            engine::Log::Info("__ClientUIManager: the advert ended without its reward");
+            self->ShowWatchAdForCoinsPanel(callback);
+        });
     } else if (callback) {
         callback();
     }

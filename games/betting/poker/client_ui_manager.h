@@ -59,6 +59,8 @@ public:
     void OnWatchAdForCoinsButtonClick(bool isPositive);
 
     bool IsRefillPanelOpen() const { return _isRefillPanelOpen; }
+    // A rewarded advert for the refill is on; the panel is closed meanwhile.
+    bool IsAwaitingReward() const { return _isAwaitingReward; }
     const TurnButtons& shownButtons() const { return _shown; }
     int winProbability() const { return _winProbability; }
     int shownSegments() const;
@@ -74,6 +76,7 @@ private:
     bool _isWaitingOnWinProbability = false;
     bool _isAllInWithRaise = false;
     bool _isRefillPanelOpen = false;
+    bool _isAwaitingReward = false;
     TurnButtons _shown;
     engine::Vec2 _allInHome{0, 0};
 };

@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "engine/log.h"
-#include "engine/runtime.h"
-#include "engine/time.h"
 #include "engine/tweens.h"
 #include "games/betting/teen_patti/client_chip_manager.h"
 #include "games/betting/teen_patti/game_chip_manager.h"
@@ -290,41 +288,24 @@ void ClientUIManager::OnWatchAdForCoinsButtonClick(bool isPositive) {
     Commons::AdManager* ads = Commons::AdManager::Instance.get();
     if (ads && ads->CanShowRewardedAd()) {
         _isAwaitingReward = true;
-        _rewardGranted = false;
-        _advertSeen = false;
-        _noAdvertSeconds = 0;
         engine::Handle<ClientUIManager> self(this);
-        ads->ShowRewardedAd(*this, [self] {
+        ads->ShowRewardedAd(*this, [self](bool earned) {
             if (!self) return;
-            self->_rewardGranted = true;
-            if (self->_isAwaitingReward) self->Refill();
+            if (earned) {
+                self->Refill();
+                return;
+            }
+            // Closed without its reward, or not shown: the panel comes back, so the table
+            // never waits on nothing.
+            Log::Info("__ClientUIManager: the advert ended without its reward");
+            self->_isAwaitingReward = false;
+            self->_isRefillPanelOpen = true;
+            TogglePanel(self->mWatchAdForCoinsPanelCg.get(), true);
+            if (self->mPlayer) self->mPlayer->AskAutoplay();
         });
         return;
     }
     Refill();
-}
-
-void ClientUIManager::Update() {
-    if (!_isAwaitingReward) return;
-    // An advert closed (or never shown) without its reward brings the panel back, so the
-    // table never waits on nothing.
-    Commons::AdManager* ads = Commons::AdManager::Instance.get();
-    platform::HouseAdvert* showing = ads && ads->service() ? ads->service()->showing() : nullptr;
-    if (showing) {
-        _advertSeen = true;
-        _noAdvertSeconds = 0;
-        if (showing->earned()) _rewardGranted = true;
-        return;
-    }
-    if (_rewardGranted) return;  // the reward is on its way
-    _noAdvertSeconds += static_cast<float>(engine::Time::deltaTime());
-    if (_noAdvertSeconds < 0.5f) return;
-    Log::Info(_advertSeen ? "__ClientUIManager: the advert closed without its reward"
-                          : "__ClientUIManager: the advert did not show");
-    _isAwaitingReward = false;
-    _isRefillPanelOpen = true;
-    TogglePanel(mWatchAdForCoinsPanelCg.get(), true);
-    if (mPlayer) mPlayer->AskAutoplay();
 }
 
 void ClientUIManager::SetStrengthBar(const Hand& cards) {

@@ -48,7 +48,6 @@ public:
     int mPlayerChipAmountMultiplier = 1;
 
     void Awake() override;
-    void Update() override;
 
     // For the seats.
     void OnTurnGet();
@@ -101,9 +100,6 @@ private:
     bool _isRefillPanelOpen = false;
     bool _isSideShowPanelOpen = false;
     bool _isAwaitingReward = false;
-    bool _rewardGranted = false;
-    bool _advertSeen = false;
-    float _noAdvertSeconds = 0;
     int _litSegments = 0;
 };
 

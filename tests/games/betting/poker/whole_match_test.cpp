@@ -3,6 +3,7 @@
 #include "games/betting/poker/ai.h"
 #include "games/betting/poker/client_ui_manager.h"
 #include "games/betting/poker/player.h"
+#include "shell/services/ad_manager.h"
 #include "shell/services/scene_handler.h"
 #include "tests/games/betting/poker/poker_match_fixture.h"
 
@@ -102,6 +103,53 @@ TEST_F(PokerMatch, BrokeHumanGetsTheRefillPanelBeforeTheNextHand) {
     Advance(40);
     ASSERT_TRUE(PlayUntil([&] { return Game()->matchCount() > matches; }, 20000));
     EXPECT_EQ(human->mPlayerChipManager->refills(), 1);
+}
+
+// A refill advert closed before its reward, or one that fails to show, brings the panel back
+// with the hand waiting on it; a watched one refills and the hand starts.
+TEST_F(PokerMatch, ARefillAdvertEndedWithoutItsRewardBringsThePanelBack) {
+    bool panel = false;
+    PlaySeat0([&] {
+        ClientUIManager* ui = ClientUIManager::Instance.get();
+        if (ui && ui->IsRefillPanelOpen()) {
+            panel = true;
+            return;
+        }
+        static_cast<Player*>(Game()->Seat(0))->PlayForHuman();
+    });
+    ASSERT_TRUE(StartMatch(kSceneName, 3));
+    ASSERT_TRUE(PlayUntil([&] { return Game()->matchesEnded() >= 1; }, 80000));
+    PlayerAndAI* human = Game()->Seat(0);
+    Game()->Seat(1)->mPlayerChipManager->SetChipAmount(Game()->Seat(1)->Chips() + human->Chips(),
+                                                       true);
+    human->mPlayerChipManager->SetChipAmount(0, true);
+    ASSERT_TRUE(PlayUntil([&] { return panel; }, 80000));
+    const int matches = Game()->matchCount();
+    Commons::AdManager* ads = Commons::AdManager::Instance.get();
+    auto advert = [ads] { return ads->service()->showing(); };
+    ClientUIManager* ui = ClientUIManager::Instance.get();
+
+    ASSERT_TRUE(rt->RunUntil([ads] { return ads->CanShowRewardedAd(); }, 60));
+    ui->OnWatchAdForCoinsButtonClick(true);
+    ASSERT_TRUE(rt->RunUntil([&] { return advert() != nullptr; }, 5));
+    advert()->Close();
+    ASSERT_TRUE(rt->RunUntil([ui] { return ui->IsRefillPanelOpen(); }, 5))
+        << "the table is never left with no panel and no hand";
+    ASSERT_TRUE(rt->RunUntil([ads] { return ads->CanShowRewardedAd(); }, 60));
+    ads->service()->settings().rewarded.showFails = true;
+    ui->OnWatchAdForCoinsButtonClick(true);
+    ASSERT_TRUE(rt->RunUntil([ui] { return ui->IsRefillPanelOpen(); }, 5)) << "failed to show";
+    ads->service()->settings().rewarded.showFails = false;
+    EXPECT_EQ(Game()->matchCount(), matches);
+    EXPECT_EQ(human->Chips(), 0);
+
+    ASSERT_TRUE(rt->RunUntil([ads] { return ads->CanShowRewardedAd(); }, 60));
+    ui->OnWatchAdForCoinsButtonClick(true);
+    ASSERT_TRUE(rt->RunUntil([&] { return advert() != nullptr && advert()->earned(); }, 30));
+    advert()->Close();
+    ASSERT_TRUE(PlayUntil([&] { return Game()->matchCount() > matches; }, 20000));
+    EXPECT_EQ(human->mPlayerChipManager->refills(), 1);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
 }  // namespace
