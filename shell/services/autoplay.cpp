@@ -76,6 +76,12 @@ AutoplayAction AutoplayAction::Tap(std::function<engine::SceneObject*()> target)
     return a;
 }
 
+AutoplayAction AutoplayAction::TapWhenStill(std::function<engine::SceneObject*()> target) {
+    AutoplayAction a = Tap(std::move(target));
+    a.waitStill = true;
+    return a;
+}
+
 AutoplayAction AutoplayAction::Drag(std::function<engine::SceneObject*()> from,
                                     std::function<engine::SceneObject*()> to) {
     AutoplayAction a;
@@ -186,6 +192,13 @@ engine::Vec2 AutoplaySeat::PressPoint(const engine::SceneObject& o) {
     return engine::ScreenPointOf(o);
 }
 
+bool AutoplaySeat::IsMoving(const engine::SceneObject& o) {
+    for (const engine::SceneObject* up = &o; up; up = up->parent()) {
+        if (engine::tw::IsTweening(&up->transform())) return true;
+    }
+    return false;
+}
+
 void AutoplaySeat::Play(AutoplayChoice choice) {
     _queue.push_back(std::move(choice));
     if (!_running) RunNext();
@@ -209,6 +222,8 @@ void AutoplaySeat::RunAction(std::size_t index, double startedAt) {
     const AutoplayAction& action = _current.actions[index];
     engine::SceneObject* target = action.target ? action.target() : nullptr;
     std::string why = WhyNotPressable(target);
+    if (why.empty() && action.waitStill && IsMoving(*target))
+        why = engine::Cat(target->name, " is still moving");
     if (why.empty() && (action.dropOn || action.dropAt)) {
         std::optional<engine::Vec2> to;
         if (action.dropAt) {

@@ -30,7 +30,13 @@ struct AutoplayAction {
     // A drag drops at this screen point instead (a place along a hand); none: dropOn.
     std::function<std::optional<engine::Vec2>()> dropAt;
 
+    // Presses a tap only once nothing moves the target: no tween runs on its transform or on
+    // any transform above it (a panel sliding into place, a button popping in). A moving
+    // control can slip from under the finger between the press and the release.
+    bool waitStill = false;
+
     static AutoplayAction Tap(std::function<engine::SceneObject*()> target);
+    static AutoplayAction TapWhenStill(std::function<engine::SceneObject*()> target);
     static AutoplayAction Drag(std::function<engine::SceneObject*()> from,
                                std::function<engine::SceneObject*()> to);
     static AutoplayAction DragTo(std::function<engine::SceneObject*()> from,
@@ -93,6 +99,8 @@ public:
     static std::string WhyNotPressable(const engine::SceneObject* o);
     // Where the seat presses an object: the centre of its rectangle on the screen.
     static engine::Vec2 PressPoint(const engine::SceneObject& o);
+    // Whether a tween moves the object or anything above it.
+    static bool IsMoving(const engine::SceneObject& o);
 
 private:
     void RunNext();

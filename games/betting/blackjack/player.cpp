@@ -43,6 +43,7 @@ void Player::SelectCallAmount() {
     mChipBetManager->GiveBet([game](Chips amount) {
         if (game) game->SetPlayerCallAmount(amount);
     });
+    ++_betRequests;
     AskAutoplay();
 }
 
@@ -59,6 +60,7 @@ void Player::GiveTurn(std::function<void(PlayerTurn)> callback,
                      ClientChipManager::ClientChipAmount >= bet;
     }
     if (mPlayerUIManager) mPlayerUIManager->OnPlayerTurn(cardsHolderManager, isSplit, affordable);
+    ++_turnRequests;
     AskAutoplay();
 }
 
@@ -124,20 +126,103 @@ void Player::Refill() {
     if (then) then();
 }
 
+namespace {
+
+using Commons::AutoplayAction;
+using Commons::AutoplayChoice;
+
+engine::SceneObject* ObjectOf(const engine::Handle<engine::Button>& b) {
+    return b ? &b->gameObject() : nullptr;
+}
+
+// A tap on one of the table's controls, found when the press is made, once it has stopped
+// moving (the refill panel slides in).
+AutoplayAction TapOn(engine::Handle<Player> seat,
+                     std::function<engine::Handle<engine::Button>(const Player&)> button) {
+    return AutoplayAction::TapWhenStill([seat, button]() -> engine::SceneObject* {
+        return seat ? ObjectOf(button(*seat)) : nullptr;
+    });
+}
+
+const char* TurnText(PlayerTurn turn) {
+    switch (turn) {
+        case PlayerTurn::HIT:
+            return "hit";
+        case PlayerTurn::STAND:
+            return "stand";
+        case PlayerTurn::DOUBLE:
+            return "double";
+        case PlayerTurn::SPLIT:
+            return "split";
+    }
+    return "?";
+}
+
+}  // namespace
+
 void Player::PlayForHuman() {
+    Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
+    if (!seat || _isWatchingAdvert) return;
+    engine::Handle<Player> self(this);
+    // Each request is answered once, however often the table asks while it stands.
     if (_isRefillPanelOpen) {
-        OnWatchAdForCoinsButtonClick(true);
+        if (_autoplayRefill == _refillPanelOpenings) return;
+        _autoplayRefill = _refillPanelOpenings;
+        AutoplayChoice c;
+        c.phase = "refill";
+        c.choice = "watch the advert";
+        c.actions.push_back(TapOn(self, [](const Player& p) { return p.mWatchAdButton; }));
+        c.done = [self] { return !self || !self->_isRefillPanelOpen; };
+        c.byHandler = [self] {
+            if (self) self->OnWatchAdForCoinsButtonClick(true);
+        };
+        seat->Play(std::move(c));
         return;
     }
     if (mChipBetManager && mChipBetManager->IsTakingInput()) {
-        if (mChipBetManager->TotalBet() == 0) mChipBetManager->OnChipBetButtonClick(1);
-        mChipBetManager->OnDealButtonClick();
+        if (_autoplayBet == _betRequests) return;
+        _autoplayBet = _betRequests;
+        engine::Handle<ChipBetManager> bet = mChipBetManager;
+        const bool addChip = mChipBetManager->TotalBet() == 0;
+        AutoplayChoice c;
+        c.phase = "bet";
+        c.choice = addChip ? "bet the second chip and deal" : "deal the same bet";
+        if (addChip)
+            c.actions.push_back(TapOn(self, [](const Player& p) { return p.mChipButtons[1]; }));
+        c.actions.push_back(TapOn(self, [](const Player& p) { return p.mDealButton; }));
+        c.done = [self, bet] {
+            return !bet || !bet->IsTakingInput() || !self || self->_isRefillPanelOpen;
+        };
+        c.byHandler = [bet, addChip] {
+            if (!bet) return;
+            if (addChip && bet->TotalBet() == 0) bet->OnChipBetButtonClick(1);
+            bet->OnDealButtonClick();
+        };
+        seat->Play(std::move(c));
         return;
     }
-    if (mPlayerUIManager && mPlayerUIManager->IsTakingInput() && _turnCallback) {
-        const PlayerTurn turn = _turnHand ? AutoplayTurn(_turnHand->Cards) : PlayerTurn::STAND;
-        mPlayerUIManager->OnTurnButtonClick(static_cast<int>(turn));
-    }
+    if (!mPlayerUIManager || !mPlayerUIManager->IsTakingInput() || !_turnCallback) return;
+    if (_autoplayTurn == _turnRequests) return;
+    _autoplayTurn = _turnRequests;
+    static const BlackJackCards kNone;
+    const PlayerTurn turn =
+        AutoplayTurn(_turnHand ? _turnHand->Cards : kNone, mPlayerUIManager->Offered());
+    engine::Handle<PlayerUIManager> bar = mPlayerUIManager;
+    const int serial = _turnRequests;
+    AutoplayChoice c;
+    c.phase = "turn";
+    c.choice = TurnText(turn);
+    c.actions.push_back(TapOn(
+        self, [turn](const Player& p) { return p.mTurnButtons[static_cast<std::size_t>(turn)]; }));
+    // Done once this turn is answered (the next may already be open).
+    c.done = [self, serial] {
+        return !self || self->_turnRequests != serial || !self->_turnCallback ||
+               self->_isRefillPanelOpen;
+    };
+    c.byHandler = [bar, turn] {
+        if (bar) bar->OnTurnButtonClick(static_cast<int>(turn));
+    };
+    seat->Play(std::move(c));
 }
 
 }  // namespace Blackjack

@@ -208,12 +208,14 @@ void ClientUIManager::SetWinProbability(bool isPredictingNextRound) {
                                         const bool waiting = self->_isWaitingOnWinProbability;
                                         self->_isWaitingOnWinProbability = false;
                                         if (waiting) self->SetStrengthBar();
+                                        if (self->mPlayer) self->mPlayer->OnWinProbability();
                                     });
 }
 
 void ClientUIManager::ShowWatchAdForCoinsPanel(std::function<void()> callback) {
     _watchAdForCoinsCallback = std::move(callback);
     _isRefillPanelOpen = true;
+    ++_refillOpenings;
     if (auto* panels = Commons::Panels::PanelAnimations::mInstance.get()) {
         panels->TogglePanel(mWatchAdForCoinsPanelCg.get(), true, true);
     }

@@ -165,12 +165,12 @@ void BuildControls(TableView& v, SceneObject* table) {
     v.controlsCg = holder->AddComponent<CanvasGroup>();
     holder->SetActive(false);
     const Vec2 size{236, 112};
-    v.foldButton = ControlButton(holder, "Fold", ui.redButton, "FOLD", {-396, 0}, size);
+    v.foldButton = ControlButton(holder, "FoldButton", ui.redButton, "FOLD", {-396, 0}, size);
     auto optional = [&](const std::string& name, engine::SpritePtr sprite, const std::string& label,
                         float x, engine::Button** button) {
         SceneObject* o = Child(name + "Holder", holder, {x, 0}, size);
         auto* cg = o->AddComponent<CanvasGroup>();
-        *button = ControlButton(o, name, std::move(sprite), label, {0, 0}, size);
+        *button = ControlButton(o, name + "Button", std::move(sprite), label, {0, 0}, size);
         o->SetActive(false);
         return cg;
     };
@@ -203,14 +203,15 @@ void BuildRaisePanel(TableView& v, SceneObject* panels) {
 
     v.currAmountText = Label(panel, "Amount", "100", {0, 64}, {280, 58}, 48, kGold);
     Outline(v.currAmountText);
-    v.minusButton = ControlButton(panel, "Minus", ui.roundButton, "", {-222, 64}, {70, 70});
+    v.minusButton =
+        ControlButton(panel, "RaiseMinusButton", ui.roundButton, "", {-222, 64}, {70, 70});
     v.minusImage = v.minusButton->GetComponent<Image>();
     AddImage(Child("Icon", &v.minusButton->gameObject(), {0, 0}, {36, 36}), ui.minusIcon);
-    v.plusButton = ControlButton(panel, "Plus", ui.roundButton, "", {222, 64}, {70, 70});
+    v.plusButton = ControlButton(panel, "RaisePlusButton", ui.roundButton, "", {222, 64}, {70, 70});
     v.plusImage = v.plusButton->GetComponent<Image>();
     AddImage(Child("Icon", &v.plusButton->gameObject(), {0, 0}, {36, 36}), ui.plusIcon);
 
-    SceneObject* track = Child("Slider", panel, {0, 12}, {440, 26});
+    SceneObject* track = Child("RaiseSlider", panel, {0, 12}, {440, 26});
     AddImage(track, ui.toast, true, true)->color = Color{1, 1, 1, 0.35f};
     SceneObject* fill = Stretched("Fill", track);
     AddImage(fill, ui.toast, true)->color = Color{0.35f, 0.9f, 0.5f, 1};
@@ -227,9 +228,11 @@ void BuildRaisePanel(TableView& v, SceneObject* panels) {
     v.maxAmountText = Label(maxHolder, "Text", "", {0, 0}, {120, 34}, 26, kCream);
 
     v.halfPotButton =
-        ControlButton(panel, "HalfPot", ui.blueButton, "1/2 POT", {-176, -72}, {164, 58});
-    v.fullPotButton = ControlButton(panel, "FullPot", ui.blueButton, "POT", {0, -72}, {164, 58});
-    v.maxBetButton = ControlButton(panel, "MaxBet", ui.blueButton, "MAX", {176, -72}, {164, 58});
+        ControlButton(panel, "HalfPotButton", ui.blueButton, "1/2 POT", {-176, -72}, {164, 58});
+    v.fullPotButton =
+        ControlButton(panel, "FullPotButton", ui.blueButton, "POT", {0, -72}, {164, 58});
+    v.maxBetButton =
+        ControlButton(panel, "MaxBetButton", ui.blueButton, "MAX", {176, -72}, {164, 58});
     for (engine::Button* b : {v.halfPotButton, v.fullPotButton, v.maxBetButton}) {
         if (SceneObject* l = b->gameObject().Find("Label")) l->GetComponent<Text>()->fontSize = 30;
     }
@@ -262,9 +265,9 @@ void BuildRefillPanel(TableView& v, SceneObject* panels) {
     v.refillPanelCg = panel->GetComponent<CanvasGroup>();
     Label(panel, "Question", "Watch an advert for 100000 chips?", {0, 40}, {760, 70}, 40, kInk);
     v.refillYesButton =
-        ControlButton(panel, "Watch", ui.greenButton, "WATCH", {-200, -150}, {340, 124});
+        ControlButton(panel, "WatchAdButton", ui.greenButton, "WATCH", {-200, -150}, {340, 124});
     v.refillNoButton =
-        ControlButton(panel, "Leave", ui.redButton, "LEAVE", {200, -150}, {340, 124});
+        ControlButton(panel, "LeaveButton", ui.redButton, "LEAVE", {200, -150}, {340, 124});
 }
 
 }  // namespace

@@ -258,6 +258,7 @@ void ClientUIManager::ShowWatchAdForCoinsPanel(std::function<void()> callback) {
     _watchAdForCoinsCallback = std::move(callback);
     if (!_isRefillPanelOpen) {
         _isRefillPanelOpen = true;
+        ++_refillOpenings;
         TogglePanel(mWatchAdForCoinsPanelCg.get(), true);
     }
     if (mPlayer) mPlayer->AskAutoplay();
@@ -300,6 +301,7 @@ void ClientUIManager::OnWatchAdForCoinsButtonClick(bool isPositive) {
             Log::Info("__ClientUIManager: the advert ended without its reward");
             self->_isAwaitingReward = false;
             self->_isRefillPanelOpen = true;
+            ++self->_refillOpenings;
             TogglePanel(self->mWatchAdForCoinsPanelCg.get(), true);
             if (self->mPlayer) self->mPlayer->AskAutoplay();
         });

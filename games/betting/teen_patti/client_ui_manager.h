@@ -42,6 +42,9 @@ public:
     engine::Handle<engine::Text> mSideShowChallengerNameText;
     engine::Handle<engine::Text> mCallChipCountText;
     engine::Handle<engine::Text> mStrengthText;
+    // The controls themselves, which autoplay presses as a player would.
+    engine::Handle<engine::Button> mCallButton, mPackButton, mPlusButton, mSideShowButton,
+        mShowButton, mSeeCardsButton, mSideShowAcceptButton, mSideShowDenyButton, mWatchAdButton;
     engine::Color mActiveStrengthBarBackgroundColor{0.1f, 0.1f, 0.1f, 0.85f};
     engine::Color mInactiveStrengthBarBackgroundColor{0.1f, 0.1f, 0.1f, 0.4f};
     static constexpr int MaxChipAmountMultiplier = kMaxChipAmountMultiplier;
@@ -83,6 +86,8 @@ public:
     bool isPlayersTurn() const { return _isPlayersTurn; }
     bool isRefillPanelOpen() const { return _isRefillPanelOpen; }
     bool isAwaitingReward() const { return _isAwaitingReward; }
+    // How many times the refill panel has opened: each opening asks for one answer.
+    int refillOpenings() const { return _refillOpenings; }
     bool isSideShowPanelOpen() const { return _isSideShowPanelOpen; }
     int litSegments() const { return _litSegments; }
 
@@ -100,6 +105,7 @@ private:
     bool _isRefillPanelOpen = false;
     bool _isSideShowPanelOpen = false;
     bool _isAwaitingReward = false;
+    int _refillOpenings = 0;
     int _litSegments = 0;
 };
 

@@ -35,6 +35,7 @@ void Player::SetCards(const CardViews& cardTransforms, const Hand& cards) {
 void Player::OnPlayerTurn(TurnCallback callback) {
     PlayerAndAI::OnPlayerTurn(nullptr);
     _playerTurnCallback = std::move(callback);
+    ++_turnSerial;
     if (mClientUIManager) mClientUIManager->OnTurnGet();
     AskAutoplay();
 }
@@ -56,6 +57,7 @@ void Player::SendPlayerTurn(TurnGiveWay turnGiveWay) {
 void Player::OnSideShowChallenged(int challengerIndex, AnswerCallback callback) {
     PlayerAndAI::OnSideShowChallenged(challengerIndex, nullptr);
     _sideShowChallengeCallback = std::move(callback);
+    ++_sideShowAsks;
     if (mClientUIManager) mClientUIManager->OnSideShowChallenged(challengerIndex);
     AskAutoplay();
 }
@@ -72,6 +74,8 @@ void Player::ChangeCardVisibilityStatus() {
     ShowCards(-1);
     PlayerAndAI::ChangeCardVisibilityStatus();
     if (mClientUIManager) mClientUIManager->HideCardVisibilityButton();
+    // Seen in his own turn, he chooses his move on what the cards show.
+    if (HasTurn()) AskAutoplay();
 }
 
 void Player::ShowCards(float showDur) {
@@ -108,42 +112,148 @@ void Player::OnRoundRestart() {
     PlayerAndAI::OnRoundRestart();
 }
 
+namespace {
+
+using Commons::AutoplayAction;
+using Commons::AutoplayChoice;
+
+// A tap on one of the human's controls, found when the press is made, once it has stopped
+// moving (panels slide in, buttons pop in).
+AutoplayAction TapOn(engine::Handle<ClientUIManager> ui,
+                     engine::Handle<engine::Button> ClientUIManager::*button) {
+    return AutoplayAction::TapWhenStill([ui, button]() -> engine::SceneObject* {
+        if (!ui) return nullptr;
+        engine::Button* b = ((*ui).*button).get();
+        return b ? &b->gameObject() : nullptr;
+    });
+}
+
+const char* MoveText(TurnGiveWay move, bool doubled) {
+    switch (move) {
+        case TurnGiveWay::CALL:
+            return doubled ? "double and call" : "call";
+        case TurnGiveWay::SIDE_SHOW:
+            return "side show";
+        case TurnGiveWay::SHOW:
+            return "show";
+        case TurnGiveWay::PACK:
+            return "pack";
+    }
+    return "?";
+}
+
+}  // namespace
+
 void Player::PlayForHuman() {
     ClientUIManager* ui = mClientUIManager;
-    if (!ui || ui->isAwaitingReward()) return;
+    Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
+    if (!ui || !seat || ui->isAwaitingReward()) return;
+    engine::Handle<ClientUIManager> uiHandle(ui);
+    engine::Handle<Player> self(this);
+    // Each request is answered once, however often the table asks while it stands.
     if (ui->isRefillPanelOpen()) {
-        ui->OnWatchAdForCoinsButtonClick(true);
+        if (_autoplayRefill == ui->refillOpenings()) return;
+        _autoplayRefill = ui->refillOpenings();
+        AutoplayChoice c;
+        c.phase = "refill";
+        c.choice = "watch the advert";
+        c.actions.push_back(TapOn(uiHandle, &ClientUIManager::mWatchAdButton));
+        c.done = [uiHandle] { return !uiHandle || !uiHandle->isRefillPanelOpen(); };
+        c.byHandler = [uiHandle] {
+            if (uiHandle) uiHandle->OnWatchAdForCoinsButtonClick(true);
+        };
+        seat->Play(std::move(c));
         return;
     }
     if (IsAskedForSideShow()) {
-        ui->OnSideShowPanelOptionClick(BotAcceptsSideShow(TableRandom()));
+        if (_autoplaySideShow == _sideShowAsks) return;
+        _autoplaySideShow = _sideShowAsks;
+        const bool accept = BotAcceptsSideShow(TableRandom());
+        AutoplayChoice c;
+        c.phase = "side show asked";
+        c.choice = accept ? "accept" : "deny";
+        c.actions.push_back(TapOn(uiHandle, accept ? &ClientUIManager::mSideShowAcceptButton
+                                                   : &ClientUIManager::mSideShowDenyButton));
+        c.done = [self] { return !self || !self->IsAskedForSideShow(); };
+        c.byHandler = [uiHandle, accept] {
+            if (uiHandle) uiHandle->OnSideShowPanelOptionClick(accept);
+        };
+        seat->Play(std::move(c));
         return;
     }
     if (!HasTurn() || !ui->isPlayersTurn()) return;
-    if (!mAreCardsSeen && BotSeesCards(_autoplayPaid, 60, TableRandom()))
-        ui->OnShowCardsButtonClick();
+    // A turn is asked of autoplay twice at most: whether to see, then (seen or not) the move.
+    const int stage = _turnSerial * 2 + (mAreCardsSeen ? 1 : 0);
+    if (_autoplayTurnStage >= stage) return;
+    _autoplayTurnStage = stage;
+    auto moved = [self, uiHandle] {
+        return !self || !uiHandle || !self->HasTurn() || uiHandle->isRefillPanelOpen() ||
+               uiHandle->isAwaitingReward();
+    };
+    if (!mAreCardsSeen && BotSeesCards(_autoplayPaid, 60, TableRandom())) {
+        // Seeing asks again once the cards are up, and the move is chosen on what they show.
+        AutoplayChoice c;
+        c.phase = "turn";
+        c.choice = "see the cards";
+        c.actions.push_back(TapOn(uiHandle, &ClientUIManager::mSeeCardsButton));
+        c.done = [self, moved] { return moved() || self->mAreCardsSeen; };
+        c.byHandler = [uiHandle] {
+            if (uiHandle) uiHandle->OnShowCardsButtonClick();
+        };
+        seat->Play(std::move(c));
+        return;
+    }
     const bool showCallable = mGameManager && mGameManager->IsShowCallable();
     const HumanTurnChoice choice = ChooseForHuman(_autoplayPaid, _autoplayBudget, showCallable,
                                                   ui->IsSideShowButtonAvailable(), TableRandom());
     const TurnGiveWay move = choice.move;
-    if (choice.doubleStake) ui->OnChipAmountPlusButtonClick();
-    const int due = ui->PaymentDue() * ui->mPlayerChipAmountMultiplier;
+    const bool canDouble = ui->mPlusButton && ui->mPlusButton->gameObject().activeInHierarchy();
+    const bool doubled = choice.doubleStake && canDouble && ui->Controls().plusOn;
+    const int due = ui->PaymentDue() * (doubled ? 2 : 1);
     Log::Info(Cat("__Player.PlayForHuman: ", TurnGiveWayName(move)));
+    if (move != TurnGiveWay::PACK) _autoplayPaid = SaturatingAdd(_autoplayPaid, due);
+    AutoplayChoice c;
+    c.phase = "turn";
+    c.choice = MoveText(move, doubled);
     switch (move) {
         case TurnGiveWay::CALL:
-            ui->OnCallButtonClick();
+            // The plus button is pressed whenever the bot doubles; at his balance it does nothing.
+            if (choice.doubleStake && canDouble)
+                c.actions.push_back(TapOn(uiHandle, &ClientUIManager::mPlusButton));
+            c.actions.push_back(TapOn(uiHandle, &ClientUIManager::mCallButton));
             break;
         case TurnGiveWay::SIDE_SHOW:
-            ui->OnSideShowButtonClick();
+            c.actions.push_back(TapOn(uiHandle, &ClientUIManager::mSideShowButton));
             break;
         case TurnGiveWay::SHOW:
-            ui->OnShowButtonClick();
+            c.actions.push_back(TapOn(uiHandle, &ClientUIManager::mShowButton));
             break;
         case TurnGiveWay::PACK:
-            ui->OnPackButtonClick();
+            c.actions.push_back(TapOn(uiHandle, &ClientUIManager::mPackButton));
             break;
     }
-    if (move != TurnGiveWay::PACK) _autoplayPaid = SaturatingAdd(_autoplayPaid, due);
+    c.done = moved;
+    c.byHandler = [uiHandle, move, doubled] {
+        ClientUIManager* u = uiHandle.get();
+        if (!u) return;
+        switch (move) {
+            case TurnGiveWay::CALL:
+                if (doubled && u->mPlayerChipAmountMultiplier == 1)
+                    u->OnChipAmountPlusButtonClick();
+                u->OnCallButtonClick();
+                break;
+            case TurnGiveWay::SIDE_SHOW:
+                u->OnSideShowButtonClick();
+                break;
+            case TurnGiveWay::SHOW:
+                u->OnShowButtonClick();
+                break;
+            case TurnGiveWay::PACK:
+                u->OnPackButtonClick();
+                break;
+        }
+    };
+    seat->Play(std::move(c));
 }
 
 }  // namespace TeenPatti

@@ -132,7 +132,7 @@ void BuildControls(TableView& v, SceneObject* table) {
     // The see-cards button and the strength bar sit with the human's cards.
     SceneObject* see = Child("SeeCards", table, {410, -500}, {220, 96});
     v.seeCardsCg = HiddenGroup(see);
-    v.seeCardsButton = Pill(see, "SeeButton", ui.blueButton, "SEE", {0, 0}, {220, 96});
+    v.seeCardsButton = Pill(see, "SeeCardsButton", ui.blueButton, "SEE", {0, 0}, {220, 96});
 
     SceneObject* bar = Child("StrengthBar", table, {10, -690}, {470, 56});
     v.strengthHolder = bar;
@@ -152,7 +152,7 @@ void BuildControls(TableView& v, SceneObject* table) {
     // The turn controls, in one row above the bottom edge.
     SceneObject* row = Child("TurnControls", table, {0, -785}, {1040, 130});
     v.buttonsCg = HiddenGroup(row);
-    v.packButton = Pill(row, "Pack", ui.redButton, "PACK", {-420, 0}, {190, 110});
+    v.packButton = Pill(row, "PackButton", ui.redButton, "PACK", {-420, 0}, {190, 110});
     SceneObject* side = Child("SideShow", row, {-200, 0}, {230, 110});
     v.sideShowCg = HiddenGroup(side);
     v.sideShowButton = Pill(side, "SideShowButton", ui.blueButton, "SIDE SHOW", {0, 0}, {230, 110});
@@ -160,18 +160,18 @@ void BuildControls(TableView& v, SceneObject* table) {
     v.showCg = HiddenGroup(show);
     v.showButton = Pill(show, "ShowButton", ui.blueButton, "SHOW", {0, 0}, {170, 110});
 
-    SceneObject* minus = Child("Minus", row, {160, 0}, {84, 84});
+    SceneObject* minus = Child("MinusButton", row, {160, 0}, {84, 84});
     v.minusImage = AddImage(minus, ui.roundButton, false, true);
     AddImage(Child("Icon", minus, {0, 0}, {44, 44}), ui.minusIcon)->color =
         Color::Bytes(60, 60, 60);
     v.minusButton = minus->AddComponent<engine::Button>();
-    v.callButton = Pill(row, "Call", ui.greenButton, "", {325, 0}, {220, 116});
+    v.callButton = Pill(row, "CallButton", ui.greenButton, "", {325, 0}, {220, 116});
     engine::SceneObject* callObj = &v.callButton->gameObject();
     Text* callTitle = Label(callObj, "Title", "CALL", {0, 22}, {180, 44}, 36, Color::White());
     Outline(callTitle, 2);
     v.callAmountText = Label(callObj, "Amount", "50", {0, -22}, {180, 44}, 36, kGold);
     Outline(v.callAmountText, 2);
-    SceneObject* plus = Child("Plus", row, {485, 0}, {84, 84});
+    SceneObject* plus = Child("PlusButton", row, {485, 0}, {84, 84});
     v.plusImage = AddImage(plus, ui.roundButton, false, true);
     AddImage(Child("Icon", plus, {0, 0}, {44, 44}), ui.plusIcon)->color = Color::Bytes(60, 60, 60);
     v.plusButton = plus->AddComponent<engine::Button>();
@@ -194,16 +194,18 @@ void BuildPanels(TableView& v, SceneObject* table) {
     Text* q = Label(refill, "Question", "Watch a short video to get 50,000 chips?", {0, 40},
                     {780, 110}, 44, kInk);
     q->wrap = true;
-    v.refillYes = Pill(refill, "WatchAd", ui.greenButton, "WATCH", {-200, -150}, {330, 124});
-    v.refillNo = Pill(refill, "Lobby", ui.redButton, "LOBBY", {200, -150}, {330, 124});
+    v.refillYes = Pill(refill, "WatchAdButton", ui.greenButton, "WATCH", {-200, -150}, {330, 124});
+    v.refillNo = Pill(refill, "LobbyButton", ui.redButton, "LOBBY", {200, -150}, {330, 124});
 
     SceneObject* side = Commons::BuildTablePanel(panels, "Side Show", {880, 520}, {0, 0});
     registered.push_back(side);
     v.sideShowPanelCg = side->GetComponent<CanvasGroup>();
     v.sideShowAskerText = Label(side, "Asker", "", {0, 80}, {780, 60}, 48, kInk);
     Label(side, "Question", "asks you for a side show", {0, 10}, {780, 60}, 40, kInk);
-    v.sideShowAccept = Pill(side, "Accept", ui.greenButton, "ACCEPT", {-200, -150}, {330, 124});
-    v.sideShowDeny = Pill(side, "Deny", ui.redButton, "DENY", {200, -150}, {330, 124});
+    v.sideShowAccept =
+        Pill(side, "AcceptSideShowButton", ui.greenButton, "ACCEPT", {-200, -150}, {330, 124});
+    v.sideShowDeny =
+        Pill(side, "DenySideShowButton", ui.redButton, "DENY", {200, -150}, {330, 124});
 
     Commons::Panels::PanelAnimations* anims = Commons::BuildPanelAnimations(panels, registered);
     anims->gameObject().SetAsFirstSibling();

@@ -204,8 +204,13 @@ const char* RoundWinner(Chips staked, Chips returned) {
     return net > 0 ? "player" : (net < 0 ? "dealer" : "draw");
 }
 
-PlayerTurn AutoplayTurn(const BlackJackCards& hand) {
-    return GameData::GetCardsPoints(hand) < 17 ? PlayerTurn::HIT : PlayerTurn::STAND;
+PlayerTurn AutoplayTurn(const BlackJackCards& hand, const TurnOptions& offered) {
+    const int points = GameData::GetCardsPoints(hand);
+    if (offered.split && hand.size() == 2 && hand[0] &&
+        (hand[0]->value() == 14 || hand[0]->value() == 8))
+        return PlayerTurn::SPLIT;
+    if (offered.doubleDown && (points == 10 || points == 11)) return PlayerTurn::DOUBLE;
+    return points < 17 ? PlayerTurn::HIT : PlayerTurn::STAND;
 }
 
 }  // namespace Blackjack

@@ -139,7 +139,8 @@ int NextCardIndex(const BlackJackCards& deck, std::vector<LaidOutCard>& laidOut,
 // returned against what it staked.
 const char* RoundWinner(Chips staked, Chips returned);
 
-// Autoplay's play of the human's hand: hit below 17, otherwise stand.
-PlayerTurn AutoplayTurn(const BlackJackCards& hand);
+// Autoplay's play of the human's hand with the buttons offered: split a pair of aces or
+// eights, double a first hand of 10 or 11, hit below 17, otherwise stand.
+PlayerTurn AutoplayTurn(const BlackJackCards& hand, const TurnOptions& offered);
 
 }  // namespace Blackjack

@@ -4,6 +4,7 @@
 #include "games/betting/poker/client_ui_manager.h"
 #include "games/betting/poker/player.h"
 #include "shell/services/ad_manager.h"
+#include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
 #include "tests/games/betting/poker/poker_match_fixture.h"
 
@@ -150,6 +151,25 @@ TEST_F(PokerMatch, ARefillAdvertEndedWithoutItsRewardBringsThePanelBack) {
     ASSERT_TRUE(PlayUntil([&] { return Game()->matchCount() > matches; }, 20000));
     EXPECT_EQ(human->mPlayerChipManager->refills(), 1);
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+// A Check button taken off the table: each check autoplay makes logs the error line, is made
+// by the handler instead, and the hand plays on to its end.
+TEST_F(PokerMatch, ACheckButtonThatIsNotThereLogsTheErrorAndTheHandPlaysOn) {
+    ASSERT_TRUE(StartMatch(kSceneName, 1));
+    ASSERT_TRUE(PlayUntil(
+        [] {
+            if (ClientUIManager* ui = ClientUIManager::Instance.get()) {
+                if (engine::Button* check = ui->mCheckButton.get())
+                    check->gameObject().SetActive(false);
+            }
+            return Game() && Game()->matchesEnded() >= 1;
+        },
+        60000));
+    const int failures = Commons::AutoplaySeat::Instance->failures();
+    EXPECT_GT(failures, 0);
+    EXPECT_EQ(engine::Log::ErrorCount(), failures);
+    EXPECT_TRUE(engine::Log::Contains("autoplay: Poker: turn: check: CheckButton is not active"));
 }
 
 }  // namespace
