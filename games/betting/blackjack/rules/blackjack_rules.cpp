@@ -164,12 +164,6 @@ Chips ClampBet(Chips bet, Chips balance) {
     return std::clamp<Chips>(bet, 0, std::max<Chips>(balance, 0));
 }
 
-StoredBalance ClampStoredBalance(std::optional<Chips> stored, Chips defaultAmount) {
-    if (!stored) return {defaultAmount, ""};
-    if (*stored < 0) return {0, "a negative balance"};
-    return {*stored, ""};
-}
-
 std::string FormatChips(Chips chips) {
     const bool negative = chips < 0;
     // The magnitude as unsigned, so the most negative value prints too.

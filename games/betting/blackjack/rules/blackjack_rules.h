@@ -12,7 +12,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -106,13 +105,6 @@ Chips RefilledBalance(Chips balance, Chips refillAmount);
 // A bet may never exceed the balance.
 Chips ClampBet(Chips bet, Chips balance);
 
-// The stored balance as read: its value, and why it was changed when it was bad.
-struct StoredBalance {
-    Chips value = 0;
-    std::string problem;  // empty when the stored value was good
-};
-// A stored value below 0 is clamped to 0; none (missing) gives the default.
-StoredBalance ClampStoredBalance(std::optional<Chips> stored, Chips defaultAmount);
 // "12,500": the thousands grouped, as every chip label shows them.
 std::string FormatChips(Chips chips);
 

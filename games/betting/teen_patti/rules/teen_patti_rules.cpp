@@ -57,27 +57,6 @@ int LitSegments(int winPercentage, int segments) {
     return Clamp(lit, 1, segments);
 }
 
-StoredBalance LoadStoredBalance(bool hasKey, bool isInt, long long value) {
-    StoredBalance out;
-    if (!hasKey) return out;
-    if (!isInt) {
-        out.problem = "is not a whole number";
-        return out;
-    }
-    if (value < 0) {
-        out.balance = 0;
-        out.problem = "is negative (" + std::to_string(value) + ")";
-        return out;
-    }
-    if (value > kMaxClientChipAmount) {
-        out.balance = kMaxClientChipAmount;
-        out.problem = "is too large (" + std::to_string(value) + ")";
-        return out;
-    }
-    out.balance = static_cast<int>(value);
-    return out;
-}
-
 int BotBudget(int winPercentage, int potLimit, int seatCount, float extraPercentage) {
     if (seatCount <= 0) return 0;
     const int share = potLimit / seatCount;

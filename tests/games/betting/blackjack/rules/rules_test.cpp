@@ -156,14 +156,6 @@ TEST(BlackjackChips, BetsAndRefillsRespectTheBalance) {
     EXPECT_EQ(RefilledBalance(9000, 5000), 9000);
 }
 
-TEST(BlackjackChips, StoredBalanceIsClamped) {
-    EXPECT_EQ(ClampStoredBalance(std::nullopt, 5000).value, 5000);
-    EXPECT_TRUE(ClampStoredBalance(std::nullopt, 5000).problem.empty());
-    EXPECT_EQ(ClampStoredBalance(Chips{-40}, 5000).value, 0);
-    EXPECT_FALSE(ClampStoredBalance(Chips{-40}, 5000).problem.empty());
-    EXPECT_EQ(ClampStoredBalance(Chips{1} << 40, 5000).value, Chips{1} << 40);
-}
-
 TEST(BlackjackChips, LabelsGroupThousands) {
     EXPECT_EQ(FormatChips(0), "0");
     EXPECT_EQ(FormatChips(950), "950");
