@@ -54,6 +54,8 @@ void ResetAutoplayRoundCount() {
 
 void GameManager::Awake() {
     Instance = this;
+    static int tables = 0;
+    _tableSerial = ++tables;
 }
 
 void GameManager::OnDestroy() {

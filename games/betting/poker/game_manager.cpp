@@ -262,6 +262,7 @@ void GameManager::DeclareWinner(int playerIndex, int chipWinAmount, HandRank win
             badge->gameObject().SetActive(false);
             badge->localScale = {1, 1, 1};
             badge->gameObject().SetActive(true);
+            seat->HideTurnGiveWay();
         }
     }
     seat->OnPlayerWin(chipWinAmount);

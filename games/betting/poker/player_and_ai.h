@@ -56,6 +56,8 @@ public:
     virtual void RepositionCards(bool isInitial);
     virtual void OnPlayerTurn(TurnCallback callback);
     void OnPlayerTurnGive(TurnGiveWay turnGiveWay);
+    // The last-move badge goes at once (the winner's badge takes its place).
+    void HideTurnGiveWay();
     void ToggleTurnIndication(bool isActive);
     virtual void OnPlayerFold();
     void DoChipTransaction(const engine::RectTransform* targetTrans, int chipAmount,

@@ -132,7 +132,9 @@ void BuildSeat(TableView& v, SceneObject* seats, SceneObject* cards, int i) {
     Outline(s.bettingChipText);
     s.bettingChipCg = Hidden(bet);
 
-    SceneObject* winner = Pill(root, "Winner", {0, 20}, {200, 70}, "WINNER", 40, kGold, nullptr);
+    // Above the avatar, where the last move shows (it is hidden for the winner), clear of the
+    // face, the name and the stack.
+    SceneObject* winner = Pill(root, "Winner", {0, 140}, {200, 70}, "WINNER", 40, kGold, nullptr);
     winner->SetActive(false);
     s.winnerBadge = &winner->transform();
 
@@ -333,9 +335,10 @@ TableView BuildTableView(SceneObject* root) {
 
     v.comboBanner = Commons::BuildComboBanner(table, 5);
     if (SceneObject* holder = v.comboBanner->gameObject().Find("ComboHolder")) {
-        // Under the board, between the side seats.
+        // Under the board, between the side seats' stacks and below their shown cards, at
+        // the widest name ("Three Of A Kind") too.
         holder->transform().anchoredPosition = {0, -252};
-        holder->transform().localScale = {0.66f, 0.66f, 1};
+        holder->transform().localScale = {0.54f, 0.54f, 1};
     }
 
     SceneObject* panels = Stretched("Panels", root);

@@ -40,6 +40,11 @@ const Vec2 kLayouts[3][4] = {
     {{-370, 80}, {0, 560}, {370, 80}, {0, 0}},
     {{-370, 90}, {-250, 590}, {250, 590}, {370, 90}},
 };
+// The winning-hand banner per layout: below the pot at three seats, whose shown cards stand
+// level with the space above it; above the pot at four and five, narrowed to pass between the
+// side seats.
+const Vec2 kComboPos[3] = {{0, -170}, {0, 165}, {0, 165}};
+const float kComboScale[3] = {1, 0.62f, 0.62f};
 
 Text* Label(SceneObject* parent, const std::string& name, const std::string& text, Vec2 pos,
             Vec2 size, float fontSize, Color color, bool bold = true) {
@@ -270,7 +275,8 @@ TableView BuildTableView(SceneObject* root) {
     badge->SetActive(false);
     v.winnerBadge = &badge->transform();
 
-    SceneObject* comboHolder = Child("ComboHolder", table, {0, 165}, {10, 10});
+    SceneObject* comboHolder = Child("ComboHolder", table, kComboPos[2], {10, 10});
+    v.comboHolder = &comboHolder->transform();
     v.combo = Commons::BuildComboBanner(comboHolder, 3);
 
     BuildControls(v, table);
@@ -287,6 +293,11 @@ void ArrangeSeats(TableView& view, int count) {
         SeatView& s = view.seats[static_cast<std::size_t>(i)];
         if (!s.root) continue;
         if (i < count) s.root->transform().anchoredPosition = kLayouts[layout][i - 1];
+    }
+    if (view.comboHolder) {
+        view.comboHolder->anchoredPosition = kComboPos[layout];
+        const float k = kComboScale[layout];
+        view.comboHolder->localScale = {k, k, 1};
     }
 }
 
