@@ -144,3 +144,33 @@ TEST_F(FlowTest, ADealButtonThatCannotBePressedLogsTheErrorAndTheRoundsPlayOn) {
 
 }  // namespace
 }  // namespace blackjack_testing
+
+namespace blackjack_testing {
+namespace {
+
+// A long session stays as light as the first round: as the eleventh round is bet, no more scene
+// objects and tweens are alive than as the second was.
+TEST_F(FlowTest, TenRoundsLeaveNoMoreObjectsOrTweensThanOne) {
+    ASSERT_TRUE(Open(6, true));
+    NoInterstitials();
+    testing_support::LiveCounts afterOne, afterTen;
+    int played = -1;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            // Sampled when a bet is asked for, the same moment of every round.
+            const bool asked = Bet() && Bet()->IsTakingInput();
+            const int rounds = Game() ? Game()->RoundsPlayed() : 0;
+            if (asked && rounds != played) {
+                played = rounds;
+                if (played == 1) afterOne = Live();
+                if (played == 10) afterTen = Live();
+            }
+            return played >= 10;
+        },
+        400000));
+    EXPECT_EQ(afterTen, afterOne);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace blackjack_testing

@@ -172,5 +172,27 @@ TEST_F(PokerMatch, ACheckButtonThatIsNotThereLogsTheErrorAndTheHandPlaysOn) {
     EXPECT_TRUE(engine::Log::Contains("autoplay: Poker: turn: check: CheckButton is not active"));
 }
 
+// A long session stays as light as the first hand: as the eleventh hand starts, no more scene
+// objects and tweens are alive than as the second did.
+TEST_F(PokerMatch, TenHandsLeaveNoMoreObjectsOrTweensThanOne) {
+    ASSERT_TRUE(StartMatch(kSceneName, 5));
+    NoInterstitials();
+    testing_support::LiveCounts afterOne, afterTen;
+    int seen = 0;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            const int started = Game() ? Game()->matchCount() : 0;
+            if (started != seen) {
+                seen = started;
+                if (seen == 2) afterOne = Live();
+                if (seen == 11) afterTen = Live();
+            }
+            return seen >= 11;
+        },
+        800000));
+    EXPECT_EQ(afterTen, afterOne);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
 }  // namespace
 }  // namespace poker_testing

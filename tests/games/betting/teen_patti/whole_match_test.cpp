@@ -89,3 +89,31 @@ TEST_F(FlowTest, ACallButtonThatCannotBePressedLogsTheErrorAndTheMatchPlaysOn) {
 
 }  // namespace
 }  // namespace teen_patti_testing
+
+namespace teen_patti_testing {
+namespace {
+
+// A long session stays as light as the first match: as the eleventh match starts, no more
+// scene objects and tweens are alive than as the second did.
+TEST_F(FlowTest, TenMatchesLeaveNoMoreObjectsOrTweensThanOne) {
+    ASSERT_TRUE(StartMatch(kSceneName, 3));
+    NoInterstitials();
+    testing_support::LiveCounts afterOne, afterTen;
+    int seen = 0;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            const int started = Game() ? Game()->matchCount() : 0;
+            if (started != seen) {
+                seen = started;
+                if (seen == 2) afterOne = Live();
+                if (seen == 11) afterTen = Live();
+            }
+            return seen >= 11;
+        },
+        400000));
+    EXPECT_EQ(afterTen, afterOne);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace teen_patti_testing
