@@ -29,6 +29,9 @@ struct AutoplayAction {
     std::function<engine::SceneObject*()> dropOn;
     // A drag drops at this screen point instead (a place along a hand); none: dropOn.
     std::function<std::optional<engine::Vec2>()> dropAt;
+    // The screen point pressed, where only part of the target shows (a card fanned under the
+    // next one); none: the target's centre.
+    std::function<std::optional<engine::Vec2>()> pressAt;
 
     // Presses a tap only once nothing moves the target: no tween runs on its transform or on
     // any transform above it (a panel sliding into place, a button popping in). A moving
@@ -37,6 +40,8 @@ struct AutoplayAction {
 
     static AutoplayAction Tap(std::function<engine::SceneObject*()> target);
     static AutoplayAction TapWhenStill(std::function<engine::SceneObject*()> target);
+    static AutoplayAction TapAt(std::function<engine::SceneObject*()> target,
+                                std::function<std::optional<engine::Vec2>()> at);
     static AutoplayAction Drag(std::function<engine::SceneObject*()> from,
                                std::function<engine::SceneObject*()> to);
     static AutoplayAction DragTo(std::function<engine::SceneObject*()> from,
@@ -94,9 +99,10 @@ public:
     int failures() const { return _failures; }
 
     // Empty when a person could press the object now: it is active, interactable (its button
-    // and every canvas group above it), its centre is on the screen and it, or a child of it,
-    // is the topmost hit there. Otherwise why not.
+    // and every canvas group above it), its centre (or the point given) is on the screen and it,
+    // or a child of it, is the topmost hit there. Otherwise why not.
     static std::string WhyNotPressable(const engine::SceneObject* o);
+    static std::string WhyNotPressable(const engine::SceneObject* o, engine::Vec2 at);
     // Where the seat presses an object: the centre of its rectangle on the screen.
     static engine::Vec2 PressPoint(const engine::SceneObject& o);
     // Whether a tween moves the object or anything above it.
