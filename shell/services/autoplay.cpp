@@ -395,6 +395,17 @@ bool AutoplaySeat::OnHumanTurn() {
     return true;
 }
 
+AutoplayChoice RefillChoice(AutoplayAction watchAdvert, std::function<bool()> panelClosed,
+                            std::function<void()> byHandler) {
+    AutoplayChoice c;
+    c.phase = "refill";
+    c.choice = "watch the advert";
+    c.actions.push_back(std::move(watchAdvert));
+    c.done = std::move(panelClosed);
+    c.byHandler = std::move(byHandler);
+    return c;
+}
+
 std::string MatchResultLine(const std::string& game, int match, const std::string& winner,
                             const std::vector<double>& scores) {
     std::string line =

@@ -17,6 +17,7 @@
 #include "engine/handle.h"
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/ui/button.h"
 
 namespace Commons {
 
@@ -129,6 +130,21 @@ private:
     // Bumped whenever the running choice ends, so late steps of a finished choice do nothing.
     int _generation = 0;
 };
+
+// A tap, once still, on a button held by an object of the table, looked up when the press is
+// made: pick gives the button's handle from the owner (a member pointer, or a function).
+template <class Owner, class Pick>
+AutoplayAction TapButtonOf(engine::Handle<Owner> owner, Pick pick) {
+    return AutoplayAction::TapWhenStill([owner, pick]() -> engine::SceneObject* {
+        if (!owner) return nullptr;
+        engine::Button* button = std::invoke(pick, *owner).get();
+        return button ? &button->gameObject() : nullptr;
+    });
+}
+
+// The answer to a refill panel: its advert button pressed, done once the panel has closed.
+AutoplayChoice RefillChoice(AutoplayAction watchAdvert, std::function<bool()> panelClosed,
+                            std::function<void()> byHandler);
 
 // "__MatchResult: game=<game> match=<n> winner=<winner> scores=<a,b,...>", the line a script
 // reads after each match (scores per seat or per team, as the game keeps them).

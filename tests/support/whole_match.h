@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -128,6 +129,25 @@ protected:
         if (const Commons::AudioManager* audio = Commons::AudioManager::Instance.get())
             pool = static_cast<int>(audio->soundSources().size() + audio->musicSources().size());
         return {engine::SceneObject::LiveCount() - pool, rt->tweens().Count()};
+    }
+    // Plays until moment() comes to last, taking the live counts when it first comes to first
+    // and to last; moment gives the match (or round) under way, none between them. Interstitial
+    // adverts are off. False when the table went idle or stepCap passed first.
+    bool LiveAt(const std::function<std::optional<int>()>& moment, int first, int last, int stepCap,
+                LiveCounts& atFirst, LiveCounts& atLast) {
+        NoInterstitials();
+        int seen = -1;
+        return PlayUntil(
+            [&] {
+                const std::optional<int> now = moment();
+                if (now && *now != seen) {
+                    seen = *now;
+                    if (seen == first) atFirst = Live();
+                    if (seen == last) atLast = Live();
+                }
+                return seen >= last;
+            },
+            stepCap);
     }
     // No interstitial advert comes up: a long session is compared at the same moments of its
     // matches, and an advert on the screen is no part of the table.

@@ -131,17 +131,11 @@ namespace {
 using Commons::AutoplayAction;
 using Commons::AutoplayChoice;
 
-engine::SceneObject* ObjectOf(const engine::Handle<engine::Button>& b) {
-    return b ? &b->gameObject() : nullptr;
-}
-
-// A tap on one of the table's controls, found when the press is made, once it has stopped
-// moving (the refill panel slides in).
+// A tap on one of the table's controls, once it has stopped moving (the refill panel slides
+// in).
 AutoplayAction TapOn(engine::Handle<Player> seat,
                      std::function<engine::Handle<engine::Button>(const Player&)> button) {
-    return AutoplayAction::TapWhenStill([seat, button]() -> engine::SceneObject* {
-        return seat ? ObjectOf(button(*seat)) : nullptr;
-    });
+    return Commons::TapButtonOf(seat, std::move(button));
 }
 
 const char* TurnText(PlayerTurn turn) {
@@ -168,15 +162,12 @@ void Player::PlayForHuman() {
     if (_isRefillPanelOpen) {
         if (_autoplayRefill == _refillPanelOpenings) return;
         _autoplayRefill = _refillPanelOpenings;
-        AutoplayChoice c;
-        c.phase = "refill";
-        c.choice = "watch the advert";
-        c.actions.push_back(TapOn(self, [](const Player& p) { return p.mWatchAdButton; }));
-        c.done = [self] { return !self || !self->_isRefillPanelOpen; };
-        c.byHandler = [self] {
-            if (self) self->OnWatchAdForCoinsButtonClick(true);
-        };
-        seat->Play(std::move(c));
+        seat->Play(Commons::RefillChoice(
+            TapOn(self, [](const Player& p) { return p.mWatchAdButton; }),
+            [self] { return !self || !self->_isRefillPanelOpen; },
+            [self] {
+                if (self) self->OnWatchAdForCoinsButtonClick(true);
+            }));
         return;
     }
     if (mChipBetManager && mChipBetManager->IsTakingInput()) {

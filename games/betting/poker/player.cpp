@@ -78,17 +78,11 @@ namespace {
 using Commons::AutoplayAction;
 using Commons::AutoplayChoice;
 
-engine::SceneObject* ObjectOf(const engine::Handle<engine::Button>& b) {
-    return b ? &b->gameObject() : nullptr;
-}
-
-// A tap on one of the human's controls, found when the press is made, once it has stopped
-// moving (the panels slide in, the buttons pop in).
+// A tap on one of the human's controls, once it has stopped moving (the panels slide in, the
+// buttons pop in).
 template <class Owner>
 AutoplayAction TapOn(engine::Handle<Owner> owner, engine::Handle<engine::Button> Owner::*button) {
-    return AutoplayAction::TapWhenStill([owner, button]() -> engine::SceneObject* {
-        return owner ? ObjectOf((*owner).*button) : nullptr;
-    });
+    return Commons::TapButtonOf(owner, button);
 }
 
 }  // namespace
@@ -103,15 +97,12 @@ void Player::PlayForHuman() {
     if (ui->IsRefillPanelOpen()) {
         if (_autoplayRefill == ui->refillOpenings()) return;
         _autoplayRefill = ui->refillOpenings();
-        AutoplayChoice c;
-        c.phase = "refill";
-        c.choice = "watch the advert";
-        c.actions.push_back(TapOn(uiHandle, &ClientUIManager::mWatchAdButton));
-        c.done = [uiHandle] { return !uiHandle || !uiHandle->IsRefillPanelOpen(); };
-        c.byHandler = [uiHandle] {
-            if (uiHandle) uiHandle->OnWatchAdForCoinsButtonClick(true);
-        };
-        seat->Play(std::move(c));
+        seat->Play(Commons::RefillChoice(
+            TapOn(uiHandle, &ClientUIManager::mWatchAdButton),
+            [uiHandle] { return !uiHandle || !uiHandle->IsRefillPanelOpen(); },
+            [uiHandle] {
+                if (uiHandle) uiHandle->OnWatchAdForCoinsButtonClick(true);
+            }));
         return;
     }
     if (!_playerTurnCallback || _autoplayTurn == _turnSerial) return;

@@ -117,15 +117,11 @@ namespace {
 using Commons::AutoplayAction;
 using Commons::AutoplayChoice;
 
-// A tap on one of the human's controls, found when the press is made, once it has stopped
-// moving (panels slide in, buttons pop in).
+// A tap on one of the human's controls, once it has stopped moving (panels slide in, buttons
+// pop in).
 AutoplayAction TapOn(engine::Handle<ClientUIManager> ui,
                      engine::Handle<engine::Button> ClientUIManager::*button) {
-    return AutoplayAction::TapWhenStill([ui, button]() -> engine::SceneObject* {
-        if (!ui) return nullptr;
-        engine::Button* b = ((*ui).*button).get();
-        return b ? &b->gameObject() : nullptr;
-    });
+    return Commons::TapButtonOf(ui, button);
 }
 
 const char* MoveText(TurnGiveWay move, bool doubled) {
@@ -154,15 +150,12 @@ void Player::PlayForHuman() {
     if (ui->isRefillPanelOpen()) {
         if (_autoplayRefill == ui->refillOpenings()) return;
         _autoplayRefill = ui->refillOpenings();
-        AutoplayChoice c;
-        c.phase = "refill";
-        c.choice = "watch the advert";
-        c.actions.push_back(TapOn(uiHandle, &ClientUIManager::mWatchAdButton));
-        c.done = [uiHandle] { return !uiHandle || !uiHandle->isRefillPanelOpen(); };
-        c.byHandler = [uiHandle] {
-            if (uiHandle) uiHandle->OnWatchAdForCoinsButtonClick(true);
-        };
-        seat->Play(std::move(c));
+        seat->Play(Commons::RefillChoice(
+            TapOn(uiHandle, &ClientUIManager::mWatchAdButton),
+            [uiHandle] { return !uiHandle || !uiHandle->isRefillPanelOpen(); },
+            [uiHandle] {
+                if (uiHandle) uiHandle->OnWatchAdForCoinsButtonClick(true);
+            }));
         return;
     }
     if (IsAskedForSideShow()) {

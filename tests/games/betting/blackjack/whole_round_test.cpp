@@ -152,22 +152,14 @@ namespace {
 // objects and tweens are alive than as the second was.
 TEST_F(FlowTest, TenRoundsLeaveNoMoreObjectsOrTweensThanOne) {
     ASSERT_TRUE(Open(6, true));
-    NoInterstitials();
     testing_support::LiveCounts afterOne, afterTen;
-    int played = -1;
-    ASSERT_TRUE(PlayUntil(
-        [&] {
-            // Sampled when a bet is asked for, the same moment of every round.
-            const bool asked = Bet() && Bet()->IsTakingInput();
-            const int rounds = Game() ? Game()->RoundsPlayed() : 0;
-            if (asked && rounds != played) {
-                played = rounds;
-                if (played == 1) afterOne = Live();
-                if (played == 10) afterTen = Live();
-            }
-            return played >= 10;
+    // Sampled when a bet is asked for, the same moment of every round.
+    ASSERT_TRUE(LiveAt(
+        []() -> std::optional<int> {
+            if (!Game() || !Bet() || !Bet()->IsTakingInput()) return std::nullopt;
+            return Game()->RoundsPlayed();
         },
-        400000));
+        1, 10, 400000, afterOne, afterTen));
     EXPECT_EQ(afterTen, afterOne);
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }

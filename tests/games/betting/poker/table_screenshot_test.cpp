@@ -14,6 +14,7 @@
 #include "games/betting/poker/raise_panel_manager.h"
 #include "shell/table/winning_card_combo_manager.h"
 #include "tests/games/betting/poker/poker_match_fixture.h"
+#include "tests/support/screen_rects.h"
 
 namespace poker_testing {
 namespace {
@@ -116,18 +117,8 @@ TEST_F(PokerScreenshot, FlopRaisePanelAndShowdown) {
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
-struct ScreenRect {
-    float x0, y0, x1, y1;
-    bool Overlaps(const ScreenRect& o) const {
-        return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1;
-    }
-};
-ScreenRect RectOf(const engine::RectTransform& t) {
-    engine::Vec3 c[4];
-    t.GetWorldCorners(c);
-    return {std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
-            std::max(c[0].y, c[2].y)};
-}
+using testing_support::RectOf;
+using testing_support::ScreenRect;
 
 // Every seat's WINNER badge, as a showdown lays the table out (every hand shown, the winning
 // hand's banner up), stands clear of the winner's avatar, name and stack, of every shown card and

@@ -176,20 +176,13 @@ TEST_F(PokerMatch, ACheckButtonThatIsNotThereLogsTheErrorAndTheHandPlaysOn) {
 // objects and tweens are alive than as the second did.
 TEST_F(PokerMatch, TenHandsLeaveNoMoreObjectsOrTweensThanOne) {
     ASSERT_TRUE(StartMatch(kSceneName, 5));
-    NoInterstitials();
     testing_support::LiveCounts afterOne, afterTen;
-    int seen = 0;
-    ASSERT_TRUE(PlayUntil(
-        [&] {
-            const int started = Game() ? Game()->matchCount() : 0;
-            if (started != seen) {
-                seen = started;
-                if (seen == 2) afterOne = Live();
-                if (seen == 11) afterTen = Live();
-            }
-            return seen >= 11;
+    ASSERT_TRUE(LiveAt(
+        []() -> std::optional<int> {
+            if (!Game()) return std::nullopt;
+            return Game()->matchCount();
         },
-        800000));
+        2, 11, 800000, afterOne, afterTen));
     EXPECT_EQ(afterTen, afterOne);
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }

@@ -12,6 +12,7 @@
 #include "games/betting/teen_patti/table_tweens.h"
 #include "shell/table/winning_card_combo_manager.h"
 #include "tests/games/betting/teen_patti/flow_fixture.h"
+#include "tests/support/screen_rects.h"
 
 namespace teen_patti_testing {
 namespace {
@@ -116,18 +117,8 @@ TEST_F(TableScreenshot, BettingRoundSideShowAndShowDown) {
     EXPECT_TRUE(Game()->mWinnerDeclarationHolderTrans->gameObject().activeSelf());
 }
 
-struct ScreenRect {
-    float x0, y0, x1, y1;
-    bool Overlaps(const ScreenRect& o) const {
-        return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1;
-    }
-};
-ScreenRect RectOf(const engine::RectTransform& t) {
-    engine::Vec3 c[4];
-    t.GetWorldCorners(c);
-    return {std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
-            std::max(c[0].y, c[2].y)};
-}
+using testing_support::RectOf;
+using testing_support::ScreenRect;
 
 // At every seat count the winning hand's banner, at its widest, stands clear of every seat's
 // shown cards, its PACKED tag and its avatar.
