@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/handle.h"
@@ -109,6 +110,11 @@ public:
     // Whether a tween moves the object or anything above it.
     static bool IsMoving(const engine::SceneObject& o);
 
+    // A point of an object on the screen, as fractions of its rectangle (0, 0 its lower left
+    // corner, 1, 1 its upper right), turned and scaled with it: where to press a card that
+    // shows only in part.
+    static engine::Vec2 PointOn(const engine::SceneObject& o, engine::Vec2 fraction);
+
 private:
     void RunNext();
     void RunAction(std::size_t index, double startedAt);
@@ -145,6 +151,19 @@ AutoplayAction TapButtonOf(engine::Handle<Owner> owner, Pick pick) {
 // The answer to a refill panel: its advert button pressed, done once the panel has closed.
 AutoplayChoice RefillChoice(AutoplayAction watchAdvert, std::function<bool()> panelClosed,
                             std::function<void()> byHandler);
+
+// An action's target: the object of a component or a transform while it lives, else none.
+template <class T>
+std::function<engine::SceneObject*()> TargetOf(engine::Handle<T> handle) {
+    return [handle]() -> engine::SceneObject* {
+        T* t = handle.get();
+        if constexpr (std::is_same_v<T, engine::SceneObject>) {
+            return t;
+        } else {
+            return t ? &t->gameObject() : nullptr;
+        }
+    };
+}
 
 // "__MatchResult: game=<game> match=<n> winner=<winner> scores=<a,b,...>", the line a script
 // reads after each match (scores per seat or per team, as the game keeps them).
