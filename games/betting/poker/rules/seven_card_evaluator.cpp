@@ -45,6 +45,10 @@ const SevenCardEvaluator& SevenCardEvaluator::Get() {
     return evaluator;
 }
 
+int SevenCardEvaluator::FlushStrength(const std::uint8_t* codes, std::uint64_t flush) const {
+    return _flushStrength[FlushMask(codes, flush)];
+}
+
 std::array<std::int64_t, 10> SevenCardEvaluator::CountEveryHandByRank() const {
     std::array<std::int64_t, 10> counts{};
     std::uint8_t codes[kCards] = {};

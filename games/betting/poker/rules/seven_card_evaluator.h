@@ -27,8 +27,10 @@ public:
     // Seven different cards as codes (CardCode): StandardStrength of their best five.
     int Strength(const std::uint8_t* codes) const {
         const std::uint64_t sum = KeySum(codes);
-        if (const std::uint64_t flush = sum & kFlushBits)
-            return _flushStrength[FlushMask(codes, flush)];
+        // About one hand in thirty-three holds a flush: out of line, so the common path keeps
+        // its registers and no copy of the cards.
+        if (const std::uint64_t flush = sum & kFlushBits) [[unlikely]]
+            return FlushStrength(codes, flush);
         return _strength[Slot(sum)];
     }
     // Seven cards as codes, repeats allowed: EvaluateSevenCodes(codes, 7).evaluation.
@@ -84,10 +86,12 @@ private:
         return static_cast<std::uint32_t>(keySum >> (64 - kBucketBits - kSlotBits)) & (kSlots - 1);
     }
     std::uint32_t Slot(std::uint64_t keySum) const {
-        // In 32 bits throughout: a 16-bit xor would merge into a part of a register.
+        // In 32 bits throughout: a 16-bit xor would merge into a part of a register. Both
+        // sides are below kSlots, so their xor is too.
         const std::uint32_t displacement = _displacement[BucketOf(keySum)];
-        return (SlotOf(keySum) ^ displacement) & (kSlots - 1);
+        return SlotOf(keySum) ^ displacement;
     }
+    [[gnu::noinline]] int FlushStrength(const std::uint8_t* codes, std::uint64_t flush) const;
     // The values of the flush suit (the only suit whose nibble can be set), without branches:
     // which cards are of the suit cannot be foreseen.
     static std::uint32_t FlushMask(const std::uint8_t* codes, std::uint64_t flush) {
