@@ -257,6 +257,11 @@ void Runtime::Frame(double seconds) {
 
 void Runtime::FrameMicros(Micros dt) {
     if (dt < 0) dt = 0;
+    if (!realTime) {
+        for (const FrameGate& g : _frameGates) {
+            if (!g.owner.expired() && g.wait) g.wait();
+        }
+    }
     if (_firstFrame) {
         _firstFrame = false;
         dt = 0;
@@ -303,6 +308,7 @@ void Runtime::FrameMicros(Micros dt) {
     RunDestroys();
     if (_drawHook) _drawHook();
     std::erase_if(_dueProbes, [](const DueProbe& p) { return p.owner.expired(); });
+    std::erase_if(_frameGates, [](const FrameGate& g) { return g.owner.expired(); });
 }
 
 Micros Runtime::NextEventIn(bool* wantsFrames) const {
@@ -318,6 +324,10 @@ Micros Runtime::NextEventIn(bool* wantsFrames) const {
 
 void Runtime::AddDueProbe(LifeRef owner, std::function<bool()> due) {
     if (due) _dueProbes.push_back({std::move(owner), std::move(due)});
+}
+
+void Runtime::AddFrameGate(LifeRef owner, std::function<void()> wait) {
+    if (wait) _frameGates.push_back({std::move(owner), std::move(wait)});
 }
 
 Micros Runtime::NextStep(Micros end, Micros maxStep, int& zeroFrames) const {

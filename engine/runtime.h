@@ -89,6 +89,14 @@ public:
     // Work queued from outside the frame loop (a dispatcher's queue): while due() holds and the
     // owner lives, the next frame is due at once, so the manual clock does not jump past it.
     void AddDueProbe(LifeRef owner, std::function<bool()> due);
+    // Results another thread owes the frame loop (a worker's answer on its way to a dispatcher):
+    // unless the loop runs in real time, each frame first calls wait(), which returns once
+    // they have been delivered, so a seeded run sees every result in the frame after it was
+    // asked for however long the worker takes. A real-time loop never waits: a result comes in
+    // whichever frame follows its delivery.
+    void AddFrameGate(LifeRef owner, std::function<void()> wait);
+    // Set by a loop that follows the wall clock (a window).
+    bool realTime = false;
 
     // The scene whose code is running: the scene being built, else that of the running
     // component, else the scene of the timer calling back, else the active scene. Timers made
@@ -154,6 +162,11 @@ private:
         std::function<bool()> due;
     };
     std::vector<DueProbe> _dueProbes;
+    struct FrameGate {
+        LifeRef owner;
+        std::function<void()> wait;
+    };
+    std::vector<FrameGate> _frameGates;
     RunningCode _running;
     std::function<void()> _inputHook, _drawHook;
     std::vector<Handle<Component>> _deferred;

@@ -527,6 +527,7 @@ bool Window::EnsureFrameTexture() {
 }
 
 void Window::Run(Runtime& rt, std::optional<double> seconds) {
+    rt.realTime = true;
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     const Uint64 start = SDL_GetPerformanceCounter();
     Uint64 last = start;

@@ -60,6 +60,7 @@ void AdManager::OnDestroy() {
     _bannerViews.clear();
     _interstitialAds.clear();
     _rewardedAds.clear();
+    _shownAds.clear();
     _service.reset();
 }
 
@@ -165,7 +166,12 @@ void AdManager::ShowInterstitialAd() {
     Log::Info("__InterstitialAd: __ShowInterstitialAd: Show Interstitial Ad");
     auto ad = std::move(_interstitialAds.front());
     _interstitialAds.erase(_interstitialAds.begin());
+    _shownAds.push_back(ad);
     ad->Show();
+}
+
+void AdManager::Forget(const platform::FullScreenAd* ad) {
+    std::erase_if(_shownAds, [ad](const auto& shown) { return shown.get() == ad; });
 }
 
 void AdManager::LoadInterstitialAd() {
@@ -190,14 +196,53 @@ void AdManager::ShowRewardedAd(const engine::Component& owner, std::function<voi
     });
 }
 
-void AdManager::ShowRewarded(std::function<void()> reward) {
+void AdManager::ShowRewardedAd(const engine::Component& owner, RewardedClosed onClosed) {
+    engine::LifeRef life = owner.Life();
+    RewardedClosed notice = [life, onClosed = std::move(onClosed)](bool earned) {
+        if (!life.expired() && onClosed) onClosed(earned);
+    };
+    if (!CanShowRewardedAd()) {
+        Log::Info("__RewardedAd: __ShowRewardedAd: no rewarded advert can show");
+        engine::tw::DelayedCall(
+            0, [notice] { notice(false); }, true)
+            ->SetLink(*this);
+        return;
+    }
+    ShowRewarded(nullptr, std::move(notice));
+}
+
+void AdManager::ShowRewarded(std::function<void()> reward, RewardedClosed closed) {
     if (!CanShowRewardedAd()) return;
     auto ad = std::move(_rewardedAds.front());
     _rewardedAds.erase(_rewardedAds.begin());
     Log::Info(
         Cat("__RewardedAd: __ShowRewardedAd: Show Rewarded Ad, count = ", _rewardedAds.size()));
-    ad->Show([reward = std::move(reward)](const platform::Reward&) {
+    struct Outcome {
+        bool earned = false;
+        bool told = false;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    if (closed) {
+        // The advert's end, told once however it ends; the reloading handlers run first.
+        auto tell = [outcome, closed = std::move(closed)] {
+            if (outcome->told) return;
+            outcome->told = true;
+            closed(outcome->earned);
+        };
+        ad->OnAdFullScreenContentClosed = [then = ad->OnAdFullScreenContentClosed, tell] {
+            if (then) then();
+            tell();
+        };
+        ad->OnAdFullScreenContentFailed = [then = ad->OnAdFullScreenContentFailed,
+                                           tell](const platform::AdError& e) {
+            if (then) then(e);
+            tell();
+        };
+    }
+    _shownAds.push_back(ad);
+    ad->Show([reward = std::move(reward), outcome](const platform::Reward&) {
         Log::Info("__RewardedAd: __ShowRewardedAd: Give Reward");
+        outcome->earned = true;
         if (reward) reward();
     });
 }
@@ -230,12 +275,15 @@ void AdManager::LoadFullScreen(std::vector<std::shared_ptr<Ad>>& loaded, engine:
             ScheduleRetry(retry, retryDelay, load);
             return;
         }
-        ad->OnAdFullScreenContentClosed = [this, load, kind] {
+        const platform::FullScreenAd* raw = ad.get();
+        ad->OnAdFullScreenContentClosed = [this, load, kind, raw] {
             Log::Info(Cat("__", kind, "Ad: Full screen content closed"));
+            Forget(raw);
             (this->*load)();
         };
-        ad->OnAdFullScreenContentFailed = [this, load, kind](const platform::AdError& e) {
+        ad->OnAdFullScreenContentFailed = [this, load, kind, raw](const platform::AdError& e) {
             Log::Info(Cat("__", kind, "Ad: Full screen content failed to show: ", e.message));
+            Forget(raw);
             (this->*load)();
         };
         loaded.push_back(std::move(ad));

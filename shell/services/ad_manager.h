@@ -47,6 +47,12 @@ public:
     // the reward is dropped if the owner is gone by then.
     void ShowRewardedAd(std::function<void()> onRewarded);
     void ShowRewardedAd(const engine::Component& owner, std::function<void()> onRewarded);
+    // The one notice of a rewarded advert's end: told once, on the main thread, whether the
+    // reward was earned (the advert watched to its end) when the advert closes, false when it
+    // closed earlier or failed to show, and false on the next frame when none could show.
+    // Nothing is told once the owner is gone.
+    using RewardedClosed = std::function<void(bool earned)>;
+    void ShowRewardedAd(const engine::Component& owner, RewardedClosed onClosed);
     void ShowBannerAd(bool isOnTop);
     // Forgets every banner and the pending banner retry; the visibility listener is not told.
     void DestroyBannerAds();
@@ -77,7 +83,7 @@ private:
     template <class Ad>
     void LoadFullScreen(std::vector<std::shared_ptr<Ad>>& loaded, engine::TweenerPtr& retry,
                         const std::string& unitId, float retryDelay, void (AdManager::*load)());
-    void ShowRewarded(std::function<void()> reward);
+    void ShowRewarded(std::function<void()> reward, RewardedClosed closed = {});
     // Cancels the pending retry of that kind and schedules a new one.
     void ScheduleRetry(engine::TweenerPtr& retry, float delay, void (AdManager::*load)());
     static void Cancel(engine::TweenerPtr& retry);
@@ -85,6 +91,10 @@ private:
     std::vector<std::shared_ptr<platform::BannerView>> _bannerViews;
     std::vector<std::shared_ptr<platform::InterstitialAd>> _interstitialAds;
     std::vector<std::shared_ptr<platform::RewardedAd>> _rewardedAds;
+    // Adverts shown and not yet closed or failed: kept until they end, so that a failure to
+    // show is still answered (the service answers only adverts someone holds).
+    std::vector<std::shared_ptr<platform::FullScreenAd>> _shownAds;
+    void Forget(const platform::FullScreenAd* ad);
     std::string _bannerId, _interstitialId, _rewardedId;
     engine::TweenerPtr _bannerAdLoadDelayTween;
     engine::TweenerPtr _interstitialAdLoadDelayTween;

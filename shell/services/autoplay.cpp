@@ -76,6 +76,12 @@ AutoplayAction AutoplayAction::Tap(std::function<engine::SceneObject*()> target)
     return a;
 }
 
+AutoplayAction AutoplayAction::TapWhenStill(std::function<engine::SceneObject*()> target) {
+    AutoplayAction a = Tap(std::move(target));
+    a.waitStill = true;
+    return a;
+}
+
 AutoplayAction AutoplayAction::TapAt(std::function<engine::SceneObject*()> target,
                                      std::function<std::optional<engine::Vec2>()> at) {
     AutoplayAction a;
@@ -198,6 +204,13 @@ engine::Vec2 AutoplaySeat::PressPoint(const engine::SceneObject& o) {
     return engine::ScreenPointOf(o);
 }
 
+bool AutoplaySeat::IsMoving(const engine::SceneObject& o) {
+    for (const engine::SceneObject* up = &o; up; up = up->parent()) {
+        if (engine::tw::IsTweening(&up->transform())) return true;
+    }
+    return false;
+}
+
 engine::Vec2 AutoplaySeat::PointOn(const engine::SceneObject& o, engine::Vec2 fraction) {
     const engine::RectTransform& t = o.transform();
     const engine::Rect r = t.rect();
@@ -233,6 +246,8 @@ void AutoplaySeat::RunAction(std::size_t index, double startedAt) {
     std::string why = !target ? WhyNotPressable(nullptr)
                       : at    ? WhyNotPressable(target, *at)
                               : engine::Cat(target->name, " shows no part to press");
+    if (why.empty() && action.waitStill && IsMoving(*target))
+        why = engine::Cat(target->name, " is still moving");
     if (why.empty() && (action.dropOn || action.dropAt)) {
         std::optional<engine::Vec2> to;
         if (action.dropAt) {
@@ -386,6 +401,17 @@ bool AutoplaySeat::OnHumanTurn() {
     };
     engine::tw::DelayedCall(0, std::move(answer))->SetLink(*this);
     return true;
+}
+
+AutoplayChoice RefillChoice(AutoplayAction watchAdvert, std::function<bool()> panelClosed,
+                            std::function<void()> byHandler) {
+    AutoplayChoice c;
+    c.phase = "refill";
+    c.choice = "watch the advert";
+    c.actions.push_back(std::move(watchAdvert));
+    c.done = std::move(panelClosed);
+    c.byHandler = std::move(byHandler);
+    return c;
 }
 
 std::string MatchResultLine(const std::string& game, int match, const std::string& winner,

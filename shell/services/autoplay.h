@@ -18,6 +18,7 @@
 #include "engine/handle.h"
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/ui/button.h"
 
 namespace Commons {
 
@@ -34,7 +35,13 @@ struct AutoplayAction {
     // next one); none: the target's centre.
     std::function<std::optional<engine::Vec2>()> pressAt;
 
+    // Presses a tap only once nothing moves the target: no tween runs on its transform or on
+    // any transform above it (a panel sliding into place, a button popping in). A moving
+    // control can slip from under the finger between the press and the release.
+    bool waitStill = false;
+
     static AutoplayAction Tap(std::function<engine::SceneObject*()> target);
+    static AutoplayAction TapWhenStill(std::function<engine::SceneObject*()> target);
     static AutoplayAction TapAt(std::function<engine::SceneObject*()> target,
                                 std::function<std::optional<engine::Vec2>()> at);
     static AutoplayAction Drag(std::function<engine::SceneObject*()> from,
@@ -100,6 +107,9 @@ public:
     static std::string WhyNotPressable(const engine::SceneObject* o, engine::Vec2 at);
     // Where the seat presses an object: the centre of its rectangle on the screen.
     static engine::Vec2 PressPoint(const engine::SceneObject& o);
+    // Whether a tween moves the object or anything above it.
+    static bool IsMoving(const engine::SceneObject& o);
+
     // A point of an object on the screen, as fractions of its rectangle (0, 0 its lower left
     // corner, 1, 1 its upper right), turned and scaled with it: where to press a card that
     // shows only in part.
@@ -126,6 +136,21 @@ private:
     // Bumped whenever the running choice ends, so late steps of a finished choice do nothing.
     int _generation = 0;
 };
+
+// A tap, once still, on a button held by an object of the table, looked up when the press is
+// made: pick gives the button's handle from the owner (a member pointer, or a function).
+template <class Owner, class Pick>
+AutoplayAction TapButtonOf(engine::Handle<Owner> owner, Pick pick) {
+    return AutoplayAction::TapWhenStill([owner, pick]() -> engine::SceneObject* {
+        if (!owner) return nullptr;
+        engine::Button* button = std::invoke(pick, *owner).get();
+        return button ? &button->gameObject() : nullptr;
+    });
+}
+
+// The answer to a refill panel: its advert button pressed, done once the panel has closed.
+AutoplayChoice RefillChoice(AutoplayAction watchAdvert, std::function<bool()> panelClosed,
+                            std::function<void()> byHandler);
 
 // An action's target: the object of a component or a transform while it lives, else none.
 template <class T>

@@ -68,6 +68,48 @@ std::string DispatchTask::error() const {
     return _state->error;
 }
 
+// ---- ExpectedPost ----
+
+ExpectedPost& ExpectedPost::operator=(ExpectedPost&& o) noexcept {
+    if (this != &o) {
+        Close();
+        _state = std::move(o._state);
+    }
+    return *this;
+}
+
+ExpectedPost::~ExpectedPost() {
+    Close();
+}
+
+void ExpectedPost::Close() {
+    if (!_state) return;
+    {
+        std::lock_guard lock(_state->lock);
+        --_state->open;
+    }
+    _state->closed.notify_all();
+    _state.reset();
+}
+
+bool ExpectedPost::Post(engine::GenerationToken token, std::function<void()> action) {
+    if (!_state) return false;
+    // Queued before the promise closes: a clock that stops waiting finds it in the queue.
+    const bool queued = MainThreadDispatcher::TryEnqueue(std::move(token), std::move(action));
+    Close();
+    return queued;
+}
+
+bool ExpectedPost::Waits::WaitForNone(std::chrono::milliseconds timeout) {
+    std::unique_lock guard(lock);
+    return closed.wait_for(guard, timeout, [this] { return open <= 0; });
+}
+
+int ExpectedPost::Waits::Open() {
+    std::lock_guard guard(lock);
+    return open;
+}
+
 // ---- MainThreadDispatcher ----
 
 std::mutex MainThreadDispatcher::_registration;
@@ -110,14 +152,33 @@ DispatchTask MainThreadDispatcher::TryEnqueueAsync(std::function<void()> action)
     return task;
 }
 
+ExpectedPost MainThreadDispatcher::Expect() {
+    ExpectedPost promise;
+    std::lock_guard lock(_registration);
+    if (!_instance) return promise;
+    promise._state = _instance->_waits;
+    std::lock_guard count(promise._state->lock);
+    ++promise._state->open;
+    return promise;
+}
+
 void MainThreadDispatcher::Awake() {
     {
         std::lock_guard lock(_registration);
         if (!_instance) _instance = this;
     }
-    // Queued work is due at once: a manual clock must not jump past it.
-    engine::Runtime::Get().AddDueProbe(
-        Life(), [this] { return isActiveAndEnabled() && pendingCount() > 0; });
+    // Queued work is due at once, and so is promised work on a manual clock: the clock must
+    // not jump past it.
+    engine::Runtime::Get().AddDueProbe(Life(), [this] {
+        if (!isActiveAndEnabled()) return false;
+        return pendingCount() > 0 || (!engine::Runtime::Get().realTime && _waits->Open() > 0);
+    });
+    engine::Runtime::Get().AddFrameGate(Life(), [waits = _waits] {
+        if (!waits->WaitForNone(kExpectedWait)) {
+            Log::Error(Cat("__MainThreadDispatcher: a worker's result is ", kExpectedWait.count(),
+                           " ms late; the frame goes on without it"));
+        }
+    });
 }
 
 void MainThreadDispatcher::Enqueue(std::function<void()> action) {

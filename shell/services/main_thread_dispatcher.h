@@ -10,6 +10,11 @@
 // runs only if the token is still current when its turn comes: a late result for a scene or hand
 // that has moved on is dropped. Queued work counts as due for the manual clock, so AdvanceBy runs
 // it on the next frame.
+//
+// Work handed to a worker that will post its result takes a promise first (Expect): until the
+// worker posts or drops it, a manual clock waits before each frame (the runtime's frame gate),
+// so the result comes in the frame after it was asked for however long the worker takes, and a
+// seeded run replays alike. A real-time loop never waits for it.
 #pragma once
 
 #include <chrono>
@@ -57,6 +62,40 @@ private:
     std::shared_ptr<State> _state;
 };
 
+// A worker's promise to post one action to the registered dispatcher. While it is open a
+// manual clock waits for it before its next frame. Posting closes it, and so does dropping it
+// (destroyed unposted), so a clock never waits on work that will not come.
+class ExpectedPost {
+public:
+    ExpectedPost() = default;
+    ExpectedPost(const ExpectedPost&) = delete;
+    ExpectedPost& operator=(const ExpectedPost&) = delete;
+    ExpectedPost(ExpectedPost&& o) noexcept : _state(std::move(o._state)) {}
+    ExpectedPost& operator=(ExpectedPost&& o) noexcept;
+    ~ExpectedPost();
+
+    // False when no dispatcher took the promise: nothing would receive the result.
+    bool valid() const { return static_cast<bool>(_state); }
+    // From any thread: queues the action as TryEnqueue (token, action) does, then closes the
+    // promise. False when it was dropped.
+    bool Post(engine::GenerationToken token, std::function<void()> action);
+
+    // What a dispatcher keeps of its open promises.
+    struct Waits {
+        std::mutex lock;
+        std::condition_variable closed;
+        int open = 0;
+        // Blocks until no promise is open, or timeout passes (then false).
+        bool WaitForNone(std::chrono::milliseconds timeout);
+        int Open();
+    };
+
+private:
+    friend class MainThreadDispatcher;
+    void Close();
+    std::shared_ptr<Waits> _state;
+};
+
 class MainThreadDispatcher : public engine::Component {
 public:
     MainThreadDispatcher() = default;
@@ -73,6 +112,11 @@ public:
     static bool TryEnqueue(engine::GenerationToken token, std::function<void()> action);
     // From any thread; the task fails at once when there is no dispatcher.
     static DispatchTask TryEnqueueAsync(std::function<void()> action);
+    // From any thread: a promise to post one action later (see ExpectedPost); not valid when
+    // there is no dispatcher.
+    static ExpectedPost Expect();
+    // How long a manual clock waits for an open promise before it goes on without it.
+    static constexpr std::chrono::milliseconds kExpectedWait{5000};
 
     // Queue an action; it runs wrapped in a routine that then waits one frame.
     void Enqueue(std::function<void()> action);
@@ -103,6 +147,7 @@ private:
     static engine::Routine ActionWrapper(std::function<void()> action,
                                          std::shared_ptr<DispatchTask::State> task);
 
+    std::shared_ptr<ExpectedPost::Waits> _waits = std::make_shared<ExpectedPost::Waits>();
     mutable std::mutex _lock;  // guards _executionQueue and _closed
     std::deque<Entry> _executionQueue;
     bool _closed = false;

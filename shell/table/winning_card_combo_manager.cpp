@@ -59,7 +59,8 @@ void WinningCardComboManager::ShowCardCombo(const std::string& comboName,
     const float nameWidth = mWinningCardComboText ? mWinningCardComboText->preferredWidth() : 0;
     if (banner) {
         const float valuesWidth = mCardValuesHolderTrans ? mCardValuesHolderTrans->rect().width : 0;
-        banner->SetSizeWithCurrentAnchors(engine::Axis::Horizontal, valuesWidth + 50 + nameWidth);
+        // A margin before the values, between them and the name, and after the name.
+        banner->SetSizeWithCurrentAnchors(engine::Axis::Horizontal, valuesWidth + 75 + nameWidth);
         banner->anchoredPosition.x = 0;
     }
     Log::Info(Cat("__ShowCardCombo: mWinningCardComboText.preferredWidth = ", nameWidth));

@@ -246,3 +246,48 @@ TEST_F(DispatcherTest, AQueuedActionRunsOnTheNextFrameOfAdvanceBy) {
 }
 
 }  // namespace
+
+namespace {
+
+// A worker's promise holds a manual clock's next frame until the result is posted, so it comes
+// in that frame; a window's frames never wait; a dropped promise lets the clock go at once.
+TEST_F(DispatcherTest, APromisedResultHoldsTheManualClockUntilTheWorkerPostsIt) {
+    engine::Generation owner;
+    std::vector<int> got;
+    {
+        Commons::ExpectedPost promise = MainThreadDispatcher::Expect();
+        ASSERT_TRUE(promise.valid());
+        std::thread worker([&, p = std::move(promise)]() mutable {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            p.Post(owner.Token(), [&got] { got.push_back(1); });
+        });
+        bool wants = false;
+        EXPECT_EQ(rt->NextEventIn(&wants), 0) << "promised work is due at once";
+        rt->Frame(0);
+        EXPECT_EQ(got, std::vector<int>{1});
+        worker.join();
+    }
+    {
+        // Dropped unposted: nothing waits for it.
+        Commons::ExpectedPost dropped = MainThreadDispatcher::Expect();
+    }
+    bool wants = false;
+    EXPECT_LT(rt->NextEventIn(&wants), 0);
+
+    rt->realTime = true;
+    Commons::ExpectedPost open = MainThreadDispatcher::Expect();
+    rt->Frame(1.0 / 60);
+    EXPECT_LT(rt->NextEventIn(&wants), 0) << "a window's frames are not held by it";
+    EXPECT_TRUE(open.Post(owner.Token(), [&got] { got.push_back(2); }));
+    rt->Frame(1.0 / 60);
+    EXPECT_EQ(got, (std::vector<int>{1, 2}));
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+TEST(DispatcherPromise, WithoutADispatcherThereIsNoPromise) {
+    Commons::ExpectedPost none = MainThreadDispatcher::Expect();
+    EXPECT_FALSE(none.valid());
+    EXPECT_FALSE(none.Post({}, [] {}));
+}
+
+}  // namespace

@@ -98,13 +98,17 @@ private:
     std::optional<engine::Rng> _rng;
 };
 
+// Whether the rolls wait for their button to stop moving.
+bool gRollWhenStill = false;
+
 // The autoplay seat's choices of the human's roll: through its button, as a player makes them.
 Commons::AutoplayChoice RollChoice(engine::Handle<DiceTable> t, int roll) {
     Commons::AutoplayChoice c;
     c.phase = "roll";
     c.choice = engine::Cat("roll ", roll);
-    c.actions.push_back(Commons::AutoplayAction::Tap(
-        [t, roll]() -> SceneObject* { return t ? t->mButtons[roll - 1].get() : nullptr; }));
+    auto button = [t, roll]() -> SceneObject* { return t ? t->mButtons[roll - 1].get() : nullptr; };
+    c.actions.push_back(gRollWhenStill ? Commons::AutoplayAction::TapWhenStill(button)
+                                       : Commons::AutoplayAction::Tap(button));
     c.done = [t] { return !t || !t->waiting(); };
     c.byHandler = [t, roll] {
         if (t) t->OnHumanRoll(roll);
@@ -277,6 +281,35 @@ TEST_F(WholeMatch, AControlThatCannotBePressedLogsAnErrorAndThePlayGoesOn) {
         EXPECT_TRUE(Log::Contains("autoplay: StubDice: roll: roll "));
         EXPECT_TRUE(Log::Contains(c.reason)) << c.reason;
     }
+}
+
+// A tap that waits for its control to stop: a button sliding in is pressed once, when it has
+// arrived; one that never stops is the error line, and the handler rolls.
+TEST_F(WholeMatch, ATapCanWaitForItsControlToStopMoving) {
+    gRollWhenStill = true;
+    for (const bool forever : {false, true}) {
+        SCOPED_TRACE(forever ? "never stops" : "slides in");
+        Restart();
+        ASSERT_TRUE(StartMatch(kDice, 5));
+        int asked = 0;
+        ASSERT_TRUE(PlayUntil(
+            [&] {
+                DiceTable* t = DiceTable::Instance.get();
+                if (t && t->waiting() && (forever || t->asked != asked)) {
+                    asked = t->asked;
+                    for (auto& b : t->mButtons)
+                        engine::tw::AnchorPos(b->transform(), b->transform().anchoredPosition,
+                                              0.5f);
+                }
+                return Ended();
+            },
+            40000));
+        EXPECT_EQ(DiceTable::Instance->humanRolls, DiceTable::kRounds);
+        EXPECT_EQ(AutoplaySeat::Instance->failures(), forever ? DiceTable::kRounds : 0);
+        EXPECT_EQ(Log::Count("is still moving"), forever ? DiceTable::kRounds : 0);
+        EXPECT_EQ(Log::Count("autoplay: press Roll"), forever ? 0 : DiceTable::kRounds);
+    }
+    gRollWhenStill = false;
 }
 
 // A control only partly in view (a card fanned under the next) is pressed where it shows; a

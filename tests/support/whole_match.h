@@ -7,16 +7,29 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/object.h"
 #include "engine/random.h"
 #include "platform/ad_service.h"
 #include "shell/services/ad_manager.h"
+#include "shell/services/audio_manager.h"
 #include "tests/support/game_scene_fixture.h"
 
 namespace testing_support {
+
+struct LiveCounts {
+    int objects = 0;
+    int tweens = 0;
+    bool operator==(const LiveCounts&) const = default;
+};
+inline std::ostream& operator<<(std::ostream& os, const LiveCounts& c) {
+    return os << c.objects << " objects, " << c.tweens << " tweens";
+}
 
 class WholeMatchTest : public GameSceneTest {
 protected:
@@ -107,6 +120,42 @@ protected:
         for (std::size_t i = 0; i < first.size(); ++i) {
             ASSERT_EQ(first[i], second[i]) << "line " << i;
         }
+    }
+
+    // What a long session must not pile up: the scene objects alive (less the sound pool,
+    // which keeps as many sources as sounds ever played at once) and the tweens running.
+    LiveCounts Live() const {
+        int pool = 0;
+        if (const Commons::AudioManager* audio = Commons::AudioManager::Instance.get())
+            pool = static_cast<int>(audio->soundSources().size() + audio->musicSources().size());
+        return {engine::SceneObject::LiveCount() - pool, rt->tweens().Count()};
+    }
+    // Plays until moment() comes to last, taking the live counts when it first comes to first
+    // and to last; moment gives the match (or round) under way, none between them. Interstitial
+    // adverts are off. False when the table went idle or stepCap passed first.
+    bool LiveAt(const std::function<std::optional<int>()>& moment, int first, int last, int stepCap,
+                LiveCounts& atFirst, LiveCounts& atLast) {
+        NoInterstitials();
+        int seen = -1;
+        return PlayUntil(
+            [&] {
+                const std::optional<int> now = moment();
+                if (now && *now != seen) {
+                    seen = *now;
+                    if (seen == first) atFirst = Live();
+                    if (seen == last) atLast = Live();
+                }
+                return seen >= last;
+            },
+            stepCap);
+    }
+    // No interstitial advert comes up: a long session is compared at the same moments of its
+    // matches, and an advert on the screen is no part of the table.
+    static void NoInterstitials() {
+        Commons::AdManager* ads = Commons::AdManager::Instance.get();
+        if (!ads || !ads->service()) return;
+        ads->service()->settings().interstitial.loadFails = true;
+        ads->service()->settings().interstitial.showFails = true;
     }
 
     int steps = 0;

@@ -31,21 +31,6 @@ engine::TweenerPtr ToggleCanvasGroup(engine::CanvasGroup* holderCg, bool isActiv
     return t;
 }
 
-std::string FormatChips(Chips chips) {
-    const bool negative = chips < 0;
-    // The magnitude as unsigned, so the most negative value prints too.
-    unsigned long long m = negative ? 0ULL - static_cast<unsigned long long>(chips)
-                                    : static_cast<unsigned long long>(chips);
-    std::string digits = std::to_string(m);
-    std::string out;
-    const int n = static_cast<int>(digits.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += ',';
-        out += digits[static_cast<std::size_t>(i)];
-    }
-    return negative ? "-" + out : out;
-}
-
 engine::TweenerPtr CountChips(engine::Text* text, Chips from, Chips to, float dur,
                               const std::string& prefix) {
     if (!text) return nullptr;

@@ -17,9 +17,6 @@ inline constexpr float kToggleDur = 0.25f;
 // the group on before fading in and off after fading out.
 engine::TweenerPtr ToggleCanvasGroup(engine::CanvasGroup* holderCg, bool isActive, bool isInitial);
 
-// "12,500".
-std::string FormatChips(Chips chips);
-
 // Counts a label from one amount to another over dur, writing each step and the target at the
 // end; the tween returned is the count.
 engine::TweenerPtr CountChips(engine::Text* text, Chips from, Chips to, float dur,

@@ -29,6 +29,13 @@ constexpr float kBannerFade = 0.25f;
 constexpr float kBannerStay = 1.8f;
 constexpr float kShrinkDur = 0.35f;
 
+class EngineRandom final : public RandomSource {
+public:
+    int Range(int minInclusive, int maxExclusive) override {
+        return engine::Random::Range(minInclusive, maxExclusive);
+    }
+};
+
 void PlayClip(const Commons::AudioClip Commons::AudioClipsHolder::*clip) {
     Commons::AudioClipsHolder* holder = Commons::AudioClipsHolder::Instance.get();
     Commons::AudioManager* audio = Commons::AudioManager::Instance.get();
@@ -47,6 +54,8 @@ void ResetAutoplayRoundCount() {
 
 void GameManager::Awake() {
     Instance = this;
+    static int tables = 0;
+    _tableSerial = ++tables;
 }
 
 void GameManager::OnDestroy() {
@@ -284,18 +293,8 @@ void GameManager::SendCard(CardsHolderManager* cardsHolderManager) {
         if (_matchCards.empty()) engine::Log::Error("__Blackjack: the round's deck ran out");
         return;
     }
-    int index = -1;
-    while (!mNextCards.empty() && index < 0) {
-        const auto [suit, value] = mNextCards.front();
-        mNextCards.erase(mNextCards.begin());
-        for (std::size_t i = 0; i < _matchCards.size(); ++i) {
-            if (_matchCards[i]->cardType() == suit && _matchCards[i]->value() == value) {
-                index = static_cast<int>(i);
-                break;
-            }
-        }
-    }
-    if (index < 0) index = engine::Random::Range(0, static_cast<int>(_matchCards.size()));
+    EngineRandom random;
+    const int index = NextCardIndex(_matchCards, mNextCards, random);
     const auto at = static_cast<std::size_t>(index);
     engine::Handle<engine::RectTransform> visual = _matchCardTransforms[at];
     BlackJackCardPtr card = _matchCards[at];
@@ -505,7 +504,7 @@ void GameManager::RestartMatch() {
     const Chips net = _roundReturned - _roundStaked;
     ++_roundsPlayed;
     const int round = ++RoundCounter();
-    const char* winner = net > 0 ? "player" : (net < 0 ? "dealer" : "draw");
+    const char* winner = RoundWinner(_roundStaked, _roundReturned);
     Commons::LogMatchResult(kGameName, round, winner,
                             {static_cast<double>(net), static_cast<double>(-net)});
     _roundStaked = 0;

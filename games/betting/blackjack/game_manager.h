@@ -78,7 +78,7 @@ public:
     engine::Handle<engine::Image> mMatchEndDeclarationImage;
     engine::Handle<engine::Text> mMatchEndWinningAmountText;
     // Cards dealt next, in this order, before the random draws resume (tests lay out a hand).
-    std::vector<std::pair<Commons::CardType, int>> mNextCards;
+    std::vector<LaidOutCard> mNextCards;
     // The banner's backing colour per MatchEndText.
     std::array<engine::Color, 5> mMatchEndIColor{};
 
@@ -102,6 +102,9 @@ public:
     // Chips staked this round and not yet settled.
     Chips ChipsInPlay() const { return _roundStaked - _roundReturned; }
     int RoundsPlayed() const { return _roundsPlayed; }
+    // Which table this is: a number no other table of the run has had, where an address may
+    // come again once the old table is freed.
+    int TableSerial() const { return _tableSerial; }
 
     // Told of every settled hand (tests check the payouts here).
     static inline std::function<void(const HandSettlement&)> onHandSettled;
@@ -124,6 +127,7 @@ private:
     Chips _roundStaked = 0;
     Chips _roundReturned = 0;
     int _roundsPlayed = 0;
+    int _tableSerial = 0;
 };
 
 }  // namespace Blackjack

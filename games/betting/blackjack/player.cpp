@@ -7,7 +7,6 @@
 #include "games/betting/blackjack/game_manager.h"
 #include "games/betting/blackjack/player_ui_manager.h"
 #include "games/betting/blackjack/split_manager.h"
-#include "platform/ad_service.h"
 #include "shell/services/ad_manager.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
@@ -44,6 +43,7 @@ void Player::SelectCallAmount() {
     mChipBetManager->GiveBet([game](Chips amount) {
         if (game) game->SetPlayerCallAmount(amount);
     });
+    ++_betRequests;
     AskAutoplay();
 }
 
@@ -60,6 +60,7 @@ void Player::GiveTurn(std::function<void(PlayerTurn)> callback,
                      ClientChipManager::ClientChipAmount >= bet;
     }
     if (mPlayerUIManager) mPlayerUIManager->OnPlayerTurn(cardsHolderManager, isSplit, affordable);
+    ++_turnRequests;
     AskAutoplay();
 }
 
@@ -99,10 +100,19 @@ void Player::OnWatchAdForCoinsButtonClick(bool isPositive) {
     Commons::AdManager* ads = Commons::AdManager::Instance.get();
     if (ads && ads->CanShowRewardedAd()) {
         _isWatchingAdvert = true;
-        _advertRewarded = false;
         engine::Handle<Player> self(this);
-        ads->ShowRewardedAd(*this, [self] {
-            if (self) self->_advertRewarded = true;
+        ads->ShowRewardedAd(*this, [self](bool earned) {
+            if (!self) return;
+            self->_isWatchingAdvert = false;
+            if (earned) {
+                self->Refill();
+                return;
+            }
+            // Closed before its reward, or not shown: the player is still short, so the panel
+            // comes back.
+            engine::Log::Info("__Blackjack: the rewarded advert closed without a reward");
+            auto then = std::move(self->_watchAdForCoinsCallback);
+            self->ShowWatchAdForCoinsPanel(std::move(then));
         });
         return;
     }
@@ -116,41 +126,94 @@ void Player::Refill() {
     if (then) then();
 }
 
-void Player::Update() {
-    if (!_isWatchingAdvert) return;
-    Commons::AdManager* ads = Commons::AdManager::Instance.get();
-    platform::HouseAdvert* advert = ads && ads->service() ? ads->service()->showing() : nullptr;
-    if (advert) {
-        // The reward comes as the countdown ends; the refill waits for the advert to close
-        // (under autoplay the table's AutoplaySeat closes it once earned).
-        return;
-    }
-    _isWatchingAdvert = false;
-    if (_advertRewarded) {
-        Refill();
-        return;
-    }
-    // Closed before its reward: the player is still short, so the panel comes back.
-    engine::Log::Info("__Blackjack: the rewarded advert closed without a reward");
-    auto then = std::move(_watchAdForCoinsCallback);
-    ShowWatchAdForCoinsPanel(std::move(then));
+namespace {
+
+using Commons::AutoplayAction;
+using Commons::AutoplayChoice;
+
+// A tap on one of the table's controls, once it has stopped moving (the refill panel slides
+// in).
+AutoplayAction TapOn(engine::Handle<Player> seat,
+                     std::function<engine::Handle<engine::Button>(const Player&)> button) {
+    return Commons::TapButtonOf(seat, std::move(button));
 }
 
+const char* TurnText(PlayerTurn turn) {
+    switch (turn) {
+        case PlayerTurn::HIT:
+            return "hit";
+        case PlayerTurn::STAND:
+            return "stand";
+        case PlayerTurn::DOUBLE:
+            return "double";
+        case PlayerTurn::SPLIT:
+            return "split";
+    }
+    return "?";
+}
+
+}  // namespace
+
 void Player::PlayForHuman() {
+    Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
+    if (!seat || _isWatchingAdvert) return;
+    engine::Handle<Player> self(this);
+    // Each request is answered once, however often the table asks while it stands.
     if (_isRefillPanelOpen) {
-        OnWatchAdForCoinsButtonClick(true);
+        if (_autoplayRefill == _refillPanelOpenings) return;
+        _autoplayRefill = _refillPanelOpenings;
+        seat->Play(Commons::RefillChoice(
+            TapOn(self, [](const Player& p) { return p.mWatchAdButton; }),
+            [self] { return !self || !self->_isRefillPanelOpen; },
+            [self] {
+                if (self) self->OnWatchAdForCoinsButtonClick(true);
+            }));
         return;
     }
     if (mChipBetManager && mChipBetManager->IsTakingInput()) {
-        if (mChipBetManager->TotalBet() == 0) mChipBetManager->OnChipBetButtonClick(1);
-        mChipBetManager->OnDealButtonClick();
+        if (_autoplayBet == _betRequests) return;
+        _autoplayBet = _betRequests;
+        engine::Handle<ChipBetManager> bet = mChipBetManager;
+        const bool addChip = mChipBetManager->TotalBet() == 0;
+        AutoplayChoice c;
+        c.phase = "bet";
+        c.choice = addChip ? "bet the second chip and deal" : "deal the same bet";
+        if (addChip)
+            c.actions.push_back(TapOn(self, [](const Player& p) { return p.mChipButtons[1]; }));
+        c.actions.push_back(TapOn(self, [](const Player& p) { return p.mDealButton; }));
+        c.done = [self, bet] {
+            return !bet || !bet->IsTakingInput() || !self || self->_isRefillPanelOpen;
+        };
+        c.byHandler = [bet, addChip] {
+            if (!bet) return;
+            if (addChip && bet->TotalBet() == 0) bet->OnChipBetButtonClick(1);
+            bet->OnDealButtonClick();
+        };
+        seat->Play(std::move(c));
         return;
     }
-    if (mPlayerUIManager && mPlayerUIManager->IsTakingInput() && _turnCallback) {
-        const int points = _turnHand ? GameData::GetCardsPoints(_turnHand->Cards) : 21;
-        const PlayerTurn turn = points < 17 ? PlayerTurn::HIT : PlayerTurn::STAND;
-        mPlayerUIManager->OnTurnButtonClick(static_cast<int>(turn));
-    }
+    if (!mPlayerUIManager || !mPlayerUIManager->IsTakingInput() || !_turnCallback) return;
+    if (_autoplayTurn == _turnRequests) return;
+    _autoplayTurn = _turnRequests;
+    static const BlackJackCards kNone;
+    const PlayerTurn turn =
+        AutoplayTurn(_turnHand ? _turnHand->Cards : kNone, mPlayerUIManager->Offered());
+    engine::Handle<PlayerUIManager> bar = mPlayerUIManager;
+    const int serial = _turnRequests;
+    AutoplayChoice c;
+    c.phase = "turn";
+    c.choice = TurnText(turn);
+    c.actions.push_back(TapOn(
+        self, [turn](const Player& p) { return p.mTurnButtons[static_cast<std::size_t>(turn)]; }));
+    // Done once this turn is answered (the next may already be open).
+    c.done = [self, serial] {
+        return !self || self->_turnRequests != serial || !self->_turnCallback ||
+               self->_isRefillPanelOpen;
+    };
+    c.byHandler = [bar, turn] {
+        if (bar) bar->OnTurnButtonClick(static_cast<int>(turn));
+    };
+    seat->Play(std::move(c));
 }
 
 }  // namespace Blackjack

@@ -148,10 +148,12 @@ TableView BuildTableView(SceneObject* root) {
     Outline(promptText, 3);
     SceneObject* chips = Child("ChipButtons", controls, {0, -760}, {1000, 200});
     SceneObject* confirm = Child("DealAndClear", controls, {0, -560}, {800, 140});
-    v.clearButton = AddPillButton(confirm, "Clear", ui.redButton, "CLEAR", {-200, 0}, {340, 124});
-    v.dealButton = AddPillButton(confirm, "Deal", ui.greenButton, "DEAL", {200, 0}, {340, 124});
+    v.clearButton =
+        AddPillButton(confirm, "ClearButton", ui.redButton, "CLEAR", {-200, 0}, {340, 124});
+    v.dealButton =
+        AddPillButton(confirm, "DealButton", ui.greenButton, "DEAL", {200, 0}, {340, 124});
     for (int i = 0; i < 5; ++i) {
-        SceneObject* c = Child("Chip" + std::to_string(i), chips,
+        SceneObject* c = Child("ChipButton" + std::to_string(i), chips,
                                {-400.0f + 200.0f * static_cast<float>(i), 0}, {180, 180});
         AddImage(c, art.chip, false, true)->color = kChipColor[i];
         auto* b = c->AddComponent<engine::Button>();
@@ -163,11 +165,12 @@ TableView BuildTableView(SceneObject* root) {
     // The turn bar.
     SceneObject* bar = Child("TurnButtons", controls, {0, -760}, {1080, 160});
     const char* turnNames[4] = {"HIT", "STAND", "DOUBLE", "SPLIT"};
+    const char* turnObjects[4] = {"HitButton", "StandButton", "DoubleButton", "SplitButton"};
     const engine::SpritePtr turnSprites[4] = {ui.greenButton, ui.redButton, ui.blueButton,
                                               ui.blueButton};
     for (int i = 0; i < 4; ++i) {
         v.turnButtons[static_cast<std::size_t>(i)] =
-            AddPillButton(bar, turnNames[i], turnSprites[i], turnNames[i], {0, 0}, {250, 124});
+            AddPillButton(bar, turnObjects[i], turnSprites[i], turnNames[i], {0, 0}, {250, 124});
     }
 
     // The result banner.
@@ -187,9 +190,10 @@ TableView BuildTableView(SceneObject* root) {
     Text* q = Label(refill, "Question", "Watch a short advert for 5,000 free chips?", {0, 40},
                     {780, 120}, 44, kInk);
     q->wrap = true;
-    v.watchAdButton =
-        AddPillButton(refill, "WatchAd", ui.greenButton, "WATCH AD", {-200, -160}, {340, 124});
-    v.leaveButton = AddPillButton(refill, "Leave", ui.redButton, "LOBBY", {200, -160}, {340, 124});
+    v.watchAdButton = AddPillButton(refill, "WatchAdButton", ui.greenButton, "WATCH AD",
+                                    {-200, -160}, {340, 124});
+    v.leaveButton =
+        AddPillButton(refill, "LobbyButton", ui.redButton, "LOBBY", {200, -160}, {340, 124});
     Commons::Panels::PanelAnimations* panelAnimations =
         Commons::BuildPanelAnimations(panels, {refill});
 
@@ -272,6 +276,12 @@ TableView BuildTableView(SceneObject* root) {
     player->mPlayerUIManager = uim;
     player->mWatchAdForCoinsPanelCg = v.refillPanelCg;
     player->mPanelAnimations = panelAnimations;
+    for (std::size_t i = 0; i < v.chipButtons.size(); ++i)
+        player->mChipButtons[i] = v.chipButtons[i];
+    player->mDealButton = v.dealButton;
+    for (std::size_t i = 0; i < v.turnButtons.size(); ++i)
+        player->mTurnButtons[i] = v.turnButtons[i];
+    player->mWatchAdButton = v.watchAdButton;
 
     // Buttons call the same public handlers autoplay calls.
     engine::Handle<ChipBetManager> hb(bet);

@@ -1,12 +1,9 @@
 #include "games/betting/poker/card_strength.h"
 
 #include <atomic>
-#include <cmath>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 
-#include "engine/art_cache.h"
+#include "engine/log.h"
 #include "platform/worker_pool.h"
 #include "shell/services/main_thread_dispatcher.h"
 
@@ -15,13 +12,11 @@ namespace {
 
 std::atomic<platform::Executor*> gExecutor{nullptr};
 
-void Post(std::function<void()> task) {
-    if (platform::Executor* e = gExecutor.load()) {
-        if (e->Post(task)) return;
-    } else if (const engine::ArtCache::Post workers = engine::ArtCache::Workers()) {
-        if (workers(task)) return;
-    }
-    task();
+// The estimates' own worker, started on first use: one thread, so results come back in the
+// order they were asked for, and never behind the art jobs of the shared workers.
+platform::Executor& EstimateWorker() {
+    static platform::WorkerPool worker(1);
+    return worker;
 }
 
 }  // namespace
@@ -30,100 +25,24 @@ void CardStrength::SetExecutor(platform::Executor* executor) {
     gExecutor = executor;
 }
 
-double CardStrength::MeanEvaluation(const Cards& cards, std::uint64_t seed) {
-    std::uint8_t codes[MaxCardCount];
-    const int known = static_cast<int>(std::min<std::size_t>(cards.size(), MaxCardCount));
-    for (int i = 0; i < known; ++i) codes[i] = CardCode(cards[static_cast<std::size_t>(i)]);
-    if (known == MaxCardCount) {
-        return CardEvaluator::EvaluateSevenCodes(codes, MaxCardCount).evaluation;
-    }
-    EstimateRng rng(seed);
-    long long sum = 0;
-    for (int loop = 0; loop < LoopCount; ++loop) {
-        for (int i = known; i < MaxCardCount; ++i) {
-            // Suit 0 to 3 and value 2 to 14 from one draw.
-            const std::uint64_t r = rng.Next();
-            const int suit = static_cast<int>(r & 3);
-            const int value = 2 + static_cast<int>((r >> 2) % 13);
-            codes[i] = static_cast<std::uint8_t>((value - 2) * 4 + suit);
-        }
-        sum += CardEvaluator::EvaluateSevenCodes(codes, MaxCardCount).evaluation;
-    }
-    return static_cast<double>(sum) / LoopCount;
-}
-
-int CardStrength::GetWinPercentage(double currCardsEval) {
-    const double scaled = std::ceil((currCardsEval - CardEvaluator::mMinEvaluation) * 100.0);
-    return static_cast<int>(static_cast<long long>(scaled) /
-                            (CardEvaluator::mMaxEvaluation - CardEvaluator::mMinEvaluation));
-}
-
-Cards CardStrength::SetRandomCards(const Cards& cards, EstimateRng& rng) {
-    Cards out = cards;
-    while (out.size() < MaxCardCount) {
-        const int suit = rng.Range(0, 3);
-        const int value = rng.Range(2, 14);
-        out.emplace_back(static_cast<Commons::CardType>(suit), value);
-    }
-    return out;
-}
-
-namespace {
-
-// One estimate: sampled by whichever comes first, a worker or the main thread when the result
-// is due, so it is never lost and never sampled twice.
-struct EstimateJob {
-    Cards cards;
-    std::uint64_t seed = 0;
-    std::atomic<int> stage{0};  // 0 waiting, 1 sampling, 2 done
-    std::mutex lock;
-    std::condition_variable done;
-    double mean = 0;
-
-    bool Claim() {
-        int waiting = 0;
-        return stage.compare_exchange_strong(waiting, 1);
-    }
-    void Run() {
-        const double m = CardStrength::MeanEvaluation(cards, seed);
-        {
-            std::lock_guard guard(lock);
-            mean = m;
-            stage = 2;
-        }
-        done.notify_all();
-    }
-    double Result() {
-        if (Claim()) {
-            Run();
-        } else {
-            std::unique_lock guard(lock);
-            done.wait(guard, [this] { return stage.load() == 2; });
-        }
-        std::lock_guard guard(lock);
-        return mean;
-    }
-};
-
-}  // namespace
-
 void CardStrength::GetWinProbability(Cards cards, std::uint64_t seed, engine::GenerationToken token,
                                      std::function<void(int)> callback) {
-    auto job = std::make_shared<EstimateJob>();
-    job->cards = std::move(cards);
-    job->seed = seed;
-    // The result is due in the next frame's drain, whenever the worker finishes: a seeded run
-    // sees every result in the same frame. By then the sampling (a fraction of a millisecond)
-    // is done, so the main thread does not wait for it.
-    if (!Commons::MainThreadDispatcher::TryEnqueue(token, [job, callback = std::move(callback)] {
-            const double mean = job->Result();
-            if (callback) callback(GetWinPercentage(mean));
-        })) {
-        return;
-    }
-    Post([job] {
-        if (job->Claim()) job->Run();
-    });
+    Commons::ExpectedPost promise = Commons::MainThreadDispatcher::Expect();
+    // No dispatcher: nothing could take the result back to the main thread.
+    if (!promise.valid()) return;
+    // The task owns the promise: run, it posts the result; dropped unrun, it lets the clock go.
+    auto job = std::make_shared<Commons::ExpectedPost>(std::move(promise));
+    auto task = [job, cards = std::move(cards), seed, token = std::move(token),
+                 callback = std::move(callback)]() mutable {
+        const int percentage = GetWinPercentage(MeanEvaluation(cards, seed));
+        job->Post(std::move(token), [percentage, callback = std::move(callback)] {
+            if (callback) callback(percentage);
+        });
+    };
+    platform::Executor* executor = gExecutor.load();
+    if (!executor) executor = &EstimateWorker();
+    if (!executor->Post(std::move(task)))
+        engine::Log::Error("__GetWinProbability: the worker takes no more work; no estimate");
 }
 
 }  // namespace Poker

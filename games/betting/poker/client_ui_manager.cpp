@@ -178,8 +178,7 @@ void ClientUIManager::SetStrengthBar() {
     }
     const int n = static_cast<int>(mBarSegments.size());
     if (n > 0) {
-        const double per = 100.0 / n;
-        const int shown = std::clamp(static_cast<int>(std::ceil(_winProbability / per)), 1, n);
+        const int shown = LitSegments(_winProbability, n);
         for (int i = 0; i < n; ++i) {
             if (auto& s = mBarSegments[static_cast<std::size_t>(i)])
                 s->gameObject().SetActive(i < shown);
@@ -209,12 +208,14 @@ void ClientUIManager::SetWinProbability(bool isPredictingNextRound) {
                                         const bool waiting = self->_isWaitingOnWinProbability;
                                         self->_isWaitingOnWinProbability = false;
                                         if (waiting) self->SetStrengthBar();
+                                        if (self->mPlayer) self->mPlayer->OnWinProbability();
                                     });
 }
 
 void ClientUIManager::ShowWatchAdForCoinsPanel(std::function<void()> callback) {
     _watchAdForCoinsCallback = std::move(callback);
     _isRefillPanelOpen = true;
+    ++_refillOpenings;
     if (auto* panels = Commons::Panels::PanelAnimations::mInstance.get()) {
         panels->TogglePanel(mWatchAdForCoinsPanelCg.get(), true, true);
     }
@@ -239,7 +240,20 @@ void ClientUIManager::OnWatchAdForCoinsButtonClick(bool isPositive) {
     }
     Commons::AdManager* ads = Commons::AdManager::Instance.get();
     if (ads && ads->CanShowRewardedAd()) {
-        ads->ShowRewardedAd(*this, callback);
+        _isAwaitingReward = true;
+        engine::Handle<ClientUIManager> self(this);
+        ads->ShowRewardedAd(*this, [self, callback](bool earned) {
+            if (!self) return;
+            self->_isAwaitingReward = false;
+            if (earned) {
+                if (callback) callback();
+                return;
+            }
+            // Closed without its reward, or not shown: the human is still out of chips, so the
+            // panel comes back with what follows the refill, rather than a table that waits.
+            engine::Log::Info("__ClientUIManager: the advert ended without its reward");
+            self->ShowWatchAdForCoinsPanel(callback);
+        });
     } else if (callback) {
         callback();
     }

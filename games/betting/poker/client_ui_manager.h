@@ -9,10 +9,11 @@
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "engine/random.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
-#include "games/betting/poker/rules/betting_rules.h"
 #include "games/betting/poker/card_strength.h"
+#include "games/betting/poker/rules/betting_rules.h"
 
 namespace Poker {
 
@@ -37,6 +38,9 @@ public:
     engine::Color mActiveStrengthBarBackgroundColor{0.1f, 0.12f, 0.16f, 0.9f};
     engine::Color mInactiveStrengthBarBackgroundColor{0.1f, 0.12f, 0.16f, 0.45f};
     engine::Handle<engine::Text> mCallChipCountText;
+    // The controls themselves, which autoplay presses as a player would.
+    engine::Handle<engine::Button> mFoldButton, mCheckButton, mCallButton, mAllInButton,
+        mWatchAdButton;
     static constexpr int kMinRaiseAmount = 100;
 
     void Awake() override;
@@ -59,6 +63,10 @@ public:
     void OnWatchAdForCoinsButtonClick(bool isPositive);
 
     bool IsRefillPanelOpen() const { return _isRefillPanelOpen; }
+    // A rewarded advert for the refill is on; the panel is closed meanwhile.
+    bool IsAwaitingReward() const { return _isAwaitingReward; }
+    // How many times the refill panel has opened: each opening asks for one answer.
+    int refillOpenings() const { return _refillOpenings; }
     const TurnButtons& shownButtons() const { return _shown; }
     int winProbability() const { return _winProbability; }
     int shownSegments() const;
@@ -74,6 +82,8 @@ private:
     bool _isWaitingOnWinProbability = false;
     bool _isAllInWithRaise = false;
     bool _isRefillPanelOpen = false;
+    bool _isAwaitingReward = false;
+    int _refillOpenings = 0;
     TurnButtons _shown;
     engine::Vec2 _allInHome{0, 0};
 };

@@ -262,6 +262,7 @@ void GameManager::DeclareWinner(int playerIndex, int chipWinAmount, HandRank win
             badge->gameObject().SetActive(false);
             badge->localScale = {1, 1, 1};
             badge->gameObject().SetActive(true);
+            seat->HideTurnGiveWay();
         }
     }
     seat->OnPlayerWin(chipWinAmount);
@@ -282,19 +283,7 @@ Cards GameManager::HighlightPlayerCards(int playerIndex, HandRank cardsCombo) {
                mCommunityCardsManager->CommunityCards.end());
     views.insert(views.end(), mCommunityCardsManager->mCommunityCardTransforms.begin(),
                  mCommunityCardsManager->mCommunityCardTransforms.end());
-    // The five that make the hand: the combination's cards, then the best of the rest.
-    const Cards best = CardEvaluator::GetBestCardCombo(all);
-    Cards five = CardEvaluator::GetComboCards(best, static_cast<int>(cardsCombo));
-    Cards rest;
-    for (const PokerCard& c : best) {
-        if (std::find(five.begin(), five.end(), c) == five.end()) rest.push_back(c);
-    }
-    std::stable_sort(rest.begin(), rest.end(),
-                     [](const PokerCard& a, const PokerCard& b) { return a.value() > b.value(); });
-    for (const PokerCard& c : rest) {
-        if (five.size() >= 5) break;
-        five.push_back(c);
-    }
+    const Cards five = CardEvaluator::WinningFive(all, cardsCombo);
     engine::Log::Info(engine::Cat("__HighlightPlayerCards: playerIndex = ", playerIndex,
                                   ", cards = ", five.size()));
     Commons::CardBuilder* builder = Commons::CardBuilder::instance.get();

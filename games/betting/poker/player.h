@@ -27,12 +27,21 @@ public:
     // Autoplay: the bot's choice for this seat, pressed on the table's controls.
     void PlayForHuman();
     void AskAutoplay();
+    // The strength bar's estimate arrived: a turn waiting on it is played.
+    void OnWinProbability();
 
 private:
     TurnCallback _playerTurnCallback;
     int _autoplayInitChips = 0;
     int _autoplayGiven = 0;
     int _autoplayBluff = 0;
+    int _autoplayPrevWin = -1;
+    // Turns so far, and the last autoplay answered, so that a turn asked twice is answered
+    // once; likewise the refill panel's openings.
+    int _turnSerial = 0;
+    int _autoplayTurn = -1;
+    int _autoplayRefill = -1;
+    bool _isAutoplayWaitingOnEstimate = false;
 };
 
 }  // namespace Poker

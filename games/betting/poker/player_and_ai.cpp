@@ -115,6 +115,16 @@ void PlayerAndAI::OnPlayerTurnGive(TurnGiveWay turnGiveWay) {
                               })->SetLink(*this);
 }
 
+void PlayerAndAI::HideTurnGiveWay() {
+    if (_turnGiveHideDelayTween) _turnGiveHideDelayTween->Kill();
+    _turnGiveHideDelayTween.reset();
+    if (engine::CanvasGroup* cg = mTurnGiveWayHolderCg.get()) {
+        engine::tw::Kill(cg);
+        cg->alpha = 0;
+        cg->gameObject().SetActive(false);
+    }
+}
+
 void PlayerAndAI::OnPlayerFold() {
     if (engine::CanvasGroup* cg = mFoldedDeclarationHolderCg.get()) {
         cg->alpha = 0;

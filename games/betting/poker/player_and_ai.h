@@ -14,8 +14,8 @@
 #include "engine/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
-#include "games/betting/poker/rules/betting_rules.h"
 #include "games/betting/poker/player_chip_manager.h"
+#include "games/betting/poker/rules/betting_rules.h"
 #include "games/betting/poker/rules/poker_card.h"
 #include "shell/overlay/player_profile.h"
 
@@ -56,6 +56,8 @@ public:
     virtual void RepositionCards(bool isInitial);
     virtual void OnPlayerTurn(TurnCallback callback);
     void OnPlayerTurnGive(TurnGiveWay turnGiveWay);
+    // The last-move badge goes at once (the winner's badge takes its place).
+    void HideTurnGiveWay();
     void ToggleTurnIndication(bool isActive);
     virtual void OnPlayerFold();
     void DoChipTransaction(const engine::RectTransform* targetTrans, int chipAmount,

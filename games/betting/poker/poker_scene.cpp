@@ -150,6 +150,13 @@ void BuildPokerScene(engine::Scene& scene) {
     raise->mCurrRaiseAmountText = view.currAmountText;
     raise->mRaiseButtonText = view.raiseButtonText;
 
+    ui->mFoldButton = view.foldButton;
+    ui->mCheckButton = view.checkButton;
+    ui->mCallButton = view.callButton;
+    ui->mAllInButton = view.allInButton;
+    ui->mWatchAdButton = view.refillYesButton;
+    raise->mPlusButton = view.plusButton;
+
     engine::Handle<ClientUIManager> uiH(ui);
     engine::Handle<RaisePanelManager> raiseH(raise);
     view.foldButton->onClick.AddListener([uiH] {

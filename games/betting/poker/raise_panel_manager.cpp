@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "engine/tweens.h"
-#include "games/betting/poker/rules/betting_rules.h"
+#include "engine/ui/screen_space.h"
 #include "games/betting/poker/client_ui_manager.h"
 #include "games/betting/poker/game_chip_manager.h"
 #include "games/betting/poker/game_manager.h"
 #include "games/betting/poker/player.h"
+#include "games/betting/poker/rules/betting_rules.h"
 #include "shell/ui/panel_animations.h"
 
 namespace Poker {
@@ -76,6 +77,25 @@ void RaisePanelManager::SetCurrentRaiseAmount(int newRaiseAmount, float dur) {
                                 if (label) label->text = std::to_string(v);
                             })->SetLink(*this);
     _shownAmount = amount;
+}
+
+engine::Vec2 RaisePanelManager::SliderPointFor(int raiseAmount) const {
+    const engine::Slider* s = mRaiseChipAmountSlider.get();
+    if (!s) return {-1, -1};
+    const engine::RectTransform& track =
+        s->trackRect ? *s->trackRect.get() : s->gameObject().transform();
+    const engine::Rect r = track.rect();
+    const float span = s->maxValue - s->minValue;
+    const float t = span > 0 ? (static_cast<float>(raiseAmount) - s->minValue) / span : 0;
+    // The slider reads the pointer in the track's own units; a screen pixel's worth of them
+    // maps the wanted point back onto the screen.
+    const engine::Vec2 centre = engine::ScreenPointOf(s->gameObject());
+    const engine::Vec2 local = engine::ScreenToCanvasLocal(track, centre);
+    const float perPixel =
+        engine::ScreenToCanvasLocal(track, centre + engine::Vec2{1, 0}).x - local.x;
+    if (perPixel == 0) return centre;
+    const float wanted = r.xMin() + std::clamp(t, 0.0f, 1.0f) * r.width;
+    return {centre.x + (wanted - local.x) / perPixel, centre.y};
 }
 
 void RaisePanelManager::FadeLabel(engine::CanvasGroup* label, bool shown) {

@@ -21,7 +21,7 @@ public:
     GameManager* mGameManager = nullptr;
     ClientUIManager* mClientUIManager = nullptr;
     engine::Handle<engine::Slider> mRaiseChipAmountSlider;
-    engine::Handle<engine::Button> mRaiseButton;
+    engine::Handle<engine::Button> mRaiseButton, mPlusButton;
     engine::Handle<engine::CanvasGroup> mRaisePanelCg;
     engine::Handle<engine::CanvasGroup> mMinAmountHolderCg, mMaxAmountHolderCg;
     engine::Handle<engine::Image> mCallPlusBackgroundImage, mCallMinusBackgroundImage;
@@ -43,6 +43,8 @@ public:
     void OnChipAmountPlusButtonClick();
     void OnChipAmountMinusButtonClick();
     void SetCurrentRaiseAmount(int newRaiseAmount, float dur);
+    // The screen point along the slider where a press sets this raise.
+    engine::Vec2 SliderPointFor(int raiseAmount) const;
 
     int currRaiseAmount() const { return _currRaiseAmount; }
     int maxRaiseAmount() const { return _maxRaiseAmount; }

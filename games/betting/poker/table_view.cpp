@@ -83,8 +83,10 @@ void BuildSeat(TableView& v, SceneObject* seats, SceneObject* cards, int i) {
     Outline(s.bettingChipText);
     s.bettingChipCg = HiddenGroup(bet, false);
 
+    // Above the avatar, where the last move shows (it is hidden for the winner), clear of the
+    // face, the name and the stack.
     SceneObject* winner =
-        TextPlate(root, "Winner", "WINNER", {0, 20}, {200, 70}, 40, kGold, kPill).root;
+        TextPlate(root, "Winner", "WINNER", {0, 140}, {200, 70}, 40, kGold, kPill).root;
     winner->SetActive(false);
     s.winnerBadge = &winner->transform();
 
@@ -117,12 +119,12 @@ void BuildControls(TableView& v, SceneObject* table) {
     v.controlsCg = holder->AddComponent<CanvasGroup>();
     holder->SetActive(false);
     const Vec2 size{236, 112};
-    v.foldButton = AddPillButton(holder, "Fold", ui.redButton, "FOLD", {-396, 0}, size);
+    v.foldButton = AddPillButton(holder, "FoldButton", ui.redButton, "FOLD", {-396, 0}, size);
     auto optional = [&](const std::string& name, engine::SpritePtr sprite, const std::string& label,
                         float x, engine::Button** button) {
         SceneObject* o = Child(name + "Holder", holder, {x, 0}, size);
         auto* cg = o->AddComponent<CanvasGroup>();
-        *button = AddPillButton(o, name, std::move(sprite), label, {0, 0}, size);
+        *button = AddPillButton(o, name + "Button", std::move(sprite), label, {0, 0}, size);
         o->SetActive(false);
         return cg;
     };
@@ -155,14 +157,15 @@ void BuildRaisePanel(TableView& v, SceneObject* panels) {
 
     v.currAmountText = Label(panel, "Amount", "100", {0, 64}, {280, 58}, 48, kGold);
     Outline(v.currAmountText);
-    v.minusButton = AddPillButton(panel, "Minus", ui.roundButton, "", {-222, 64}, {70, 70});
+    v.minusButton =
+        AddPillButton(panel, "RaiseMinusButton", ui.roundButton, "", {-222, 64}, {70, 70});
     v.minusImage = v.minusButton->GetComponent<Image>();
     AddImage(Child("Icon", &v.minusButton->gameObject(), {0, 0}, {36, 36}), ui.minusIcon);
-    v.plusButton = AddPillButton(panel, "Plus", ui.roundButton, "", {222, 64}, {70, 70});
+    v.plusButton = AddPillButton(panel, "RaisePlusButton", ui.roundButton, "", {222, 64}, {70, 70});
     v.plusImage = v.plusButton->GetComponent<Image>();
     AddImage(Child("Icon", &v.plusButton->gameObject(), {0, 0}, {36, 36}), ui.plusIcon);
 
-    SceneObject* track = Child("Slider", panel, {0, 12}, {440, 26});
+    SceneObject* track = Child("RaiseSlider", panel, {0, 12}, {440, 26});
     AddImage(track, ui.toast, true, true)->color = Color{1, 1, 1, 0.35f};
     SceneObject* fill = Stretched("Fill", track);
     AddImage(fill, ui.toast, true)->color = Color{0.35f, 0.9f, 0.5f, 1};
@@ -179,9 +182,11 @@ void BuildRaisePanel(TableView& v, SceneObject* panels) {
     v.maxAmountText = Label(maxHolder, "Text", "", {0, 0}, {120, 34}, 26, kCream);
 
     v.halfPotButton =
-        AddPillButton(panel, "HalfPot", ui.blueButton, "1/2 POT", {-176, -72}, {164, 58});
-    v.fullPotButton = AddPillButton(panel, "FullPot", ui.blueButton, "POT", {0, -72}, {164, 58});
-    v.maxBetButton = AddPillButton(panel, "MaxBet", ui.blueButton, "MAX", {176, -72}, {164, 58});
+        AddPillButton(panel, "HalfPotButton", ui.blueButton, "1/2 POT", {-176, -72}, {164, 58});
+    v.fullPotButton =
+        AddPillButton(panel, "FullPotButton", ui.blueButton, "POT", {0, -72}, {164, 58});
+    v.maxBetButton =
+        AddPillButton(panel, "MaxBetButton", ui.blueButton, "MAX", {176, -72}, {164, 58});
     for (engine::Button* b : {v.halfPotButton, v.fullPotButton, v.maxBetButton}) {
         if (SceneObject* l = b->gameObject().Find("Label")) l->GetComponent<Text>()->fontSize = 30;
     }
@@ -214,9 +219,9 @@ void BuildRefillPanel(TableView& v, SceneObject* panels) {
     v.refillPanelCg = panel->GetComponent<CanvasGroup>();
     Label(panel, "Question", "Watch an advert for 100000 chips?", {0, 40}, {760, 70}, 40, kInk);
     v.refillYesButton =
-        AddPillButton(panel, "Watch", ui.greenButton, "WATCH", {-200, -150}, {340, 124});
+        AddPillButton(panel, "WatchAdButton", ui.greenButton, "WATCH", {-200, -150}, {340, 124});
     v.refillNoButton =
-        AddPillButton(panel, "Leave", ui.redButton, "LEAVE", {200, -150}, {340, 124});
+        AddPillButton(panel, "LeaveButton", ui.redButton, "LEAVE", {200, -150}, {340, 124});
 }
 
 }  // namespace
@@ -279,9 +284,10 @@ TableView BuildTableView(SceneObject* root) {
 
     v.comboBanner = Commons::BuildComboBanner(table, 5);
     if (SceneObject* holder = v.comboBanner->gameObject().Find("ComboHolder")) {
-        // Under the board, between the side seats.
+        // Under the board, between the side seats' stacks and below their shown cards, at
+        // the widest name ("Three Of A Kind") too.
         holder->transform().anchoredPosition = {0, -252};
-        holder->transform().localScale = {0.66f, 0.66f, 1};
+        holder->transform().localScale = {0.54f, 0.54f, 1};
     }
 
     SceneObject* panels = Stretched("Panels", root);

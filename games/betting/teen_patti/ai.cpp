@@ -5,9 +5,10 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/tweens.h"
-#include "games/betting/teen_patti/card_evaluator.h"
 #include "games/betting/teen_patti/game_chip_manager.h"
 #include "games/betting/teen_patti/game_manager.h"
+#include "games/betting/teen_patti/rules/bot_rules.h"
+#include "games/betting/teen_patti/rules/card_evaluator.h"
 #include "shell/overlay/emoji_manager.h"
 
 namespace TeenPatti {
@@ -16,22 +17,6 @@ using engine::Cat;
 using engine::Log;
 using engine::Random;
 namespace tw = engine::tw;
-
-bool BotSeesCards(int totalBet, float stayHiddenLimit) {
-    return static_cast<float>(totalBet) >= stayHiddenLimit || Random::Range(1, 101) <= 60;
-}
-
-TurnGiveWay BotMove(int totalBet, int budget, bool isShowCallable) {
-    if (totalBet < budget) return TurnGiveWay::CALL;
-    return isShowCallable ? TurnGiveWay::SHOW : TurnGiveWay::PACK;
-}
-
-int BotBudgetWithFloor(int budget, std::pair<int, int> floorRange) {
-    const int r = Random::Range(1, 11);
-    if (r <= 8 && budget <= floorRange.first)
-        return Random::Range(floorRange.first, floorRange.second);
-    return budget;
-}
 
 namespace {
 
@@ -49,13 +34,11 @@ Commons::Utilities::Emoji Pick(std::initializer_list<Commons::Utilities::Emoji> 
 
 void AI::SetCards(const CardViews& cardTransforms, const Hand& cards) {
     PlayerAndAI::SetCards(cardTransforms, cards);
-    CardEvaluator* evaluator = CardEvaluator::mInstance;
-    Hand own = CopyHand(mDistributedCards);
-    _possibleWinPercentage = evaluator ? evaluator->GetCardWinPercentage(own) : 0;
+    _possibleWinPercentage = TableWinPercentage(mDistributedCards);
     const int seats = mGameManager ? static_cast<int>(mGameManager->mPlayingPlayers.size()) : 1;
     const int limit = mGameChipManager ? mGameChipManager->mRules.mMaxTotalChipAmount : 10000;
     int budget = BotBudget(_possibleWinPercentage, limit, seats, mExtraCoinBetPercentage);
-    budget = BotBudgetWithFloor(budget, mMinMaxRandomInitialChipCount);
+    budget = BotBudgetWithFloor(budget, mMinMaxRandomInitialChipCount, TableRandom());
     _maxTotalBettingChipAmount = budget;
     Log::Info(Cat("__AI.SetCards: player ", mPlayerIndex, " win % = ", _possibleWinPercentage,
                   ", share = ", limit / (seats > 0 ? seats : 1), ", budget = ", budget));
@@ -63,7 +46,8 @@ void AI::SetCards(const CardViews& cardTransforms, const Hand& cards) {
 
 void AI::OnPlayerTurn(TurnCallback callback) {
     PlayerAndAI::OnPlayerTurn(nullptr);
-    if (!mAreCardsSeen && BotSeesCards(_totalBetChipAmount, mMaxChipCountPlayWhereAICanStayHidden))
+    if (!mAreCardsSeen &&
+        BotSeesCards(_totalBetChipAmount, mMaxChipCountPlayWhereAICanStayHidden, TableRandom()))
         ChangeCardVisibilityStatus();
     const bool showCallable = mGameManager && mGameManager->IsShowCallable();
     const TurnGiveWay move = BotMove(_totalBetChipAmount, _maxTotalBettingChipAmount, showCallable);
@@ -74,7 +58,7 @@ void AI::OnPlayerTurn(TurnCallback callback) {
         AI& ai = *self;
         GameChipManager* chips = ai.mGameChipManager;
         if (move == TurnGiveWay::CALL) {
-            if (Random::Range(1, 101) <= 30) {
+            if (BotDoublesStake(TableRandom())) {
                 if (chips) chips->RaiseChipBetAmount(2);
                 Emoji(
                     ai.mPlayerIndex,
@@ -111,7 +95,7 @@ void AI::OnSideShowChallenged(int challengerIndex, AnswerCallback callback) {
     PlayerAndAI::OnSideShowChallenged(challengerIndex, nullptr);
     const float delay = Random::Range(mSideShowMinMaxDelay.first, mSideShowMinMaxDelay.second);
     auto answer = [callback = std::move(callback)] {
-        const bool accepted = Random::Range(1, 101) <= 80;
+        const bool accepted = BotAcceptsSideShow(TableRandom());
         if (callback) callback(accepted);
     };
     tw::DelayedCall(delay, std::move(answer))->SetLink(*this);

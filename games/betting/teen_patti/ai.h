@@ -11,14 +11,6 @@ namespace TeenPatti {
 
 class GameChipManager;
 
-// The bot's decisions, from what the seat may know; the draws come from the seeded root.
-// A blind bot sees once it has paid stayHiddenLimit, else on a 60 % draw.
-bool BotSeesCards(int totalBet, float stayHiddenLimit);
-// CALL until the payments reach the budget, then SHOW when a show is callable, else PACK.
-TurnGiveWay BotMove(int totalBet, int budget, bool isShowCallable);
-// The budget with the random floor: a low budget is lifted into [min, max) 80 % of the time.
-int BotBudgetWithFloor(int budget, std::pair<int, int> floorRange);
-
 class AI : public PlayerAndAI {
 public:
     GameChipManager* mGameChipManager = nullptr;

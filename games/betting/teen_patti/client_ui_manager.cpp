@@ -3,15 +3,13 @@
 #include <cmath>
 
 #include "engine/log.h"
-#include "engine/runtime.h"
-#include "engine/time.h"
 #include "engine/tweens.h"
-#include "games/betting/teen_patti/card_evaluator.h"
 #include "games/betting/teen_patti/client_chip_manager.h"
 #include "games/betting/teen_patti/game_chip_manager.h"
 #include "games/betting/teen_patti/game_loop.h"
 #include "games/betting/teen_patti/game_manager.h"
 #include "games/betting/teen_patti/player.h"
+#include "games/betting/teen_patti/rules/card_evaluator.h"
 #include "games/betting/teen_patti/table_sounds.h"
 #include "games/betting/teen_patti/table_tweens.h"
 #include "shell/services/ad_manager.h"
@@ -52,9 +50,13 @@ int ClientUIManager::PaymentDue() const {
     return mGameChipManager->GetBettingChipAmount(mPlayer && mPlayer->mAreCardsSeen);
 }
 
-bool ClientUIManager::IsClientMaxChipAmountReached() const {
+CallControls ClientUIManager::Controls() const {
     const int balance = mClientChipManager ? mClientChipManager->GetChipAmount() : 0;
-    return SaturatingMul(PaymentDue(), mPlayerChipAmountMultiplier) >= balance;
+    return CallControlsFor(PaymentDue(), mPlayerChipAmountMultiplier, balance);
+}
+
+bool ClientUIManager::IsClientMaxChipAmountReached() const {
+    return Controls().atMax;
 }
 
 bool ClientUIManager::IsSideShowButtonAvailable() const {
@@ -108,16 +110,12 @@ void ClientUIManager::OnTurnGet() {
 }
 
 void ClientUIManager::UpdateCallButtonUI() {
-    const bool atMax = IsClientMaxChipAmountReached();
-    const bool plusOn = mPlayerChipAmountMultiplier < MaxChipAmountMultiplier && !atMax;
-    const bool minusOn = mPlayerChipAmountMultiplier != 1;
+    const CallControls c = Controls();
     const engine::Color on = engine::Color::White();
     const engine::Color off{0.55f, 0.55f, 0.55f, 0.6f};
-    if (mCallPlusBackgroundImage) mCallPlusBackgroundImage->color = plusOn ? on : off;
-    if (mCallMinusBackgroundImage) mCallMinusBackgroundImage->color = minusOn ? on : off;
-    const int balance = mClientChipManager ? mClientChipManager->GetChipAmount() : 0;
-    const int shown = atMax ? balance : SaturatingMul(PaymentDue(), mPlayerChipAmountMultiplier);
-    if (mCallChipCountText) mCallChipCountText->text = Cat(shown);
+    if (mCallPlusBackgroundImage) mCallPlusBackgroundImage->color = c.plusOn ? on : off;
+    if (mCallMinusBackgroundImage) mCallMinusBackgroundImage->color = c.minusOn ? on : off;
+    if (mCallChipCountText) mCallChipCountText->text = Cat(c.shownAmount);
 }
 
 bool ClientUIManager::CanPay(int amount, std::function<void()> move) {
@@ -260,6 +258,7 @@ void ClientUIManager::ShowWatchAdForCoinsPanel(std::function<void()> callback) {
     _watchAdForCoinsCallback = std::move(callback);
     if (!_isRefillPanelOpen) {
         _isRefillPanelOpen = true;
+        ++_refillOpenings;
         TogglePanel(mWatchAdForCoinsPanelCg.get(), true);
     }
     if (mPlayer) mPlayer->AskAutoplay();
@@ -290,53 +289,33 @@ void ClientUIManager::OnWatchAdForCoinsButtonClick(bool isPositive) {
     Commons::AdManager* ads = Commons::AdManager::Instance.get();
     if (ads && ads->CanShowRewardedAd()) {
         _isAwaitingReward = true;
-        _rewardGranted = false;
-        _advertSeen = false;
-        _noAdvertSeconds = 0;
         engine::Handle<ClientUIManager> self(this);
-        ads->ShowRewardedAd(*this, [self] {
+        ads->ShowRewardedAd(*this, [self](bool earned) {
             if (!self) return;
-            self->_rewardGranted = true;
-            if (self->_isAwaitingReward) self->Refill();
+            if (earned) {
+                self->Refill();
+                return;
+            }
+            // Closed without its reward, or not shown: the panel comes back, so the table
+            // never waits on nothing.
+            Log::Info("__ClientUIManager: the advert ended without its reward");
+            self->_isAwaitingReward = false;
+            self->_isRefillPanelOpen = true;
+            ++self->_refillOpenings;
+            TogglePanel(self->mWatchAdForCoinsPanelCg.get(), true);
+            if (self->mPlayer) self->mPlayer->AskAutoplay();
         });
         return;
     }
     Refill();
 }
 
-void ClientUIManager::Update() {
-    if (!_isAwaitingReward) return;
-    // An advert closed (or never shown) without its reward brings the panel back, so the
-    // table never waits on nothing.
-    Commons::AdManager* ads = Commons::AdManager::Instance.get();
-    platform::HouseAdvert* showing = ads && ads->service() ? ads->service()->showing() : nullptr;
-    if (showing) {
-        _advertSeen = true;
-        _noAdvertSeconds = 0;
-        if (showing->earned()) _rewardGranted = true;
-        return;
-    }
-    if (_rewardGranted) return;  // the reward is on its way
-    _noAdvertSeconds += static_cast<float>(engine::Time::deltaTime());
-    if (_noAdvertSeconds < 0.5f) return;
-    Log::Info(_advertSeen ? "__ClientUIManager: the advert closed without its reward"
-                          : "__ClientUIManager: the advert did not show");
-    _isAwaitingReward = false;
-    _isRefillPanelOpen = true;
-    TogglePanel(mWatchAdForCoinsPanelCg.get(), true);
-    if (mPlayer) mPlayer->AskAutoplay();
-}
-
 void ClientUIManager::SetStrengthBar(const Hand& cards) {
-    CardEvaluator* evaluator = CardEvaluator::mInstance;
-    Hand copy = CopyHand(cards);
-    const int p = evaluator ? evaluator->GetCardWinPercentage(copy) : 0;
+    const int p = TableWinPercentage(cards);
     const int b = static_cast<int>(mBarSegments.size());
     Log::Info(Cat("__SetStrengthBar: ", p, " % over ", b, " segments"));
     if (b == 0) return;
-    const double per = 100.0 / b;
-    int lit = static_cast<int>(std::ceil(static_cast<double>(p) / per - 1e-9));
-    lit = lit < 1 ? 1 : (lit > b ? b : lit);
+    const int lit = LitSegments(p, b);
     _litSegments = lit;
     for (int i = 0; i < b; ++i)
         if (auto& s = mBarSegments[static_cast<std::size_t>(i)]) s->SetActive(i < lit);

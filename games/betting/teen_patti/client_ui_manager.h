@@ -12,7 +12,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "games/betting/teen_patti/rules/teen_patti_card.h"
-#include "games/betting/teen_patti/teen_patti_rules.h"
+#include "games/betting/teen_patti/rules/teen_patti_rules.h"
 
 namespace TeenPatti {
 
@@ -42,13 +42,15 @@ public:
     engine::Handle<engine::Text> mSideShowChallengerNameText;
     engine::Handle<engine::Text> mCallChipCountText;
     engine::Handle<engine::Text> mStrengthText;
+    // The controls themselves, which autoplay presses as a player would.
+    engine::Handle<engine::Button> mCallButton, mPackButton, mPlusButton, mSideShowButton,
+        mShowButton, mSeeCardsButton, mSideShowAcceptButton, mSideShowDenyButton, mWatchAdButton;
     engine::Color mActiveStrengthBarBackgroundColor{0.1f, 0.1f, 0.1f, 0.85f};
     engine::Color mInactiveStrengthBarBackgroundColor{0.1f, 0.1f, 0.1f, 0.4f};
-    static constexpr int MaxChipAmountMultiplier = 2;
+    static constexpr int MaxChipAmountMultiplier = kMaxChipAmountMultiplier;
     int mPlayerChipAmountMultiplier = 1;
 
     void Awake() override;
-    void Update() override;
 
     // For the seats.
     void OnTurnGet();
@@ -75,6 +77,8 @@ public:
     void OnWatchAdForCoinsButtonClick(bool isPositive);
 
     bool IsClientMaxChipAmountReached() const;
+    // The call label and the plus and minus buttons as they stand.
+    CallControls Controls() const;
     bool IsSideShowButtonAvailable() const;
     // The payment due at multiplier 1: the stake, twice it once he has seen.
     int PaymentDue() const;
@@ -82,6 +86,8 @@ public:
     bool isPlayersTurn() const { return _isPlayersTurn; }
     bool isRefillPanelOpen() const { return _isRefillPanelOpen; }
     bool isAwaitingReward() const { return _isAwaitingReward; }
+    // How many times the refill panel has opened: each opening asks for one answer.
+    int refillOpenings() const { return _refillOpenings; }
     bool isSideShowPanelOpen() const { return _isSideShowPanelOpen; }
     int litSegments() const { return _litSegments; }
 
@@ -99,9 +105,7 @@ private:
     bool _isRefillPanelOpen = false;
     bool _isSideShowPanelOpen = false;
     bool _isAwaitingReward = false;
-    bool _rewardGranted = false;
-    bool _advertSeen = false;
-    float _noAdvertSeconds = 0;
+    int _refillOpenings = 0;
     int _litSegments = 0;
 };
 

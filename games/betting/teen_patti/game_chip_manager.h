@@ -5,7 +5,7 @@
 #include "engine/object.h"
 #include "engine/tween.h"
 #include "engine/ui/graphic.h"
-#include "games/betting/teen_patti/teen_patti_rules.h"
+#include "games/betting/teen_patti/rules/teen_patti_rules.h"
 
 namespace TeenPatti {
 

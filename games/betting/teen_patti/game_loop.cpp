@@ -17,11 +17,6 @@ using engine::Cat;
 using engine::Log;
 namespace tw = engine::tw;
 
-int GameLoop::PaidBy(int playerIndex) const {
-    if (playerIndex < 0 || playerIndex >= static_cast<int>(_paid.size())) return 0;
-    return _paid[static_cast<std::size_t>(playerIndex)];
-}
-
 int GameLoop::PositionOf(int playerIndex) const {
     const auto& playing = mGameManager->mPlayingPlayers;
     for (std::size_t i = 0; i < playing.size(); ++i)
@@ -37,12 +32,10 @@ void GameLoop::InitGameLoop() {
     _handCount = 0;
     _turnCount = 0;
     _sideShowRunning = false;
-    _paid.fill(0);
     const int boot = mGameManager->mGameChipManager ? mGameManager->mGameChipManager->boot() : 0;
-    for (PlayerAndAI* s : mGameManager->mPlayingPlayers) {
-        if (s->mPlayerIndex >= 0 && s->mPlayerIndex < static_cast<int>(_paid.size()))
-            _paid[static_cast<std::size_t>(s->mPlayerIndex)] = boot;
-    }
+    std::vector<int> seats;
+    for (const PlayerAndAI* s : mGameManager->mPlayingPlayers) seats.push_back(s->mPlayerIndex);
+    _paid.StartMatch(seats, boot);
     MakePlayerGiveTurn();
 }
 
@@ -115,9 +108,7 @@ void GameLoop::OnPlayerTurnGive(TurnGiveWay move) {
             chips->AddChipAmount(paid);
             chips->UpdateChipAmountText(before, chips->GetTotalChipAmount());
         }
-        if (seat >= 0 && seat < static_cast<int>(_paid.size()))
-            _paid[static_cast<std::size_t>(seat)] =
-                SaturatingAdd(_paid[static_cast<std::size_t>(seat)], paid);
+        _paid.Pay(seat, paid);
         s->AnimateChipAmountToTotal(mTotalChipHolderTrans.get(), paid);
         if (move != TurnGiveWay::SIDE_SHOW)
             Announce(Cat(s->GetPlayerName(), " called a ", s->mAreCardsSeen ? "Call" : "Blind",

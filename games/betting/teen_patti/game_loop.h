@@ -2,8 +2,6 @@
 // seats to see, each move's payment into the pot, and the side show.
 #pragma once
 
-#include <array>
-
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "engine/transform.h"
@@ -32,7 +30,8 @@ public:
     PlayerAndAI* currentPlayer() const { return _currTurnGivingPlayer; }
     bool isSideShowRunning() const { return _sideShowRunning; }
     // Chips the seat has put into this match's pot, its entry chips included.
-    int PaidBy(int playerIndex) const;
+    int PaidBy(int playerIndex) const { return _paid.PaidBy(playerIndex); }
+    const MatchPayments& payments() const { return _paid; }
 
 private:
     void MakePlayerGiveTurn();
@@ -54,7 +53,7 @@ private:
     bool _sideShowRunning = false;
     // Bumps with every request to a seat, so a late or second answer is dropped.
     int _requestToken = 0;
-    std::array<int, 8> _paid{};
+    MatchPayments _paid;
 };
 
 }  // namespace TeenPatti

@@ -27,6 +27,51 @@ using engine::Cat;
 using engine::Log;
 namespace tw = engine::tw;
 
+namespace {
+
+class EngineRandom final : public RandomSource {
+public:
+    int Range(int minInclusive, int maxExclusive) override {
+        return engine::Random::Range(minInclusive, maxExclusive);
+    }
+};
+
+}  // namespace
+
+RandomSource& TableRandom() {
+    static EngineRandom random;
+    return random;
+}
+
+void LogRuleLines(const RuleLines& said) {
+    for (const RuleLines::Line& line : said.lines) {
+        if (line.isError) {
+            Log::Error(line.text);
+        } else {
+            Log::Info(line.text);
+        }
+    }
+}
+
+int TableEvaluation(Hand& cards) {
+    const CardEvaluator* evaluator = CardEvaluator::mInstance;
+    if (!evaluator) return 0;
+    RuleLines said;
+    const int eval = evaluator->GetCardGroupEvaluation(cards, false, &said);
+    LogRuleLines(said);
+    return eval;
+}
+
+int TableWinPercentage(const Hand& cards) {
+    const CardEvaluator* evaluator = CardEvaluator::mInstance;
+    if (!evaluator) return 0;
+    Hand copy = CopyHand(cards);
+    RuleLines said;
+    const int p = evaluator->GetCardWinPercentage(copy, &said);
+    LogRuleLines(said);
+    return p;
+}
+
 void GameManager::Awake() {
     mInstance = this;
     mCardEvaluator.Start();
@@ -153,7 +198,11 @@ bool GameManager::DoesPlayer1HaveBetterCards(int player1Index, int player2Index)
     const PlayerAndAI* p1 = SeatOf(player1Index);
     const PlayerAndAI* p2 = SeatOf(player2Index);
     if (!p1 || !p2) return false;
-    return mCardEvaluator.IsFirstHandBetter(p1->mDistributedCards, p2->mDistributedCards);
+    RuleLines said;
+    const bool better =
+        mCardEvaluator.IsFirstHandBetter(p1->mDistributedCards, p2->mDistributedCards, &said);
+    LogRuleLines(said);
+    return better;
 }
 
 void GameManager::DeclareWinner() {
@@ -163,12 +212,12 @@ void GameManager::DeclareWinner() {
     }
     if (mPlayingPlayers.empty() || mIsGameOver) return;
     for (PlayerAndAI* s : mPlayingPlayers) s->ShowCards(0);
-    int best = mPlayingPlayers[0]->mPlayerIndex;
-    for (std::size_t i = 1; i < mPlayingPlayers.size(); ++i) {
-        // A tie goes to the later seat.
-        if (!DoesPlayer1HaveBetterCards(best, mPlayingPlayers[i]->mPlayerIndex))
-            best = mPlayingPlayers[i]->mPlayerIndex;
-    }
+    std::vector<Hand> hands;
+    for (const PlayerAndAI* s : mPlayingPlayers) hands.push_back(s->mDistributedCards);
+    RuleLines said;
+    const int bestAt = mCardEvaluator.BestHandIndex(hands, &said);
+    LogRuleLines(said);
+    const int best = mPlayingPlayers[static_cast<std::size_t>(bestAt)]->mPlayerIndex;
     engine::Handle<GameManager> self(this);
     tw::DelayedCall(0, [self, best] {
         if (self) self->ShowWinner(best, false);
@@ -199,7 +248,9 @@ void GameManager::ShowWinner(int playerIndex, bool shouldShowPlayerCards) {
     const int pot = mGameChipManager ? mGameChipManager->GetTotalChipAmount() : 0;
     if (playerIndex == 0 && mClientChipManager) mClientChipManager->AddChipAmount(pot);
     Hand sorted = CopyHand(winner->mDistributedCards);
-    const int eval = mCardEvaluator.GetCardGroupEvaluation(sorted);
+    RuleLines said;
+    const int eval = mCardEvaluator.GetCardGroupEvaluation(sorted, false, &said);
+    LogRuleLines(said);
     std::vector<int> values;
     for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) values.push_back((*it)->value());
     if (mWinningCardComboManager)
@@ -208,11 +259,12 @@ void GameManager::ShowWinner(int playerIndex, bool shouldShowPlayerCards) {
             mDelayToRestartGame);
 
     // What each seat won or lost this match, entry chips included; they add up to zero.
+    std::vector<int> seats;
+    for (const PlayerAndAI* s : mCurrGameAllPlayers) seats.push_back(s->mPlayerIndex);
+    const MatchPayments none;
+    const MatchPayments& paid = mGameLoop ? mGameLoop->payments() : none;
     std::vector<double> scores;
-    for (PlayerAndAI* s : mCurrGameAllPlayers) {
-        const int paid = mGameLoop ? mGameLoop->PaidBy(s->mPlayerIndex) : 0;
-        scores.push_back(static_cast<double>((s->mPlayerIndex == playerIndex ? pot : 0) - paid));
-    }
+    for (int r : paid.Results(seats, playerIndex, pot)) scores.push_back(static_cast<double>(r));
     Commons::LogMatchResult(kGameName, _matchCount, Cat("seat", playerIndex), scores);
 
     engine::Handle<GameManager> self(this);

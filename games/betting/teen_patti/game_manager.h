@@ -10,8 +10,9 @@
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "engine/transform.h"
-#include "games/betting/teen_patti/card_evaluator.h"
 #include "games/betting/teen_patti/player_and_ai.h"
+#include "games/betting/teen_patti/rules/bot_rules.h"
+#include "games/betting/teen_patti/rules/card_evaluator.h"
 #include "shell/table/winning_card_combo_manager.h"
 
 namespace TeenPatti {
@@ -26,6 +27,15 @@ class Player;
 
 inline constexpr const char* kGameName = "TeenPatti";
 inline constexpr int kMaxSeats = 5;
+
+// The rules' draws, from the engine's seeded root.
+RandomSource& TableRandom();
+// Logs what a rule said, each line at its level.
+void LogRuleLines(const RuleLines& said);
+// Through the table's evaluator (0 when there is none), with what it says logged: the number
+// of the hand, which sorts it, and the win percentage of a copy of it.
+int TableEvaluation(Hand& cards);
+int TableWinPercentage(const Hand& cards);
 
 class GameManager : public engine::Component {
 public:

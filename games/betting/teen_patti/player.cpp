@@ -1,21 +1,19 @@
 #include "games/betting/teen_patti/player.h"
 
 #include "engine/log.h"
-#include "engine/random.h"
 #include "engine/tweens.h"
 #include "games/betting/teen_patti/ai.h"
-#include "games/betting/teen_patti/card_evaluator.h"
 #include "games/betting/teen_patti/client_chip_manager.h"
 #include "games/betting/teen_patti/client_ui_manager.h"
 #include "games/betting/teen_patti/game_chip_manager.h"
 #include "games/betting/teen_patti/game_manager.h"
+#include "games/betting/teen_patti/rules/card_evaluator.h"
 #include "shell/services/autoplay.h"
 
 namespace TeenPatti {
 
 using engine::Cat;
 using engine::Log;
-using engine::Random;
 
 void Player::AskAutoplay() {
     if (Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get()) seat->OnHumanTurn();
@@ -25,20 +23,19 @@ void Player::SetCards(const CardViews& cardTransforms, const Hand& cards) {
     PlayerAndAI::SetCards(cardTransforms, cards);
     _cardsFaceUp = false;
     // Autoplay keeps a budget as a bot does, so the human's seat plays the same game.
-    CardEvaluator* evaluator = CardEvaluator::mInstance;
-    Hand own = CopyHand(mDistributedCards);
-    const int win = evaluator ? evaluator->GetCardWinPercentage(own) : 0;
+    const int win = TableWinPercentage(mDistributedCards);
     const int seats = mGameManager ? static_cast<int>(mGameManager->mPlayingPlayers.size()) : 1;
     const int limit = mGameManager && mGameManager->mGameChipManager
                           ? mGameManager->mGameChipManager->mRules.mMaxTotalChipAmount
                           : 10000;
-    _autoplayBudget = BotBudgetWithFloor(BotBudget(win, limit, seats, 10), {20, 50});
+    _autoplayBudget = BotBudgetWithFloor(BotBudget(win, limit, seats, 10), {20, 50}, TableRandom());
     _autoplayPaid = 0;
 }
 
 void Player::OnPlayerTurn(TurnCallback callback) {
     PlayerAndAI::OnPlayerTurn(nullptr);
     _playerTurnCallback = std::move(callback);
+    ++_turnSerial;
     if (mClientUIManager) mClientUIManager->OnTurnGet();
     AskAutoplay();
 }
@@ -60,6 +57,7 @@ void Player::SendPlayerTurn(TurnGiveWay turnGiveWay) {
 void Player::OnSideShowChallenged(int challengerIndex, AnswerCallback callback) {
     PlayerAndAI::OnSideShowChallenged(challengerIndex, nullptr);
     _sideShowChallengeCallback = std::move(callback);
+    ++_sideShowAsks;
     if (mClientUIManager) mClientUIManager->OnSideShowChallenged(challengerIndex);
     AskAutoplay();
 }
@@ -76,6 +74,8 @@ void Player::ChangeCardVisibilityStatus() {
     ShowCards(-1);
     PlayerAndAI::ChangeCardVisibilityStatus();
     if (mClientUIManager) mClientUIManager->HideCardVisibilityButton();
+    // Seen in his own turn, he chooses his move on what the cards show.
+    if (HasTurn()) AskAutoplay();
 }
 
 void Player::ShowCards(float showDur) {
@@ -112,42 +112,141 @@ void Player::OnRoundRestart() {
     PlayerAndAI::OnRoundRestart();
 }
 
+namespace {
+
+using Commons::AutoplayAction;
+using Commons::AutoplayChoice;
+
+// A tap on one of the human's controls, once it has stopped moving (panels slide in, buttons
+// pop in).
+AutoplayAction TapOn(engine::Handle<ClientUIManager> ui,
+                     engine::Handle<engine::Button> ClientUIManager::*button) {
+    return Commons::TapButtonOf(ui, button);
+}
+
+const char* MoveText(TurnGiveWay move, bool doubled) {
+    switch (move) {
+        case TurnGiveWay::CALL:
+            return doubled ? "double and call" : "call";
+        case TurnGiveWay::SIDE_SHOW:
+            return "side show";
+        case TurnGiveWay::SHOW:
+            return "show";
+        case TurnGiveWay::PACK:
+            return "pack";
+    }
+    return "?";
+}
+
+}  // namespace
+
 void Player::PlayForHuman() {
     ClientUIManager* ui = mClientUIManager;
-    if (!ui || ui->isAwaitingReward()) return;
+    Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
+    if (!ui || !seat || ui->isAwaitingReward()) return;
+    engine::Handle<ClientUIManager> uiHandle(ui);
+    engine::Handle<Player> self(this);
+    // Each request is answered once, however often the table asks while it stands.
     if (ui->isRefillPanelOpen()) {
-        ui->OnWatchAdForCoinsButtonClick(true);
+        if (_autoplayRefill == ui->refillOpenings()) return;
+        _autoplayRefill = ui->refillOpenings();
+        seat->Play(Commons::RefillChoice(
+            TapOn(uiHandle, &ClientUIManager::mWatchAdButton),
+            [uiHandle] { return !uiHandle || !uiHandle->isRefillPanelOpen(); },
+            [uiHandle] {
+                if (uiHandle) uiHandle->OnWatchAdForCoinsButtonClick(true);
+            }));
         return;
     }
     if (IsAskedForSideShow()) {
-        ui->OnSideShowPanelOptionClick(Random::Range(1, 101) <= 80);
+        if (_autoplaySideShow == _sideShowAsks) return;
+        _autoplaySideShow = _sideShowAsks;
+        const bool accept = BotAcceptsSideShow(TableRandom());
+        AutoplayChoice c;
+        c.phase = "side show asked";
+        c.choice = accept ? "accept" : "deny";
+        c.actions.push_back(TapOn(uiHandle, accept ? &ClientUIManager::mSideShowAcceptButton
+                                                   : &ClientUIManager::mSideShowDenyButton));
+        c.done = [self] { return !self || !self->IsAskedForSideShow(); };
+        c.byHandler = [uiHandle, accept] {
+            if (uiHandle) uiHandle->OnSideShowPanelOptionClick(accept);
+        };
+        seat->Play(std::move(c));
         return;
     }
     if (!HasTurn() || !ui->isPlayersTurn()) return;
-    if (!mAreCardsSeen && BotSeesCards(_autoplayPaid, 60)) ui->OnShowCardsButtonClick();
+    // A turn is asked of autoplay twice at most: whether to see, then (seen or not) the move.
+    const int stage = _turnSerial * 2 + (mAreCardsSeen ? 1 : 0);
+    if (_autoplayTurnStage >= stage) return;
+    _autoplayTurnStage = stage;
+    auto moved = [self, uiHandle] {
+        return !self || !uiHandle || !self->HasTurn() || uiHandle->isRefillPanelOpen() ||
+               uiHandle->isAwaitingReward();
+    };
+    if (!mAreCardsSeen && BotSeesCards(_autoplayPaid, 60, TableRandom())) {
+        // Seeing asks again once the cards are up, and the move is chosen on what they show.
+        AutoplayChoice c;
+        c.phase = "turn";
+        c.choice = "see the cards";
+        c.actions.push_back(TapOn(uiHandle, &ClientUIManager::mSeeCardsButton));
+        c.done = [self, moved] { return moved() || self->mAreCardsSeen; };
+        c.byHandler = [uiHandle] {
+            if (uiHandle) uiHandle->OnShowCardsButtonClick();
+        };
+        seat->Play(std::move(c));
+        return;
+    }
     const bool showCallable = mGameManager && mGameManager->IsShowCallable();
-    TurnGiveWay move = BotMove(_autoplayPaid, _autoplayBudget, showCallable);
-    // Now and then the human asks the next seat for a side show while he can.
-    if (move == TurnGiveWay::CALL && ui->IsSideShowButtonAvailable() && Random::Range(1, 101) <= 15)
-        move = TurnGiveWay::SIDE_SHOW;
-    if (move == TurnGiveWay::CALL && Random::Range(1, 101) <= 30) ui->OnChipAmountPlusButtonClick();
-    const int due = ui->PaymentDue() * ui->mPlayerChipAmountMultiplier;
+    const HumanTurnChoice choice = ChooseForHuman(_autoplayPaid, _autoplayBudget, showCallable,
+                                                  ui->IsSideShowButtonAvailable(), TableRandom());
+    const TurnGiveWay move = choice.move;
+    const bool canDouble = ui->mPlusButton && ui->mPlusButton->gameObject().activeInHierarchy();
+    const bool doubled = choice.doubleStake && canDouble && ui->Controls().plusOn;
+    const int due = ui->PaymentDue() * (doubled ? 2 : 1);
     Log::Info(Cat("__Player.PlayForHuman: ", TurnGiveWayName(move)));
+    if (move != TurnGiveWay::PACK) _autoplayPaid = SaturatingAdd(_autoplayPaid, due);
+    AutoplayChoice c;
+    c.phase = "turn";
+    c.choice = MoveText(move, doubled);
     switch (move) {
         case TurnGiveWay::CALL:
-            ui->OnCallButtonClick();
+            // The plus button is pressed whenever the bot doubles; at his balance it does nothing.
+            if (choice.doubleStake && canDouble)
+                c.actions.push_back(TapOn(uiHandle, &ClientUIManager::mPlusButton));
+            c.actions.push_back(TapOn(uiHandle, &ClientUIManager::mCallButton));
             break;
         case TurnGiveWay::SIDE_SHOW:
-            ui->OnSideShowButtonClick();
+            c.actions.push_back(TapOn(uiHandle, &ClientUIManager::mSideShowButton));
             break;
         case TurnGiveWay::SHOW:
-            ui->OnShowButtonClick();
+            c.actions.push_back(TapOn(uiHandle, &ClientUIManager::mShowButton));
             break;
         case TurnGiveWay::PACK:
-            ui->OnPackButtonClick();
+            c.actions.push_back(TapOn(uiHandle, &ClientUIManager::mPackButton));
             break;
     }
-    if (move != TurnGiveWay::PACK) _autoplayPaid = SaturatingAdd(_autoplayPaid, due);
+    c.done = moved;
+    c.byHandler = [uiHandle, move, doubled] {
+        ClientUIManager* u = uiHandle.get();
+        if (!u) return;
+        switch (move) {
+            case TurnGiveWay::CALL:
+                if (doubled && u->mPlayerChipAmountMultiplier == 1)
+                    u->OnChipAmountPlusButtonClick();
+                u->OnCallButtonClick();
+                break;
+            case TurnGiveWay::SIDE_SHOW:
+                u->OnSideShowButtonClick();
+                break;
+            case TurnGiveWay::SHOW:
+                u->OnShowButtonClick();
+                break;
+            case TurnGiveWay::PACK:
+                u->OnPackButtonClick();
+                break;
+        }
+    };
+    seat->Play(std::move(c));
 }
 
 }  // namespace TeenPatti

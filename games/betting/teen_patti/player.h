@@ -28,7 +28,7 @@ public:
     bool IsAskedForSideShow() const { return static_cast<bool>(_sideShowChallengeCallback); }
 
     // Autoplay: chooses what is pending (the refill panel, a side-show answer, the turn) as
-    // the bot would, through the controls' handlers.
+    // the bot would, and presses the controls that make the choice.
     void PlayForHuman();
     void AskAutoplay();
 
@@ -39,6 +39,13 @@ private:
     // What autoplay has paid this match and may pay, as a bot keeps it.
     int _autoplayPaid = 0;
     int _autoplayBudget = 0;
+    // Requests so far, and the last each autoplay answered, so that a request asked twice is
+    // answered once.
+    int _turnSerial = 0;
+    int _sideShowAsks = 0;
+    int _autoplayTurnStage = -1;
+    int _autoplaySideShow = -1;
+    int _autoplayRefill = -1;
 };
 
 }  // namespace TeenPatti

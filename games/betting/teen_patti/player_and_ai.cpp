@@ -4,10 +4,10 @@
 #include "card_kit/cards_helper.h"
 #include "engine/log.h"
 #include "engine/tweens.h"
-#include "games/betting/teen_patti/card_evaluator.h"
 #include "games/betting/teen_patti/client_ui_manager.h"
 #include "games/betting/teen_patti/game_manager.h"
 #include "games/betting/teen_patti/game_status_announcer.h"
+#include "games/betting/teen_patti/rules/card_evaluator.h"
 #include "games/betting/teen_patti/table_tweens.h"
 
 namespace TeenPatti {
@@ -53,10 +53,9 @@ void PlayerAndAI::SetCards(const CardViews& cardTransforms, const Hand& cards) {
     // Kit cards in dealt order, paired with the views; the dealt list itself ends ascending.
     Hand kit = CopyHand(cards);
     Hand sorted = CopyHand(cards);
-    CardEvaluator* evaluator = CardEvaluator::mInstance;
-    const HandRank kind =
-        evaluator ? evaluator->GetHandRankOfEval(evaluator->GetCardGroupEvaluation(sorted))
-                  : HandRank::HIGH_CARD;
+    const CardEvaluator* evaluator = CardEvaluator::mInstance;
+    const int eval = TableEvaluation(sorted);
+    const HandRank kind = evaluator ? evaluator->GetHandRankOfEval(eval) : HandRank::HIGH_CARD;
     Log::Info(Cat("__SetCards: player ", mPlayerIndex, " holds ",
                   CardEvaluator::GetHandRankString(kind)));
     const bool paired = views.size() == kit.size();

@@ -15,7 +15,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "games/betting/teen_patti/rules/teen_patti_card.h"
-#include "games/betting/teen_patti/teen_patti_rules.h"
+#include "games/betting/teen_patti/rules/teen_patti_rules.h"
 #include "shell/overlay/player_profile.h"
 
 namespace TeenPatti {

@@ -33,6 +33,11 @@ const Vec2 kLayouts[3][4] = {
     {{-370, 80}, {0, 560}, {370, 80}, {0, 0}},
     {{-370, 90}, {-250, 590}, {250, 590}, {370, 90}},
 };
+// The winning-hand banner per layout: below the pot at three seats, whose shown cards stand
+// level with the space above it; above the pot at four and five, narrowed to pass between the
+// side seats.
+const Vec2 kComboPos[3] = {{0, -170}, {0, 165}, {0, 165}};
+const float kComboScale[3] = {1, 0.62f, 0.62f};
 
 void BuildSeat(TableView& v, SceneObject* seats, int i) {
     const Commons::UiArt& ui = Commons::UiArt::Get();
@@ -86,7 +91,8 @@ void BuildControls(TableView& v, SceneObject* table) {
     // The see-cards button and the strength bar sit with the human's cards.
     SceneObject* see = Child("SeeCards", table, {410, -500}, {220, 96});
     v.seeCardsCg = HiddenGroup(see);
-    v.seeCardsButton = AddPillButton(see, "SeeButton", ui.blueButton, "SEE", {0, 0}, {220, 96});
+    v.seeCardsButton =
+        AddPillButton(see, "SeeCardsButton", ui.blueButton, "SEE", {0, 0}, {220, 96});
 
     SceneObject* bar = Child("StrengthBar", table, {10, -690}, {470, 56});
     v.strengthHolder = bar;
@@ -106,7 +112,7 @@ void BuildControls(TableView& v, SceneObject* table) {
     // The turn controls, in one row above the bottom edge.
     SceneObject* row = Child("TurnControls", table, {0, -785}, {1040, 130});
     v.buttonsCg = HiddenGroup(row);
-    v.packButton = AddPillButton(row, "Pack", ui.redButton, "PACK", {-420, 0}, {190, 110});
+    v.packButton = AddPillButton(row, "PackButton", ui.redButton, "PACK", {-420, 0}, {190, 110});
     SceneObject* side = Child("SideShow", row, {-200, 0}, {230, 110});
     v.sideShowCg = HiddenGroup(side);
     v.sideShowButton =
@@ -115,18 +121,18 @@ void BuildControls(TableView& v, SceneObject* table) {
     v.showCg = HiddenGroup(show);
     v.showButton = AddPillButton(show, "ShowButton", ui.blueButton, "SHOW", {0, 0}, {170, 110});
 
-    SceneObject* minus = Child("Minus", row, {160, 0}, {84, 84});
+    SceneObject* minus = Child("MinusButton", row, {160, 0}, {84, 84});
     v.minusImage = AddImage(minus, ui.roundButton, false, true);
     AddImage(Child("Icon", minus, {0, 0}, {44, 44}), ui.minusIcon)->color =
         Color::Bytes(60, 60, 60);
     v.minusButton = minus->AddComponent<engine::Button>();
-    v.callButton = AddPillButton(row, "Call", ui.greenButton, "", {325, 0}, {220, 116});
+    v.callButton = AddPillButton(row, "CallButton", ui.greenButton, "", {325, 0}, {220, 116});
     engine::SceneObject* callObj = &v.callButton->gameObject();
     Text* callTitle = Label(callObj, "Title", "CALL", {0, 22}, {180, 44}, 36, Color::White());
     Outline(callTitle, 2, kEdge);
     v.callAmountText = Label(callObj, "Amount", "50", {0, -22}, {180, 44}, 36, kGold);
     Outline(v.callAmountText, 2, kEdge);
-    SceneObject* plus = Child("Plus", row, {485, 0}, {84, 84});
+    SceneObject* plus = Child("PlusButton", row, {485, 0}, {84, 84});
     v.plusImage = AddImage(plus, ui.roundButton, false, true);
     AddImage(Child("Icon", plus, {0, 0}, {44, 44}), ui.plusIcon)->color = Color::Bytes(60, 60, 60);
     v.plusButton = plus->AddComponent<engine::Button>();
@@ -150,17 +156,19 @@ void BuildPanels(TableView& v, SceneObject* table) {
                     {780, 110}, 44, kInk);
     q->wrap = true;
     v.refillYes =
-        AddPillButton(refill, "WatchAd", ui.greenButton, "WATCH", {-200, -150}, {330, 124});
-    v.refillNo = AddPillButton(refill, "Lobby", ui.redButton, "LOBBY", {200, -150}, {330, 124});
+        AddPillButton(refill, "WatchAdButton", ui.greenButton, "WATCH", {-200, -150}, {330, 124});
+    v.refillNo =
+        AddPillButton(refill, "LobbyButton", ui.redButton, "LOBBY", {200, -150}, {330, 124});
 
     SceneObject* side = Commons::BuildTablePanel(panels, "Side Show", {880, 520}, {0, 0});
     registered.push_back(side);
     v.sideShowPanelCg = side->GetComponent<CanvasGroup>();
     v.sideShowAskerText = Label(side, "Asker", "", {0, 80}, {780, 60}, 48, kInk);
     Label(side, "Question", "asks you for a side show", {0, 10}, {780, 60}, 40, kInk);
-    v.sideShowAccept =
-        AddPillButton(side, "Accept", ui.greenButton, "ACCEPT", {-200, -150}, {330, 124});
-    v.sideShowDeny = AddPillButton(side, "Deny", ui.redButton, "DENY", {200, -150}, {330, 124});
+    v.sideShowAccept = AddPillButton(side, "AcceptSideShowButton", ui.greenButton, "ACCEPT",
+                                     {-200, -150}, {330, 124});
+    v.sideShowDeny =
+        AddPillButton(side, "DenySideShowButton", ui.redButton, "DENY", {200, -150}, {330, 124});
 
     Commons::Panels::PanelAnimations* anims = Commons::BuildPanelAnimations(panels, registered);
     anims->gameObject().SetAsFirstSibling();
@@ -221,7 +229,8 @@ TableView BuildTableView(SceneObject* root) {
     badge->SetActive(false);
     v.winnerBadge = &badge->transform();
 
-    SceneObject* comboHolder = Child("ComboHolder", table, {0, 165}, {10, 10});
+    SceneObject* comboHolder = Child("ComboHolder", table, kComboPos[2], {10, 10});
+    v.comboHolder = &comboHolder->transform();
     v.combo = Commons::BuildComboBanner(comboHolder, 3);
 
     BuildControls(v, table);
@@ -238,6 +247,11 @@ void ArrangeSeats(TableView& view, int count) {
         SeatView& s = view.seats[static_cast<std::size_t>(i)];
         if (!s.root) continue;
         if (i < count) s.root->transform().anchoredPosition = kLayouts[layout][i - 1];
+    }
+    if (view.comboHolder) {
+        view.comboHolder->anchoredPosition = kComboPos[layout];
+        const float k = kComboScale[layout];
+        view.comboHolder->localScale = {k, k, 1};
     }
 }
 

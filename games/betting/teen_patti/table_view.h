@@ -50,6 +50,7 @@ struct TableView {
     engine::Text* statusText = nullptr;
     engine::RectTransform* winnerBadge = nullptr;
     Commons::WinningCardComboManager* combo = nullptr;
+    engine::RectTransform* comboHolder = nullptr;
 
     // The human's controls.
     engine::CanvasGroup* buttonsCg = nullptr;
@@ -83,7 +84,8 @@ struct TableView {
 };
 
 TableView BuildTableView(engine::SceneObject* root);
-// Places seats 1 to count - 1 round the table for that many seats.
+// Places seats 1 to count - 1 round the table for that many seats, and the winning-hand banner
+// where it stays clear of their shown cards and tags.
 void ArrangeSeats(TableView& view, int count);
 
 }  // namespace TeenPatti

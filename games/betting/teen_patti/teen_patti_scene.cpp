@@ -147,6 +147,16 @@ void BuildTeenPattiScene(engine::Scene& scene) {
     ui->mCallChipCountText = view->callAmountText;
     ui->mStrengthText = view->strengthText;
 
+    ui->mCallButton = view->callButton;
+    ui->mPackButton = view->packButton;
+    ui->mPlusButton = view->plusButton;
+    ui->mSideShowButton = view->sideShowButton;
+    ui->mShowButton = view->showButton;
+    ui->mSeeCardsButton = view->seeCardsButton;
+    ui->mSideShowAcceptButton = view->sideShowAccept;
+    ui->mSideShowDenyButton = view->sideShowDeny;
+    ui->mWatchAdButton = view->refillYes;
+
     engine::Handle<ClientUIManager> uiHandle(ui);
     Bind(view->callButton, uiHandle, &ClientUIManager::OnCallButtonClick);
     Bind(view->packButton, uiHandle, &ClientUIManager::OnPackButtonClick);

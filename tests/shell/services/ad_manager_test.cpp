@@ -222,6 +222,59 @@ TEST_F(AdManagerTest, TheRewardRunsOnlyWhenTheAdvertIsWatchedToItsEnd) {
     EXPECT_EQ(ads->rewardedCount(), 2) << "closing loads a replacement";
 }
 
+// However a rewarded advert ends, its owner hears of it once: earned or not, failed to show,
+// or none to show at all; and nothing once the owner is gone.
+TEST_F(AdManagerTest, ARewardedAdvertTellsItsEndOnceWhetherOrNotItWasEarned) {
+    rt->Frame(0);
+    Advance(3);
+    SceneObject* game = SceneObject::Create("GameScene");
+    Owner* owner = game->AddComponent<Owner>();
+    std::vector<bool> told;
+    auto notice = [&told](bool earned) { told.push_back(earned); };
+
+    ASSERT_TRUE(ads->CanShowRewardedAd());
+    ads->ShowRewardedAd(*owner, notice);
+    Advance(5.1);
+    ASSERT_TRUE(showing()->earned());
+    EXPECT_TRUE(told.empty()) << "told when it closes, not when it pays";
+    showing()->Close();
+    Advance(0.5);
+    EXPECT_EQ(told, std::vector<bool>{true});
+
+    ASSERT_TRUE(ads->CanShowRewardedAd());
+    ads->ShowRewardedAd(*owner, notice);
+    Advance(1);
+    showing()->Close();
+    Advance(0.5);
+    EXPECT_EQ(told, (std::vector<bool>{true, false})) << "closed before its reward";
+
+    ASSERT_TRUE(rt->RunUntil([&] { return ads->CanShowRewardedAd(); }, 60));
+    settings().rewarded.showFails = true;
+    ads->ShowRewardedAd(*owner, notice);
+    Advance(0.5);
+    EXPECT_EQ(told, (std::vector<bool>{true, false, false})) << "failed to show";
+    settings().rewarded.showFails = false;
+
+    settings().rewarded.loadFails = true;
+    for (int i = 0; i < 4 && ads->rewardedCount() > 0; ++i) {
+        ads->ShowRewardedAd([] {});
+        Advance(0.2);
+        if (showing()) showing()->Close();
+        Advance(0.2);
+    }
+    ASSERT_FALSE(ads->CanShowRewardedAd());
+    ads->ShowRewardedAd(*owner, notice);
+    EXPECT_EQ(told.size(), 3u) << "never inside the call";
+    rt->Frame(0);
+    EXPECT_EQ(told, (std::vector<bool>{true, false, false, false})) << "none could show";
+
+    ads->ShowRewardedAd(*owner, notice);
+    SceneObject::DestroyImmediate(game);
+    Advance(1);
+    EXPECT_EQ(told.size(), 4u) << "the owner is gone";
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
 TEST_F(AdManagerTest, CallbacksWhoseSceneIsGoneAreDropped) {
     rt->Frame(0);
     Advance(3);

@@ -39,7 +39,7 @@ TEST_F(ComboBannerTest, LabelsTheRanksAndFitsTheName) {
     const float nameWidth = combo->mWinningCardComboText->preferredWidth();
     EXPECT_GT(nameWidth, 0);
     const RectTransform& banner = *combo->mWinningCardComboHolderTrans;
-    EXPECT_FLOAT_EQ(banner.rect().width, 270 + 50 + nameWidth);
+    EXPECT_FLOAT_EQ(banner.rect().width, 270 + 75 + nameWidth);
     EXPECT_FLOAT_EQ(banner.rect().height, 120);
     EXPECT_EQ(banner.anchoredPosition, (Vec2{0, -300}));
     EXPECT_EQ(WinningCardComboManager::CardLabel(11), "J");

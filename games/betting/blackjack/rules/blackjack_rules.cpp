@@ -164,4 +164,47 @@ Chips ClampBet(Chips bet, Chips balance) {
     return std::clamp<Chips>(bet, 0, std::max<Chips>(balance, 0));
 }
 
+std::string FormatChips(Chips chips) {
+    const bool negative = chips < 0;
+    // The magnitude as unsigned, so the most negative value prints too.
+    unsigned long long m = negative ? 0ULL - static_cast<unsigned long long>(chips)
+                                    : static_cast<unsigned long long>(chips);
+    std::string digits = std::to_string(m);
+    std::string out;
+    const int n = static_cast<int>(digits.size());
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) out += ',';
+        out += digits[static_cast<std::size_t>(i)];
+    }
+    return negative ? "-" + out : out;
+}
+
+int NextCardIndex(const BlackJackCards& deck, std::vector<LaidOutCard>& laidOut,
+                  RandomSource& random) {
+    if (deck.empty()) return -1;
+    while (!laidOut.empty()) {
+        const auto [suit, value] = laidOut.front();
+        laidOut.erase(laidOut.begin());
+        for (std::size_t i = 0; i < deck.size(); ++i) {
+            if (deck[i] && deck[i]->cardType() == suit && deck[i]->value() == value)
+                return static_cast<int>(i);
+        }
+    }
+    return random.Range(0, static_cast<int>(deck.size()));
+}
+
+const char* RoundWinner(Chips staked, Chips returned) {
+    const Chips net = returned - staked;
+    return net > 0 ? "player" : (net < 0 ? "dealer" : "draw");
+}
+
+PlayerTurn AutoplayTurn(const BlackJackCards& hand, const TurnOptions& offered) {
+    const int points = GameData::GetCardsPoints(hand);
+    if (offered.split && hand.size() == 2 && hand[0] &&
+        (hand[0]->value() == 14 || hand[0]->value() == 8))
+        return PlayerTurn::SPLIT;
+    if (offered.doubleDown && (points == 10 || points == 11)) return PlayerTurn::DOUBLE;
+    return points < 17 ? PlayerTurn::HIT : PlayerTurn::STAND;
+}
+
 }  // namespace Blackjack

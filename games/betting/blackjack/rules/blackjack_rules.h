@@ -12,8 +12,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "card_kit/card.h"
@@ -104,5 +104,35 @@ Chips SettlementLabel(Chips bet, MatchWinner winner, bool isBlackjack);
 Chips RefilledBalance(Chips balance, Chips refillAmount);
 // A bet may never exceed the balance.
 Chips ClampBet(Chips bet, Chips balance);
+
+// "12,500": the thousands grouped, as every chip label shows them.
+std::string FormatChips(Chips chips);
+
+// ---- the round ----
+
+// The draws of the deck come from a source the caller hands in (the table hands in the
+// engine's seeded root), so one seed replays every round.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // An integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
+    virtual int Range(int minInclusive, int maxExclusive) = 0;
+};
+
+// A card as laid out ahead (tests lay out a hand): its suit and value.
+using LaidOutCard = std::pair<Commons::CardType, int>;
+// Where in the round's remaining deck the next card comes from: the first laid-out card still
+// in it (the laid-out entries are used up as they are looked at), else one drawn at random.
+// -1 for an empty deck.
+int NextCardIndex(const BlackJackCards& deck, std::vector<LaidOutCard>& laidOut,
+                  RandomSource& random);
+
+// A round's result line: who came out ahead ("player", "dealer" or "draw") by what the round
+// returned against what it staked.
+const char* RoundWinner(Chips staked, Chips returned);
+
+// Autoplay's play of the human's hand with the buttons offered: split a pair of aces or
+// eights, double a first hand of 10 or 11, hit below 17, otherwise stand.
+PlayerTurn AutoplayTurn(const BlackJackCards& hand, const TurnOptions& offered);
 
 }  // namespace Blackjack

@@ -182,4 +182,10 @@ int HalfPotAmount(int boardTotal) {
     return rounded / 2;
 }
 
+int LitSegments(int winPercentage, int segments) {
+    if (segments <= 0) return 0;
+    const double per = 100.0 / segments;
+    return std::clamp(static_cast<int>(std::ceil(winPercentage / per)), 1, segments);
+}
+
 }  // namespace Poker

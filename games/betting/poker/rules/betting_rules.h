@@ -1,6 +1,14 @@
-// The money rules of a hand: what a seat owes to call, raises, the pots built from what each
-// seat put in, and their division among the best hands; the bot's decision and the human's
-// button choice are here too, as plain functions of the numbers they read.
+// Texas hold'em, as the table plays it: every seat gets two hidden cards, five shared cards come
+// out in three steps (the flop of three, the turn, the river) with a round of betting before the
+// flop and after each step. A seat may check when nothing is owed, call what the highest bet
+// asks of it, raise, go all in or fold. The best five of a seat's seven cards win the pot at the
+// showdown; seats that went all in can win only the chips they could match. Every seat starts
+// each visit with 100,000 chips; the blinds are 2,500 and 5,000.
+//
+// This file holds the money rules of a hand: what a seat owes to call, raises, the pots built
+// from what each seat put in, and their division among the best hands; the bot's decision and
+// the human's button choice are here too, as plain functions of the numbers they read. Hands
+// are ranked in card_evaluator.h and the win estimate is worked out in win_estimate.h.
 #pragma once
 
 #include <utility>
@@ -96,5 +104,9 @@ TurnButtons ButtonsFor(int bet, int stack, int minRaiseAmount);
 // Half Pot proposal (the board rounded up to 100, halved).
 int SnapRaiseAmount(double sliderValue, int minAmount, int maxAmount);
 int HalfPotAmount(int boardTotal);
+
+// The strength bar's lit segments for a win percentage: ceil(p / (100 / segments)), at least
+// one and at most all; none when there are no segments.
+int LitSegments(int winPercentage, int segments);
 
 }  // namespace Poker

@@ -1,5 +1,7 @@
 #include "games/betting/poker/rules/card_evaluator.h"
 
+#include "games/betting/poker/rules/seven_card_evaluator.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -95,11 +97,25 @@ struct Tally {
 };
 
 Evaluation QuickRank(const Tally& t) {
-    int pairValues = 0, maxCount = 0, lowestThree = 0, pairValue = 0, highest = 0;
+    bool flush = false, royal = false;
+    for (std::size_t s = 0; s < 4; ++s) {
+        if (t.suitCount[s] >= 5) flush = true;
+        if ((t.suitMask[s] & kRoyalMask) == kRoyalMask) royal = true;
+    }
+    return QuickRankOfCounts(t.count, flush, royal);
+}
+
+}  // namespace
+
+Evaluation QuickRankOfCounts(const std::array<int, 15>& count, bool flush, bool royal) {
+    int pairValues = 0, maxCount = 0, lowestThree = 0, pairValue = 0, highest = 0, sum = 0;
+    std::uint32_t mask = 0;
     for (int v = 2; v <= 14; ++v) {
-        const int c = t.count[static_cast<std::size_t>(v)];
+        const int c = count[static_cast<std::size_t>(v)];
         if (c == 0) continue;
         highest = v;
+        sum += c * v;
+        mask |= Bit(v);
         if (c >= 2) {
             ++pairValues;
             pairValue = v;
@@ -107,14 +123,9 @@ Evaluation QuickRank(const Tally& t) {
         if (c >= 3 && lowestThree == 0) lowestThree = v;
         maxCount = std::max(maxCount, c);
     }
-    bool flush = false, royal = false;
-    for (std::size_t s = 0; s < 4; ++s) {
-        if (t.suitCount[s] >= 5) flush = true;
-        if ((t.suitMask[s] & kRoyalMask) == kRoyalMask) royal = true;
-    }
-    const bool straight = kTables.straightTop[t.mask] != 0;
+    const bool straight = kTables.straightTop[mask] != 0;
     HandRank rank = HandRank::HIGH_CARD;
-    int raw = t.sum;
+    int raw = sum;
     if (royal) {
         rank = HandRank::ROYAL_FLUSH;
     } else if (straight && flush) {
@@ -141,6 +152,8 @@ Evaluation QuickRank(const Tally& t) {
     }
     return {rank, raw + CardEvaluator::HandRankIValue()[static_cast<std::size_t>(rank)]};
 }
+
+namespace {
 
 // The straight among high-first cards of distinct use: five cards stepping down by one, or
 // the wheel 5-4-3-2-A; empty when there is none.
@@ -359,7 +372,9 @@ SeatEvaluations CardEvaluator::GetPlayerICardEvaluation(const std::vector<SeatHa
         out.bestFive[at] = GetBestCardCombo(all);
         const Evaluation e = EvaluateCards(out.bestFive[at]);
         out.evaluation[at] = e.evaluation;
-        out.strength[at] = StandardStrength(out.bestFive[at]);
+        out.strength[at] = static_cast<int>(all.size()) == SevenCardEvaluator::kCards
+                               ? BestHandStrength(all)
+                               : StandardStrength(out.bestFive[at]);
         // The rank shown is that of the hand that wins, so a straight flush is never named a
         // lesser rank the evaluation number might suggest.
         out.rank[at] = RankOfStrength(out.strength[at]);
@@ -437,6 +452,22 @@ Cards CardEvaluator::GetComboCards(const Cards& cards, int handRank) {
     return {};
 }
 
+Cards CardEvaluator::WinningFive(const Cards& cards, HandRank rank) {
+    const Cards best = GetBestCardCombo(cards);
+    Cards five = GetComboCards(best, static_cast<int>(rank));
+    Cards rest;
+    for (const PokerCard& c : best) {
+        if (std::find(five.begin(), five.end(), c) == five.end()) rest.push_back(c);
+    }
+    std::stable_sort(rest.begin(), rest.end(),
+                     [](const PokerCard& a, const PokerCard& b) { return a.value() > b.value(); });
+    for (const PokerCard& c : rest) {
+        if (five.size() >= 5) break;
+        five.push_back(c);
+    }
+    return five;
+}
+
 std::string CardEvaluator::GetNameOfRank(int handRank) {
     static const char* const kNames[kHandRankCount] = {
         "High Card", "Pair",       "Two Pairs",      "Three Of A Kind", "Sequence",
@@ -446,6 +477,11 @@ std::string CardEvaluator::GetNameOfRank(int handRank) {
 }
 
 int BestHandStrength(const std::uint8_t* codes, int count) {
+    if (count == SevenCardEvaluator::kCards) return SevenCardEvaluator::Get().Strength(codes);
+    return MaskHandStrength(codes, count);
+}
+
+int MaskHandStrength(const std::uint8_t* codes, int count) {
     // One 64-bit word, sixteen bits per suit, keeps the masks in registers; four bits per suit
     // count the suits.
     std::uint64_t bits = 0;

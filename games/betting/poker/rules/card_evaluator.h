@@ -82,6 +82,9 @@ public:
                                                     const Cards& communityCards);
     // The cards (hole cards then board) that make up the rank, at most five.
     static Cards GetComboCards(const Cards& cards, int handRank);
+    // The five a winner's cards (hole cards then board) are lit by: the rank's combination
+    // cards of the best five, then the best five's other cards from the highest.
+    static Cards WinningFive(const Cards& cards, HandRank rank);
     static std::string GetNameOfRank(int handRank);
 
     // The hand's place in the standard order: rank category in the top bits, then the ranked
@@ -96,9 +99,17 @@ inline std::uint8_t CardCode(const PokerCard& c) {
     return static_cast<std::uint8_t>((c.value() - 2) * 4 + (c.suit() & 3));
 }
 
-// The strength of the best five of up to seven cards, table-driven; equal to StandardStrength
-// of GetBestCardCombo.
+// The strength of the best five of five to seven cards; equal to StandardStrength of
+// GetBestCardCombo. Seven cards go to the seven-card evaluator (seven_card_evaluator.h), fewer
+// to the value masks.
 int BestHandStrength(const std::uint8_t* codes, int count);
 int BestHandStrength(const Cards& cards);
+// The same from the cards' value masks, whatever their number: what the seven-card evaluator's
+// tables are built from and checked against.
+int MaskHandStrength(const std::uint8_t* codes, int count);
+
+// The quick rules on the counts of the values alone (index 2 to 14), with the flush and the
+// royal flush given: EvaluateSevenCodes of cards that fall on those values.
+Evaluation QuickRankOfCounts(const std::array<int, 15>& count, bool flush, bool royal);
 
 }  // namespace Poker

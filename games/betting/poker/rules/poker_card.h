@@ -1,10 +1,5 @@
-// Texas hold'em, as the table plays it: every seat gets two hidden cards, five shared cards come
-// out in three steps (the flop of three, the turn, the river) with a round of betting before the
-// flop and after each step. A seat may check when nothing is owed, call what the highest bet
-// asks of it, raise, go all in or fold. The best five of a seat's seven cards win the pot at the
-// showdown; seats that went all in can win only the chips they could match.
-//
-// PokerCard is the table's card record: a suit and a value 2 to 14 (the ace is always 14).
+// The Poker table's card record: a suit and a value 2 to 14 (the ace is always 14, also in the
+// five-high straight). The game itself is explained in betting_rules.h.
 #pragma once
 
 #include <string>

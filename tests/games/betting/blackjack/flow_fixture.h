@@ -84,9 +84,10 @@ protected:
     void CheckInvariants() {
         GameManager* g = Game();
         if (!g || !Chips_()) return;
-        // A reloaded table keeps its own ledger from its start.
-        if (g != ledgerTable) {
-            ledgerTable = g;
+        // A reloaded table keeps its own ledger from its start. Told apart by serial: the new
+        // table may stand at the old one's address.
+        if (g->TableSerial() != ledgerTable) {
+            ledgerTable = g->TableSerial();
             startBalance.reset();
         }
         if (!startBalance) startBalance = Balance() + g->Ledger().staked - g->Ledger().returned;
@@ -114,7 +115,7 @@ protected:
     }
 
     std::optional<Chips> startBalance;
-    const GameManager* ledgerTable = nullptr;
+    int ledgerTable = 0;
     std::vector<HandSettlement> settled;
 };
 

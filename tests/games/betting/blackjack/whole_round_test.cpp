@@ -1,7 +1,9 @@
-// Seeded rounds through the table scene with the human seat on autoplay (hit below 17).
+// Seeded rounds through the table scene with the human seat on autoplay (it splits aces and
+// eights, doubles on 10 and 11 and hits below 17).
 #include "tests/games/betting/blackjack/flow_fixture.h"
 
 #include "shell/services/ad_manager.h"
+#include "shell/services/autoplay.h"
 
 namespace blackjack_testing {
 namespace {
@@ -19,8 +21,13 @@ TEST_P(WholeRounds, EachRoundSettlesPaysAndLogsItsResult) {
     for (const HandSettlement& s : settled) {
         const int p = GameData::GetCardsPoints(s.playerCards);
         const int d = GameData::GetCardsPoints(s.dealerCards);
-        // The autoplay policy: hit below 17.
-        EXPECT_GE(p, 17);
+        // The autoplay policy: hit below 17, but a doubled hand takes exactly one card.
+        const bool doubled = s.playerCards.size() == 3 &&
+                             GameData::GetCardsPoints({s.playerCards[0], s.playerCards[1]}) >= 10 &&
+                             GameData::GetCardsPoints({s.playerCards[0], s.playerCards[1]}) <= 11;
+        if (!doubled) {
+            EXPECT_GE(p, 17);
+        }
         if (p > 21) {
             EXPECT_EQ(s.amount, 0);
         }
@@ -107,6 +114,53 @@ TEST_F(FlowTest, RoundsWithDoublesSplitsAndRefillsKeepEveryChipAndCard) {
     EXPECT_GT(doubles, 0);
     EXPECT_GT(Chips_()->RefilledChips(), 0);
     EXPECT_EQ(static_cast<int>(MatchResults().size()), 40);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace blackjack_testing
+
+namespace blackjack_testing {
+namespace {
+
+// A Deal button that cannot be pressed: each deal autoplay makes logs the error line, is made
+// by the handler instead, and the rounds play on.
+TEST_F(FlowTest, ADealButtonThatCannotBePressedLogsTheErrorAndTheRoundsPlayOn) {
+    ASSERT_TRUE(Open(5, true));
+    ASSERT_TRUE(Until(
+        [] {
+            if (Player* seat = Seat()) {
+                if (engine::Button* deal = seat->mDealButton.get()) deal->interactable = false;
+            }
+            return Game() && Game()->RoundsPlayed() >= 2;
+        },
+        400000));
+    const int failures = Commons::AutoplaySeat::Instance->failures();
+    EXPECT_GE(failures, 2);
+    EXPECT_EQ(engine::Log::ErrorCount(), failures);
+    EXPECT_TRUE(engine::Log::Contains("DealButton is not interactable"));
+    EXPECT_TRUE(engine::Log::Contains("autoplay: Blackjack: bet: "));
+}
+
+}  // namespace
+}  // namespace blackjack_testing
+
+namespace blackjack_testing {
+namespace {
+
+// A long session stays as light as the first round: as the eleventh round is bet, no more scene
+// objects and tweens are alive than as the second was.
+TEST_F(FlowTest, TenRoundsLeaveNoMoreObjectsOrTweensThanOne) {
+    ASSERT_TRUE(Open(6, true));
+    testing_support::LiveCounts afterOne, afterTen;
+    // Sampled when a bet is asked for, the same moment of every round.
+    ASSERT_TRUE(LiveAt(
+        []() -> std::optional<int> {
+            if (!Game() || !Bet() || !Bet()->IsTakingInput()) return std::nullopt;
+            return Game()->RoundsPlayed();
+        },
+        1, 10, 400000, afterOne, afterTen));
+    EXPECT_EQ(afterTen, afterOne);
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 

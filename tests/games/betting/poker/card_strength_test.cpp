@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
 
+#include "engine/log.h"
 #include "engine/object.h"
 #include "platform/worker_pool.h"
 #include "shell/services/main_thread_dispatcher.h"
@@ -15,29 +18,6 @@ namespace {
 
 using Poker::CardStrength;
 using Poker::ParseCards;
-
-TEST(CardStrengthRules, PercentagesFromMeanEvaluations) {
-    EXPECT_EQ(CardStrength::GetWinPercentage(7), 0);
-    EXPECT_EQ(CardStrength::GetWinPercentage(302), 100);
-    EXPECT_EQ(CardStrength::GetWinPercentage(362), 120);
-    EXPECT_EQ(CardStrength::GetWinPercentage(388), 129);
-    EXPECT_EQ(CardStrength::GetWinPercentage(37.001), 10);  // ceil(3000.1) / 295
-    // Seven known cards: one evaluation, no sampling, the same every time.
-    const auto seven = ParseCards("Th Jh Qh Kh Ah Kd Qd");
-    EXPECT_EQ(CardStrength::MeanEvaluation(seven, 1), 387);
-    EXPECT_EQ(CardStrength::MeanEvaluation(seven, 2), 387);
-    // Sampling: the same seed gives the same mean; stronger cards a higher one.
-    const auto aces = ParseCards("As Ad"), junk = ParseCards("7c 2d");
-    EXPECT_EQ(CardStrength::MeanEvaluation(aces, 9), CardStrength::MeanEvaluation(aces, 9));
-    EXPECT_GT(CardStrength::MeanEvaluation(aces, 9), CardStrength::MeanEvaluation(junk, 9));
-    Poker::EstimateRng rng(3);
-    const auto filled = CardStrength::SetRandomCards(aces, rng);
-    ASSERT_EQ(filled.size(), 7u);
-    for (const auto& c : filled) {
-        EXPECT_GE(c.value(), 2);
-        EXPECT_LE(c.value(), 14);
-    }
-}
 
 class CardStrengthTest : public testing_support::EngineTest {
 protected:
@@ -67,6 +47,60 @@ TEST_F(CardStrengthTest, InlineEstimateArrivesOnTheNextDrainAndALateOneIsDropped
     hand.Advance();
     rt->Frame(0);
     EXPECT_EQ(got.size(), 1u);
+}
+
+// Tasks posted but run only when the test says: a worker that has not got to them yet.
+class StalledWorker final : public platform::Executor {
+public:
+    bool Post(std::function<void()> task) override {
+        tasks.push_back(std::move(task));
+        return true;
+    }
+    std::vector<std::function<void()>> tasks;
+};
+
+// Runs each task on a pool thread after a pause: a worker that is slow to deliver.
+class SlowWorker final : public platform::Executor {
+public:
+    bool Post(std::function<void()> task) override {
+        return pool.Post([task = std::move(task)] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            task();
+        });
+    }
+    platform::WorkerPool pool{1};
+};
+
+// The main thread never samples: a result comes only once the worker has delivered it. A
+// window's frames go on meanwhile; a manual clock waits for it before its next frame.
+TEST_F(CardStrengthTest, TheResultArrivesWhenTheWorkerDeliversIt) {
+    StalledWorker stalled;
+    CardStrength::SetExecutor(&stalled);
+    engine::Generation hand;
+    CardStrength strength;
+    std::vector<int> got;
+    rt->realTime = true;
+    strength.GetWinProbability(ParseCards("As Ad"), 5, hand.Token(),
+                               [&got](int p) { got.push_back(p); });
+    for (int i = 0; i < 5; ++i) rt->Frame(1.0 / 60);
+    EXPECT_TRUE(got.empty()) << "nothing arrives before the worker delivers";
+    ASSERT_EQ(stalled.tasks.size(), 1u);
+    stalled.tasks[0]();
+    rt->Frame(1.0 / 60);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0],
+              CardStrength::GetWinPercentage(CardStrength::MeanEvaluation(ParseCards("As Ad"), 5)));
+
+    rt->realTime = false;
+    SlowWorker slow;
+    CardStrength::SetExecutor(&slow);
+    strength.GetWinProbability(ParseCards("Kh Kd"), 6, hand.Token(),
+                               [&got](int p) { got.push_back(p); });
+    rt->Frame(1.0 / 60);
+    EXPECT_EQ(got.size(), 2u) << "the manual clock's frame waited for the worker";
+    slow.pool.Shutdown();
+    CardStrength::SetExecutor(nullptr);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
 // Also run under ThreadSanitizer: estimates from the pool, results on the main thread only.

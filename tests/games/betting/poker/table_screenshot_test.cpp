@@ -3,7 +3,9 @@
 // look; the checks make sure cards, panels and text are drawn where they belong.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "engine/screen.h"
 #include "engine/sdl/screenshot.h"
@@ -12,6 +14,7 @@
 #include "games/betting/poker/raise_panel_manager.h"
 #include "shell/table/winning_card_combo_manager.h"
 #include "tests/games/betting/poker/poker_match_fixture.h"
+#include "tests/support/screen_rects.h"
 
 namespace poker_testing {
 namespace {
@@ -112,6 +115,52 @@ TEST_F(PokerScreenshot, FlopRaisePanelAndShowdown) {
         EXPECT_TRUE(Game()->mWinningCardComboManager->gameObject().activeInHierarchy());
     }
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+using testing_support::RectOf;
+using testing_support::ScreenRect;
+
+// Every seat's WINNER badge, as a showdown lays the table out (every hand shown, the winning
+// hand's banner up), stands clear of the winner's avatar, name and stack, of every shown card and
+// of the banner; and the banner of every seat's avatar, stack and cards.
+TEST_F(PokerScreenshot, TheWinnerBadgeStandsClearOfTheAvatarAndTheShownCards) {
+    ASSERT_TRUE(StartMatch(kSceneName, 2));
+    ASSERT_TRUE(PlayUntil(
+        [] { return Game() && Game()->mGameLoop->turnsGiven() > 0 && !Game()->mIsMatchOver; },
+        20000));
+    for (PlayerAndAI* p : Game()->mAllPlayerScripts) p->ShowCards(0);
+    Game()->mWinningCardComboManager->ShowCardCombo("Three Of A Kind", {13, 13, 13, 9, 4}, 3);
+    for (auto& badge : Game()->mWinnerDeclarationHolderTransforms)
+        badge->gameObject().SetActive(true);
+    Advance(0.6);
+    Save("poker_winner_badges");
+    std::vector<ScreenRect> avoid{
+        RectOf(*Game()->mWinningCardComboManager->mWinningCardComboHolderTrans)};
+    for (const PlayerAndAI* p : Game()->mAllPlayerScripts) {
+        for (const auto& card : p->mDistributedCardTransforms) avoid.push_back(RectOf(*card));
+    }
+    for (const auto& card : Game()->mCommunityCardsManager->mCommunityCardSlotTransforms)
+        avoid.push_back(RectOf(*card));
+    for (const PlayerAndAI* p : Game()->mAllPlayerScripts) {
+        SCOPED_TRACE(testing::Message() << "seat " << p->mPlayerIndex);
+        const ScreenRect badge = RectOf(
+            *Game()->mWinnerDeclarationHolderTransforms[static_cast<std::size_t>(p->mPlayerIndex)]);
+        const Commons::PlayerProfile& widget = *p->mPlayerProfile;
+        EXPECT_FALSE(badge.Overlaps(RectOf(widget.mPlayerAvatarImage->transform()))) << "avatar";
+        EXPECT_FALSE(badge.Overlaps(RectOf(widget.mPlayerNameText->transform()))) << "name";
+        EXPECT_FALSE(
+            badge.Overlaps(RectOf(p->mPlayerChipManager->mPlayerChipAmountText->transform())))
+            << "stack";
+        for (const ScreenRect& r : avoid) EXPECT_FALSE(badge.Overlaps(r)) << "card or banner";
+        // The winning hand's banner, at its widest name, leaves every seat in sight too.
+        const ScreenRect banner = avoid.front();
+        EXPECT_FALSE(banner.Overlaps(RectOf(widget.mPlayerAvatarImage->transform()))) << "avatar";
+        EXPECT_FALSE(
+            banner.Overlaps(RectOf(p->mPlayerChipManager->mPlayerChipAmountText->transform())))
+            << "stack";
+        for (const auto& card : p->mDistributedCardTransforms)
+            EXPECT_FALSE(banner.Overlaps(RectOf(*card))) << "a shown card";
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "games/betting/poker/ai.h"
 #include "games/betting/poker/client_ui_manager.h"
 #include "games/betting/poker/player.h"
+#include "shell/services/ad_manager.h"
+#include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
 #include "tests/games/betting/poker/poker_match_fixture.h"
 
@@ -28,11 +30,14 @@ TEST_F(PokerMatch, SeededMatchesKeepEveryChipAndCard) {
     }
 }
 
-// Estimates held back arrive while the seats already wait on their answer timers: each turn is
-// still answered once, and results for a finished hand are dropped.
+// Estimates held back arrive while the seats already wait on their answer timers (frames run in
+// real time, as in a window): each turn is still answered once, and results for a finished hand
+// are dropped.
 TEST_F(PokerMatch, LateEstimatesNeverAnswerATurnTwice) {
     HeldExecutor held(45);
     CardStrength::SetExecutor(&held);
+    // As in a window: frames go on without waiting for the workers.
+    rt->realTime = true;
     ASSERT_TRUE(PlayMatches(4, 2, 60000, [&held] { held.Step(); }));
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
     int scheduled = 0, answered = Game()->mGameLoop->turnsAnswered();
@@ -99,6 +104,87 @@ TEST_F(PokerMatch, BrokeHumanGetsTheRefillPanelBeforeTheNextHand) {
     Advance(40);
     ASSERT_TRUE(PlayUntil([&] { return Game()->matchCount() > matches; }, 20000));
     EXPECT_EQ(human->mPlayerChipManager->refills(), 1);
+}
+
+// A refill advert closed before its reward, or one that fails to show, brings the panel back
+// with the hand waiting on it; a watched one refills and the hand starts.
+TEST_F(PokerMatch, ARefillAdvertEndedWithoutItsRewardBringsThePanelBack) {
+    bool panel = false;
+    PlaySeat0([&] {
+        ClientUIManager* ui = ClientUIManager::Instance.get();
+        if (ui && ui->IsRefillPanelOpen()) {
+            panel = true;
+            return;
+        }
+        static_cast<Player*>(Game()->Seat(0))->PlayForHuman();
+    });
+    ASSERT_TRUE(StartMatch(kSceneName, 3));
+    ASSERT_TRUE(PlayUntil([&] { return Game()->matchesEnded() >= 1; }, 80000));
+    PlayerAndAI* human = Game()->Seat(0);
+    Game()->Seat(1)->mPlayerChipManager->SetChipAmount(Game()->Seat(1)->Chips() + human->Chips(),
+                                                       true);
+    human->mPlayerChipManager->SetChipAmount(0, true);
+    ASSERT_TRUE(PlayUntil([&] { return panel; }, 80000));
+    const int matches = Game()->matchCount();
+    Commons::AdManager* ads = Commons::AdManager::Instance.get();
+    auto advert = [ads] { return ads->service()->showing(); };
+    ClientUIManager* ui = ClientUIManager::Instance.get();
+
+    ASSERT_TRUE(rt->RunUntil([ads] { return ads->CanShowRewardedAd(); }, 60));
+    ui->OnWatchAdForCoinsButtonClick(true);
+    ASSERT_TRUE(rt->RunUntil([&] { return advert() != nullptr; }, 5));
+    advert()->Close();
+    ASSERT_TRUE(rt->RunUntil([ui] { return ui->IsRefillPanelOpen(); }, 5))
+        << "the table is never left with no panel and no hand";
+    ASSERT_TRUE(rt->RunUntil([ads] { return ads->CanShowRewardedAd(); }, 60));
+    ads->service()->settings().rewarded.showFails = true;
+    ui->OnWatchAdForCoinsButtonClick(true);
+    ASSERT_TRUE(rt->RunUntil([ui] { return ui->IsRefillPanelOpen(); }, 5)) << "failed to show";
+    ads->service()->settings().rewarded.showFails = false;
+    EXPECT_EQ(Game()->matchCount(), matches);
+    EXPECT_EQ(human->Chips(), 0);
+
+    ASSERT_TRUE(rt->RunUntil([ads] { return ads->CanShowRewardedAd(); }, 60));
+    ui->OnWatchAdForCoinsButtonClick(true);
+    ASSERT_TRUE(rt->RunUntil([&] { return advert() != nullptr && advert()->earned(); }, 30));
+    advert()->Close();
+    ASSERT_TRUE(PlayUntil([&] { return Game()->matchCount() > matches; }, 20000));
+    EXPECT_EQ(human->mPlayerChipManager->refills(), 1);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+// A Check button taken off the table: each check autoplay makes logs the error line, is made
+// by the handler instead, and the hand plays on to its end.
+TEST_F(PokerMatch, ACheckButtonThatIsNotThereLogsTheErrorAndTheHandPlaysOn) {
+    ASSERT_TRUE(StartMatch(kSceneName, 1));
+    ASSERT_TRUE(PlayUntil(
+        [] {
+            if (ClientUIManager* ui = ClientUIManager::Instance.get()) {
+                if (engine::Button* check = ui->mCheckButton.get())
+                    check->gameObject().SetActive(false);
+            }
+            return Game() && Game()->matchesEnded() >= 1;
+        },
+        60000));
+    const int failures = Commons::AutoplaySeat::Instance->failures();
+    EXPECT_GT(failures, 0);
+    EXPECT_EQ(engine::Log::ErrorCount(), failures);
+    EXPECT_TRUE(engine::Log::Contains("autoplay: Poker: turn: check: CheckButton is not active"));
+}
+
+// A long session stays as light as the first hand: as the eleventh hand starts, no more scene
+// objects and tweens are alive than as the second did.
+TEST_F(PokerMatch, TenHandsLeaveNoMoreObjectsOrTweensThanOne) {
+    ASSERT_TRUE(StartMatch(kSceneName, 5));
+    testing_support::LiveCounts afterOne, afterTen;
+    ASSERT_TRUE(LiveAt(
+        []() -> std::optional<int> {
+            if (!Game()) return std::nullopt;
+            return Game()->matchCount();
+        },
+        2, 11, 800000, afterOne, afterTen));
+    EXPECT_EQ(afterTen, afterOne);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
 }  // namespace

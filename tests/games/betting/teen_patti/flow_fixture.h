@@ -59,8 +59,11 @@ protected:
         ASSERT_EQ(all.size(), 52u);
         ASSERT_EQ(g->mDeckManager->cardTransforms().size(), 52u);
         const GameChipManager& chips = *g->mGameChipManager;
-        EXPECT_GE(chips.stake(), chips.boot());
-        EXPECT_LE(chips.stake(), chips.mRules.mMaxChipBetAmount);
+        // The stake is set when the first match starts (a refill may come first).
+        if (g->matchCount() > 0) {
+            EXPECT_GE(chips.stake(), chips.boot());
+            EXPECT_LE(chips.stake(), chips.mRules.mMaxChipBetAmount);
+        }
         const int balance = g->mClientChipManager->GetChipAmount();
         EXPECT_GE(balance, 0);
         EXPECT_EQ(engine::Prefs::GetInt(ClientChipManager::ClientChipCountStoreKey), balance);

@@ -41,11 +41,6 @@ TEST_F(LoopTest, CardsAreLaidOutPairFirstOrBySuitAndValue) {
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
-TEST(SeatCount, TheDrawGivesThreeFourOrFiveSeats) {
-    const std::pair<int, int> cases[] = {{1, 3}, {59, 3}, {60, 4}, {89, 4}, {90, 5}, {100, 5}};
-    for (auto [r, n] : cases) EXPECT_EQ(SeatCountFor(r), n) << r;
-}
-
 TEST_F(FlowTest, TheDeckIsSplitInDealOrderAndTheUnusedViewsHidden) {
     ASSERT_TRUE(StartMatch(kSceneName, 2));
     ASSERT_TRUE(PlayUntil([] { return Game() && Game()->matchCount() == 1; }, 1000));

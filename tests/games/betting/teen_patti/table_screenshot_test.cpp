@@ -3,13 +3,16 @@
 // screenshots/ for a look; the checks make sure cards and text are drawn where they belong.
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "engine/screen.h"
 #include "engine/sdl/screenshot.h"
 #include "games/betting/teen_patti/ai.h"
 #include "games/betting/teen_patti/player.h"
 #include "games/betting/teen_patti/table_tweens.h"
+#include "shell/table/winning_card_combo_manager.h"
 #include "tests/games/betting/teen_patti/flow_fixture.h"
+#include "tests/support/screen_rects.h"
 
 namespace teen_patti_testing {
 namespace {
@@ -112,6 +115,45 @@ TEST_F(TableScreenshot, BettingRoundSideShowAndShowDown) {
     EXPECT_TRUE(Game()->mWinningCardComboManager->gameObject().activeInHierarchy() ||
                 engine::Log::Contains("Wins!") || engine::Log::Contains("Win!"));
     EXPECT_TRUE(Game()->mWinnerDeclarationHolderTrans->gameObject().activeSelf());
+}
+
+using testing_support::RectOf;
+using testing_support::ScreenRect;
+
+// At every seat count the winning hand's banner, at its widest, stands clear of every seat's
+// shown cards, its PACKED tag and its avatar.
+TEST_F(FlowTest, TheWinningHandBannerStandsClearOfTheShownCardsThePackedTagsAndTheAvatars) {
+    engine::Screen::SetSize(720, 1280);
+    std::filesystem::create_directories("screenshots");
+    std::set<int> seen;
+    for (std::uint64_t seed = 1; seed < 30 && seen.size() < 3; ++seed) {
+        Restart();
+        engine::Screen::SetSize(720, 1280);
+        ASSERT_TRUE(StartMatch(kSceneName, seed));
+        ASSERT_TRUE(PlayUntil([] { return Game() && Game()->isPlaying(); }, 20000));
+        const int seats = static_cast<int>(Game()->mCurrGameAllPlayers.size());
+        if (!seen.insert(seats).second) continue;
+        // Every hand still in is shown: the pot limit falls on the next payment.
+        GameChipManager& chips = *Game()->mGameChipManager;
+        chips.mRules.mMaxTotalChipAmount = chips.GetTotalChipAmount() + 1;
+        ASSERT_TRUE(PlayUntil([] { return Game()->mIsGameOver; }, 20000));
+        rt->AdvanceBy(0.8, 1.0 / 60);
+        Commons::WinningCardComboManager& combo = *Game()->mWinningCardComboManager;
+        combo.ShowCardCombo("PURE SEQUENCE", {14, 13, 12}, 3);
+        rt->AdvanceBy(0.5, 1.0 / 60);
+        EXPECT_TRUE(engine::sdl::SaveScreenshot("screenshots/tp_win_" + std::to_string(seats) +
+                                                "_seats.png"));
+        const ScreenRect banner = RectOf(*combo.mWinningCardComboHolderTrans);
+        for (PlayerAndAI* s : Game()->mCurrGameAllPlayers) {
+            SCOPED_TRACE(testing::Message() << seats << " seats, seat " << s->mPlayerIndex);
+            for (const auto& card : s->mDistributedCardTransforms)
+                EXPECT_FALSE(banner.Overlaps(RectOf(*card))) << "a shown card";
+            EXPECT_FALSE(banner.Overlaps(RectOf(s->mPackedDeclarationHolderCg->transform())))
+                << "the PACKED tag";
+            EXPECT_FALSE(banner.Overlaps(RectOf(s->mPlayerProfile->transform()))) << "the avatar";
+        }
+    }
+    EXPECT_EQ(seen.size(), 3u) << "three, four and five seats";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Seeded whole matches through the table scene with the human seat on autoplay.
 #include "tests/games/betting/teen_patti/flow_fixture.h"
 
+#include "shell/services/autoplay.h"
+
 namespace teen_patti_testing {
 namespace {
 
@@ -56,6 +58,53 @@ TEST_F(FlowTest, AShortBalanceIsRefilledAndTheMatchIsPlayed) {
     ASSERT_TRUE(PlayMatches(8, 1));
     // 50,000 less his payments, plus the pot if he won it.
     EXPECT_GT(engine::Prefs::GetInt(ClientChipManager::ClientChipCountStoreKey), 10);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace teen_patti_testing
+
+namespace teen_patti_testing {
+namespace {
+
+// A Call button that cannot be pressed: each call autoplay makes logs the error line, is made by
+// the handler instead, and the match plays on to its end.
+TEST_F(FlowTest, ACallButtonThatCannotBePressedLogsTheErrorAndTheMatchPlaysOn) {
+    ASSERT_TRUE(StartMatch(kSceneName, 3));
+    ASSERT_TRUE(PlayUntil(
+        [] {
+            if (GameManager* g = Game()) {
+                if (engine::Button* call = g->mClientUIManager->mCallButton.get())
+                    call->interactable = false;
+            }
+            return !MatchResults().empty();
+        },
+        200000));
+    const int failures = Commons::AutoplaySeat::Instance->failures();
+    EXPECT_GT(failures, 0);
+    EXPECT_EQ(engine::Log::ErrorCount(), failures);
+    EXPECT_TRUE(engine::Log::Contains("autoplay: TeenPatti: turn: "));
+    EXPECT_TRUE(engine::Log::Contains("CallButton is not interactable"));
+}
+
+}  // namespace
+}  // namespace teen_patti_testing
+
+namespace teen_patti_testing {
+namespace {
+
+// A long session stays as light as the first match: as the eleventh match starts, no more
+// scene objects and tweens are alive than as the second did.
+TEST_F(FlowTest, TenMatchesLeaveNoMoreObjectsOrTweensThanOne) {
+    ASSERT_TRUE(StartMatch(kSceneName, 3));
+    testing_support::LiveCounts afterOne, afterTen;
+    ASSERT_TRUE(LiveAt(
+        []() -> std::optional<int> {
+            if (!Game()) return std::nullopt;
+            return Game()->matchCount();
+        },
+        2, 11, 400000, afterOne, afterTen));
+    EXPECT_EQ(afterTen, afterOne);
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "games/betting/teen_patti/card_evaluator.h"
+#include "games/betting/teen_patti/rules/card_evaluator.h"
 #include "tests/games/betting/teen_patti/rules/hands.h"
 
 namespace TeenPatti {
@@ -133,9 +133,27 @@ TEST(CardEvaluator, ComparisonOfTwoHands) {
 TEST(CardEvaluator, ABadHandIsRefusedWithAnError) {
     CardEvaluator e;
     Hand two = H("AS KH");
-    EXPECT_EQ(e.GetCardGroupEvaluation(two), 0);
-    EXPECT_EQ(e.GetCardWinPercentage(two), 0);
-    EXPECT_FALSE(e.IsFirstHandBetter(two, H("AS KH QD")));
+    RuleLines said;
+    EXPECT_EQ(e.GetCardGroupEvaluation(two, false, &said), 0);
+    EXPECT_EQ(e.GetCardWinPercentage(two, &said), 0);
+    EXPECT_FALSE(e.IsFirstHandBetter(two, H("AS KH QD"), &said));
+    ASSERT_EQ(said.lines.size(), 3u);
+    for (const RuleLines::Line& line : said.lines) EXPECT_TRUE(line.isError) << line.text;
+    EXPECT_EQ(said.lines[0].text,
+              "__GetCardGroupEvaluation: a hand of 2 cards cannot be evaluated");
+}
+
+TEST(CardEvaluator, TheShowDownGoesToTheBestHandAndATieToTheLaterSeat) {
+    CardEvaluator e;
+    EXPECT_EQ(e.BestHandIndex({}), -1);
+    EXPECT_EQ(e.BestHandIndex({H("2S 5H 9D"), H("7S 7H AD"), H("3S 4S 6S")}), 2);
+    EXPECT_EQ(e.BestHandIndex({H("7S 7H AD"), H("7C 7D 2S"), H("2S 5H 9D")}), 1);
+    // Only the compared cards of two high cards are said.
+    RuleLines said;
+    e.IsFirstHandBetter(H("AS TH 3D"), H("AC 9H 4D"), &said);
+    ASSERT_EQ(said.lines.size(), 3u);
+    EXPECT_EQ(said.lines[0].text, "__DoesPlayer1HaveBetterCards: compare 14 against 14");
+    EXPECT_EQ(said.lines[2].text, "__DoesPlayer1HaveBetterCards: 10 wins against 9");
 }
 
 // Every one of the 22,100 hands, counted by kind, against the counts of combinatorics: trails

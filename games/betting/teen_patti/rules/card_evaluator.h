@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "games/betting/teen_patti/rules/teen_patti_card.h"
+#include "games/betting/teen_patti/rules/teen_patti_rules.h"
 
 namespace TeenPatti {
 
@@ -37,14 +38,20 @@ public:
     const std::array<int, kHandRankCount>& offsets() const { return _handRankIValue; }
 
     // The hand's number (6 to 191 with the default ranges). Sorts cards in place by ascending
-    // value. A list that is not three cards gives 0 and an error line.
-    int GetCardGroupEvaluation(Hand& cards, bool isLogging = false) const;
+    // value. A list that is not three cards gives 0 and an error line. Lines to log go to said
+    // (the sum and the branch taken too, when isLogging).
+    int GetCardGroupEvaluation(Hand& cards, bool isLogging = false,
+                               RuleLines* said = nullptr) const;
     HandRank GetHandRankOfEval(int eval) const;
     static std::string GetHandRankString(HandRank handRank);
     // 0 to 100; sorts cards in place as GetCardGroupEvaluation does.
-    int GetCardWinPercentage(Hand& cards) const;
-    // Whether hand1 is strictly better than hand2. Both are copied first; a tie is false.
-    bool IsFirstHandBetter(const Hand& hand1, const Hand& hand2) const;
+    int GetCardWinPercentage(Hand& cards, RuleLines* said = nullptr) const;
+    // Whether hand1 is strictly better than hand2. Both are copied first; a tie is false. Each
+    // card compared between two high cards is a line to said.
+    bool IsFirstHandBetter(const Hand& hand1, const Hand& hand2, RuleLines* said = nullptr) const;
+    // The show-down: the position of the best hand, walking the hands in playing order with
+    // the best so far as the first hand, so that a tie goes to the later hand; -1 for none.
+    int BestHandIndex(const std::vector<Hand>& hands, RuleLines* said = nullptr) const;
 
 private:
     int Offset(HandRank r) const { return _handRankIValue[static_cast<std::size_t>(r)]; }

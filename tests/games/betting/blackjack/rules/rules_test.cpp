@@ -4,7 +4,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "games/betting/blackjack/blackjack_ui.h"
 #include "games/betting/blackjack/rules/blackjack_rules.h"
 
 namespace Blackjack {
@@ -164,6 +163,25 @@ TEST(BlackjackChips, LabelsGroupThousands) {
     EXPECT_EQ(FormatChips(1234567), "1,234,567");
     EXPECT_EQ(FormatChips(-2500), "-2,500");
     EXPECT_EQ(FormatChips(INT64_MIN), "-9,223,372,036,854,775,808");
+}
+
+// The next card: laid-out cards first (one no longer in the deck is passed over), then draws.
+TEST(BlackjackDeck, LaidOutCardsComeFirstThenTheDraws) {
+    struct Fixed final : RandomSource {
+        int asked = 0;
+        int Range(int minInclusive, int maxExclusive) override {
+            ++asked;
+            return maxExclusive - 1 > minInclusive ? maxExclusive - 1 : minInclusive;
+        }
+    } random;
+    const BlackJackCards deck = Hand({2, 9, 14});
+    std::vector<LaidOutCard> next{{Commons::CardType::Heart, 9}, {Commons::CardType::Spade, 14}};
+    EXPECT_EQ(NextCardIndex(deck, next, random), 2);
+    EXPECT_TRUE(next.empty());
+    EXPECT_EQ(random.asked, 0);
+    EXPECT_EQ(NextCardIndex(deck, next, random), 2);
+    EXPECT_EQ(random.asked, 1);
+    EXPECT_EQ(NextCardIndex({}, next, random), -1);
 }
 
 }  // namespace

@@ -1,14 +1,11 @@
-// Teen Patti: the evaluation of a three-card hand and the comparison of two, and a whole seeded
-// match headless through the table scene with its animations (matches per real second and game
-// seconds per real second).
+// Teen Patti's rules: the evaluation of a three-card hand and the comparison of two.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
-#include "bench/whole_match_runner.h"
-#include "engine/log.h"
-#include "games/betting/teen_patti/card_evaluator.h"
-#include "games/betting/teen_patti/teen_patti_scene.h"
+#include "games/betting/teen_patti/rules/card_evaluator.h"
 
 namespace {
 
@@ -48,7 +45,6 @@ void BM_TeenPattiComparison(benchmark::State& state) {
     const CardEvaluator evaluator;
     const std::vector<Hand> hands = SeededHands(1024);
     std::size_t i = 0;
-    engine::Log::SetEcho(false);
     for (auto _ : state) {
         benchmark::DoNotOptimize(
             evaluator.IsFirstHandBetter(hands[i & 1023], hands[(i + 1) & 1023]));
@@ -57,14 +53,5 @@ void BM_TeenPattiComparison(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_TeenPattiComparison);
-
-void BM_TeenPattiWholeMatch(benchmark::State& state) {
-    const bench::SceneRun run{kSceneName, RegisterTeenPatti,
-                              [] { return engine::Log::Contains("__MatchResult:"); },
-                              "cardroom_teen_patti_bench"};
-    bench::ReportWholeRuns(state, "matches_per_s",
-                           [&run](std::uint64_t seed) { return bench::PlaySceneUntil(seed, run); });
-}
-BENCHMARK(BM_TeenPattiWholeMatch)->Unit(benchmark::kMillisecond)->MinTime(5);
 
 }  // namespace

@@ -8,14 +8,28 @@
 // hand packs. The stake rises by the boot every round; after the fourth round everybody has to
 // see; when the pot reaches its limit, all hands still in are shown.
 //
-// This file holds the moves and the chip arithmetic; hands are ranked in card_evaluator.h.
+// This file holds the moves and the chip arithmetic; hands are ranked in card_evaluator.h and
+// the bots decide in bot_rules.h.
 #pragma once
 
 #include <climits>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace TeenPatti {
+
+// What a rule has to say, in order, for the table to log: the rules keep no log of their own.
+struct RuleLines {
+    struct Line {
+        bool isError = false;
+        std::string text;
+    };
+    std::vector<Line> lines;
+    void Info(std::string text) { lines.push_back({false, std::move(text)}); }
+    void Error(std::string text) { lines.push_back({true, std::move(text)}); }
+};
 
 // The move a seat hands back at the end of its turn.
 enum class TurnGiveWay { CALL = 0, SIDE_SHOW = 1, SHOW = 2, PACK = 3 };
@@ -71,6 +85,37 @@ struct StakeRules {
         if (chipCount > 0) _totalChipAmount = SaturatingAdd(_totalChipAmount, chipCount);
     }
 };
+
+// What each seat has put into one match's pot, its boot included, and what the match leaves
+// each seat with: the pot to the winner, less what every seat paid. The results add up to zero.
+class MatchPayments {
+public:
+    void StartMatch(const std::vector<int>& seats, int boot);
+    void Pay(int seat, int amount);
+    int PaidBy(int seat) const;
+    // One result per seat of seats, in that order.
+    std::vector<int> Results(const std::vector<int>& seats, int winner, int pot) const;
+
+private:
+    static constexpr int kSeats = 8;
+    int _paid[kSeats] = {};
+};
+
+// The human's call controls for a payment due (the stake, doubled once he has seen) at a
+// multiplier of 1 or 2 and his balance: at the balance, the call shows the whole balance and
+// the stake cannot be doubled.
+struct CallControls {
+    bool atMax = false;   // the call takes his whole balance
+    bool plusOn = false;  // doubling is possible
+    bool minusOn = false;
+    int shownAmount = 0;  // the call label
+};
+inline constexpr int kMaxChipAmountMultiplier = 2;
+CallControls CallControlsFor(int paymentDue, int multiplier, int balance);
+
+// The strength bar's lit segments for a win percentage: each of the segments stands for an
+// equal share of 100, at least one is lit and at most all; none when there are no segments.
+int LitSegments(int winPercentage, int segments);
 
 // The human's balance: kept between 0 and this, whatever the store held.
 inline constexpr int kClientChipAmount = 50000;

@@ -1,13 +1,8 @@
-#include "games/betting/teen_patti/card_evaluator.h"
+#include "games/betting/teen_patti/rules/card_evaluator.h"
 
 #include <algorithm>
 
-#include "engine/log.h"
-
 namespace TeenPatti {
-
-using engine::Cat;
-using engine::Log;
 
 void CardEvaluator::Start() {
     _handRankIValue[0] = 0;
@@ -32,21 +27,23 @@ void SortAscending(Hand& cards) {
 
 }  // namespace
 
-int CardEvaluator::GetCardGroupEvaluation(Hand& cards, bool isLogging) const {
+int CardEvaluator::GetCardGroupEvaluation(Hand& cards, bool isLogging, RuleLines* said) const {
     if (!ValidHand(cards)) {
-        Log::Error(Cat("__GetCardGroupEvaluation: a hand of ", cards.size(),
-                       " cards cannot be evaluated"));
+        if (said)
+            said->Error("__GetCardGroupEvaluation: a hand of " + std::to_string(cards.size()) +
+                        " cards cannot be evaluated");
         return 0;
     }
+    isLogging = isLogging && said;
     SortAscending(cards);
     const int a = cards[0]->value(), b = cards[1]->value(), c = cards[2]->value();
     const int sum = a + b + c;
     const bool run = (b == a + 1 && c == a + 2) || (a == 2 && b == 3 && c == 14);
     const bool oneSuit = cards[0]->cardType() == cards[1]->cardType() &&
                          cards[1]->cardType() == cards[2]->cardType();
-    if (isLogging) Log::Info(Cat("__GetCardGroupEvaluation: sum = ", sum));
+    if (isLogging) said->Info("__GetCardGroupEvaluation: sum = " + std::to_string(sum));
     auto branch = [&](const char* name, int eval) {
-        if (isLogging) Log::Info(Cat("__GetCardGroupEvaluation: ", name));
+        if (isLogging) said->Info(std::string("__GetCardGroupEvaluation: ") + name);
         return eval;
     };
     if (a == b && b == c) return branch("trail", Offset(HandRank::TRAIL) + 3 * b);
@@ -88,8 +85,8 @@ std::string CardEvaluator::GetHandRankString(HandRank handRank) {
     return "";
 }
 
-int CardEvaluator::GetCardWinPercentage(Hand& cards) const {
-    const int e = GetCardGroupEvaluation(cards);
+int CardEvaluator::GetCardWinPercentage(Hand& cards, RuleLines* said) const {
+    const int e = GetCardGroupEvaluation(cards, false, said);
     if (e == 0) return 0;
     const int base = mHandRankIValueMinMax[0].first;
     Hand aces{MakeCard(CardType::Spade, 14), MakeCard(CardType::Heart, 14),
@@ -99,12 +96,17 @@ int CardEvaluator::GetCardWinPercentage(Hand& cards) const {
     return std::clamp((e - base) * 100 / (top - base), 0, 100);
 }
 
-bool CardEvaluator::IsFirstHandBetter(const Hand& hand1, const Hand& hand2) const {
+bool CardEvaluator::IsFirstHandBetter(const Hand& hand1, const Hand& hand2, RuleLines* said) const {
     Hand p1 = CopyHand(hand1), p2 = CopyHand(hand2);
     if (!ValidHand(p1) || !ValidHand(p2)) {
-        Log::Error("__DoesPlayer1HaveBetterCards: a hand is not three cards");
+        if (said) said->Error("__DoesPlayer1HaveBetterCards: a hand is not three cards");
         return false;
     }
+    auto say = [said](const char* before, int a, const char* what, int b) {
+        if (said)
+            said->Info("__DoesPlayer1HaveBetterCards: " + std::string(before) + std::to_string(a) +
+                       what + std::to_string(b));
+    };
     const int e1 = GetCardGroupEvaluation(p1), e2 = GetCardGroupEvaluation(p2);
     if (GetHandRankOfEval(e1) != HandRank::HIGH_CARD ||
         GetHandRankOfEval(e2) != HandRank::HIGH_CARD)
@@ -113,17 +115,27 @@ bool CardEvaluator::IsFirstHandBetter(const Hand& hand1, const Hand& hand2) cons
     for (int i = 2; i >= 1; --i) {
         const int a = p1[static_cast<std::size_t>(i)]->value();
         const int b = p2[static_cast<std::size_t>(i)]->value();
-        Log::Info(Cat("__DoesPlayer1HaveBetterCards: compare ", a, " against ", b));
+        say("compare ", a, " against ", b);
         if (a > b) {
-            Log::Info(Cat("__DoesPlayer1HaveBetterCards: ", a, " wins against ", b));
+            say("", a, " wins against ", b);
             return true;
         }
         if (a < b) {
-            Log::Info(Cat("__DoesPlayer1HaveBetterCards: ", b, " wins against ", a));
+            say("", b, " wins against ", a);
             return false;
         }
     }
     return false;
+}
+
+int CardEvaluator::BestHandIndex(const std::vector<Hand>& hands, RuleLines* said) const {
+    if (hands.empty()) return -1;
+    int best = 0;
+    for (std::size_t i = 1; i < hands.size(); ++i) {
+        if (!IsFirstHandBetter(hands[static_cast<std::size_t>(best)], hands[i], said))
+            best = static_cast<int>(i);
+    }
+    return best;
 }
 
 }  // namespace TeenPatti
