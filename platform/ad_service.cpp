@@ -153,7 +153,8 @@ void BannerView::ArmRefresh() {
     if (every <= 0) return;
     std::weak_ptr<BannerView> weak = weak_from_this();
     const int generation = _generation;
-    DeliverLater(_core->asker, every, [weak, generation] {
+    if (_refresh) _refresh->Kill();
+    _refresh = DeliverLater(_core->asker, every, [weak, generation] {
         auto self = weak.lock();
         if (!self || self->_destroyed || generation != self->_generation) return;
         self->Refresh();
@@ -206,6 +207,9 @@ void BannerView::Destroy() {
     if (_destroyed) return;
     _destroyed = true;
     _loaded = false;
+    // A banner that is gone reloads nothing: its timer goes with it.
+    if (_refresh) _refresh->Kill();
+    _refresh.reset();
     if (engine::SceneObject* r = _root.get()) engine::SceneObject::Destroy(r);
 }
 

@@ -92,7 +92,8 @@ private:
     bool _loaded = false;
     bool _visible = true;
     bool _destroyed = false;
-    int _generation = 0;  // bumps with each load so a superseded answer is dropped
+    int _generation = 0;          // bumps with each load so a superseded answer is dropped
+    engine::TweenerPtr _refresh;  // the next reload of a shown banner
     engine::Handle<engine::SceneObject> _root;
     engine::Handle<engine::SceneObject> _strip;
 };

@@ -17,7 +17,9 @@ struct Asker {
     static Asker Of(engine::LifeRef life) { return {std::move(life), true}; }
 };
 
-inline void DeliverLater(const Asker& asker, double latency, std::function<void()> fn) {
+// The timer is returned so an answer that can no longer matter can be called off.
+inline engine::TweenerPtr DeliverLater(const Asker& asker, double latency,
+                                       std::function<void()> fn) {
     auto call = engine::tw::DelayedCall(static_cast<float>(std::max(0.0, latency)), std::move(fn),
                                         /*realTime=*/true);
     if (asker.linked) {
@@ -25,6 +27,7 @@ inline void DeliverLater(const Asker& asker, double latency, std::function<void(
     } else {
         call->KeepAcrossScenes();
     }
+    return call;
 }
 
 }  // namespace platform

@@ -138,6 +138,19 @@ TEST_F(StandInTest, AnUnknownAdUnitFailsAndADestroyedBannerHearsNothing) {
     EXPECT_EQ(bannerEvents, 0);
 }
 
+TEST_F(StandInTest, ADestroyedBannerLeavesNoReloadTimerBehind) {
+    AdService ads({}, Of());
+    const int before = rt->tweens().Count();
+    auto banner = ads.CreateBannerView("house-test/banner", AdPosition::Bottom);
+    banner->LoadAd({});
+    Advance(2);  // loaded and shown: its reload is due in a minute
+    ASSERT_TRUE(banner->isShowing());
+    EXPECT_GT(rt->tweens().Count(), before);
+    banner->Destroy();
+    rt->Frame(0);
+    EXPECT_EQ(rt->tweens().Count(), before);
+}
+
 TEST_F(StandInTest, TheStoreReportsWhatItIsSetToAndAStartedUpdateIsThenInProgress) {
     AppUpdateSettings s;
     s.availability = StoreUpdateAvailability::Available;

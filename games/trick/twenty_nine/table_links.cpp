@@ -1,5 +1,7 @@
 #include "games/trick/twenty_nine/table_links.h"
 
+#include <cmath>
+
 #include "engine/log.h"
 #include "engine/tweens.h"
 #include "engine/ui/button.h"
@@ -183,6 +185,9 @@ void LinkTable(GameManager& gm, const TableView& v) {
         l.xGapPerCard = s.xGapPerCard;
         l.cardYPos = s.cardYPos;
         l.cardSize = s.cardSize;
+        l.fanRadius = s.fanRadius;
+        l.fanAngleOffset = s.fanAngleOffset;
+        l.fanZRot = s.fanZRot;
     }
 
     // The table's references into the flow.
@@ -269,6 +274,8 @@ void LinkTable(GameManager& gm, const TableView& v) {
         t.cardVisuals[CardKey(c)] = visual;
         auto* button = visual->gameObject().GetComponent<engine::Button>();
         if (!button) button = visual->gameObject().AddComponent<engine::Button>();
+        // A card shows what it may do by its dark overlay, not by a button's tint.
+        button->transition = engine::ButtonTransition::None;
         OnClick(button, [human, c] {
             if (!human) return;
             const int i = TwentyNineUtility::GetCardIndexInList(human->distributedCardsList, c);
@@ -285,6 +292,23 @@ std::function<engine::SceneObject*()> SettledTarget(engine::Handle<engine::Scene
         }
         return o;
     };
+}
+
+std::vector<FanSlot> FanSlots(int n, float radius, float angleOffset, float zRot) {
+    std::vector<FanSlot> slots;
+    if (n <= 0) return slots;
+    if (n == 1) return {FanSlot{{0, 0}, zRot}};
+    if (n == 2) return {FanSlot{{0, -10}, zRot - 10}, FanSlot{{0, 10}, zRot + 10}};
+    constexpr float kDeg = 3.14159265f / 180;
+    const float o = angleOffset + 2.0f * static_cast<float>(n) - 16;
+    for (int i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(n - 1);
+        const float a = 90 + o - 2 * o * t;
+        const float tilt = o * (1 - 2 * t);
+        slots.push_back(FanSlot{{radius * std::sin(a * kDeg) - radius, radius * std::cos(a * kDeg)},
+                                zRot - tilt});
+    }
+    return slots;
 }
 
 engine::RectTransform* CardVisualOf(GameManager& gm, const TwentyNineCard& card) {
@@ -336,6 +360,10 @@ void LayHand(GameManager& gm, int seat) {
     const CardList& hand = s->distributedCardsList;
     const float x0 = -l.xGapPerCard * (static_cast<float>(hand.size()) - 1) / 2;
     const float dur = Resuming(gm) ? 0 : kHandMoveSeconds;
+    const std::vector<FanSlot> fan =
+        l.fanRadius > 0
+            ? FanSlots(static_cast<int>(hand.size()), l.fanRadius, l.fanAngleOffset, l.fanZRot)
+            : std::vector<FanSlot>{};
     for (size_t i = 0; i < hand.size(); ++i) {
         engine::RectTransform* v = CardVisualOf(gm, hand[i]);
         if (!v) continue;
@@ -346,19 +374,32 @@ void LayHand(GameManager& gm, int seat) {
         if (o.parent() != &holder->gameObject()) o.SetParent(&holder->gameObject(), true);
         o.SetAsLastSibling();
         v->localScale = l.cardSize;
-        v->localEulerAngles = {0, 0, 0};
-        const engine::Vec2 target{x0 + static_cast<float>(i) * l.xGapPerCard, l.cardYPos};
+        const engine::Vec2 target =
+            i < fan.size() ? fan[i].pos
+                           : engine::Vec2{x0 + static_cast<float>(i) * l.xGapPerCard, l.cardYPos};
+        const engine::Vec3 turn{0, 0, i < fan.size() ? fan[i].zRotation : 0};
         if (anim && dur > 0) {
             anim->MoveCardTo(*v, target, {0, 0}, dur);
+            engine::tw::LocalRotate(*v, turn, dur);
         } else {
             v->anchoredPosition = target;
+            v->localEulerAngles = turn;
         }
-        if (anim) {
-            // Only the human sees the faces; a bot's card is shown when it is played.
-            if (seat == 0) {
-                anim->FlipCard(o, 0);
-            } else {
-                anim->HideCard(o, 0);
+        if (!anim) continue;
+        // Only the human sees the faces; a bot's card is shown when it is played. The human's
+        // seventh-card trump lies face down and dark until the trump is shown.
+        if (seat != 0) {
+            anim->HideCard(o, 0);
+        } else if (!gm.clientScript || !gm.clientScript->IsFaceDownSeventhCard(hand[i])) {
+            anim->FlipCard(o, 0);
+        } else if (!gm.clientScript->isFlippingSeventhCard()) {
+            anim->HideCard(o, 0);
+            const int overlayIndex =
+                gm.table.cardBuilder ? gm.table.cardBuilder->darkOverlayIndex : 4;
+            if (engine::SceneObject* dark = o.GetChild(overlayIndex)) {
+                engine::tw::Kill(&dark->transform());
+                dark->transform().localScale = {1, 1, 1};
+                dark->SetActive(true);
             }
         }
     }
@@ -368,10 +409,21 @@ void ShowCall(GameManager& gm, int seat, const std::string& text, float showDur)
     if (seat < 0 || seat >= kSeatCount) return;
     SeatLinks& l = gm.table.seats[static_cast<size_t>(seat)];
     if (engine::Text* t = l.chatText.get()) t->text = text;
+    engine::CanvasGroup* bubble = l.chatHolder.get();
+    if (!bubble) return;
     // A fade still running would hide the new call.
-    if (l.chatHolder) engine::tw::Kill(l.chatHolder.get());
-    ShowGroup(l.chatHolder.get(), !text.empty());
-    if (showDur <= 0 || text.empty() || !l.chatHolder) return;
+    engine::tw::Kill(bubble);
+    if (text.empty()) {
+        ShowGroup(bubble, false);
+        return;
+    }
+    // A hidden bubble fades in; one in sight only takes the new text.
+    if (!bubble->gameObject().activeSelf()) {
+        bubble->alpha = 0;
+        bubble->gameObject().SetActive(true);
+    }
+    if (bubble->alpha < 1) engine::tw::Fade(*bubble, 1, kCallFadeSeconds);
+    if (showDur <= 0) return;
     engine::Handle<engine::CanvasGroup> group = l.chatHolder;
     engine::Handle<engine::Text> shown = l.chatText;
     engine::tw::DelayedCall(showDur, [group, shown, text] {

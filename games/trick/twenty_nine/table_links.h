@@ -51,6 +51,9 @@ struct SeatLinks {
     float xGapPerCard = 0;
     float cardYPos = 0;
     engine::Vec3 cardSize{1, 1, 1};
+    float fanRadius = 0;
+    float fanAngleOffset = 10;
+    float fanZRot = -90;
 };
 
 struct TableLinks {
@@ -130,6 +133,16 @@ void LinkTable(GameManager& gm, const TableView& view);
 // A control as a person presses it: the object once it and everything holding it have stopped
 // moving (a panel slides in before its buttons take a tap); none while they move.
 std::function<engine::SceneObject*()> SettledTarget(engine::Handle<engine::SceneObject> object);
+
+// A card's place in a fanned hand: its position in the holder and its turn about z.
+struct FanSlot {
+    engine::Vec2 pos;
+    float zRotation = 0;
+};
+// The places of n cards fanned along an arc of the given radius: one card at the middle, two a
+// little apart, three or more spread over an angle that grows with the count (angleOffset for
+// eight cards), each tilted with the arc, the arc bulging toward +x.
+std::vector<FanSlot> FanSlots(int n, float radius, float angleOffset, float zRot);
 
 engine::RectTransform* CardVisualOf(GameManager& gm, const TwentyNineCard& card);
 // The round's deck lies on the shuffle stack, face down.

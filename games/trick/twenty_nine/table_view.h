@@ -67,6 +67,10 @@ struct SeatView {
     float cardYPos = 0;
     // The scale of a card in this seat's hand.
     engine::Vec3 cardSize{1, 1, 1};
+    // A bot's hand is a fan along an arc of this radius in its holder (0: a straight row).
+    float fanRadius = 0;
+    float fanAngleOffset = 10;  // degrees
+    float fanZRot = -90;        // each card's turn in the holder before its tilt
 };
 
 struct TableView {

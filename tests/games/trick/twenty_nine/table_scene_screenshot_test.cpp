@@ -1,0 +1,129 @@
+// The real table at the moments a player sees most, drawn as the screen shows them: the
+// auction, a resumed trick with the bots' fanned hands, the last-trick viewer, a redeal's reason
+// and the hidden seventh card. The pictures are saved for a look; the checks make sure cards,
+// panels and text are drawn where they belong.
+#include <filesystem>
+
+#include "engine/screen.h"
+#include "engine/sdl/screenshot.h"
+#include "engine/ui/button.h"
+#include "games/trick/twenty_nine/bid_ui_controller.h"
+#include "games/trick/twenty_nine/game_dismiss_manager.h"
+#include "games/trick/twenty_nine/hand_manager.h"
+#include "games/trick/twenty_nine/player.h"
+#include "tests/games/trick/twenty_nine/table_scene_fixture.h"
+
+namespace twenty_nine_testing {
+namespace {
+
+using engine::Color;
+
+float Brightness(Color c) {
+    return c.r + c.g + c.b;
+}
+
+// The felt is green; a card's back is red and its face white.
+bool IsFelt(Color c) {
+    return c.g > c.r + 0.1f && c.g > c.b;
+}
+
+class TableSceneShot : public TableSceneTest {
+protected:
+    TableSceneShot() { engine::Screen::SetSize(720, 1280); }
+
+    engine::sdl::Capture Shot(const std::string& name) {
+        std::filesystem::create_directories("screenshots");
+        EXPECT_TRUE(engine::sdl::SaveScreenshot("screenshots/" + name + ".png"));
+        return engine::sdl::CaptureFrame();
+    }
+    static Color At(const engine::sdl::Capture& shot, engine::Vec2 p, engine::Vec2 by = {0, 0}) {
+        return shot.At(static_cast<int>(p.x + by.x), static_cast<int>(p.y + by.y));
+    }
+    static engine::Vec2 On(const engine::SceneObject& o) { return engine::ScreenPointOf(o); }
+    static engine::Vec2 On(const TwentyNineCard& c) {
+        return engine::ScreenPointOf(CardVisualOf(*Game(), c)->gameObject());
+    }
+    // The human waits: the test looks, nobody answers.
+    void HumanWaits() {
+        PlaySeat0([] {});
+    }
+};
+
+TEST_F(TableSceneShot, TheAuctionWithTheBidPanelOpen) {
+    HumanWaits();
+    ASSERT_TRUE(StartMatch(kSceneName, 2));
+    ASSERT_TRUE(PlayUntil(
+        [] { return Game() && Game()->clientScript->pending() == Player::Request::Bid; }, 100000));
+    Wait(0.8);
+    const engine::sdl::Capture shot = Shot("tn_scene_auction");
+    // The human's four cards and the bots' four in their fans under the panel's dark overlay,
+    // the panel over them.
+    for (const TwentyNineCard& c : Game()->clientScript->distributedCardsList)
+        EXPECT_FALSE(IsFelt(At(shot, On(c), {-30, 40}))) << c.ToString();
+    for (int seat = 1; seat < 4; ++seat) {
+        for (const TwentyNineCard& c : Game()->Seat(seat)->distributedCardsList)
+            EXPECT_FALSE(IsFelt(At(shot, On(c)))) << "seat " << seat << " " << c.ToString();
+    }
+    BidUIController* panel = Game()->table.bidUI.get();
+    ASSERT_TRUE(panel && !panel->bidImages.empty());
+    const Color button = At(shot, On(panel->bidImages.back()->gameObject()), {0, 20});
+    EXPECT_GT(button.g, button.r + 0.15f) << "28 is offered, green";
+}
+
+TEST_F(TableSceneShot, AResumedTrickAndTheLastTrickViewer) {
+    HumanWaits();
+    ASSERT_TRUE(Resume(CardPlayRecord(6, true)));
+    ASSERT_TRUE(PlayUntil([] { return Game()->clientScript->isSelectingPlayingCard; }, 10000));
+    Wait(0.8);
+    const engine::sdl::Capture shot = Shot("tn_scene_resumed_trick");
+    GameManager* gm = Game();
+    for (const TwentyNineCard& c : gm->clientScript->distributedCardsList)
+        EXPECT_GT(Brightness(At(shot, On(c), {-30, 40})), 2.4f) << c.ToString();
+    for (int seat = 1; seat < 4; ++seat) {
+        for (const TwentyNineCard& c : gm->Seat(seat)->distributedCardsList)
+            EXPECT_FALSE(IsFelt(At(shot, On(c)))) << "seat " << seat;
+    }
+    // Seat 3's lead lies face up on the board.
+    ASSERT_EQ(gm->handManager->currBoardPlayedCards.size(), 1u);
+    EXPECT_GT(Brightness(At(shot, On(gm->handManager->currBoardPlayedCards[0]), {-25, 35})), 2.4f);
+
+    gm->table.lastHandButton->gameObject().GetComponent<engine::Button>()->onClick.Invoke();
+    Wait(0.8);
+    const engine::sdl::Capture viewer = Shot("tn_scene_last_trick");
+    for (const TwentyNineCard& c : gm->gameData.lastHandCards)
+        EXPECT_GT(Brightness(At(viewer, On(c), {-20, 30})), 2.4f) << c.ToString();
+    // The winner's card is ringed in gold.
+    engine::RectTransform* frame = gm->table.lastHandGoldenMask.get();
+    engine::Vec3 corners[4];
+    frame->GetWorldCorners(corners);
+    const Color ring = viewer.At(static_cast<int>((corners[0].x + corners[2].x) / 2),
+                                 static_cast<int>(corners[2].y) - 2);
+    EXPECT_GT(ring.r, ring.b + 0.3f);
+}
+
+TEST_F(TableSceneShot, ARedealShowsItsReason) {
+    ASSERT_TRUE(Resume(CardPlayRecord(7, false)));
+    ASSERT_TRUE(PlayUntil([] { return Game()->gameDismissManager->redeals > 0; }, 10000));
+    Wait(0.6);
+    const engine::sdl::Capture shot = Shot("tn_scene_redeal");
+    // The panel covers the middle of the table; the felt around it lies under the dark overlay.
+    engine::RectTransform* panel = Game()->table.dismissPanel.get();
+    EXPECT_FALSE(IsFelt(At(shot, On(panel->gameObject()))));
+    EXPECT_LT(Brightness(At(shot, {40, 400})), 0.6f);
+}
+
+TEST_F(TableSceneShot, TheHiddenSeventhCard) {
+    HumanWaits();
+    ASSERT_TRUE(Resume(HiddenSeventhCardRecord()));
+    ASSERT_TRUE(PlayUntil([] { return Game()->clientScript->isSelectingPlayingCard; }, 10000));
+    Wait(0.8);
+    const engine::sdl::Capture shot = Shot("tn_scene_seventh_hidden");
+    const Color hidden = At(shot, On(TwentyNineCard(8, TNCardType::HEART)));
+    const Color open = At(shot, On(TwentyNineCard(7, TNCardType::CLUB)), {-40, -60});
+    EXPECT_FALSE(IsFelt(hidden));
+    EXPECT_LT(Brightness(hidden), 1.2f) << "a dark back, not a face";
+    EXPECT_GT(Brightness(open), 2.4f);
+}
+
+}  // namespace
+}  // namespace twenty_nine_testing
