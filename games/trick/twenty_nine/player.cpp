@@ -270,6 +270,9 @@ void Player::PlayerGivesCard(int seqIndex, GiveCardCallback callback) {
             a->FadePeekIcon(false, false);
     }
     SetPlayableCards(false);
+    // The call bubble is put away for the tricks; the pointer shows when the skip does not.
+    ShowCall(*gameManager, playerIndex, "");
+    if (!isSkipAvailable) ShowTurnPointer(*gameManager, true);
     _pending = Request::Card;
     isSelectingPlayingCard = true;
     AskAutoplay();
@@ -327,6 +330,7 @@ void Player::OnPlayingCardSelect(int handIndex) {
     nonPlayableCardsIndexes.clear();
     HighlightPlayableCards({});
     ShowTurn(*gameManager, playerIndex, false);
+    ShowTurnPointer(*gameManager, false);
     HideSkip(*gameManager);
     _giveCardCallback(card, _playedCardsSeqIndex, playerIndex);
 }
@@ -397,6 +401,7 @@ void Player::ResetSeventhCardTrump() {
 void Player::ResetRoundData() {
     HighlightPlayableCards({});
     ShowTurn(*gameManager, playerIndex, false);
+    ShowTurnPointer(*gameManager, false);
     HideSkip(*gameManager);
     PlayerAndAI::ResetRoundData();
     _pending = Request::None;

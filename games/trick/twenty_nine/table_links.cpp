@@ -34,6 +34,7 @@ constexpr float kHandMoveSeconds = 0.2f;
 constexpr float kCallFadeSeconds = 0.35f;
 constexpr float kSkipScaleSeconds = 0.35f;
 constexpr float kSignSeconds = 0.35f;
+constexpr float kGatherSeconds = 0.4f;
 
 void OnClick(engine::Button* button, std::function<void()> fn) {
     if (button) button->onClick.AddListener(std::move(fn));
@@ -130,6 +131,7 @@ void LinkTable(GameManager& gm, const TableView& v) {
     t.lastHandGoldenMask = v.lastHandGoldenMaskTrans;
     t.deckParent = v.deckParentTransform;
     t.skipHolder = v.skipButtonHolderTrans;
+    t.turnPointer = v.clientTurnPointer;
     t.skipResultText = v.skipYouWinOrLoseText;
     t.skipReasonText = v.skipReasonText;
     t.trumpCard = v.trumpCardButtonTrans;
@@ -324,30 +326,51 @@ void LayDeck(GameManager& gm) {
     engine::RectTransform* anchor = t.deckAnchor.get();
     Commons::CardsAnimation* anim = t.cardsAnimation.get();
     if (!anchor || t.cardVisuals.empty()) return;
+    // The stack moves beside the new dealer first: the cards gather there.
+    UIManager* ui = t.uiManager.get();
+    if (ui) ui->MoveInitShuffleTrans();
     // The pile lies beside the anchor, in the card layer, where the stack's moves expect it.
     engine::SceneObject* layer = anchor->gameObject().parent();
     if (!layer) layer = &anchor->gameObject();
     const CardList& deck = gm.deckManager->playingCards;
+    bool gathering = false;
     for (size_t i = deck.size(); i-- > 0;) {
         engine::RectTransform* v = CardVisualOf(gm, deck[i]);
         if (!v) continue;
         engine::SceneObject& o = v->gameObject();
         engine::tw::Kill(v);
+        const engine::Vec2 offset =
+            anim ? anim->GetCardPos(static_cast<int>(deck.size() - 1 - i)) : engine::Vec2{};
+        const engine::Vec2 pile{anchor->anchoredPosition.x + offset.x,
+                                anchor->anchoredPosition.y + offset.y};
+        // Cards still on the table (a redeal, a skipped or lost round) fly back face down.
+        if (!Resuming(gm) && o.activeInHierarchy() && o.parent() != layer) {
+            o.SetParent(layer, true);
+            o.SetAsLastSibling();
+            engine::tw::AnchorPos(*v, pile, kGatherSeconds);
+            engine::tw::LocalRotate(*v, {0, 0, 0}, kGatherSeconds);
+            engine::tw::Scale(*v, 1.0f, kGatherSeconds);
+            if (anim) anim->HideCard(o, 0.15f);
+            gathering = true;
+            continue;
+        }
         o.SetActive(true);
         o.SetParent(layer, false);
         o.SetAsLastSibling();
-        const engine::Vec2 offset =
-            anim ? anim->GetCardPos(static_cast<int>(deck.size() - 1 - i)) : engine::Vec2{};
-        v->anchoredPosition = {anchor->anchoredPosition.x + offset.x,
-                               anchor->anchoredPosition.y + offset.y};
+        v->anchoredPosition = pile;
         v->localEulerAngles = {0, 0, 0};
         v->localScale = {1, 1, 1};
         if (anim) anim->HideCard(o, 0);
     }
-    if (UIManager* ui = t.uiManager.get()) {
-        ui->MoveInitShuffleTrans();
+    if (!ui) return;
+    if (!gathering) {
         ui->RepositionShuffleCardsPosition();
+        return;
     }
+    engine::Handle<UIManager> stack = ui;
+    engine::tw::DelayedCall(kGatherSeconds, [stack] {
+        if (stack) stack->RepositionShuffleCardsPosition();
+    })->SetLink(*ui);
 }
 
 void LayHand(GameManager& gm, int seat) {
@@ -472,6 +495,14 @@ void HideSkip(GameManager& gm) {
     engine::tw::Kill(holder);
     holder->localScale = {0, 0, 0};
     holder->gameObject().SetActive(false);
+}
+
+void ShowTurnPointer(GameManager& gm, bool isOn) {
+    Commons::CardGameClientTurnIndicationManager* p = gm.table.turnPointer.get();
+    if (!p || !p->mTurnIndicatorTrans) return;
+    // Nothing to put away when it is not up (a put-away pointer still fades).
+    if (!isOn && !p->mTurnIndicatorTrans->gameObject().activeSelf()) return;
+    p->ToggleIndication(isOn, false);
 }
 
 void TogglePanel(GameManager& gm, engine::CanvasGroup* panel, bool isOn) {

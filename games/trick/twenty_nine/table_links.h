@@ -21,6 +21,7 @@
 #include "shell/overlay/emoji_manager.h"
 #include "shell/overlay/player_profile.h"
 #include "shell/services/audio_clip.h"
+#include "shell/table/turn_indication.h"
 #include "shell/ui/panel_animations.h"
 
 namespace TwentyNine {
@@ -85,6 +86,7 @@ struct TableLinks {
     // The visuals the last-trick viewer shows now.
     std::vector<engine::Handle<engine::RectTransform>> lastPanelCards;
     engine::Handle<engine::RectTransform> skipHolder;
+    engine::Handle<Commons::CardGameClientTurnIndicationManager> turnPointer;
     engine::Handle<engine::Text> skipResultText, skipReasonText;
     engine::Handle<engine::RectTransform> trumpCard, trumpCardBack;
     // The redeal reason panel and its text.
@@ -164,6 +166,8 @@ void ShowTurn(GameManager& gm, int seat, bool isOn);
 // The human's skip control with its two lines, scaled in; or put away.
 void ShowSkip(GameManager& gm, const std::string& result, const std::string& reason);
 void HideSkip(GameManager& gm);
+// The human's turn pointer over his hand.
+void ShowTurnPointer(GameManager& gm, bool isOn);
 void TogglePanel(GameManager& gm, engine::CanvasGroup* panel, bool isOn);
 void PlayClip(GameManager& gm, const Commons::AudioClip AudioClipsHolder::*clip);
 void ShowEmoji(GameManager& gm, Commons::Utilities::Emoji emoji, int seat, int percent);

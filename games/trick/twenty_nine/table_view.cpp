@@ -665,6 +665,8 @@ TableView BuildTableView(SceneObject* root) {
     v.skipButtonHolderTrans = &skip->transform();
     skip->transform().localScale = {0, 0, 0};
     skip->SetActive(false);
+    // The human's turn pointer over his hand, where the skip control would stand.
+    v.clientTurnPointer = Commons::BuildClientTurnPointer(table, {0, -560});
 
     // The table's own dark overlay (redeal and marriage), under the panels.
     SceneObject* overlay = Stretched("TableOverlay", table);

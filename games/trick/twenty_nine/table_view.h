@@ -18,6 +18,7 @@
 #include "engine/ui/graphic.h"
 #include "shell/overlay/emoji_manager.h"
 #include "shell/overlay/player_profile.h"
+#include "shell/table/turn_indication.h"
 #include "shell/ui/panel_animations.h"
 
 namespace TwentyNine {
@@ -99,6 +100,7 @@ struct TableView {
     engine::RectTransform* emojiButtonTrans = nullptr;
     engine::Button* emojiButton = nullptr;
     engine::Button* closeButton = nullptr;
+    Commons::CardGameClientTurnIndicationManager* clientTurnPointer = nullptr;
     int cardDarkOverlayIndex = 4;
 
     // Board.

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/time.h"
+#include "engine/tweens.h"
 #include "engine/ui/button.h"
 #include "games/trick/twenty_nine/bid_system_manager.h"
 #include "games/trick/twenty_nine/game_animations.h"
@@ -26,13 +27,25 @@ class TableEffects : public TableSceneTest {};
 
 TEST_F(TableEffects, ARedealShowsItsReasonPanelWithItsSoundAndTheOverlayThenGoes) {
     // The eighth trick would start with the trump still hidden.
-    ASSERT_TRUE(Resume(CardPlayRecord(7, false)));
+    const GameData record = CardPlayRecord(7, false);
+    ASSERT_TRUE(Resume(record));
     ASSERT_TRUE(PlayUntil([] { return Game()->gameDismissManager->redeals > 0; }, 10000));
+    engine::RectTransform* card = CardVisualOf(*Game(), record.playerToCards.at(0).at(0));
+    // The cards still held fly back to the deck, face down.
+    EXPECT_TRUE(card->gameObject().activeInHierarchy());
+    EXPECT_TRUE(engine::tw::IsTweening(card));
     engine::RectTransform* panel = Game()->table.dismissPanel.get();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(Game()->table.dismissText->text, "Trump not shown till last round!");
     EXPECT_TRUE(engine::Log::Contains("Play audio clip tnRoundDismissed"));
     Wait(0.6);
+    EXPECT_FALSE(engine::tw::IsTweening(card));
+    EXPECT_EQ(card->parent(), Game()->table.deckAnchor->parent());
+    EXPECT_LT(card->gameObject()
+                  .GetChild(Game()->table.cardBuilder->cardFrontIndex)
+                  ->transform()
+                  .localScale.x,
+              0.01f);
     EXPECT_TRUE(panel->gameObject().activeInHierarchy());
     EXPECT_FLOAT_EQ(panel->localScale.x, 1.0f);
     EXPECT_GT(Game()->table.gameAnimations->darkOverlayImage->color.a, 0.3f);
@@ -105,6 +118,9 @@ TEST_F(TableEffects, TheHiddenSeventhCardIsPeekedAtNotPlayedUntilTheTrumpIsShown
         engine::SceneObject* overlay = o.GetChild(builder->darkOverlayIndex);
         return overlay->activeSelf() && overlay->transform().localScale.x > 0.9f;
     };
+    // The pointer says it is his turn.
+    engine::SceneObject& pointer = Game()->table.turnPointer->mTurnIndicatorTrans->gameObject();
+    EXPECT_TRUE(pointer.activeSelf());
     // Face down and darkened; leading, the other cards are neither.
     EXPECT_FALSE(faceUp());
     EXPECT_TRUE(dark());
@@ -143,6 +159,8 @@ TEST_F(TableEffects, TheHiddenSeventhCardIsPeekedAtNotPlayedUntilTheTrumpIsShown
     EXPECT_EQ(human->distributedCardsList.size(), 4u);
     ASSERT_FALSE(Game()->handManager->currBoardPlayedCards.empty());
     EXPECT_EQ(Game()->handManager->currBoardPlayedCards.front().CardValue, 8);
+    Wait(0.5);
+    EXPECT_FALSE(pointer.activeSelf());
 }
 
 // Whether a seat's call bubble is in sight, and what it says.

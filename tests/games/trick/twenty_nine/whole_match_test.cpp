@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/random.h"
+#include "engine/sequence.h"
 #include "games/trick/twenty_nine/player.h"
 #include "games/trick/twenty_nine/resume_gameplay_manager.h"
 #include "shell/services/audio_manager.h"
@@ -142,10 +143,17 @@ TEST_F(FlowTest, MatchesLeaveNoObjectsOrTweensBehindAndTheWaitingTableRests) {
         for (const engine::TweenPtr& t : rt->tweens().Live()) {
             if (!t->IsActive() || t->Duration(true) >= 0) continue;
             ++c.endless;
-            const auto it = targets.find(t->target());
-            EXPECT_TRUE(it != targets.end() && Shows(*it->second))
-                << "an endless tween moves "
-                << (it == targets.end() ? std::string("nothing on the table") : it->second->name);
+            std::vector<const void*> moved{t->target()};
+            if (const auto* seq = dynamic_cast<const engine::Sequence*>(t.get()))
+                moved = seq->Targets();
+            EXPECT_FALSE(moved.empty()) << "an endless timer";
+            for (const void* m : moved) {
+                const auto it = targets.find(m);
+                EXPECT_TRUE(it != targets.end() && Shows(*it->second))
+                    << "an endless tween moves "
+                    << (it == targets.end() ? std::string("nothing on the table")
+                                            : it->second->name);
+            }
         }
         sampleAfter = -1;
         Game()->clientScript->PlayForHuman();
@@ -157,8 +165,8 @@ TEST_F(FlowTest, MatchesLeaveNoObjectsOrTweensBehindAndTheWaitingTableRests) {
     EXPECT_EQ(ten.tweens, one.tweens);
     EXPECT_EQ(ten.routines, one.routines);
     EXPECT_EQ(ten.endless, one.endless);
-    // At rest only the human's turn light goes round.
-    EXPECT_LE(one.endless, 1);
+    // At rest only the human's turn light goes round and his pointer bobs.
+    EXPECT_LE(one.endless, 2);
     EXPECT_EQ(MatchResults().size(), 10u);
 }
 
