@@ -618,6 +618,8 @@ void ShowRecordOnTable(GameManager& gm) {
         ShowTrumpCardBack(gm, true);
         GameAnimations* a = gm.table.gameAnimations.get();
         if (a && d.isTrumpShown) a->ShowTrumpOnResume(d);
+        // The bid winner's peek icon, when the human chose a trump still hidden.
+        gm.trumpManager->ShowTrumpFlipEyeIconIfNecessary(true);
     }
     TogglePanel(gm, gm.table.resumePanel.get(), true);
 }

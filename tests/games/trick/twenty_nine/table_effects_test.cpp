@@ -18,6 +18,7 @@
 #include "games/trick/twenty_nine/screen_shake_controller.h"
 #include "games/trick/twenty_nine/team_points_ui_manager.h"
 #include "games/trick/twenty_nine/trump_manager.h"
+#include "games/trick/twenty_nine/ui_manager.h"
 #include "tests/games/trick/twenty_nine/table_scene_fixture.h"
 
 namespace twenty_nine_testing {
@@ -161,6 +162,30 @@ TEST_F(TableEffects, TheHiddenSeventhCardIsPeekedAtNotPlayedUntilTheTrumpIsShown
     EXPECT_EQ(Game()->handManager->currBoardPlayedCards.front().CardValue, 8);
     Wait(0.5);
     EXPECT_FALSE(pointer.activeSelf());
+}
+
+TEST_F(TableEffects, TheHumansHiddenTrumpIsPeekedAtAndATapAsksForItWhenHeCannotFollow) {
+    PlaySeat0([] {});
+    ASSERT_TRUE(Resume(CardPlayRecord(6, false)));
+    engine::CanvasGroup* eye = Game()->table.trumpEyeIcon.get();
+    EXPECT_TRUE(eye->gameObject().activeSelf());
+    EXPECT_NEAR(eye->alpha, 0.8f, 0.01f);
+    // While seat 3 thinks, a tap on the trump card is the bid winner's peek.
+    Wait(0.3);
+    engine::SceneObject& trumpCard = Game()->table.trumpCardButton.get()->transform().gameObject();
+    Tap(trumpCard);
+    EXPECT_EQ(Game()->trumpManager->peeks, 1);
+    EXPECT_FALSE(Game()->gameData.isTrumpShown);
+    // Seat 3 leads a heart; the human holds none: the trump card lights and takes the ask.
+    Player* human = Game()->clientScript;
+    ASSERT_TRUE(PlayUntil([human] { return human->isSelectingPlayingCard; }, 10000));
+    EXPECT_TRUE(human->canShowTrump());
+    Wait(0.5);
+    EXPECT_GT(Game()->table.uiManager->trumpRevealButtonLightTrans->localScale.x, 0.9f);
+    EXPECT_LT(eye->alpha, 0.05f);
+    Tap(trumpCard);
+    EXPECT_TRUE(Game()->gameData.isTrumpShown);
+    EXPECT_EQ(Game()->trumpManager->peeks, 1);
 }
 
 // Whether a seat's call bubble is in sight, and what it says.
