@@ -64,7 +64,8 @@ void BidSystemManager::OnBidEnd(int bidWinnerIndex) {
     GameData& d = gameManager->gameData;
     SeatLinks& w = gameManager->table.seats[static_cast<size_t>(bidWinnerIndex)];
     if (engine::Text* t = w.bidText.get()) t->text = std::to_string(d.winningBid);
-    ShowGroup(w.bidTag.get(), true);
+    // The winning-bid tag fades in beside the winner.
+    FadeGroup(w.bidTag.get(), true, 0.35f);
     if (TeamPointsUIManager* p = gameManager->table.teamPoints.get())
         p->InitScoreText(bidWinnerIndex, d.winningBid);
     for (PlayerAndAI* seat : gameManager->playerScripts)

@@ -53,6 +53,29 @@ void ShowGroup(engine::CanvasGroup* g, bool isOn) {
     g->gameObject().SetActive(isOn);
 }
 
+void FadeGroup(engine::CanvasGroup* g, bool isOn, float seconds) {
+    if (!g) return;
+    engine::tw::Kill(g);
+    engine::SceneObject& o = g->gameObject();
+    if (seconds <= 0) {
+        ShowGroup(g, isOn);
+        return;
+    }
+    if (isOn) {
+        if (!o.activeSelf()) {
+            g->alpha = 0;
+            o.SetActive(true);
+        }
+        if (g->alpha < 1) engine::tw::Fade(*g, 1, seconds);
+        return;
+    }
+    if (!o.activeSelf()) return;
+    engine::Handle<engine::CanvasGroup> group = g;
+    engine::tw::Fade(*g, 0, seconds)->OnComplete([group] {
+        if (group) group->gameObject().SetActive(false);
+    });
+}
+
 void ShowSign(engine::RectTransform* t, bool isOn, bool atOnce) {
     if (!t) return;
     engine::SceneObject& o = t->gameObject();
@@ -434,19 +457,10 @@ void ShowCall(GameManager& gm, int seat, const std::string& text, float showDur)
     if (engine::Text* t = l.chatText.get()) t->text = text;
     engine::CanvasGroup* bubble = l.chatHolder.get();
     if (!bubble) return;
-    // A fade still running would hide the new call.
-    engine::tw::Kill(bubble);
-    if (text.empty()) {
-        ShowGroup(bubble, false);
-        return;
-    }
-    // A hidden bubble fades in; one in sight only takes the new text.
-    if (!bubble->gameObject().activeSelf()) {
-        bubble->alpha = 0;
-        bubble->gameObject().SetActive(true);
-    }
-    if (bubble->alpha < 1) engine::tw::Fade(*bubble, 1, kCallFadeSeconds);
-    if (showDur <= 0) return;
+    // A hidden bubble fades in (a fade-out still running gives way); one in sight only takes
+    // the new text; an empty one goes at once.
+    FadeGroup(bubble, !text.empty(), text.empty() ? 0 : kCallFadeSeconds);
+    if (showDur <= 0 || text.empty()) return;
     engine::Handle<engine::CanvasGroup> group = l.chatHolder;
     engine::Handle<engine::Text> shown = l.chatText;
     engine::tw::DelayedCall(showDur, [group, shown, text] {
@@ -461,14 +475,7 @@ void FadeOutCall(GameManager& gm, int seat) {
     if (seat < 0 || seat >= kSeatCount) return;
     SeatLinks& l = gm.table.seats[static_cast<size_t>(seat)];
     if (engine::Text* t = l.chatText.get()) t->text.clear();
-    engine::CanvasGroup* g = l.chatHolder.get();
-    if (!g) return;
-    engine::tw::Kill(g);
-    if (!g->gameObject().activeSelf()) return;
-    engine::Handle<engine::CanvasGroup> group = g;
-    engine::tw::Fade(*g, 0, kCallFadeSeconds)->OnComplete([group] {
-        if (group) group->gameObject().SetActive(false);
-    });
+    FadeGroup(l.chatHolder.get(), false, kCallFadeSeconds);
 }
 
 void ShowTurn(GameManager& gm, int seat, bool isOn) {
@@ -544,7 +551,7 @@ void ShowRoundSigns(GameManager& gm) {
             ShowSign(l.marriageIcon.get(), false, atOnce);
         }
         const bool tagged = s == d.bidWinnerIndex && d.currGameState > GameState::Bidding;
-        ShowGroup(l.bidTag.get(), tagged);
+        FadeGroup(l.bidTag.get(), tagged, atOnce ? 0 : kCallFadeSeconds);
         if (engine::Text* t = l.bidText.get(); t && tagged) t->text = std::to_string(d.winningBid);
     }
 }

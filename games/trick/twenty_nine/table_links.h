@@ -152,6 +152,8 @@ void LayDeck(GameManager& gm);
 // A seat's hand in its holder: the human's face up, the bots' face down.
 void LayHand(GameManager& gm, int seat);
 void ShowGroup(engine::CanvasGroup* group, bool isOn);
+// The group fades in or out over seconds (at once with 0); a hidden group is kept inactive.
+void FadeGroup(engine::CanvasGroup* group, bool isOn, float seconds);
 // A sign pops in over 0.35 s when shown and shrinks away when put away; at once with atOnce.
 void ShowSign(engine::RectTransform* sign, bool isOn, bool atOnce = false);
 // The seat's marriage icon: the trump's suit, king and queen, in its colour.

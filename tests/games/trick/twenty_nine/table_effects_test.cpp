@@ -198,7 +198,8 @@ std::string BubbleText(int seat) {
     return GameManager::instance->table.seats[static_cast<size_t>(seat)].chatText->text;
 }
 
-TEST_F(TableEffects, ABotsAuctionBubbleReadsADashWhileItThinksThenItsCallUntilTheAuctionEnds) {
+TEST_F(TableEffects,
+       ABotsAuctionBubbleReadsADashWhileItThinksThenItsCallUntilTheAuctionEndsAndTheTagFadesIn) {
     ASSERT_TRUE(StartMatch(kSceneName, 2));
     ASSERT_TRUE(PlayUntil(
         [] { return Game() && Game()->gameData.currGameState == GameState::Bidding; }, 100000));
@@ -224,9 +225,14 @@ TEST_F(TableEffects, ABotsAuctionBubbleReadsADashWhileItThinksThenItsCallUntilTh
               });
     EXPECT_TRUE(called[1] || called[2] || called[3]);
     EXPECT_TRUE(engine::Log::Contains("PlayAudioClip text = Thinking"));
-    // The auction's end fades every bubble out.
+    // The auction's end fades every bubble out, and the winner's tag in.
+    const SeatLinks& winner =
+        Game()->table.seats[static_cast<size_t>(Game()->gameData.bidWinnerIndex)];
+    EXPECT_LT(winner.bidTag->alpha, 1.0f);
     Wait(0.45);
     for (int s = 0; s < 4; ++s) EXPECT_FALSE(BubbleShows(s)) << "seat " << s;
+    EXPECT_FLOAT_EQ(winner.bidTag->alpha, 1.0f);
+    EXPECT_EQ(winner.bidText->text, std::to_string(Game()->gameData.winningBid));
 }
 
 TEST_F(TableEffects, ABotsDoubleStaysUpFiveSeconds) {
