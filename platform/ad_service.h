@@ -82,6 +82,8 @@ public:
     engine::SceneObject* strip() const { return _strip.get(); }
 
 private:
+    // Whom the service's delayed answers to this banner belong to.
+    Asker Answerer() const;
     void Answer();
     void ArmRefresh();
     void Refresh();
@@ -92,8 +94,7 @@ private:
     bool _loaded = false;
     bool _visible = true;
     bool _destroyed = false;
-    int _generation = 0;          // bumps with each load so a superseded answer is dropped
-    engine::TweenerPtr _refresh;  // the next reload of a shown banner
+    int _generation = 0;  // bumps with each load so a superseded answer is dropped
     engine::Handle<engine::SceneObject> _root;
     engine::Handle<engine::SceneObject> _strip;
 };

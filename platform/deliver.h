@@ -17,9 +17,7 @@ struct Asker {
     static Asker Of(engine::LifeRef life) { return {std::move(life), true}; }
 };
 
-// The timer is returned so an answer that can no longer matter can be called off.
-inline engine::TweenerPtr DeliverLater(const Asker& asker, double latency,
-                                       std::function<void()> fn) {
+inline void DeliverLater(const Asker& asker, double latency, std::function<void()> fn) {
     auto call = engine::tw::DelayedCall(static_cast<float>(std::max(0.0, latency)), std::move(fn),
                                         /*realTime=*/true);
     if (asker.linked) {
@@ -27,7 +25,6 @@ inline engine::TweenerPtr DeliverLater(const Asker& asker, double latency,
     } else {
         call->KeepAcrossScenes();
     }
-    return call;
 }
 
 }  // namespace platform

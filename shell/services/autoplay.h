@@ -99,6 +99,10 @@ public:
     static std::string WhyNotPressable(const engine::SceneObject* o, engine::Vec2 at);
     // Where the seat presses an object: the centre of its rectangle on the screen.
     static engine::Vec2 PressPoint(const engine::SceneObject& o);
+    // A point of an object on the screen, as fractions of its rectangle (0, 0 its lower left
+    // corner, 1, 1 its upper right), turned and scaled with it: where to press a card that
+    // shows only in part.
+    static engine::Vec2 PointOn(const engine::SceneObject& o, engine::Vec2 fraction);
 
 private:
     void RunNext();

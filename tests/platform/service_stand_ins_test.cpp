@@ -136,19 +136,16 @@ TEST_F(StandInTest, AnUnknownAdUnitFailsAndADestroyedBannerHearsNothing) {
     ASSERT_NE(seen, nullptr);
     EXPECT_EQ(copy.code, kAdErrorInvalidRequest);
     EXPECT_EQ(bannerEvents, 0);
-}
-
-TEST_F(StandInTest, ADestroyedBannerLeavesNoReloadTimerBehind) {
-    AdService ads({}, Of());
-    const int before = rt->tweens().Count();
-    auto banner = ads.CreateBannerView("house-test/banner", AdPosition::Bottom);
-    banner->LoadAd({});
-    Advance(2);  // loaded and shown: its reload is due in a minute
-    ASSERT_TRUE(banner->isShowing());
-    EXPECT_GT(rt->tweens().Count(), before);
-    banner->Destroy();
-    rt->Frame(0);
-    EXPECT_EQ(rt->tweens().Count(), before);
+    // A loaded banner waits to refresh; taken down, it leaves no timer behind (at every change
+    // of scene a banner is taken down).
+    auto shown = ads.CreateBannerView("house-test/banner", AdPosition::Bottom);
+    shown->LoadAd({});
+    Advance(2);
+    const int waiting = rt->tweens().Count();
+    ASSERT_GT(waiting, 0);
+    shown->Destroy();
+    Advance(0.1);
+    EXPECT_EQ(rt->tweens().Count(), waiting - 1);
 }
 
 TEST_F(StandInTest, TheStoreReportsWhatItIsSetToAndAStartedUpdateIsThenInProgress) {

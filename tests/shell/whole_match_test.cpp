@@ -304,12 +304,7 @@ TEST_F(WholeMatch, APartlyCoveredControlIsPressedWhereItShows) {
                 [h, onTheCover]() -> std::optional<engine::Vec2> {
                     if (!h) return std::nullopt;
                     // The button's uncovered left part, or its covered centre.
-                    const engine::RectTransform& b = h->mButtons[0]->transform();
-                    const engine::Rect r = b.rect();
-                    const float x = onTheCover ? r.x + 0.5f * r.width : r.x + 0.1f * r.width;
-                    const engine::Vec3 at = engine::WorldToScreenOf(
-                        b.gameObject(), b.WorldMatrix().Apply({x, r.y + 0.5f * r.height, 0}));
-                    return engine::Vec2{at.x, at.y};
+                    return AutoplaySeat::PointOn(*h->mButtons[0], {onTheCover ? 0.5f : 0.1f, 0.5f});
                 })};
             AutoplaySeat::Instance->Play(std::move(c));
         });
