@@ -1,6 +1,8 @@
-// What the table shows through the real scene: the redeal reason panel, the over-trump effect,
-// a resumed mid-trick table laid out in place with the last trick framed, the trump panel's
-// ticks, the seats' voices, and no old round's points after a reset.
+// What the table shows through the real scene: the redeal reason panel with the cards flying
+// back, the over-trump effect, a resumed mid-trick table laid out in place with the last trick
+// framed, the human's hidden seventh card and hidden trump under his taps, the bots' call bubbles
+// and the winning-bid tag, the trump panel's ticks, the seats' voices, and no old round's points
+// after a reset.
 #include <array>
 
 #include "engine/time.h"
