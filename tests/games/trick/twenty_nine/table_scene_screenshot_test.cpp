@@ -1,7 +1,7 @@
 // The real table at the moments a player sees most, drawn as the screen shows them: the
-// auction, a resumed trick with the bots' fanned hands, the last-trick viewer, a redeal's reason
-// and the hidden seventh card. The pictures are saved for a look; the checks make sure cards,
-// panels and text are drawn where they belong.
+// auction, the trump panel with a pick, a resumed trick with the bots' fanned hands, the
+// last-trick viewer, a redeal's reason, the hidden seventh card and the end panel. The pictures are
+// saved for a look; the checks make sure cards, panels and text are drawn where they belong.
 #include <filesystem>
 
 #include "engine/screen.h"
@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "games/trick/twenty_nine/bid_ui_controller.h"
 #include "games/trick/twenty_nine/game_dismiss_manager.h"
+#include "games/trick/twenty_nine/game_end_manager.h"
 #include "games/trick/twenty_nine/hand_manager.h"
 #include "games/trick/twenty_nine/player.h"
 #include "tests/games/trick/twenty_nine/table_scene_fixture.h"
@@ -123,6 +124,52 @@ TEST_F(TableSceneShot, TheHiddenSeventhCard) {
     EXPECT_FALSE(IsFelt(hidden));
     EXPECT_LT(Brightness(hidden), 1.2f) << "a dark back, not a face";
     EXPECT_GT(Brightness(open), 2.4f);
+}
+
+TEST_F(TableSceneShot, TheTrumpPanelWithAPick) {
+    HumanWaits();
+    GameData d = DoubleQuestionRecord();
+    d.currGameState = GameState::TrumpSelection;
+    d.trumpCardType = TNCardType::NONE;
+    ASSERT_TRUE(Resume(d));
+    ASSERT_TRUE(
+        PlayUntil([] { return Game()->clientScript->pending() == Player::Request::Trump; }, 10000));
+    Wait(0.8);
+    TableLinks& t = Game()->table;
+    const auto heart = static_cast<size_t>(TNCardType::HEART);
+    const auto club = static_cast<size_t>(TNCardType::CLUB);
+    Tap(*t.trumpPanelCards[heart]);
+    Wait(0.5);
+    const engine::sdl::Capture shot = Shot("tn_scene_trump_pick");
+    EXPECT_TRUE(t.trumpPanelTicks[heart]->activeInHierarchy());
+    EXPECT_FALSE(t.trumpDoneDarkOverlay->gameObject().activeSelf()) << "done lights up";
+    // The pick is bright, the others dimmed.
+    EXPECT_GT(Brightness(At(shot, On(*t.trumpPanelCards[heart]), {-30, 40})),
+              Brightness(At(shot, On(*t.trumpPanelCards[club]), {-30, 40})) + 0.6f);
+}
+
+TEST_F(TableSceneShot, TheEndPanel) {
+    GameData d = CardPlayRecord(7, true);
+    d.clientTeamData.gameScoreCount = 5;
+    d.clientTeamData.roundScoreCount = 16;
+    d.opponentTeamData.roundScoreCount = 12;
+    ASSERT_TRUE(Resume(d));
+    GameEndManager* end = Game()->table.gameEnd.get();
+    ASSERT_TRUE(PlayUntil([end] { return end->isShowing(); }, 100000));
+    // The advert that comes with a match's end is closed as soon as it may be.
+    ASSERT_TRUE(PlayUntil(
+        [] {
+            CloseHouseAdverts();
+            Commons::AdManager* ads = Commons::AdManager::Instance.get();
+            return !ads || !ads->service() || !ads->service()->showing();
+        },
+        100000));
+    Wait(1.0);
+    const engine::sdl::Capture shot = Shot("tn_scene_end_panel");
+    EXPECT_EQ(end->mWinnerText->text, "YOU WIN");
+    // The header ribbon is gold, over the panel's purple.
+    const Color gold = At(shot, On(end->mHeaderImage->gameObject()), {-150, 0});
+    EXPECT_GT(gold.r, gold.b + 0.3f);
 }
 
 }  // namespace
