@@ -1,17 +1,20 @@
 // The real table at the moments a player sees most, drawn as the screen shows them: the
-// auction, the trump panel with a pick, a resumed trick with the bots' fanned hands, the
-// last-trick viewer, a redeal's reason, the hidden seventh card and the end panel. The pictures are
-// saved for a look; the checks make sure cards, panels and text are drawn where they belong.
+// auction, the trump panel with a pick, the seventh-card trump shown at the second deal, a resumed
+// trick with the bots' fanned hands, the last-trick viewer, a redeal's reason, the hidden seventh
+// card and the end panel. The pictures are saved for a look; the checks make sure cards, panels and
+// text are drawn where they belong.
 #include <filesystem>
 
 #include "engine/screen.h"
 #include "engine/sdl/screenshot.h"
 #include "engine/ui/button.h"
 #include "games/trick/twenty_nine/bid_ui_controller.h"
+#include "games/trick/twenty_nine/game_animations.h"
 #include "games/trick/twenty_nine/game_dismiss_manager.h"
 #include "games/trick/twenty_nine/game_end_manager.h"
 #include "games/trick/twenty_nine/hand_manager.h"
 #include "games/trick/twenty_nine/player.h"
+#include "games/trick/twenty_nine/ui_manager.h"
 #include "tests/games/trick/twenty_nine/table_scene_fixture.h"
 
 namespace twenty_nine_testing {
@@ -146,6 +149,35 @@ TEST_F(TableSceneShot, TheTrumpPanelWithAPick) {
     // The pick is bright, the others dimmed.
     EXPECT_GT(Brightness(At(shot, On(*t.trumpPanelCards[heart]), {-30, 40})),
               Brightness(At(shot, On(*t.trumpPanelCards[club]), {-30, 40})) + 0.6f);
+}
+
+TEST_F(TableSceneShot, TheSeventhCardTrumpShowsAtTheSecondDealBeforeTheSingleHandQuestion) {
+    HumanWaits();
+    GameData d = DoubleQuestionRecord();
+    d.currGameState = GameState::CardDistribution2;
+    d.trumpCardType = TNCardType::SEVENTH;
+    d.isSeventhCardTrump = true;
+    ASSERT_TRUE(Resume(d));
+    engine::CanvasGroup* display = Game()->table.uiManager->seventhTrumpPanelHolderCg.get();
+    ASSERT_TRUE(PlayUntil(
+        [display] { return display->gameObject().activeInHierarchy() && display->alpha > 0.99f; },
+        100000));
+    EXPECT_NE(Game()->clientScript->pending(), Player::Request::SingleHand);
+    Wait(0.5);
+    const engine::sdl::Capture shot = Shot("tn_scene_seventh_trump");
+    ASSERT_TRUE(Game()->gameData.seventhCard.has_value());
+    const TwentyNineCard seventh = *Game()->gameData.seventhCard;
+    EXPECT_EQ(Game()->gameData.trumpCardType, seventh.TnCardType);
+    GameAnimations* a = Game()->table.gameAnimations.get();
+    EXPECT_EQ(a->seventhCardTrumpTypeText->text,
+              std::string(TNCardTypeName(seventh.TnCardType)) + " is the Trump Card");
+    // The shown card is a face in the middle of the screen.
+    EXPECT_GT(Brightness(At(shot, On(a->seventhTrumpSecondLightTrans->gameObject()), {-20, 30})),
+              2.4f);
+    // The single-hand question comes once the display has gone.
+    ASSERT_TRUE(PlayUntil(
+        [] { return Game()->clientScript->pending() == Player::Request::SingleHand; }, 100000));
+    EXPECT_FALSE(display->gameObject().activeInHierarchy() && display->alpha > 0.5f);
 }
 
 TEST_F(TableSceneShot, TheEndPanel) {
