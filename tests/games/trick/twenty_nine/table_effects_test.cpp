@@ -166,28 +166,45 @@ TEST_F(TableEffects, TheHiddenSeventhCardIsPeekedAtNotPlayedUntilTheTrumpIsShown
     EXPECT_FALSE(pointer.activeSelf());
 }
 
+// The same for a suit and for no trump: both are hidden choices the bid winner may peek at and
+// a seat that cannot follow may ask for.
 TEST_F(TableEffects, TheHumansHiddenTrumpIsPeekedAtAndATapAsksForItWhenHeCannotFollow) {
-    PlaySeat0([] {});
-    ASSERT_TRUE(Resume(CardPlayRecord(6, false)));
-    engine::CanvasGroup* eye = Game()->table.trumpEyeIcon.get();
-    EXPECT_TRUE(eye->gameObject().activeSelf());
-    EXPECT_NEAR(eye->alpha, 0.8f, 0.01f);
-    // While seat 3 thinks, a tap on the trump card is the bid winner's peek.
-    Wait(0.3);
-    engine::SceneObject& trumpCard = Game()->table.trumpCardButton.get()->transform().gameObject();
-    Tap(trumpCard);
-    EXPECT_EQ(Game()->trumpManager->peeks, 1);
-    EXPECT_FALSE(Game()->gameData.isTrumpShown);
-    // Seat 3 leads a heart; the human holds none: the trump card lights and takes the ask.
-    Player* human = Game()->clientScript;
-    ASSERT_TRUE(PlayUntil([human] { return human->isSelectingPlayingCard; }, 10000));
-    EXPECT_TRUE(human->canShowTrump());
-    Wait(0.5);
-    EXPECT_GT(Game()->table.uiManager->trumpRevealButtonLightTrans->localScale.x, 0.9f);
-    EXPECT_LT(eye->alpha, 0.05f);
-    Tap(trumpCard);
-    EXPECT_TRUE(Game()->gameData.isTrumpShown);
-    EXPECT_EQ(Game()->trumpManager->peeks, 1);
+    for (const TNCardType trump : {TNCardType::SPADE, TNCardType::JOKER}) {
+        SCOPED_TRACE(TNCardTypeName(trump));
+        if (trump != TNCardType::SPADE) Restart();
+        PlaySeat0([] {});
+        GameData record = CardPlayRecord(6, false);
+        record.trumpCardType = trump;
+        ASSERT_TRUE(Resume(record));
+        engine::CanvasGroup* eye = Game()->table.trumpEyeIcon.get();
+        EXPECT_TRUE(eye->gameObject().activeSelf());
+        EXPECT_NEAR(eye->alpha, 0.8f, 0.01f);
+        // While seat 3 thinks, a tap on the trump card is the bid winner's peek.
+        Wait(0.3);
+        engine::SceneObject& trumpCard =
+            Game()->table.trumpCardButton.get()->transform().gameObject();
+        Tap(trumpCard);
+        EXPECT_EQ(Game()->trumpManager->peeks, 1);
+        EXPECT_FALSE(Game()->gameData.isTrumpShown);
+        // Seat 3 leads a heart; the human holds none: the trump card lights and takes the ask.
+        Player* human = Game()->clientScript;
+        ASSERT_TRUE(PlayUntil([human] { return human->isSelectingPlayingCard; }, 10000));
+        EXPECT_TRUE(human->canShowTrump());
+        Wait(0.5);
+        EXPECT_GT(Game()->table.uiManager->trumpRevealButtonLightTrans->localScale.x, 0.9f);
+        EXPECT_LT(eye->alpha, 0.05f);
+        Tap(trumpCard);
+        EXPECT_TRUE(Game()->gameData.isTrumpShown);
+        EXPECT_EQ(Game()->trumpManager->peeks, 1);
+        // The card turns up on the choice's own face.
+        Wait(1.0);
+        GameAnimations* a = Game()->table.gameAnimations.get();
+        engine::SceneObject* face = trump == TNCardType::JOKER
+                                        ? a->jokerTrumpCardHolder.get()
+                                        : a->trumpCardsGO[static_cast<size_t>(trump)].get();
+        EXPECT_TRUE(face->activeInHierarchy());
+        EXPECT_GT(face->transform().localScale.x, 0.9f);
+    }
 }
 
 // Whether a seat's call bubble is in sight, and what it says.
