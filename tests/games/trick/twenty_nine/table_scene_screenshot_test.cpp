@@ -13,7 +13,9 @@
 #include "games/trick/twenty_nine/game_dismiss_manager.h"
 #include "games/trick/twenty_nine/game_end_manager.h"
 #include "games/trick/twenty_nine/hand_manager.h"
+#include "games/trick/twenty_nine/marriage_manager.h"
 #include "games/trick/twenty_nine/player.h"
+#include "games/trick/twenty_nine/team_points_ui_manager.h"
 #include "games/trick/twenty_nine/ui_manager.h"
 #include "tests/games/trick/twenty_nine/table_scene_fixture.h"
 
@@ -178,6 +180,47 @@ TEST_F(TableSceneShot, TheSeventhCardTrumpShowsAtTheSecondDealBeforeTheSingleHan
     ASSERT_TRUE(PlayUntil(
         [] { return Game()->clientScript->pending() == Player::Request::SingleHand; }, 100000));
     EXPECT_FALSE(display->gameObject().activeInHierarchy() && display->alpha > 0.5f);
+}
+
+// The human, bid winner at 20 with spades hidden, holds king and queen of spades; he cannot
+// follow seat 3's heart and asks for the trump.
+TEST_F(TableSceneShot, AMarriageAtTheRevealLowersTheCallShowsItsPanelAndThenTheIcon) {
+    HumanWaits();
+    GameData d = CardPlayRecord(2, false);
+    d.winningBid = 20;
+    d.marriagePlayerIndex = -1;
+    d.teamWithoutTrumpIndex = -1;
+    ASSERT_TRUE(Resume(d));
+    GameManager* gm = Game();
+    ASSERT_TRUE(PlayUntil([gm] { return gm->clientScript->isSelectingPlayingCard; }, 10000));
+    Wait(0.5);
+    Tap(gm->table.trumpCardButton.get()->transform().gameObject());
+    ASSERT_TRUE(gm->gameData.isTrumpShown);
+    EXPECT_EQ(gm->gameData.marriagePlayerIndex, 0);
+    EXPECT_EQ(gm->gameData.winningBid, 16);
+    EXPECT_TRUE(gm->marriageManager->isMarriageAnimationRunning);
+    EXPECT_EQ(gm->table.teamPoints->teamPointTexts[0]->text, "14 / 16");
+    EXPECT_EQ(gm->table.teamPoints->teamPointTexts[1]->text, "13 / 13");
+    // The panel waits a second after the reveal.
+    GameAnimations* a = gm->table.gameAnimations.get();
+    engine::CanvasGroup* panel = a->marriagePanelCanvasGroup.get();
+    Wait(0.8);
+    EXPECT_FALSE(panel->gameObject().activeInHierarchy() && panel->alpha > 0.5f);
+    EXPECT_FALSE(engine::Log::Contains("Play audio clip tnMarriageTeam"));
+    Wait(0.8);
+    EXPECT_TRUE(panel->gameObject().activeInHierarchy());
+    EXPECT_TRUE(engine::Log::Contains("Play audio clip tnMarriageTeam"));
+    const engine::sdl::Capture shot = Shot("tn_scene_marriage");
+    EXPECT_EQ(a->marriageWhoGotMarriageText->text, "You got marriage!");
+    EXPECT_EQ(a->marriageBidReducedText->text, "Call reduced to 16");
+    EXPECT_FALSE(IsFelt(At(shot, On(panel->gameObject()))));
+    // The holder's icon comes as the panel's time runs out, and play goes on.
+    engine::RectTransform* icon = gm->table.seats[0].marriageIcon.get();
+    EXPECT_FALSE(icon->gameObject().activeSelf() && icon->localScale.x > 0.5f);
+    Wait(a->waitForMarriageAnimEndDelay);
+    EXPECT_TRUE(icon->gameObject().activeInHierarchy());
+    EXPECT_GT(icon->localScale.x, 0.9f);
+    EXPECT_FALSE(gm->marriageManager->isMarriageAnimationRunning);
 }
 
 TEST_F(TableSceneShot, TheEndPanel) {
