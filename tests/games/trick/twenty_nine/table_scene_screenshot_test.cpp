@@ -223,6 +223,38 @@ TEST_F(TableSceneShot, AMarriageAtTheRevealLowersTheCallShowsItsPanelAndThenTheI
     EXPECT_FALSE(gm->marriageManager->isMarriageAnimationRunning);
 }
 
+// Seat 1 doubles the human's 17; the human is asked to re-double and taps pass: the double
+// banner shows over the table and the second deal follows when it closes.
+TEST_F(TableSceneShot, TheReDoubleQuestionAndTheDoubleBanner) {
+    HumanWaits();
+    ASSERT_TRUE(Resume(DoubleQuestionRecord()));
+    GameManager* gm = Game();
+    ASSERT_TRUE(PlayUntil([gm] { return gm->clientScript->pending() == Player::Request::Redouble; },
+                          100000));
+    Wait(0.8);
+    const engine::sdl::Capture question = Shot("tn_scene_redouble_question");
+    TableLinks& t = gm->table;
+    // Both answers are bright buttons, not the darkened felt.
+    EXPECT_GT(Brightness(At(question, On(*t.redoubleButton), {-60, 0})), 1.0f);
+    EXPECT_FALSE(IsFelt(At(question, On(*t.redoublePassButton), {-60, 0})));
+    // The doubler keeps his x2 in sight beside the panel.
+    EXPECT_TRUE(t.seats[1].x2Sign->gameObject().activeInHierarchy());
+    Tap(*t.redoublePassButton);
+    EXPECT_EQ(gm->clientScript->pending(), Player::Request::None);
+    engine::CanvasGroup* banner = t.uiManager->doubleDeclarationPanelCg.get();
+    ASSERT_TRUE(PlayUntil(
+        [banner] { return banner->gameObject().activeInHierarchy() && banner->alpha > 0.99f; },
+        10000));
+    const engine::sdl::Capture shot = Shot("tn_scene_double_banner");
+    EXPECT_EQ(gm->gameData.currGameState, GameState::DoubleRedouble) << "the deal waits";
+    EXPECT_FALSE(IsFelt(At(shot, On(banner->gameObject()))));
+    EXPECT_EQ(gm->gameData.redoubleRoundPlayerIndex, -1);
+    ASSERT_TRUE(PlayUntil(
+        [gm] { return gm->gameData.currGameState == GameState::CardDistribution2; }, 100000));
+    Wait(0.6);
+    EXPECT_FALSE(banner->gameObject().activeInHierarchy() && banner->alpha > 0.5f);
+}
+
 TEST_F(TableSceneShot, TheEndPanel) {
     GameData d = CardPlayRecord(7, true);
     d.clientTeamData.gameScoreCount = 5;
