@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/application.h"
 #include "engine/log.h"
@@ -86,6 +88,41 @@ void ReportWholeRuns(benchmark::State& state, const char* rateName,
     state.counters[rateName] =
         benchmark::Counter(static_cast<double>(items), benchmark::Counter::kIsRate);
     state.counters["game_s_per_real_s"] = realSeconds > 0 ? gameSeconds / realSeconds : 0;
+}
+
+void LongSession(benchmark::State& state, const std::string& scene,
+                 const std::function<void(engine::SceneManager&)>& registerGame,
+                 const std::function<int()>& matches, int count, const std::string& dataFolder) {
+    engine::sdl::InstallFonts();
+    platform::Haptics::SetTestHook([](std::int64_t, std::string&) { return true; });
+    auto cpu = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    };
+    double first = 0, last = 0;
+    for (auto _ : state) {
+        std::vector<double> ends;
+        const SceneRun run{scene, registerGame,
+                           [&] {
+                               if (matches() > static_cast<int>(ends.size())) {
+                                   ends.push_back(cpu());
+                               }
+                               return static_cast<int>(ends.size()) >= count;
+                           },
+                           dataFolder};
+        PlaySceneUntil(1, run);
+        if (static_cast<int>(ends.size()) < count) {
+            state.SkipWithError("the session ended early");
+            break;
+        }
+        const int tenth = count / 10;
+        first += (ends[static_cast<std::size_t>(tenth)] - ends[0]) / tenth;
+        last += (ends.back() - ends[static_cast<std::size_t>(count - tenth - 1)]) / tenth;
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["first_tenth_ms_per_match"] = 1000 * first / runs;
+    state.counters["last_tenth_ms_per_match"] = 1000 * last / runs;
 }
 
 }  // namespace bench

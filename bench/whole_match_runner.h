@@ -42,4 +42,12 @@ void ReportWholeRuns(benchmark::State& state, const char* rateName,
                      const std::function<SceneRunResult(std::uint64_t seed)>& play,
                      int itemsPerRun = 1);
 
+// A long session at one table: matches follow one another (in the scene or through play again)
+// until matches() reaches count. Reports the main thread's CPU per match over the first and the
+// last tenth of the run, the opening one left out, which stay alike when nothing piles up from
+// match to match (`first_tenth_ms_per_match`, `last_tenth_ms_per_match`).
+void LongSession(benchmark::State& state, const std::string& scene,
+                 const std::function<void(engine::SceneManager&)>& registerGame,
+                 const std::function<int()>& matches, int count, const std::string& dataFolder);
+
 }  // namespace bench

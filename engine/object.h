@@ -170,6 +170,9 @@ public:
     T* GetComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
+    // Calls fn with each live component of type T, in order, making no list (for per-frame walks).
+    template <class T, class F>
+    void ForEachComponent(F&& fn) const;
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
@@ -273,6 +276,14 @@ std::vector<T*> SceneObject::GetComponents() const {
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     }
     return out;
+}
+
+template <class T, class F>
+void SceneObject::ForEachComponent(F&& fn) const {
+    for (const auto& c : _components) {
+        if (c->_destroyQueued) continue;
+        if (auto* t = dynamic_cast<T*>(c.get())) fn(t);
+    }
 }
 
 template <class T>

@@ -163,4 +163,18 @@ TweenNextEvent Sequence::NextEventInLoop() const {
     return ev;
 }
 
+std::vector<const void*> Sequence::Targets() const {
+    std::vector<const void*> out;
+    for (const Entry& e : _entries) {
+        if (!e.tween) continue;
+        if (const auto* nested = dynamic_cast<const Sequence*>(e.tween.get())) {
+            const std::vector<const void*> inner = nested->Targets();
+            out.insert(out.end(), inner.begin(), inner.end());
+        } else if (e.tween->target()) {
+            out.push_back(e.tween->target());
+        }
+    }
+    return out;
+}
+
 }  // namespace engine

@@ -24,6 +24,8 @@ public:
     SequencePtr PrependCallback(std::function<void()> fn) {
         return InsertCallback(0, std::move(fn));
     }
+    // What its tweens move, nested sequences' too (for checks of what a sequence animates).
+    std::vector<const void*> Targets() const;
 
 protected:
     void Startup() override;

@@ -254,6 +254,8 @@ public:
     void KillAll(bool complete = false);
     bool IsTweening(const void* target) const;
     int Count() const;
+    // The live top-level tweens, in creation order (for checks of what still runs).
+    const std::vector<TweenPtr>& Live() const { return _tweens; }
     // Seconds of real time until the next due event (-1: none) and whether frames are wanted.
     TweenNextEvent NextEvent(double timeScale) const;
 

@@ -252,12 +252,14 @@ void EventSystem::Reset() {
 
 bool GroupsAllowInteraction(const SceneObject& obj) {
     for (const SceneObject* o = &obj; o; o = o->parent()) {
-        bool stop = false;
-        for (const CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
-            if (!g->interactable) return false;
+        bool stop = false, blocked = false;
+        // Every button asks this each frame: the walk makes no lists.
+        o->ForEachComponent<CanvasGroup>([&](const CanvasGroup* g) {
+            if (!g->enabled()) return;
+            blocked = blocked || !g->interactable;
             stop = stop || g->ignoreParentGroups;
-        }
+        });
+        if (blocked) return false;
         if (stop) return true;
     }
     return true;

@@ -85,6 +85,9 @@ void AI::SetBid(BidCallback callback, int targetBid) {
         DecideBid(playerIndex, Data(), distributedCardsList,
                   gameManager->bidSystemManager->auction(), botState, gameManager->random());
     const float t = Think(minBidDelay, maxBidDelay);
+    // "Thinking" gives way at once to the base's "-", which the bubble shows while the bot thinks.
+    SetAiText("Thinking", 0);
+    engine::Log::Info(engine::Cat("__AI: Player ", playerIndex, " bid delay = ", t));
     PlayerAndAI::SetBid(nullptr, targetBid);
     gameManager->RoundLater(*this, t, [this, a, answer] {
         SetMyCall(a.call);

@@ -7,7 +7,6 @@
 #include "games/trick/twenty_nine/rules/redeal_rules.h"
 #include "games/trick/twenty_nine/table_links.h"
 #include "games/trick/twenty_nine/team_points_ui_manager.h"
-#include "games/trick/twenty_nine/ui_manager.h"
 
 namespace TwentyNine {
 
@@ -23,7 +22,6 @@ void BidSystemManager::InitBidding() {
 
 void BidSystemManager::MakePlayerBid(int playerIndex) {
     engine::Log::Info(engine::Cat("__MakePlayerBid: Player index = ", playerIndex));
-    if (UIManager* ui = gameManager->table.uiManager.get()) ui->SetPlayerGlowState(playerIndex);
     gameManager->Seat(playerIndex)
         ->SetBid([this](int bid) { OnPlayerBid(bid); }, gameManager->gameData.winningBid);
 }
@@ -66,7 +64,8 @@ void BidSystemManager::OnBidEnd(int bidWinnerIndex) {
     GameData& d = gameManager->gameData;
     SeatLinks& w = gameManager->table.seats[static_cast<size_t>(bidWinnerIndex)];
     if (engine::Text* t = w.bidText.get()) t->text = std::to_string(d.winningBid);
-    ShowGroup(w.bidTag.get(), true);
+    // The winning-bid tag fades in beside the winner.
+    FadeGroup(w.bidTag.get(), true, 0.35f);
     if (TeamPointsUIManager* p = gameManager->table.teamPoints.get())
         p->InitScoreText(bidWinnerIndex, d.winningBid);
     for (PlayerAndAI* seat : gameManager->playerScripts)

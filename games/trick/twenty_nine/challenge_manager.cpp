@@ -7,6 +7,7 @@
 #include "games/trick/twenty_nine/rules/round_scoring.h"
 #include "games/trick/twenty_nine/table_links.h"
 #include "games/trick/twenty_nine/team_points_ui_manager.h"
+#include "games/trick/twenty_nine/ui_manager.h"
 
 namespace TwentyNine {
 
@@ -28,6 +29,7 @@ void ChallengeManager::InitDoubleOrPass() {
 void ChallengeManager::OnDoubleOrPass(int optionIndex, int playerIndex) {
     if (gameManager->gameData.currGameState != GameState::DoubleRedouble) return;
     engine::Log::Info(engine::Cat("__OnDoubleRedouble: OnDoubleOrPass, result = ", optionIndex));
+    if (UIManager* ui = gameManager->table.uiManager.get()) ui->SetPlayerGlowState(-1);
     if (optionIndex == 0) {
         gameManager->gameData.doubleRoundPlayerIndex = playerIndex;
         TableLinks& t = gameManager->table;
@@ -52,6 +54,7 @@ void ChallengeManager::OnDoubleOrPass(int optionIndex, int playerIndex) {
 
 void ChallengeManager::InitRedoubleOrPass() {
     const int winner = gameManager->gameData.bidWinnerIndex;
+    if (UIManager* ui = gameManager->table.uiManager.get()) ui->SetPlayerGlowState(winner);
     gameManager->RoundLater(*this, doubleRedoubleCallDelay, [this, winner] {
         gameManager->Seat(winner)->DoRedoubleOrPass(
             [this](int option, int seat) { OnRedoubleOrPass(option, seat); });
@@ -63,6 +66,7 @@ void ChallengeManager::OnRedoubleOrPass(int optionIndex, int) {
     engine::Log::Info(engine::Cat("__OnDoubleRedouble: OnRedoubleOrPass, result = ", optionIndex));
     GameData& d = gameManager->gameData;
     TableLinks& t = gameManager->table;
+    if (UIManager* ui = t.uiManager.get()) ui->SetPlayerGlowState(-1);
     if (optionIndex == 0) {
         d.redoubleRoundPlayerIndex = d.bidWinnerIndex;
         if (TeamPointsUIManager* p = t.teamPoints.get())
@@ -82,14 +86,17 @@ void ChallengeManager::OnRedoubleOrPass(int optionIndex, int) {
 void ChallengeManager::InitSingleHandOrPass() {
     engine::Log::Info("__SingleHand: Init SIngle hand or pass");
     _singleHandPassCount = 0;
-    const float delay = gameManager->gameData.isSeventhCardTrump ? seventhCardDisplaySeconds : 0;
+    // The question waits for the seventh-card trump display still up from the deal.
+    GameAnimations* a = gameManager->table.gameAnimations.get();
+    UIManager* ui = gameManager->table.uiManager.get();
+    const bool displayUp = gameManager->gameData.isSeventhCardTrump && ui &&
+                           ui->seventhTrumpPanelHolderCg &&
+                           ui->seventhTrumpPanelHolderCg->gameObject().activeInHierarchy();
+    engine::Log::Info(engine::Cat(
+        "__SingleHand: seventhCardTrumpRevealHolderGo.activeInHierarchy = ", displayUp));
+    const float delay = displayUp && a ? a->seventhTrumpShowTime : 0;
     engine::Log::Info(engine::Cat("__SingleHand: delay = ", delay));
     for (int s = 0; s < kSeatCount; ++s) ShowCall(*gameManager, s, "");
-    const GameData& d = gameManager->gameData;
-    if (d.isSeventhCardTrump && d.bidWinnerIndex == 0 && d.seventhCard) {
-        if (GameAnimations* a = gameManager->table.gameAnimations.get())
-            a->RevealSeventhCardTrump(*d.seventhCard);
-    }
     gameManager->RoundLater(*this, delay, [this] { AskSingleHand(0); });
 }
 

@@ -13,7 +13,6 @@ public:
     float doubleRedoubleCallDelay = 1.0f;
     float doublePanelSeconds = 1.5f;
     float showDur = 1.5f;
-    float seventhCardDisplaySeconds = 0;
 
     void InitDoubleOrPass();
     void OnDoubleOrPass(int optionIndex, int playerIndex);

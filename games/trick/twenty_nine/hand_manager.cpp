@@ -38,7 +38,6 @@ void HandManager::InitHand() {
 
 void HandManager::AskSeat(int seqIndex) {
     const int seat = handSequence[static_cast<size_t>(seqIndex)];
-    if (UIManager* ui = gameManager->table.uiManager.get()) ui->SetPlayerGlowState(seat);
     gameManager->Seat(seat)->PlayerGivesCard(
         seqIndex, [this](const TwentyNineCard& card, int seq, int player) {
             SetPlayedCardFromPlayer(card, seq, player);

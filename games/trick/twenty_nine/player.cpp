@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/log.h"
+#include "engine/tweens.h"
 #include "games/trick/twenty_nine/bid_system_manager.h"
 #include "games/trick/twenty_nine/bid_ui_controller.h"
 #include "games/trick/twenty_nine/game_animations.h"
@@ -18,6 +19,7 @@
 #include "games/trick/twenty_nine/table_view.h"
 #include "games/trick/twenty_nine/trump_manager.h"
 #include "games/trick/twenty_nine/ui_manager.h"
+#include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/vibration.h"
 
@@ -163,7 +165,11 @@ void Player::SetCards(const CardList& cards) {
     if (seventh) {
         d.seventhCard = *seventh;
         gameManager->trumpManager->SetTrumpCard(seventh->TnCardType);
+        if (GameAnimations* a = gameManager->table.gameAnimations.get())
+            a->RevealSeventhCardTrump(*seventh);
         gameManager->trumpManager->ShowTrumpFlipEyeIconIfNecessary(false);
+        // Laid again: the seventh card lies face down and dark among the others.
+        LayHand(*gameManager, playerIndex);
     }
     isSkipAvailable = false;
 }
@@ -211,8 +217,7 @@ bool Player::IsFaceDownSeventhCard(const TwentyNineCard& card) const {
 void Player::HighlightPlayableCards(const std::vector<int>& nonPlayable) {
     engine::Log::Info(
         engine::Cat("__HighlightPlayableCards: Unplayable card index len = ", nonPlayable.size()));
-    Commons::CardBuilder* builder = gameManager->table.cardBuilder.get();
-    const int overlayIndex = builder ? builder->darkOverlayIndex : 4;
+    const int overlayIndex = DarkOverlayIndex();
     for (int i = 0; i < static_cast<int>(distributedCardsList.size()); ++i) {
         const TwentyNineCard& card = distributedCardsList[static_cast<size_t>(i)];
         if (IsFaceDownSeventhCard(card)) continue;
@@ -265,6 +270,9 @@ void Player::PlayerGivesCard(int seqIndex, GiveCardCallback callback) {
             a->FadePeekIcon(false, false);
     }
     SetPlayableCards(false);
+    // The call bubble is put away for the tricks; the pointer shows when the skip does not.
+    ShowCall(*gameManager, playerIndex, "");
+    if (!isSkipAvailable) ShowTurnPointer(*gameManager, true);
     _pending = Request::Card;
     isSelectingPlayingCard = true;
     AskAutoplay();
@@ -298,8 +306,15 @@ void Player::ResumeSelectionAfterReveal() {
 }
 
 void Player::OnPlayingCardSelect(int handIndex) {
-    if (!isSelectingPlayingCard || _pending != Request::Card) return;
     if (handIndex < 0 || handIndex >= static_cast<int>(distributedCardsList.size())) return;
+    if (auto* audio = Commons::AudioManager::Instance.get()) audio->PlayButtonClickSound();
+    // The face-down seventh card is looked at, never played, until the trump is shown.
+    if (IsFaceDownSeventhCard(distributedCardsList[static_cast<size_t>(handIndex)])) {
+        if (!_isFlippingSeventhCard)
+            PeekSeventhCard(distributedCardsList[static_cast<size_t>(handIndex)]);
+        return;
+    }
+    if (!isSelectingPlayingCard || _pending != Request::Card) return;
     if (std::find(nonPlayableCardsIndexes.begin(), nonPlayableCardsIndexes.end(), handIndex) !=
         nonPlayableCardsIndexes.end()) {
         return;
@@ -315,14 +330,68 @@ void Player::OnPlayingCardSelect(int handIndex) {
     nonPlayableCardsIndexes.clear();
     HighlightPlayableCards({});
     ShowTurn(*gameManager, playerIndex, false);
+    ShowTurnPointer(*gameManager, false);
     HideSkip(*gameManager);
     _giveCardCallback(card, _playedCardsSeqIndex, playerIndex);
 }
 
+void Player::PeekSeventhCard(const TwentyNineCard& card) {
+    engine::Log::Info("Seventh card was clicked");
+    engine::RectTransform* visual = CardVisualOf(*gameManager, card);
+    Commons::CardsAnimation* anim = gameManager->table.cardsAnimation.get();
+    if (!visual || !anim) return;
+    _isFlippingSeventhCard = true;
+    ++seventhCardPeeks;
+    engine::SceneObject& o = visual->gameObject();
+    anim->FlipCard(o, kSeventhCardTurnSeconds);
+    engine::SceneObject* overlay = o.GetChild(DarkOverlayIndex());
+    if (overlay) {
+        engine::tw::ScaleX(overlay->transform(), 0, kSeventhCardTurnSeconds / 2)
+            ->SetEase(engine::Ease::InExpo);
+    }
+    engine::Handle<engine::SceneObject> peeked = &o;
+    engine::Handle<engine::SceneObject> dark = overlay;
+    engine::Handle<Commons::CardsAnimation> kit = anim;
+    gameManager->RoundLater(*this, seventhCardHideDelay, [this, peeked, dark, kit] {
+        if (dark) {
+            engine::tw::ScaleX(dark->transform(), 1, kSeventhCardTurnSeconds)
+                ->SetDelay(kSeventhCardTurnSeconds)
+                ->SetEase(engine::Ease::OutExpo);
+        }
+        auto done = [this] {
+            _isFlippingSeventhCard = false;
+            Data().isShowingSeventhCard = false;
+        };
+        // Turned up meanwhile by the reveal: it stays up.
+        if (!peeked || !kit || !Data().seventhCard) {
+            done();
+            return;
+        }
+        kit->HideCard(*peeked.get(), kSeventhCardTurnSeconds)
+            ->OnComplete(gameManager->RoundCallback<>(*this, done));
+    });
+}
+
+int Player::DarkOverlayIndex() const {
+    Commons::CardBuilder* builder = gameManager->table.cardBuilder.get();
+    return builder ? builder->darkOverlayIndex : 4;
+}
+
 void Player::ResetSeventhCardTrump() {
     GameData& d = Data();
-    if (d.seventhCard)
+    if (d.seventhCard) {
         engine::Log::Info(engine::Cat("Reset seventh card = ", d.seventhCard->ToString()));
+        // From now on an ordinary card of the hand: face up, not darkened.
+        if (engine::RectTransform* v = CardVisualOf(*gameManager, *d.seventhCard)) {
+            if (Commons::CardsAnimation* anim = gameManager->table.cardsAnimation.get())
+                anim->FlipCard(v->gameObject(), kSeventhCardTurnSeconds);
+            if (engine::SceneObject* overlay = v->gameObject().GetChild(DarkOverlayIndex())) {
+                engine::tw::Kill(&overlay->transform());
+                overlay->transform().localScale = {1, 1, 1};
+                overlay->SetActive(false);
+            }
+        }
+    }
     d.seventhCard.reset();
     d.isShowingSeventhCard = false;
     d.isSeventhCardTrump = false;
@@ -332,12 +401,14 @@ void Player::ResetSeventhCardTrump() {
 void Player::ResetRoundData() {
     HighlightPlayableCards({});
     ShowTurn(*gameManager, playerIndex, false);
+    ShowTurnPointer(*gameManager, false);
     HideSkip(*gameManager);
     PlayerAndAI::ResetRoundData();
     _pending = Request::None;
     isSelectingPlayingCard = false;
     isSelectionStoppedByTrumpReveal = false;
     _isPlayerTurn = false;
+    _isFlippingSeventhCard = false;
     nonPlayableCardsIndexes.clear();
     _autoplayState = BotRoundState{};
 }

@@ -20,6 +20,8 @@ public:
     float doubleAnswerDelay = 0.35f;
     float revealPauseSeconds = 1.0f;
     float trumpLightSeconds = 2.0f;
+    // How long a peeked seventh card stays face up.
+    float seventhCardHideDelay = 1.5f;
 
     std::vector<int> nonPlayableCardsIndexes;
     bool isSelectionStoppedByTrumpReveal = false;
@@ -54,6 +56,10 @@ public:
 
     Request pending() const { return _pending; }
     bool canShowTrump() const { return _canShowTrump; }
+    // The seventh-card trump the human chose, still face down in his hand until the reveal.
+    bool IsFaceDownSeventhCard(const TwentyNineCard& card) const;
+    bool isFlippingSeventhCard() const { return _isFlippingSeventhCard; }
+    int seventhCardPeeks = 0;
     std::vector<int> PlayableIndexes() const;
     // Autoplay: the bots' decisions choose the pending answer and give it through the handlers.
     void PlayForHuman();
@@ -65,7 +71,10 @@ private:
     // The listed hand cards show their dark overlay, the others not; the face-down seventh card
     // keeps its own.
     void HighlightPlayableCards(const std::vector<int>& nonPlayable);
-    bool IsFaceDownSeventhCard(const TwentyNineCard& card) const;
+    // The face-down seventh card turns up for a look and back down after seventhCardHideDelay.
+    void PeekSeventhCard(const TwentyNineCard& card);
+    int DarkOverlayIndex() const;
+    static constexpr float kSeventhCardTurnSeconds = 0.35f;
     void SkipTest();
 
     Request _pending = Request::None;
@@ -78,6 +87,7 @@ private:
     bool _canShowTrump = false;
     bool _isPlayerTurn = false;
     bool _revealedThisTurn = false;
+    bool _isFlippingSeventhCard = false;
     BotRoundState _autoplayState;
 };
 

@@ -1,5 +1,7 @@
 #include "games/trick/twenty_nine/table_links.h"
 
+#include <cmath>
+
 #include "engine/log.h"
 #include "engine/tweens.h"
 #include "engine/ui/button.h"
@@ -32,6 +34,7 @@ constexpr float kHandMoveSeconds = 0.2f;
 constexpr float kCallFadeSeconds = 0.35f;
 constexpr float kSkipScaleSeconds = 0.35f;
 constexpr float kSignSeconds = 0.35f;
+constexpr float kGatherSeconds = 0.4f;
 
 void OnClick(engine::Button* button, std::function<void()> fn) {
     if (button) button->onClick.AddListener(std::move(fn));
@@ -48,6 +51,29 @@ void ShowGroup(engine::CanvasGroup* g, bool isOn) {
     if (!g) return;
     g->alpha = isOn ? 1.0f : 0.0f;
     g->gameObject().SetActive(isOn);
+}
+
+void FadeGroup(engine::CanvasGroup* g, bool isOn, float seconds) {
+    if (!g) return;
+    engine::tw::Kill(g);
+    engine::SceneObject& o = g->gameObject();
+    if (seconds <= 0) {
+        ShowGroup(g, isOn);
+        return;
+    }
+    if (isOn) {
+        if (!o.activeSelf()) {
+            g->alpha = 0;
+            o.SetActive(true);
+        }
+        if (g->alpha < 1) engine::tw::Fade(*g, 1, seconds);
+        return;
+    }
+    if (!o.activeSelf()) return;
+    engine::Handle<engine::CanvasGroup> group = g;
+    engine::tw::Fade(*g, 0, seconds)->OnComplete([group] {
+        if (group) group->gameObject().SetActive(false);
+    });
 }
 
 void ShowSign(engine::RectTransform* t, bool isOn, bool atOnce) {
@@ -128,6 +154,7 @@ void LinkTable(GameManager& gm, const TableView& v) {
     t.lastHandGoldenMask = v.lastHandGoldenMaskTrans;
     t.deckParent = v.deckParentTransform;
     t.skipHolder = v.skipButtonHolderTrans;
+    t.turnPointer = v.clientTurnPointer;
     t.skipResultText = v.skipYouWinOrLoseText;
     t.skipReasonText = v.skipReasonText;
     t.trumpCard = v.trumpCardButtonTrans;
@@ -183,6 +210,9 @@ void LinkTable(GameManager& gm, const TableView& v) {
         l.xGapPerCard = s.xGapPerCard;
         l.cardYPos = s.cardYPos;
         l.cardSize = s.cardSize;
+        l.fanRadius = s.fanRadius;
+        l.fanAngleOffset = s.fanAngleOffset;
+        l.fanZRot = s.fanZRot;
     }
 
     // The table's references into the flow.
@@ -269,6 +299,8 @@ void LinkTable(GameManager& gm, const TableView& v) {
         t.cardVisuals[CardKey(c)] = visual;
         auto* button = visual->gameObject().GetComponent<engine::Button>();
         if (!button) button = visual->gameObject().AddComponent<engine::Button>();
+        // A card shows what it may do by its dark overlay, not by a button's tint.
+        button->transition = engine::ButtonTransition::None;
         OnClick(button, [human, c] {
             if (!human) return;
             const int i = TwentyNineUtility::GetCardIndexInList(human->distributedCardsList, c);
@@ -287,6 +319,23 @@ std::function<engine::SceneObject*()> SettledTarget(engine::Handle<engine::Scene
     };
 }
 
+std::vector<FanSlot> FanSlots(int n, float radius, float angleOffset, float zRot) {
+    std::vector<FanSlot> slots;
+    if (n <= 0) return slots;
+    if (n == 1) return {FanSlot{{0, 0}, zRot}};
+    if (n == 2) return {FanSlot{{0, -10}, zRot - 10}, FanSlot{{0, 10}, zRot + 10}};
+    constexpr float kDeg = 3.14159265f / 180;
+    const float o = angleOffset + 2.0f * static_cast<float>(n) - 16;
+    for (int i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(n - 1);
+        const float a = 90 + o - 2 * o * t;
+        const float tilt = o * (1 - 2 * t);
+        slots.push_back(FanSlot{{radius * std::sin(a * kDeg) - radius, radius * std::cos(a * kDeg)},
+                                zRot - tilt});
+    }
+    return slots;
+}
+
 engine::RectTransform* CardVisualOf(GameManager& gm, const TwentyNineCard& card) {
     auto it = gm.table.cardVisuals.find(CardKey(card));
     return it == gm.table.cardVisuals.end() ? nullptr : it->second.get();
@@ -300,30 +349,51 @@ void LayDeck(GameManager& gm) {
     engine::RectTransform* anchor = t.deckAnchor.get();
     Commons::CardsAnimation* anim = t.cardsAnimation.get();
     if (!anchor || t.cardVisuals.empty()) return;
+    // The stack moves beside the new dealer first: the cards gather there.
+    UIManager* ui = t.uiManager.get();
+    if (ui) ui->MoveInitShuffleTrans();
     // The pile lies beside the anchor, in the card layer, where the stack's moves expect it.
     engine::SceneObject* layer = anchor->gameObject().parent();
     if (!layer) layer = &anchor->gameObject();
     const CardList& deck = gm.deckManager->playingCards;
+    bool gathering = false;
     for (size_t i = deck.size(); i-- > 0;) {
         engine::RectTransform* v = CardVisualOf(gm, deck[i]);
         if (!v) continue;
         engine::SceneObject& o = v->gameObject();
         engine::tw::Kill(v);
+        const engine::Vec2 offset =
+            anim ? anim->GetCardPos(static_cast<int>(deck.size() - 1 - i)) : engine::Vec2{};
+        const engine::Vec2 pile{anchor->anchoredPosition.x + offset.x,
+                                anchor->anchoredPosition.y + offset.y};
+        // Cards still on the table (a redeal, a skipped or lost round) fly back face down.
+        if (!Resuming(gm) && o.activeInHierarchy() && o.parent() != layer) {
+            o.SetParent(layer, true);
+            o.SetAsLastSibling();
+            engine::tw::AnchorPos(*v, pile, kGatherSeconds);
+            engine::tw::LocalRotate(*v, {0, 0, 0}, kGatherSeconds);
+            engine::tw::Scale(*v, 1.0f, kGatherSeconds);
+            if (anim) anim->HideCard(o, 0.15f);
+            gathering = true;
+            continue;
+        }
         o.SetActive(true);
         o.SetParent(layer, false);
         o.SetAsLastSibling();
-        const engine::Vec2 offset =
-            anim ? anim->GetCardPos(static_cast<int>(deck.size() - 1 - i)) : engine::Vec2{};
-        v->anchoredPosition = {anchor->anchoredPosition.x + offset.x,
-                               anchor->anchoredPosition.y + offset.y};
+        v->anchoredPosition = pile;
         v->localEulerAngles = {0, 0, 0};
         v->localScale = {1, 1, 1};
         if (anim) anim->HideCard(o, 0);
     }
-    if (UIManager* ui = t.uiManager.get()) {
-        ui->MoveInitShuffleTrans();
+    if (!ui) return;
+    if (!gathering) {
         ui->RepositionShuffleCardsPosition();
+        return;
     }
+    engine::Handle<UIManager> stack = ui;
+    engine::tw::DelayedCall(kGatherSeconds, [stack] {
+        if (stack) stack->RepositionShuffleCardsPosition();
+    })->SetLink(*ui);
 }
 
 void LayHand(GameManager& gm, int seat) {
@@ -336,6 +406,10 @@ void LayHand(GameManager& gm, int seat) {
     const CardList& hand = s->distributedCardsList;
     const float x0 = -l.xGapPerCard * (static_cast<float>(hand.size()) - 1) / 2;
     const float dur = Resuming(gm) ? 0 : kHandMoveSeconds;
+    const std::vector<FanSlot> fan =
+        l.fanRadius > 0
+            ? FanSlots(static_cast<int>(hand.size()), l.fanRadius, l.fanAngleOffset, l.fanZRot)
+            : std::vector<FanSlot>{};
     for (size_t i = 0; i < hand.size(); ++i) {
         engine::RectTransform* v = CardVisualOf(gm, hand[i]);
         if (!v) continue;
@@ -346,19 +420,32 @@ void LayHand(GameManager& gm, int seat) {
         if (o.parent() != &holder->gameObject()) o.SetParent(&holder->gameObject(), true);
         o.SetAsLastSibling();
         v->localScale = l.cardSize;
-        v->localEulerAngles = {0, 0, 0};
-        const engine::Vec2 target{x0 + static_cast<float>(i) * l.xGapPerCard, l.cardYPos};
+        const engine::Vec2 target =
+            i < fan.size() ? fan[i].pos
+                           : engine::Vec2{x0 + static_cast<float>(i) * l.xGapPerCard, l.cardYPos};
+        const engine::Vec3 turn{0, 0, i < fan.size() ? fan[i].zRotation : 0};
         if (anim && dur > 0) {
             anim->MoveCardTo(*v, target, {0, 0}, dur);
+            engine::tw::LocalRotate(*v, turn, dur);
         } else {
             v->anchoredPosition = target;
+            v->localEulerAngles = turn;
         }
-        if (anim) {
-            // Only the human sees the faces; a bot's card is shown when it is played.
-            if (seat == 0) {
-                anim->FlipCard(o, 0);
-            } else {
-                anim->HideCard(o, 0);
+        if (!anim) continue;
+        // Only the human sees the faces; a bot's card is shown when it is played. The human's
+        // seventh-card trump lies face down and dark until the trump is shown.
+        if (seat != 0) {
+            anim->HideCard(o, 0);
+        } else if (!gm.clientScript || !gm.clientScript->IsFaceDownSeventhCard(hand[i])) {
+            anim->FlipCard(o, 0);
+        } else if (!gm.clientScript->isFlippingSeventhCard()) {
+            anim->HideCard(o, 0);
+            const int overlayIndex =
+                gm.table.cardBuilder ? gm.table.cardBuilder->darkOverlayIndex : 4;
+            if (engine::SceneObject* dark = o.GetChild(overlayIndex)) {
+                engine::tw::Kill(&dark->transform());
+                dark->transform().localScale = {1, 1, 1};
+                dark->SetActive(true);
             }
         }
     }
@@ -368,10 +455,12 @@ void ShowCall(GameManager& gm, int seat, const std::string& text, float showDur)
     if (seat < 0 || seat >= kSeatCount) return;
     SeatLinks& l = gm.table.seats[static_cast<size_t>(seat)];
     if (engine::Text* t = l.chatText.get()) t->text = text;
-    // A fade still running would hide the new call.
-    if (l.chatHolder) engine::tw::Kill(l.chatHolder.get());
-    ShowGroup(l.chatHolder.get(), !text.empty());
-    if (showDur <= 0 || text.empty() || !l.chatHolder) return;
+    engine::CanvasGroup* bubble = l.chatHolder.get();
+    if (!bubble) return;
+    // A hidden bubble fades in (a fade-out still running gives way); one in sight only takes
+    // the new text; an empty one goes at once.
+    FadeGroup(bubble, !text.empty(), text.empty() ? 0 : kCallFadeSeconds);
+    if (showDur <= 0 || text.empty()) return;
     engine::Handle<engine::CanvasGroup> group = l.chatHolder;
     engine::Handle<engine::Text> shown = l.chatText;
     engine::tw::DelayedCall(showDur, [group, shown, text] {
@@ -386,14 +475,7 @@ void FadeOutCall(GameManager& gm, int seat) {
     if (seat < 0 || seat >= kSeatCount) return;
     SeatLinks& l = gm.table.seats[static_cast<size_t>(seat)];
     if (engine::Text* t = l.chatText.get()) t->text.clear();
-    engine::CanvasGroup* g = l.chatHolder.get();
-    if (!g) return;
-    engine::tw::Kill(g);
-    if (!g->gameObject().activeSelf()) return;
-    engine::Handle<engine::CanvasGroup> group = g;
-    engine::tw::Fade(*g, 0, kCallFadeSeconds)->OnComplete([group] {
-        if (group) group->gameObject().SetActive(false);
-    });
+    FadeGroup(l.chatHolder.get(), false, kCallFadeSeconds);
 }
 
 void ShowTurn(GameManager& gm, int seat, bool isOn) {
@@ -420,6 +502,14 @@ void HideSkip(GameManager& gm) {
     engine::tw::Kill(holder);
     holder->localScale = {0, 0, 0};
     holder->gameObject().SetActive(false);
+}
+
+void ShowTurnPointer(GameManager& gm, bool isOn) {
+    Commons::CardGameClientTurnIndicationManager* p = gm.table.turnPointer.get();
+    if (!p || !p->mTurnIndicatorTrans) return;
+    // Nothing to put away when it is not up (a put-away pointer still fades).
+    if (!isOn && !p->mTurnIndicatorTrans->gameObject().activeSelf()) return;
+    p->ToggleIndication(isOn, false);
 }
 
 void TogglePanel(GameManager& gm, engine::CanvasGroup* panel, bool isOn) {
@@ -461,7 +551,7 @@ void ShowRoundSigns(GameManager& gm) {
             ShowSign(l.marriageIcon.get(), false, atOnce);
         }
         const bool tagged = s == d.bidWinnerIndex && d.currGameState > GameState::Bidding;
-        ShowGroup(l.bidTag.get(), tagged);
+        FadeGroup(l.bidTag.get(), tagged, atOnce ? 0 : kCallFadeSeconds);
         if (engine::Text* t = l.bidText.get(); t && tagged) t->text = std::to_string(d.winningBid);
     }
 }
@@ -535,6 +625,8 @@ void ShowRecordOnTable(GameManager& gm) {
         ShowTrumpCardBack(gm, true);
         GameAnimations* a = gm.table.gameAnimations.get();
         if (a && d.isTrumpShown) a->ShowTrumpOnResume(d);
+        // The bid winner's peek icon, when the human chose a trump still hidden.
+        gm.trumpManager->ShowTrumpFlipEyeIconIfNecessary(true);
     }
     TogglePanel(gm, gm.table.resumePanel.get(), true);
 }

@@ -21,6 +21,7 @@
 #include "shell/overlay/emoji_manager.h"
 #include "shell/overlay/player_profile.h"
 #include "shell/services/audio_clip.h"
+#include "shell/table/turn_indication.h"
 #include "shell/ui/panel_animations.h"
 
 namespace TwentyNine {
@@ -51,6 +52,9 @@ struct SeatLinks {
     float xGapPerCard = 0;
     float cardYPos = 0;
     engine::Vec3 cardSize{1, 1, 1};
+    float fanRadius = 0;
+    float fanAngleOffset = 10;
+    float fanZRot = -90;
 };
 
 struct TableLinks {
@@ -82,6 +86,7 @@ struct TableLinks {
     // The visuals the last-trick viewer shows now.
     std::vector<engine::Handle<engine::RectTransform>> lastPanelCards;
     engine::Handle<engine::RectTransform> skipHolder;
+    engine::Handle<Commons::CardGameClientTurnIndicationManager> turnPointer;
     engine::Handle<engine::Text> skipResultText, skipReasonText;
     engine::Handle<engine::RectTransform> trumpCard, trumpCardBack;
     // The redeal reason panel and its text.
@@ -131,12 +136,24 @@ void LinkTable(GameManager& gm, const TableView& view);
 // moving (a panel slides in before its buttons take a tap); none while they move.
 std::function<engine::SceneObject*()> SettledTarget(engine::Handle<engine::SceneObject> object);
 
+// A card's place in a fanned hand: its position in the holder and its turn about z.
+struct FanSlot {
+    engine::Vec2 pos;
+    float zRotation = 0;
+};
+// The places of n cards fanned along an arc of the given radius: one card at the middle, two a
+// little apart, three or more spread over an angle that grows with the count (angleOffset for
+// eight cards), each tilted with the arc, the arc bulging toward +x.
+std::vector<FanSlot> FanSlots(int n, float radius, float angleOffset, float zRot);
+
 engine::RectTransform* CardVisualOf(GameManager& gm, const TwentyNineCard& card);
 // The round's deck lies on the shuffle stack, face down.
 void LayDeck(GameManager& gm);
 // A seat's hand in its holder: the human's face up, the bots' face down.
 void LayHand(GameManager& gm, int seat);
 void ShowGroup(engine::CanvasGroup* group, bool isOn);
+// The group fades in or out over seconds (at once with 0); a hidden group is kept inactive.
+void FadeGroup(engine::CanvasGroup* group, bool isOn, float seconds);
 // A sign pops in over 0.35 s when shown and shrinks away when put away; at once with atOnce.
 void ShowSign(engine::RectTransform* sign, bool isOn, bool atOnce = false);
 // The seat's marriage icon: the trump's suit, king and queen, in its colour.
@@ -151,6 +168,8 @@ void ShowTurn(GameManager& gm, int seat, bool isOn);
 // The human's skip control with its two lines, scaled in; or put away.
 void ShowSkip(GameManager& gm, const std::string& result, const std::string& reason);
 void HideSkip(GameManager& gm);
+// The human's turn pointer over his hand.
+void ShowTurnPointer(GameManager& gm, bool isOn);
 void TogglePanel(GameManager& gm, engine::CanvasGroup* panel, bool isOn);
 void PlayClip(GameManager& gm, const Commons::AudioClip AudioClipsHolder::*clip);
 void ShowEmoji(GameManager& gm, Commons::Utilities::Emoji emoji, int seat, int percent);

@@ -46,6 +46,7 @@ const float kBoardTilt[4] = {0, 7, 0, -7};
 constexpr float kSeatScale = 0.8f;
 constexpr float kHumanCardScale = 1.15f;
 constexpr float kBotCardScale = 0.42f;
+constexpr float kBotFanRadius = 400;
 
 Image* Picture(SceneObject* parent, const std::string& name, engine::SpritePtr sprite, Vec2 pos,
                Vec2 size, bool sliced = false) {
@@ -108,7 +109,9 @@ void BuildSeat(TableView& v, SceneObject* seats, SceneObject* hands, SceneObject
     if (below) bubble->transform().anchoredPosition = {side * 200, 0};
 
     // The marriage icon: king and queen of the trump suit, small, by the avatar.
-    SceneObject* icon = Child("MarriageIcon", root, {side * -96, -40}, {96, 72});
+    // The human's sits on his avatar's edge, inside the screen; the bots' beside theirs.
+    SceneObject* icon =
+        Child("MarriageIcon", root, i == 0 ? Vec2{-92, -26} : Vec2{side * -96, -40}, {96, 72});
     icon->transform().localScale = {0, 0, 0};
     s.marriageIconTrans = &icon->transform();
     s.marriageIconManager = icon->AddComponent<MarriageIconManager>();
@@ -146,6 +149,9 @@ void BuildSeat(TableView& v, SceneObject* seats, SceneObject* hands, SceneObject
         s.cardSize = {kBotCardScale, kBotCardScale, 1};
         s.xGapPerCard = cards.cardWidth * kBotCardScale * 0.32f;
         s.cardYPos = 0;
+        // A fan held upright: the arc runs across the seat, the cards' tops lean outward.
+        s.fanRadius = kBotFanRadius;
+        hand->transform().localEulerAngles = {0, 0, 90};
     }
 
     SceneObject* place = Child("Played" + std::to_string(i), board, kBoardPos[at],
@@ -659,6 +665,8 @@ TableView BuildTableView(SceneObject* root) {
     v.skipButtonHolderTrans = &skip->transform();
     skip->transform().localScale = {0, 0, 0};
     skip->SetActive(false);
+    // The human's turn pointer over his hand, where the skip control would stand.
+    v.clientTurnPointer = Commons::BuildClientTurnPointer(table, {0, -560});
 
     // The table's own dark overlay (redeal and marriage), under the panels.
     SceneObject* overlay = Stretched("TableOverlay", table);

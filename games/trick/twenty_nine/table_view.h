@@ -18,6 +18,7 @@
 #include "engine/ui/graphic.h"
 #include "shell/overlay/emoji_manager.h"
 #include "shell/overlay/player_profile.h"
+#include "shell/table/turn_indication.h"
 #include "shell/ui/panel_animations.h"
 
 namespace TwentyNine {
@@ -67,6 +68,10 @@ struct SeatView {
     float cardYPos = 0;
     // The scale of a card in this seat's hand.
     engine::Vec3 cardSize{1, 1, 1};
+    // A bot's hand is a fan along an arc of this radius in its holder (0: a straight row).
+    float fanRadius = 0;
+    float fanAngleOffset = 10;  // degrees
+    float fanZRot = -90;        // each card's turn in the holder before its tilt
 };
 
 struct TableView {
@@ -95,6 +100,7 @@ struct TableView {
     engine::RectTransform* emojiButtonTrans = nullptr;
     engine::Button* emojiButton = nullptr;
     engine::Button* closeButton = nullptr;
+    Commons::CardGameClientTurnIndicationManager* clientTurnPointer = nullptr;
     int cardDarkOverlayIndex = 4;
 
     // Board.

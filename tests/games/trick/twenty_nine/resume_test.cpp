@@ -114,6 +114,8 @@ TEST_F(FlowTest, TheFirstGameMarkerIsWrittenAfterTheFirstPlannedDeal) {
 }
 
 TEST_F(FlowTest, LeavingMidDealLeavesNothingBehind) {
+    // A match a few rounds from its end, left in its second deal.
+    engine::Prefs::SetString(kSaveDataKey, NearTheEnd(1, 5));
     ASSERT_TRUE(StartMatch(kSceneName, 10));
     ASSERT_TRUE(PlayUntil(
         [] { return Game() && Game()->gameData.currGameState == GameState::CardDistribution2; },

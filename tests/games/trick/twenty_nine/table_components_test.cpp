@@ -4,6 +4,7 @@
 // points, the score cards, the end panel, and what a reload leaves behind.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "games/trick/twenty_nine/marriage_icon_manager.h"
 #include "games/trick/twenty_nine/score_cards_controller.h"
 #include "games/trick/twenty_nine/screen_shake_controller.h"
+#include "games/trick/twenty_nine/table_links.h"
 #include "games/trick/twenty_nine/team_points_ui_manager.h"
 #include "games/trick/twenty_nine/twenty_nine_audio_clips.h"
 #include "games/trick/twenty_nine/ui_manager.h"
@@ -40,6 +42,30 @@ protected:
         return cg->gameObject().activeInHierarchy() && cg->alpha > 0.5f;
     }
 };
+
+TEST(BotHandFan, SpreadsWithTheCountAlongItsArc) {
+    // The spread angle: the offset for eight cards, two degrees less per card fewer.
+    struct Case {
+        int n;
+        float spread;
+    };
+    for (const Case c : {Case{8, 10}, Case{7, 8}, Case{3, 0}}) {
+        const std::vector<FanSlot> fan = FanSlots(c.n, 1000, 10, -90);
+        ASSERT_EQ(fan.size(), static_cast<size_t>(c.n));
+        const float r = 1000 * std::sin(c.spread * 3.14159265f / 180);
+        EXPECT_NEAR(fan.front().pos.y, -r, 0.5f) << c.n;
+        EXPECT_NEAR(fan.back().pos.y, r, 0.5f) << c.n;
+        EXPECT_NEAR(fan.front().zRotation, -90 - c.spread, 1e-3f) << c.n;
+        EXPECT_NEAR(fan.back().zRotation, -90 + c.spread, 1e-3f) << c.n;
+        // The middle bulges out past the ends.
+        EXPECT_GE(fan[static_cast<size_t>(c.n / 2)].pos.x, fan.front().pos.x);
+    }
+    const std::vector<FanSlot> two = FanSlots(2, 1000, 10, -90);
+    EXPECT_EQ(two[0].pos.y, -10);
+    EXPECT_EQ(two[1].zRotation, -80);
+    EXPECT_EQ(FanSlots(1, 1000, 10, -90)[0].zRotation, -90);
+    EXPECT_TRUE(FanSlots(0, 1000, 10, -90).empty());
+}
 
 TEST_F(TableComponents, BidButtonsFollowTheStandingBid) {
     struct Case {

@@ -1,7 +1,12 @@
-// What the table shows through the real scene: the redeal reason panel, the over-trump effect,
-// a resumed mid-trick table laid out in place with the last trick framed, the trump panel's
-// ticks, the seats' voices, and no old round's points after a reset.
+// What the table shows through the real scene: the redeal reason panel with the cards flying
+// back, the over-trump effect, a resumed mid-trick table laid out in place with the last trick
+// framed, the human's hidden seventh card and hidden trump under his taps, the bots' call bubbles
+// and the winning-bid tag, the trump panel's ticks, the seats' voices, and no old round's points
+// after a reset.
+#include <array>
+
 #include "engine/time.h"
+#include "engine/tweens.h"
 #include "engine/ui/button.h"
 #include "games/trick/twenty_nine/bid_system_manager.h"
 #include "games/trick/twenty_nine/game_animations.h"
@@ -15,66 +20,35 @@
 #include "games/trick/twenty_nine/screen_shake_controller.h"
 #include "games/trick/twenty_nine/team_points_ui_manager.h"
 #include "games/trick/twenty_nine/trump_manager.h"
-#include "tests/games/trick/twenty_nine/flow_fixture.h"
+#include "games/trick/twenty_nine/ui_manager.h"
+#include "tests/games/trick/twenty_nine/table_scene_fixture.h"
 
 namespace twenty_nine_testing {
 namespace {
 
-// A round in card play after `tricks` tricks, each seat's eight cards one suit: seat 0 spades,
-// seat 1 clubs, seat 2 diamonds, seat 3 hearts, the lowest cards still held. Spades are trump.
-GameData CardPlayRecord(int tricks, bool trumpShown) {
-    GameData d;
-    const TNCardType suits[4] = {TNCardType::SPADE, TNCardType::CLUB, TNCardType::DIAMOND,
-                                 TNCardType::HEART};
-    d.playerICards.assign(4, {});
-    for (int s = 0; s < 4; ++s) {
-        // Highest first, so the tricks played took the point cards.
-        for (int v : {11, 9, 14, 10, 13, 12, 8, 7}) d.playerICards[s].emplace_back(v, suits[s]);
-        d.playerToCards[s] = CardList(d.playerICards[s].begin() + tricks, d.playerICards[s].end());
-        if (tricks > 0) {
-            d.lastHandSeq.push_back((3 + s) % 4);
-        }
-    }
-    for (int seat : d.lastHandSeq) d.lastHandCards.push_back(d.playerICards[seat][tricks - 1]);
-    d.lastHandWinningCardIndex = 3;
-    d.handWinner = 3;
-    d.dealerIndex = 2;
-    d.currRoundCount = 2;
-    d.currGameState = GameState::CardPlay;
-    d.currHandCount = tricks;
-    d.bidWinnerIndex = 0;
-    d.winningBid = 16;
-    d.trumpCardType = TNCardType::SPADE;
-    d.isTrumpShown = trumpShown;
-    d.marriagePlayerIndex = 0;
-    d.clientTeamData.roundScoreCount = 14;
-    d.opponentTeamData.roundScoreCount = 13;
-    return d;
-}
-
-class TableEffects : public FlowTest {
-protected:
-    bool Resume(const GameData& record) {
-        engine::Prefs::SetString(kSaveDataKey, ToJson(record));
-        if (!StartMatch(kSceneName, 3)) return false;
-        return Game()->resumeGameplayManager->isGameResuming &&
-               PlayUntil([] { return !Game()->resumeGameplayManager->isGameResuming; }, 10000);
-    }
-    void Wait(double seconds) {
-        const double until = engine::Time::unscaledTime() + seconds;
-        PlayUntil([until] { return engine::Time::unscaledTime() >= until; }, 100000);
-    }
-};
+class TableEffects : public TableSceneTest {};
 
 TEST_F(TableEffects, ARedealShowsItsReasonPanelWithItsSoundAndTheOverlayThenGoes) {
     // The eighth trick would start with the trump still hidden.
-    ASSERT_TRUE(Resume(CardPlayRecord(7, false)));
+    const GameData record = CardPlayRecord(7, false);
+    ASSERT_TRUE(Resume(record));
     ASSERT_TRUE(PlayUntil([] { return Game()->gameDismissManager->redeals > 0; }, 10000));
+    engine::RectTransform* card = CardVisualOf(*Game(), record.playerToCards.at(0).at(0));
+    // The cards still held fly back to the deck, face down.
+    EXPECT_TRUE(card->gameObject().activeInHierarchy());
+    EXPECT_TRUE(engine::tw::IsTweening(card));
     engine::RectTransform* panel = Game()->table.dismissPanel.get();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(Game()->table.dismissText->text, "Trump not shown till last round!");
     EXPECT_TRUE(engine::Log::Contains("Play audio clip tnRoundDismissed"));
     Wait(0.6);
+    EXPECT_FALSE(engine::tw::IsTweening(card));
+    EXPECT_EQ(card->parent(), Game()->table.deckAnchor->parent());
+    EXPECT_LT(card->gameObject()
+                  .GetChild(Game()->table.cardBuilder->cardFrontIndex)
+                  ->transform()
+                  .localScale.x,
+              0.01f);
     EXPECT_TRUE(panel->gameObject().activeInHierarchy());
     EXPECT_FLOAT_EQ(panel->localScale.x, 1.0f);
     EXPECT_GT(Game()->table.gameAnimations->darkOverlayImage->color.a, 0.3f);
@@ -128,6 +102,167 @@ TEST_F(TableEffects, AResumedTrickLiesInPlaceAndAnOverTrumpShakesAndFiresTwice) 
     gm->table.lastHandButton->gameObject().GetComponent<engine::Button>()->onClick.Invoke();
     Wait(0.5);
     EXPECT_GE(gm->lastHandManager->shines(), 1);
+}
+
+TEST_F(TableEffects, TheHiddenSeventhCardIsPeekedAtNotPlayedUntilTheTrumpIsShown) {
+    PlaySeat0([] {});  // the test's own taps play for the human
+    ASSERT_TRUE(Resume(HiddenSeventhCardRecord()));
+    Player* human = Game()->clientScript;
+    ASSERT_TRUE(PlayUntil([human] { return human->isSelectingPlayingCard; }, 10000));
+    Commons::CardBuilder* builder = Game()->table.cardBuilder.get();
+    const TwentyNineCard seventh(8, TNCardType::HEART);
+    engine::RectTransform* card = CardVisualOf(*Game(), seventh);
+    ASSERT_NE(card, nullptr);
+    engine::SceneObject& o = card->gameObject();
+    auto faceUp = [&] {
+        return o.GetChild(builder->cardFrontIndex)->transform().localScale.x > 0.9f;
+    };
+    auto dark = [&] {
+        engine::SceneObject* overlay = o.GetChild(builder->darkOverlayIndex);
+        return overlay->activeSelf() && overlay->transform().localScale.x > 0.9f;
+    };
+    // The pointer says it is his turn.
+    engine::SceneObject& pointer = Game()->table.turnPointer->mTurnIndicatorTrans->gameObject();
+    EXPECT_TRUE(pointer.activeSelf());
+    // Face down and darkened; leading, the other cards are neither.
+    EXPECT_FALSE(faceUp());
+    EXPECT_TRUE(dark());
+    for (const TwentyNineCard& c : human->distributedCardsList) {
+        if (c.CardValue == 8) continue;
+        engine::RectTransform* v = CardVisualOf(*Game(), c);
+        EXPECT_TRUE(v->gameObject().GetChild(builder->cardFrontIndex)->transform().localScale.x >
+                    0.9f);
+        EXPECT_FALSE(v->gameObject().GetChild(builder->darkOverlayIndex)->activeSelf());
+    }
+
+    // A tap turns it up for a look, the overlay drawing back; it is not played.
+    Wait(0.5);  // the resume panel's overlay has faded
+    EXPECT_EQ(Commons::AutoplaySeat::WhyNotPressable(&o), "");
+    Tap(o);
+    EXPECT_EQ(human->seventhCardPeeks, 1);
+    Wait(0.4);
+    EXPECT_TRUE(faceUp());
+    EXPECT_FALSE(dark());
+    Tap(o);
+    EXPECT_EQ(human->seventhCardPeeks, 1) << "a tap during the look does nothing";
+    EXPECT_EQ(human->distributedCardsList.size(), 5u);
+    EXPECT_TRUE(human->isSelectingPlayingCard);
+    Wait(human->seventhCardHideDelay + 0.8);
+    EXPECT_FALSE(faceUp());
+    EXPECT_TRUE(dark());
+    EXPECT_FALSE(human->isFlippingSeventhCard());
+
+    // Once the trump is shown (a seat asked for it) it is an ordinary card: face up, lit, and a
+    // tap plays it.
+    Game()->trumpManager->RevealTrump();
+    Wait(0.5);
+    EXPECT_TRUE(faceUp());
+    EXPECT_FALSE(dark());
+    Tap(o);
+    EXPECT_EQ(human->distributedCardsList.size(), 4u);
+    ASSERT_FALSE(Game()->handManager->currBoardPlayedCards.empty());
+    EXPECT_EQ(Game()->handManager->currBoardPlayedCards.front().CardValue, 8);
+    Wait(0.5);
+    EXPECT_FALSE(pointer.activeSelf());
+}
+
+// The same for a suit and for no trump: both are hidden choices the bid winner may peek at and
+// a seat that cannot follow may ask for.
+TEST_F(TableEffects, TheHumansHiddenTrumpIsPeekedAtAndATapAsksForItWhenHeCannotFollow) {
+    for (const TNCardType trump : {TNCardType::SPADE, TNCardType::JOKER}) {
+        SCOPED_TRACE(TNCardTypeName(trump));
+        if (trump != TNCardType::SPADE) Restart();
+        PlaySeat0([] {});
+        GameData record = CardPlayRecord(6, false);
+        record.trumpCardType = trump;
+        ASSERT_TRUE(Resume(record));
+        engine::CanvasGroup* eye = Game()->table.trumpEyeIcon.get();
+        EXPECT_TRUE(eye->gameObject().activeSelf());
+        EXPECT_NEAR(eye->alpha, 0.8f, 0.01f);
+        // While seat 3 thinks, a tap on the trump card is the bid winner's peek.
+        Wait(0.3);
+        engine::SceneObject& trumpCard =
+            Game()->table.trumpCardButton.get()->transform().gameObject();
+        Tap(trumpCard);
+        EXPECT_EQ(Game()->trumpManager->peeks, 1);
+        EXPECT_FALSE(Game()->gameData.isTrumpShown);
+        // Seat 3 leads a heart; the human holds none: the trump card lights and takes the ask.
+        Player* human = Game()->clientScript;
+        ASSERT_TRUE(PlayUntil([human] { return human->isSelectingPlayingCard; }, 10000));
+        EXPECT_TRUE(human->canShowTrump());
+        Wait(0.5);
+        EXPECT_GT(Game()->table.uiManager->trumpRevealButtonLightTrans->localScale.x, 0.9f);
+        EXPECT_LT(eye->alpha, 0.05f);
+        Tap(trumpCard);
+        EXPECT_TRUE(Game()->gameData.isTrumpShown);
+        EXPECT_EQ(Game()->trumpManager->peeks, 1);
+        // The card turns up on the choice's own face.
+        Wait(1.0);
+        GameAnimations* a = Game()->table.gameAnimations.get();
+        engine::SceneObject* face = trump == TNCardType::JOKER
+                                        ? a->jokerTrumpCardHolder.get()
+                                        : a->trumpCardsGO[static_cast<size_t>(trump)].get();
+        EXPECT_TRUE(face->activeInHierarchy());
+        EXPECT_GT(face->transform().localScale.x, 0.9f);
+    }
+}
+
+// Whether a seat's call bubble is in sight, and what it says.
+bool BubbleShows(int seat) {
+    const engine::CanvasGroup* b =
+        GameManager::instance->table.seats[static_cast<size_t>(seat)].chatHolder.get();
+    return b && b->gameObject().activeInHierarchy() && b->alpha > 0.01f;
+}
+std::string BubbleText(int seat) {
+    return GameManager::instance->table.seats[static_cast<size_t>(seat)].chatText->text;
+}
+
+TEST_F(TableEffects,
+       ABotsAuctionBubbleReadsADashWhileItThinksThenItsCallUntilTheAuctionEndsAndTheTagFadesIn) {
+    ASSERT_TRUE(StartMatch(kSceneName, 2));
+    ASSERT_TRUE(PlayUntil(
+        [] { return Game() && Game()->gameData.currGameState == GameState::Bidding; }, 100000));
+    std::array<bool, 4> sawDash{}, called{};
+    PlayUntil([] { return Game()->gameData.currGameState != GameState::Bidding; }, 100000,
+              [&] {
+                  for (int s = 1; s < 4; ++s) {
+                      const std::string text = BubbleText(s);
+                      // An emptied bubble is fading out at the auction's end.
+                      if (!BubbleShows(s) || text.empty()) continue;
+                      const int call = Game()->Seat(s)->MyCall();
+                      if (text == "-") {
+                          sawDash[static_cast<size_t>(s)] = true;
+                      } else {
+                          // A call stays up, and is said the way the seat made it.
+                          EXPECT_EQ(text, call == kPass ? "Pass" : std::to_string(call))
+                              << "seat " << s;
+                          EXPECT_TRUE(sawDash[static_cast<size_t>(s)])
+                              << "seat " << s << " never thought";
+                          called[static_cast<size_t>(s)] = true;
+                      }
+                  }
+              });
+    EXPECT_TRUE(called[1] || called[2] || called[3]);
+    EXPECT_TRUE(engine::Log::Contains("PlayAudioClip text = Thinking"));
+    // The auction's end fades every bubble out, and the winner's tag in.
+    const SeatLinks& winner =
+        Game()->table.seats[static_cast<size_t>(Game()->gameData.bidWinnerIndex)];
+    EXPECT_LT(winner.bidTag->alpha, 1.0f);
+    Wait(0.45);
+    for (int s = 0; s < 4; ++s) EXPECT_FALSE(BubbleShows(s)) << "seat " << s;
+    EXPECT_FLOAT_EQ(winner.bidTag->alpha, 1.0f);
+    EXPECT_EQ(winner.bidText->text, std::to_string(Game()->gameData.winningBid));
+}
+
+TEST_F(TableEffects, ABotsDoubleStaysUpFiveSeconds) {
+    ASSERT_TRUE(Resume(DoubleQuestionRecord()));
+    ASSERT_TRUE(PlayUntil([] { return BubbleShows(1) && BubbleText(1) == "Double"; }, 100000));
+    EXPECT_EQ(Game()->gameData.doubleRoundPlayerIndex, 1);
+    EXPECT_TRUE(Game()->table.seats[1].x2Sign->gameObject().activeSelf());
+    Wait(4.8);
+    EXPECT_TRUE(BubbleShows(1));
+    Wait(0.6);
+    EXPECT_FALSE(BubbleShows(1));
 }
 
 TEST_F(TableEffects, TheTrumpPanelTicksOneCardDimsTheOthersAndLightsDone) {

@@ -12,16 +12,19 @@
 #include "card_kit/cards_animation.h"
 #include "engine/screen.h"
 #include "engine/sdl/screenshot.h"
-#include "games/trick/twenty_nine/table_view.h"
 #include "games/trick/twenty_nine/rules/twenty_nine_card.h"
+#include "games/trick/twenty_nine/table_links.h"
+#include "games/trick/twenty_nine/table_view.h"
 #include "shell/services/player_profiles_manager.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/shared_art_cache.h"
 
 namespace twenty_nine_testing {
 
 class TableViewTest : public shell_testing::ShellTest {
 protected:
     TableViewTest() {
+        testing_support::UseSharedArtCache();
         engine::Screen::SetSize(720, 1280);
         profiles = Commons::BuildPlayerProfilesManager();
         profiles->SetClientName("Mira");
@@ -43,8 +46,16 @@ protected:
         if (!card) return nullptr;
         const TwentyNine::SeatView& s = view.seats[static_cast<std::size_t>(seat)];
         card->gameObject().SetParent(&s.cardsHolderTrans->gameObject(), false);
-        const float x0 = -s.xGapPerCard * static_cast<float>(n - 1) / 2;
-        card->anchoredPosition = {x0 + s.xGapPerCard * static_cast<float>(i), s.cardYPos};
+        if (seat != 0 && s.fanRadius > 0) {
+            // A bot's hand is fanned as the table lays it.
+            const TwentyNine::FanSlot slot =
+                TwentyNine::FanSlots(n, s.fanRadius, s.fanAngleOffset, s.fanZRot)[i];
+            card->anchoredPosition = slot.pos;
+            card->localEulerAngles = {0, 0, slot.zRotation};
+        } else {
+            const float x0 = -s.xGapPerCard * static_cast<float>(n - 1) / 2;
+            card->anchoredPosition = {x0 + s.xGapPerCard * static_cast<float>(i), s.cardYPos};
+        }
         card->localScale = s.cardSize;
         if (faceUp) view.cardsAnimation->FlipCard(card->gameObject(), 0);
         return card;

@@ -1,8 +1,14 @@
 // Seeded whole matches through the table scene with the human seat on autoplay.
+#include <functional>
+#include <map>
+
 #include "engine/random.h"
+#include "engine/sequence.h"
+#include "games/trick/twenty_nine/player.h"
 #include "games/trick/twenty_nine/resume_gameplay_manager.h"
+#include "shell/services/audio_manager.h"
 #include "shell/services/game_registration.h"
-#include "tests/games/trick/twenty_nine/flow_fixture.h"
+#include "tests/games/trick/twenty_nine/table_scene_fixture.h"
 
 namespace twenty_nine_testing {
 namespace {
@@ -54,39 +60,114 @@ TEST_F(FlowTest, MatchesFollowOneAnother) {
 namespace twenty_nine_testing {
 namespace {
 
-// Matches leave nothing behind: when the fifth table opens, as many scene objects live and as
-// many tweens run as when the second one did. Each match is posed a round from its end. (Ten
-// matches take 45 s under the sanitizers; four keep the test inside its time.)
-TEST_F(FlowTest, MatchesLeaveNoObjectsOrTweensBehind) {
-    engine::Prefs::SetString(kSaveDataKey, NearTheEnd(2, 5));
-    Commons::SetBeforeTableHook([](const std::string&) {
+// The objects of the open scenes and the one kept across them, by the addresses a tween may
+// name as its target (the object, its transform, its components).
+std::map<const void*, const engine::SceneObject*> TweenTargets(engine::SceneManager& scenes) {
+    std::map<const void*, const engine::SceneObject*> out;
+    std::function<void(const engine::SceneObject*)> walk = [&](const engine::SceneObject* o) {
+        out[o] = o;
+        out[&o->transform()] = o;
+        for (const auto& c : o->components()) out[c.get()] = o;
+        for (int i = 0; i < o->childCount(); ++i) walk(o->GetChild(i));
+    };
+    for (int i = 0; i < scenes.sceneCount(); ++i) {
+        for (const engine::SceneObject* r : scenes.GetSceneAt(i)->GetRootObjects()) walk(r);
+    }
+    for (const engine::SceneObject* r : scenes.keptScene().GetRootObjects()) walk(r);
+    return out;
+}
+
+// Whether a person sees the object: active, not shrunk to nothing, not faded out.
+bool Shows(const engine::SceneObject& o) {
+    if (!o.activeInHierarchy()) return false;
+    for (const engine::SceneObject* up = &o; up; up = up->parent()) {
+        const engine::Vec3 s = up->transform().localScale;
+        if (s.x == 0 || s.y == 0) return false;
+        if (const auto* g = up->GetComponent<engine::CanvasGroup>(); g && g->alpha <= 0)
+            return false;
+    }
+    return true;
+}
+
+// Matches leave nothing behind, and a table waiting for the player rests: at the human's first
+// turn of the second and of the eleventh match, once the table has waited three seconds, as many
+// scene objects live and as many tweens and routines run, and every tween that never ends moves
+// something in sight. Most matches are posed at their last trick, every third at the deal of its
+// last round, so ten stay cheap. (The sound sources are a pool that grows to the most sounds heard
+// at once, and are not counted.)
+TEST_F(FlowTest, MatchesLeaveNoObjectsOrTweensBehindAndTheWaitingTableRests) {
+    auto pose = [](int ended) {
+        if (ended % 3 == 2) return NearTheEnd(ended % 4, 5);
+        GameData d = CardPlayRecord(7, true);
+        d.clientTeamData.gameScoreCount = 5;
+        d.clientTeamData.roundScoreCount = 16;
+        d.opponentTeamData.roundScoreCount = 12;
+        return ToJson(d);
+    };
+    engine::Prefs::SetString(kSaveDataKey, pose(0));
+    Commons::SetBeforeTableHook([pose](const std::string&) {
         engine::Random::Seed(6);
-        engine::Prefs::SetString(kSaveDataKey, NearTheEnd(AutoplayMatchCount() % 4, 5));
+        engine::Prefs::SetString(kSaveDataKey, pose(AutoplayMatchCount()));
+    });
+    int sampleAfter = -1;
+    bool waiting = false;
+    PlaySeat0([&] {
+        Player* human = Game()->clientScript;
+        if (AutoplayMatchCount() == sampleAfter && human->pending() == Player::Request::Card) {
+            waiting = true;
+            return;
+        }
+        human->PlayForHuman();
     });
     Commons::AutoplaySeat::SetOn(true);
     ASSERT_TRUE(OpenScene(kSceneName));
     struct Counts {
         int objects = 0;
         int tweens = 0;
+        int routines = 0;
+        int endless = 0;
     };
-    // The counts on the first frame a new table shows its resume panel after `matches` ended.
-    auto countsAfter = [this](int matches) {
+    auto countsAfter = [&](int matches) {
         Counts c;
-        EXPECT_TRUE(PlayUntil([matches] { return AutoplayMatchCount() >= matches; }, 400000));
-        EXPECT_TRUE(PlayUntil(
-            [] {
-                GameManager* g = Game();
-                return g && g->resumeGameplayManager && g->resumeGameplayManager->isGameResuming;
-            },
-            100000));
+        sampleAfter = matches;
+        waiting = false;
+        EXPECT_TRUE(PlayUntil([&] { return waiting; }, 400000)) << "after " << matches;
+        Advance(3.0);
         c.objects = engine::SceneObject::LiveCount();
+        if (Commons::AudioManager* audio = Commons::AudioManager::Instance.get())
+            c.objects -=
+                static_cast<int>(audio->soundSources().size() + audio->musicSources().size());
         c.tweens = rt->tweens().Count();
+        c.routines = rt->routines().Count();
+        const auto targets = TweenTargets(rt->scenes());
+        for (const engine::TweenPtr& t : rt->tweens().Live()) {
+            if (!t->IsActive() || t->Duration(true) >= 0) continue;
+            ++c.endless;
+            std::vector<const void*> moved{t->target()};
+            if (const auto* seq = dynamic_cast<const engine::Sequence*>(t.get()))
+                moved = seq->Targets();
+            EXPECT_FALSE(moved.empty()) << "an endless timer";
+            for (const void* m : moved) {
+                const auto it = targets.find(m);
+                EXPECT_TRUE(it != targets.end() && Shows(*it->second))
+                    << "an endless tween moves "
+                    << (it == targets.end() ? std::string("nothing on the table")
+                                            : it->second->name);
+            }
+        }
+        sampleAfter = -1;
+        Game()->clientScript->PlayForHuman();
         return c;
     };
     const Counts one = countsAfter(1);
-    const Counts ten = countsAfter(4);
+    const Counts ten = countsAfter(10);
     EXPECT_EQ(ten.objects, one.objects);
     EXPECT_EQ(ten.tweens, one.tweens);
+    EXPECT_EQ(ten.routines, one.routines);
+    EXPECT_EQ(ten.endless, one.endless);
+    // At rest only the human's turn light goes round and his pointer bobs.
+    EXPECT_LE(one.endless, 2);
+    EXPECT_EQ(MatchResults().size(), 10u);
 }
 
 }  // namespace

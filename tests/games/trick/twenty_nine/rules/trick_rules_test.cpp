@@ -87,6 +87,25 @@ TEST(TrickRulesTest, AskingForTheTrump) {
     EXPECT_FALSE(CanAskForTrump(Cards({"JC"}), {}, hidden));
     const PlayContext seventh{TNCardType::HEART, false, false, C("8H")};
     EXPECT_TRUE(CanAskForTrump(Cards({"8H", "JC"}), Cards({"9H"}), seventh));
+
+    // The round decides whether there is a trump to ask for: a no-trump choice is shown like any
+    // other, no choice yet or a single hand has nothing to show.
+    struct Case {
+        const char* name;
+        TNCardType trump;
+        int singleHand;
+        bool mayAsk;
+    };
+    for (const Case& c : {Case{"a suit", TNCardType::SPADE, -1, true},
+                          Case{"no trump", TNCardType::JOKER, -1, true},
+                          Case{"no choice", TNCardType::NONE, -1, false},
+                          Case{"single hand", TNCardType::SPADE, 0, false}}) {
+        GameData d;
+        d.trumpCardType = c.trump;
+        d.singleHandPlayerIndex = c.singleHand;
+        const PlayContext context{c.trump, false, false, std::nullopt};
+        EXPECT_EQ(MayAskForTrump(Cards({"JC"}), Cards({"9H"}), d, context), c.mayAsk) << c.name;
+    }
 }
 
 TEST(TrickRulesTest, OverTrumpEffect) {
