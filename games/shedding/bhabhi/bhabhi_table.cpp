@@ -42,7 +42,7 @@ constexpr float kSeatScale = 0.8f;
 constexpr float kHandCardScale = 1.15f;
 constexpr float kPileCardScale = 0.55f;
 constexpr float kPictureCardScale = 0.72f;
-constexpr float kRemainingCardScale = 0.5f;
+constexpr float kRemainingCardScale = 0.62f;
 const Color kCaption{0.5f, 0.36f, 0.2f, 1};
 const Color kBadgeInk{1.0f, 0.97f, 0.85f, 1};
 
@@ -76,12 +76,12 @@ CanvasGroup* ButtonCover(engine::Button* button) {
 
 void BuildRemainingPanel(BhabhiTable& v, SceneObject* panels, RemainingCardsPanelManager* m) {
     const Commons::CardArt& cards = Commons::CardArt::Get();
-    SceneObject* panel = BuildTablePanel(panels, "REMAINING CARDS", {1000, 880}, {0, 40});
+    SceneObject* panel = BuildTablePanel(panels, "REMAINING CARDS", {1000, 920}, {0, 40});
     panel->name = "RemainingCardsPanel";
     m->panelHolderCg = panel->GetComponent<CanvasGroup>();
     for (int s = 0; s < 4; ++s) {
-        const float y = 225.0f - 145.0f * static_cast<float>(s);
-        SceneObject* row = Child(engine::Cat("SuitRow", s), panel, {0, y}, {920, 135});
+        const float y = 240.0f - 155.0f * static_cast<float>(s);
+        SceneObject* row = Child(engine::Cat("SuitRow", s), panel, {0, y}, {920, 148});
         AddImage(row, BhabhiArt::Get().pill, true)->color = Color{0.29f, 0.2f, 0.13f, 0.08f};
         SceneObject* icon = Child("Suit", row, {-425, 0}, {52, 52});
         Image* symbol = AddImage(icon, cards.suitSymbols[static_cast<std::size_t>(s)]);
@@ -89,13 +89,13 @@ void BuildRemainingPanel(BhabhiTable& v, SceneObject* panels, RemainingCardsPane
         SceneObject* start = Child("Start", row, {0, 0}, {0, 0});
         start->transform().anchorMin = {0, 0};
         start->transform().anchorMax = {0, 0};
-        start->transform().anchoredPosition = {50, 67};
+        start->transform().anchoredPosition = {50, 74};
         m->suitCardHolderTrans.emplace_back(&row->transform());
         m->suitIRemainingCardInitPos.emplace_back(&start->transform());
     }
     v.closeRemainingButton =
         AddPillButton(panel, "CloseRemainingCardsButton", Commons::UiArt::Get().redButton, "CLOSE",
-                      {0, -355}, {320, 110});
+                      {0, -378}, {320, 100});
     engine::Handle<RemainingCardsPanelManager> h(m);
     v.closeRemainingButton->onClick.AddListener([h] {
         if (h) h->TogglePanel(false);

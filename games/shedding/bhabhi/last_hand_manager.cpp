@@ -97,6 +97,9 @@ void LastHandManager::OnHandComplete(const Hand& playedCards,
     }
     holder->SetActive(!showingOlder);
     _handIPlayedCardsHolderTrans.emplace_back(&holder->transform());
+    // The open viewer that showed the newest hand (or none) shows the new one.
+    if (panel && panel->gameObject().activeSelf() && !showingOlder)
+        _currHandIndex = pictureCount() - 1;
     ToggleHandButtons(false);
 }
 
