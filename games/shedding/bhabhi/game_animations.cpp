@@ -29,10 +29,7 @@ void GameAnimations::PlayerPlayedCardsAnimation(engine::RectTransform& card, int
     engine::tw::Kill(&card);
     view.SetActive(true);
     engine::RectTransform* place =
-        playerIndex >= 0 &&
-                playerIndex < static_cast<int>(playerPlayedCardsPositionTransforms.size())
-            ? playerPlayedCardsPositionTransforms[static_cast<std::size_t>(playerIndex)].get()
-            : nullptr;
+        engine::HandleAt(playerPlayedCardsPositionTransforms, playerIndex);
     if (place) view.SetParent(&place->gameObject(), true);
     view.SetAsLastSibling();
     Commons::ShowCardChild(view, b ? b->cardLeftShadowIndex : 0, false);

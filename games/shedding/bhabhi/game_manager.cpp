@@ -65,8 +65,7 @@ void GameManager::RemapReferences(const engine::CloneMap& map) {
 }
 
 PlayerAndAI* GameManager::Seat(int seat) const {
-    if (seat < 0 || seat >= static_cast<int>(playerScripts.size())) return nullptr;
-    return playerScripts[static_cast<std::size_t>(seat)].get();
+    return engine::HandleAt(playerScripts, seat);
 }
 
 SeatCounts GameManager::HeldCounts() const {
@@ -294,10 +293,7 @@ void GameManager::GivePlayerIPlayedCards(int playerIndex) {
             seat->SetCards(g->_playedCards, g->_playedCardsTransList);
         g->Invoke(&GameManager::InitiateHand, 0.5f);
     };
-    engine::CanvasGroup* badge =
-        playerIndex >= 0 && playerIndex < static_cast<int>(playerIThollaCg.size())
-            ? playerIThollaCg[static_cast<std::size_t>(playerIndex)].get()
-            : nullptr;
+    engine::CanvasGroup* badge = engine::HandleAt(playerIThollaCg, playerIndex);
     engine::SequencePtr seq = engine::tw::Seq();
     if (badge) {
         engine::RectTransform& t = badge->transform();

@@ -8,15 +8,6 @@
 #include "shell/ui/panel_animations.h"
 
 namespace Bhabhi {
-namespace {
-
-engine::RectTransform* At(const std::vector<engine::Handle<engine::RectTransform>>& list, int i) {
-    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)].get()
-                                                       : nullptr;
-}
-
-}  // namespace
-
 void LastHandManager::Start() {
     if (Commons::CardsHelper* helper = cardsHelper.get())
         _cardTransforms = helper->GetDeckVisual(false, true);
@@ -76,7 +67,7 @@ void LastHandManager::OnHandComplete(const Hand& playedCards,
         card.SetParent(holder, false);
         const int seat = k < handSequence.size() ? handSequence[k] : -1;
         // The places share the holders' parent and size, so their positions carry over.
-        if (const engine::RectTransform* place = At(playerIPlayedCardPosTrans, seat))
+        if (const engine::RectTransform* place = engine::HandleAt(playerIPlayedCardPosTrans, seat))
             v->anchoredPosition = place->anchoredPosition;
         v->localEulerAngles = {0, 0, 0};
         v->localScale = playedCardScale;
@@ -92,7 +83,8 @@ void LastHandManager::OnHandComplete(const Hand& playedCards,
     const bool showingOlder =
         panel && panel->gameObject().activeSelf() && _currHandIndex < pictureCount() - 1;
     if (!showingOlder) {
-        if (engine::RectTransform* older = At(_handIPlayedCardsHolderTrans, pictureCount() - 1))
+        if (engine::RectTransform* older =
+                engine::HandleAt(_handIPlayedCardsHolderTrans, pictureCount() - 1))
             older->gameObject().SetActive(false);
     }
     holder->SetActive(!showingOlder);
@@ -116,7 +108,7 @@ void LastHandManager::ShowPanel() {
     // The newest picture at rest, every other one hidden, whatever the last visit left.
     const engine::RectTransform* rest = handCardsHolderPosTrans.get();
     for (int i = 0; i < pictureCount(); ++i) {
-        engine::RectTransform* h = At(_handIPlayedCardsHolderTrans, i);
+        engine::RectTransform* h = engine::HandleAt(_handIPlayedCardsHolderTrans, i);
         if (!h) continue;
         engine::tw::Kill(h);
         const bool newest = i == _currHandIndex;
@@ -160,8 +152,8 @@ void LastHandManager::OnNextHandButtonClick() {
     if (n == 0) return;
     _currHandIndex = std::clamp(_currHandIndex, 0, n - 1);
     if (_isAnimatingCardHolder || _currHandIndex >= n - 1) return;
-    AnimateHandHolder(At(_handIPlayedCardsHolderTrans, _currHandIndex),
-                      At(_handIPlayedCardsHolderTrans, _currHandIndex + 1), false);
+    AnimateHandHolder(engine::HandleAt(_handIPlayedCardsHolderTrans, _currHandIndex),
+                      engine::HandleAt(_handIPlayedCardsHolderTrans, _currHandIndex + 1), false);
     _currHandIndex = std::clamp(_currHandIndex + 1, 0, n - 1);
     ToggleHandButtons(false);
 }
@@ -169,8 +161,8 @@ void LastHandManager::OnNextHandButtonClick() {
 void LastHandManager::OnPrevHandButtonClick() {
     if (_isAnimatingCardHolder || _currHandIndex <= 0) return;
     _currHandIndex = std::min(_currHandIndex, pictureCount() - 1);
-    AnimateHandHolder(At(_handIPlayedCardsHolderTrans, _currHandIndex),
-                      At(_handIPlayedCardsHolderTrans, _currHandIndex - 1), true);
+    AnimateHandHolder(engine::HandleAt(_handIPlayedCardsHolderTrans, _currHandIndex),
+                      engine::HandleAt(_handIPlayedCardsHolderTrans, _currHandIndex - 1), true);
     _currHandIndex -= 1;
     ToggleHandButtons(false);
 }

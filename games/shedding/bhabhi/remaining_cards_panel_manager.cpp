@@ -6,15 +6,6 @@
 #include "shell/ui/panel_animations.h"
 
 namespace Bhabhi {
-namespace {
-
-engine::RectTransform* At(const std::vector<engine::Handle<engine::RectTransform>>& list, int i) {
-    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)].get()
-                                                       : nullptr;
-}
-
-}  // namespace
-
 void RemainingCardsPanelManager::Start() {
     if (Commons::CardsHelper* helper = cardsHelper.get())
         _remainingCardTransforms = helper->GetDeckVisual(false, true);
@@ -27,8 +18,8 @@ void RemainingCardsPanelManager::Start() {
         engine::RectTransform* v = _remainingCardTransforms[i].get();
         if (!v) continue;
         engine::SceneObject& card = v->gameObject();
-        if (engine::RectTransform* row =
-                At(suitCardHolderTrans, static_cast<int>(_remainingCards[i]->cardType())))
+        if (engine::RectTransform* row = engine::HandleAt(
+                suitCardHolderTrans, static_cast<int>(_remainingCards[i]->cardType())))
             card.SetParent(&row->gameObject(), false);
         v->anchorMin = {0, 0};
         v->anchorMax = {0, 0};
@@ -51,7 +42,7 @@ void RemainingCardsPanelManager::RemapReferences(const engine::CloneMap& map) {
 void RemainingCardsPanelManager::SetRemainingCards() {
     float runningX[4]{};
     for (int s = 0; s < 4; ++s) {
-        const engine::RectTransform* start = At(suitIRemainingCardInitPos, s);
+        const engine::RectTransform* start = engine::HandleAt(suitIRemainingCardInitPos, s);
         runningX[s] = start ? start->anchoredPosition.x : 0;
     }
     for (std::size_t i = 0; i < _remainingCardTransforms.size() && i < _remainingCards.size();
@@ -59,7 +50,7 @@ void RemainingCardsPanelManager::SetRemainingCards() {
         engine::RectTransform* v = _remainingCardTransforms[i].get();
         const int suit = static_cast<int>(_remainingCards[i]->cardType());
         if (!v || suit < 0 || suit > 3) continue;
-        const engine::RectTransform* start = At(suitIRemainingCardInitPos, suit);
+        const engine::RectTransform* start = engine::HandleAt(suitIRemainingCardInitPos, suit);
         v->gameObject().SetSiblingIndex(999);
         v->anchoredPosition = {runningX[suit] + xGapPerRemainingCard,
                                start ? start->anchoredPosition.y : 0};

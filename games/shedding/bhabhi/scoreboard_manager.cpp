@@ -35,14 +35,11 @@ void ScoreboardManager::ShowScoreboard(const std::vector<int>& playerRanking) {
     }
     const int last = static_cast<int>(playerRanking.size()) - 1;
     for (int p = 0; p < static_cast<int>(scoreboardPlayerProfiles.size()); ++p) {
-        Commons::PlayerProfile* widget =
-            scoreboardPlayerProfiles[static_cast<std::size_t>(p)].get();
+        Commons::PlayerProfile* widget = engine::HandleAt(scoreboardPlayerProfiles, p);
         const int rank = p == 2 ? last : p;
         if (!widget || rank < 0 || rank > last) continue;
         const int seat = playerRanking[static_cast<std::size_t>(rank)];
-        if (seat < 0 || seat >= static_cast<int>(playerProfiles.size())) continue;
-        if (const Commons::PlayerProfile* from =
-                playerProfiles[static_cast<std::size_t>(seat)].get())
+        if (const Commons::PlayerProfile* from = engine::HandleAt(playerProfiles, seat))
             widget->SetProfile(from->GetProfileUIData(), false);
     }
     if (auto* panels = Commons::Panels::PanelAnimations::mInstance.get())
