@@ -230,6 +230,11 @@ BhabhiTable BuildBhabhiTable(SceneObject* root) {
     // The card layer with the kit; the deck lies in the middle for the shuffle.
     SceneObject* botCards = Stretched("BotCards", table);
     SceneObject* pileLayer = Stretched("Pile", table);
+    // A faint slot marks the pile's place before the first hand is thrown on it.
+    SceneObject* slot =
+        Child("PileSlot", pileLayer, kPilePos,
+              {cards.cardWidth * kPileCardScale + 8, cards.cardHeight * kPileCardScale + 8});
+    AddImage(slot, BhabhiArt::Get().pill, true)->color = Color{0, 0, 0, 0.22f};
     SceneObject* pileHolder = Child("PileHolder", pileLayer, kPilePos, {0, 0});
     kFeltLabel(pileLayer, "PileCaption", "THROWN", {kPilePos.x, kPilePos.y - 105}, {200, 40}, 30,
                kCream);

@@ -107,5 +107,35 @@ TEST_F(TableScreenshot, AHandAPickUpTheViewersAndTheScoreboard) {
     }
 }
 
+// The human's turn while following: the turn pointer over the row, the cards of other suits
+// darkened.
+TEST_F(TableScreenshot, TheHumansTurnWithDarkenedCards) {
+    ASSERT_TRUE(OpenUntil(2, [] { return Human() && Human()->IsAwaitingCard(); }));
+    Player* h = Human();
+    for (int turn = 0; turn < 30; ++turn) {
+        ASSERT_TRUE(PlayUntil([h] { return h->IsAwaitingCard(); }, 60000));
+        if (!Game()->_playedCards.empty() &&
+            h->playableCardsIndexes.size() < h->distributedCards.size())
+            break;
+        h->OnPlayingCardSelect(
+            h->distributedCardTransList[static_cast<std::size_t>(h->playableCardsIndexes.front())]
+                .get());
+    }
+    Settle();
+    Save("bhabhi_turn");
+    const engine::sdl::Capture shot = engine::sdl::CaptureFrame();
+    const int legal = h->playableCardsIndexes.front();
+    for (int i = 0; i < static_cast<int>(h->distributedCards.size()); ++i) {
+        const auto& view = *h->distributedCardTransList[static_cast<std::size_t>(i)];
+        const bool isLegal =
+            std::find(h->playableCardsIndexes.begin(), h->playableCardsIndexes.end(), i) !=
+            h->playableCardsIndexes.end();
+        if (i == legal || !isLegal) {
+            EXPECT_EQ(LightShareOf(shot, view, 0.12f, 0.5f, 4) > 0.5f, isLegal)
+                << view.gameObject().name;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace bhabhi_testing
