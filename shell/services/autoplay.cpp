@@ -198,6 +198,14 @@ engine::Vec2 AutoplaySeat::PressPoint(const engine::SceneObject& o) {
     return engine::ScreenPointOf(o);
 }
 
+engine::Vec2 AutoplaySeat::PointOn(const engine::SceneObject& o, engine::Vec2 fraction) {
+    const engine::RectTransform& t = o.transform();
+    const engine::Rect r = t.rect();
+    const engine::Vec3 local{r.x + fraction.x * r.width, r.y + fraction.y * r.height, 0};
+    const engine::Vec3 at = engine::WorldToScreenOf(o, t.WorldMatrix().Apply(local));
+    return {at.x, at.y};
+}
+
 void AutoplaySeat::Play(AutoplayChoice choice) {
     _queue.push_back(std::move(choice));
     if (!_running) RunNext();

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/handle.h"
@@ -99,6 +100,10 @@ public:
     static std::string WhyNotPressable(const engine::SceneObject* o, engine::Vec2 at);
     // Where the seat presses an object: the centre of its rectangle on the screen.
     static engine::Vec2 PressPoint(const engine::SceneObject& o);
+    // A point of an object on the screen, as fractions of its rectangle (0, 0 its lower left
+    // corner, 1, 1 its upper right), turned and scaled with it: where to press a card that
+    // shows only in part.
+    static engine::Vec2 PointOn(const engine::SceneObject& o, engine::Vec2 fraction);
 
 private:
     void RunNext();
@@ -121,6 +126,19 @@ private:
     // Bumped whenever the running choice ends, so late steps of a finished choice do nothing.
     int _generation = 0;
 };
+
+// An action's target: the object of a component or a transform while it lives, else none.
+template <class T>
+std::function<engine::SceneObject*()> TargetOf(engine::Handle<T> handle) {
+    return [handle]() -> engine::SceneObject* {
+        T* t = handle.get();
+        if constexpr (std::is_same_v<T, engine::SceneObject>) {
+            return t;
+        } else {
+            return t ? &t->gameObject() : nullptr;
+        }
+    };
+}
 
 // "__MatchResult: game=<game> match=<n> winner=<winner> scores=<a,b,...>", the line a script
 // reads after each match (scores per seat or per team, as the game keeps them).

@@ -3,6 +3,7 @@
 #include "card_kit/card_builder.h"
 #include "card_kit/cards_animation.h"
 #include "engine/tweens.h"
+#include "shell/services/audio_clips_holder.h"
 #include "shell/services/audio_manager.h"
 
 namespace Bhabhi {

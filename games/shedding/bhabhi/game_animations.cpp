@@ -2,6 +2,7 @@
 
 #include "card_kit/common_game_data.h"
 #include "engine/tweens.h"
+#include "shell/services/audio_clips_holder.h"
 #include "shell/services/audio_manager.h"
 
 namespace Bhabhi {

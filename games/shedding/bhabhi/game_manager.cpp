@@ -13,6 +13,7 @@
 #include "games/shedding/bhabhi/remaining_cards_panel_manager.h"
 #include "games/shedding/bhabhi/scoreboard_manager.h"
 #include "shell/overlay/emoji_manager.h"
+#include "shell/services/audio_clips_holder.h"
 #include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "games/shedding/bhabhi/rules/bhabhi_rules.h"
+#include "shell/services/audio_clips_holder.h"
 #include "shell/services/audio_manager.h"
 
 namespace Bhabhi {

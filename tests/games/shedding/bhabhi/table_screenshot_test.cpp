@@ -1,8 +1,6 @@
 // The table at the moments a player looks at most: a hand in play, a pick-up under its badge,
 // the two viewers open and the scoreboard. The pictures are saved for a look; the checks make
 // sure the cards, the badge, the panels and the labels are drawn where they belong.
-#include <filesystem>
-
 #include "engine/screen.h"
 #include "engine/time.h"
 #include "shell/services/ad_manager.h"
@@ -18,10 +16,7 @@ class TableScreenshot : public FlowTest {
 protected:
     TableScreenshot() { engine::Screen::SetSize(720, 1280); }
 
-    static void Save(const std::string& name) {
-        std::filesystem::create_directories("screenshots");
-        EXPECT_TRUE(engine::sdl::SaveScreenshot("screenshots/" + name + ".png"));
-    }
+    static void Save(const std::string& name) { EXPECT_TRUE(testing_support::SaveForALook(name)); }
     static bool AdvertShowing() {
         Commons::AdManager* ads = Commons::AdManager::Instance.get();
         return ads && ads->service() && ads->service()->showing();
