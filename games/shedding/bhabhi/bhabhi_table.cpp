@@ -265,6 +265,12 @@ BhabhiTable BuildBhabhiTable(SceneObject* root) {
                                       {335, -370}, {330, 100});
     v.remainingButton = AddPillButton(controls, "RemainingCardsButton", ui.blueButton, "CARDS LEFT",
                                       {335, -482}, {330, 100});
+    // The labels are longer than the button's usual word: a smaller size keeps them off the rim.
+    for (engine::Button* b : {v.lastHandsButton, v.remainingButton}) {
+        if (SceneObject* label = b->gameObject().Find("Label")) {
+            if (auto* text = label->GetComponent<engine::Text>()) text->fontSize = 38;
+        }
+    }
     SceneObject* badges = Stretched("Badges", table);
     for (int s = 0; s < kSeatCount; ++s)
         game->playerIThollaCg.emplace_back(PickUpBadge(badges, s, kSeatPos[s]));
