@@ -39,6 +39,17 @@ TEST_P(WholeGame, EndsAtTheScoreboardWithEveryPlayLegalAndEveryCardThere) {
             << "place " << p;
     }
     EXPECT_EQ(board->gameOverCalls(), 1);
+    // The sounds: one shuffle, the win or lose sound at the end, a card sound each play, the
+    // pick-up sound each cut, and the sound of cards leaving the board at the deal's four hands,
+    // each pick-up and each pile.
+    auto clipPlays = [](const std::string& clip) {
+        return engine::Log::Count("__PlayAudioClip_1:Play audio clip " + clip);
+    };
+    EXPECT_EQ(clipPlays("shuffle"), 1);
+    EXPECT_EQ(clipPlays("cardPlayed"), plays);
+    EXPECT_EQ(clipPlays("bhabhiTholla"), cuts);
+    EXPECT_EQ(clipPlays("cardDiscard"), kSeatCount + cuts + fullHands);
+    EXPECT_EQ(clipPlays(ranking.front() == 0 ? "win" : "lose"), 1);
     EXPECT_EQ(Commons::AutoplaySeat::Instance->failures(), 0);
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
