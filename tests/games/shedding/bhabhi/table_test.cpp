@@ -3,9 +3,11 @@
 // autoplay press that cannot be made, and the lobby's tile.
 #include "engine/time.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_rect.h"
 #include "shell/lobby/game_button.h"
 #include "shell/services/scene_handler.h"
 #include "tests/games/shedding/bhabhi/flow_fixture.h"
+#include "tests/support/screen_checks.h"
 
 namespace bhabhi_testing {
 namespace {
@@ -255,6 +257,13 @@ TEST_F(TableTest, TheLobbyTileOpensTheTable) {
         }
     }
     ASSERT_TRUE(button) << "no tile with the logo";
+    // The tile sits low in the list: scrolled there, for a look.
+    for (engine::SceneObject* root : Commons::SceneHandler::GetActiveScene()->GetRootObjects()) {
+        for (engine::ScrollRect* list : root->GetComponentsInChildren<engine::ScrollRect>())
+            list->SetVerticalNormalizedPosition(0);
+    }
+    PlayUntil([] { return false; }, 30);
+    EXPECT_TRUE(testing_support::SaveForALook("bhabhi_lobby_tile"));
     button->OnClick();
     ASSERT_TRUE(PlayUntil([] { return Commons::IsSceneOpen(kSceneName) && Game(); }, 20000));
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
