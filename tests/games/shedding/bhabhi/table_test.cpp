@@ -1,8 +1,10 @@
 // The table around the rules: the deal's cadence, the human's darkened cards and refused taps,
 // a cut hand's pick-up under its badge, a followed hand's way to the pile, leaving midway, an
-// autoplay press that cannot be made, and the lobby's tile.
+// autoplay press that cannot be made, a long hand's row, and the lobby's tile.
+#include "engine/screen.h"
 #include "engine/time.h"
 #include "engine/ui/button.h"
+#include "engine/ui/screen_space.h"
 #include "engine/ui/scroll_rect.h"
 #include "shell/lobby/game_button.h"
 #include "shell/services/scene_handler.h"
@@ -244,6 +246,29 @@ TEST_F(TableTest, ACardThatCannotBePressedIsLoggedAndThePlayGoesOn) {
     EXPECT_TRUE(engine::Log::Contains("autoplay: Bhabhi: play: play "));
     EXPECT_TRUE(engine::Log::Contains("is not interactable"));
     EXPECT_EQ(Human()->answersGiven(), Human()->requestsMade());
+}
+
+// A hand grown by pick-ups (nineteen cards in this game) closes up its row: every card stays on
+// the screen, in hand order, with a strip of its own to tap.
+TEST_F(TableTest, ALongHandClosesUpAndStaysOnTheScreen) {
+    ASSERT_TRUE(StartMatch(kSceneName, 5));
+    ASSERT_TRUE(PlayUntil([] { return Human()->distributedCards.size() >= 19; }, 400000));
+    RunFor(0.5f);
+    const auto& row = Human()->distributedCardTransList;
+    float lastLeft = -100;
+    for (const auto& view : row) {
+        const engine::Rect r = view->rect();
+        auto screenX = [&view](float x, float y) {
+            const engine::Vec3 w = view->WorldMatrix().Apply({x, y, 0});
+            return engine::WorldToScreenOf(view->gameObject(), w).x;
+        };
+        const float left = screenX(r.x, r.y), right = screenX(r.x + r.width, r.y);
+        EXPECT_GE(left, 0) << view->gameObject().name;
+        EXPECT_LE(right, static_cast<float>(engine::Screen::width())) << view->gameObject().name;
+        EXPECT_GT(left, lastLeft + 10) << view->gameObject().name << " has no strip of its own";
+        lastLeft = left;
+    }
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
 // The lobby's tile, with its logo, opens the table.
