@@ -10,14 +10,9 @@ namespace {
 
 using namespace Bhabhi;
 
-// The cards' texts at the legal positions, in hand order.
+// The legal cards, written as the hand is, in hand order.
 std::string Legal(const Hand& hand, const Hand& played) {
-    std::string out;
-    for (int at : GetPlayableCardIndexes(hand, played)) {
-        if (!out.empty()) out += ' ';
-        out += hand[static_cast<std::size_t>(at)].ToString();
-    }
-    return out;
+    return testing_support::CardsText(hand, GetPlayableCardIndexes(hand, played));
 }
 
 TEST(LegalPlays, AnyLeadThenTheLedSuitWhileHeld) {
@@ -27,12 +22,11 @@ TEST(LegalPlays, AnyLeadThenTheLedSuitWhileHeld) {
         const char* played;
         const char* legal;
     } cases[] = {
-        {"leading: anything, the ace of spades need not lead", "SA H4 D9", "",
-         "Spade 14 Heart 4 Diamond 9"},
-        {"follows the led suit", "S2 S9 H4 HK C3", "H7", "Heart 4 Heart 13"},
-        {"the led suit is the first card's, not the last", "S2 H4 C3", "H7 SK", "Heart 4"},
-        {"void: anything", "S2 S9 C3 D5", "H7", "Spade 2 Spade 9 Club 3 Diamond 5"},
-        {"a single card of the suit", "H2 C3 C4", "CA", "Club 3 Club 4"},
+        {"leading: anything, the ace of spades need not lead", "SA H4 D9", "", "SA H4 D9"},
+        {"follows the led suit", "S2 S9 H4 HK C3", "H7", "H4 HK"},
+        {"the led suit is the first card's, not the last", "S2 H4 C3", "H7 SK", "H4"},
+        {"void: anything", "S2 S9 C3 D5", "H7", "S2 S9 C3 D5"},
+        {"a single card of the suit", "H2 C3 C4", "CA", "C3 C4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
