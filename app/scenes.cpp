@@ -9,6 +9,7 @@
 #include "games/betting/teen_patti/teen_patti_scene.h"
 #include "games/rummy/gin_rummy/gin_rummy_scene.h"
 #include "games/rummy/indian_rummy/indian_rummy_scene.h"
+#include "games/shedding/bhabhi/bhabhi_scene.h"
 #include "games/trick/call_break/call_break_scene.h"
 #include "games/trick/hearts/hearts_scene.h"
 #include "games/trick/spades/spades_scene.h"
@@ -33,6 +34,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     NineCard::RegisterNineCard(scenes);
     CallBreak::RegisterCallBreak(scenes);
     Spades::RegisterSpades(scenes);
+    Bhabhi::RegisterBhabhi(scenes);
     Hearts::RegisterHearts(scenes);
     TwoThreeFive::RegisterTwoThreeFive(scenes);
 }

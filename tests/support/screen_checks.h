@@ -6,6 +6,8 @@
 
 #include "engine/math.h"
 #include "engine/sdl/screenshot.h"
+#include "engine/transform.h"
+#include "engine/ui/screen_space.h"
 
 namespace testing_support {
 
@@ -22,6 +24,21 @@ inline float LightShare(const engine::sdl::Capture& shot, engine::Vec2 at, int h
         }
     }
     return static_cast<float>(light) / static_cast<float>(all);
+}
+
+// The same over a smaller square with a lower bar, which also counts white or gold text.
+inline float LightShareAt(const engine::sdl::Capture& shot, engine::Vec2 at, int half = 8,
+                          float threshold = 2.1f) {
+    return LightShare(shot, at, half, threshold);
+}
+
+// The same around a point of a view given as fractions of its rectangle (0, 0 its lower left).
+inline float LightShareOf(const engine::sdl::Capture& shot, const engine::RectTransform& view,
+                          float fx, float fy, int half = 8) {
+    const engine::Rect r = view.rect();
+    const engine::Vec3 w = view.WorldMatrix().Apply({r.x + fx * r.width, r.y + fy * r.height, 0});
+    const engine::Vec3 s = engine::WorldToScreenOf(view.gameObject(), w);
+    return LightShareAt(shot, {s.x, s.y}, half);
 }
 
 // Saves the last frame as screenshots/<name>.png, for a person to look at; false when it cannot.
