@@ -9,6 +9,7 @@
 #include "games/betting/teen_patti/teen_patti_scene.h"
 #include "games/rummy/gin_rummy/gin_rummy_scene.h"
 #include "games/rummy/indian_rummy/indian_rummy_scene.h"
+#include "games/shedding/crazy_eights/crazy_eights_scene.h"
 #include "games/trick/call_break/call_break_scene.h"
 #include "games/trick/spades/spades_scene.h"
 #include "games/trick/twenty_nine/twenty_nine_scene.h"
@@ -33,6 +34,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     CallBreak::RegisterCallBreak(scenes);
     Spades::RegisterSpades(scenes);
     TwoThreeFive::RegisterTwoThreeFive(scenes);
+    CrazyEights::RegisterCrazyEights(scenes);
 }
 
 }  // namespace app
