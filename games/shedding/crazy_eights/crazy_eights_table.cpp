@@ -362,11 +362,14 @@ CrazyEightsTable BuildCrazyEightsTable(SceneObject* root) {
         if (ch) ch->OnLastCardButtonClick();
     });
 
-    game->mArrangeSeats = [seatRoots, handHolders](int count) {
+    game->mArrangeSeats = [seatRoots, handHolders, counts](int count) {
         for (int s = 0; s < 4; ++s) {
             const auto at = static_cast<std::size_t>(s);
             const SeatPlace place = PlaceOf(s, count);
             seatRoots[at]->transform().anchoredPosition = place.widget;
+            // The count sits on the avatar's side towards the middle of the table.
+            if (engine::SceneObject* plate = counts[at]->gameObject().parent())
+                plate->transform().anchoredPosition = {place.widget.x > 200 ? -88.0f : 88.0f, 70};
             handHolders[at]->transform().anchoredPosition = place.hand;
             handHolders[at]->transform().localEulerAngles = {0, 0, place.turn};
         }

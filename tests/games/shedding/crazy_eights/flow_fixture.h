@@ -82,7 +82,7 @@ protected:
         const PlayerAndAI* seat = loop.mGameManager->Seat(data.playerIndex);
         ASSERT_TRUE(seat);
         // A play that leaves one card carries the call, as the bots and autoplay always make it.
-        if (seat->CardCount() == 1) {
+        if (expectOneCardCalls && seat->CardCount() == 1) {
             EXPECT_TRUE(data.isLastCardCalled);
         }
         CheckCards(*loop.mGameManager, card);
@@ -127,6 +127,7 @@ protected:
         PlayUntil([&] { return Now() >= until; }, 100000);
     }
 
+    bool expectOneCardCalls = true;
     int plays = 0, stacks = 0, eights = 0, rounds = 0;
     std::vector<int> totals;
 };

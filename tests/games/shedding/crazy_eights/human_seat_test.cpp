@@ -1,0 +1,226 @@
+// The human's seat and table controls, each from a table opened without autoplay at the
+// human's first turn and set up with the cards the case needs: dimmed cards, the pending draw
+// and its pickup button, the one-card call and its penalty, the suit picker and its toast, a
+// draw larger than the two piles, and the scoreboard button before any round has ended.
+#include <algorithm>
+
+#include "tests/games/shedding/crazy_eights/flow_fixture.h"
+
+namespace crazy_eights_testing {
+namespace {
+
+constexpr Commons::CardType S = Commons::CardType::Spade, H = Commons::CardType::Heart,
+                            C = Commons::CardType::Club;
+
+class HumanSeat : public FlowTest {
+protected:
+    // The human's first turn is set aside: each case hands the human a turn of its own.
+    void SetUp() override {
+        ASSERT_TRUE(OpenUntilHumanTurn(4, 11));
+        Human()->EndTurn();
+    }
+
+    // Takes the card off the draw pile, from under the top discard or out of a bot's hand.
+    static engine::Handle<CardManager> Take(const CrazyEightCard& card) {
+        CardsManager* deck = Deck();
+        for (CardList* pile : {&deck->_faceDownCardManagers, &deck->_faceUpCardManagers}) {
+            for (auto it = pile->begin(); it != pile->end(); ++it) {
+                if ((*it)->crazyEightCard == card && *it != deck->mLastFaceUpCardManager) {
+                    engine::Handle<CardManager> found = *it;
+                    pile->erase(it);
+                    return found;
+                }
+            }
+        }
+        for (int s = 1; s < 4; ++s) {
+            PlayerAndAI* seat = Game()->Seat(s);
+            for (const auto& c : seat->PlayingCardManagers) {
+                if (c->crazyEightCard == card) {
+                    engine::Handle<CardManager> found = c;
+                    seat->RemoveCard(*found);
+                    return found;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    // Gives the human exactly these cards (none of them the top discard); the rest of the hand
+    // goes back on the draw pile.
+    static void HumanHolds(const Hand& cards) {
+        Player* human = Human();
+        const CardList old = human->PlayingCardManagers;
+        for (const auto& c : old) {
+            human->RemoveCard(*c);
+            Deck()->_faceDownCardManagers.push_back(c);
+        }
+        for (const CrazyEightCard& card : cards) {
+            engine::Handle<CardManager> c = Take(card);
+            ASSERT_TRUE(c) << card.ToString();
+            human->AddCards({c}, nullptr);
+        }
+    }
+
+    static engine::Handle<CardManager> InHand(const CrazyEightCard& card) {
+        for (const auto& c : Human()->PlayingCardManagers)
+            if (c->crazyEightCard == card) return c;
+        return nullptr;
+    }
+
+    // A new play turn for the human with that suit named, so the case decides what is playable.
+    void HumanTurnWithSuit(Commons::CardType suit) {
+        Loop()->mTargetCardType = static_cast<int>(suit);
+        Loop()->MakePlayerGiveTurn(0);
+        Wait(0.6);
+    }
+
+    static float OverlayAlpha(const engine::Handle<CardManager>& c) {
+        const engine::CanvasGroup* cg = c->mCardDarkOverlayCg.get();
+        return cg && cg->gameObject().activeSelf() ? cg->alpha : 0;
+    }
+
+    static bool Shown(const engine::Handle<engine::CanvasGroup>& cg) {
+        return cg && cg->gameObject().activeSelf() && cg->alpha > 0.9f;
+    }
+};
+
+TEST_F(HumanSeat, OnlyBrightCardsPlayAndOnlyInTheHumansTurn) {
+    HumanHolds({{H, 5}, {C, 6}, {H, 9}});
+    HumanTurnWithSuit(H);
+    const engine::Handle<CardManager> club = InHand({C, 6});
+    const engine::Handle<CardManager> heart = InHand({H, 5});
+    EXPECT_FLOAT_EQ(OverlayAlpha(club), 1);
+    EXPECT_FLOAT_EQ(OverlayAlpha(heart), 0);
+    EXPECT_TRUE(Shown(Game()->mGameLoop->mPlayerUIManager->mCardDrawButtonCg));
+    EXPECT_FALSE(Shown(Game()->mGameLoop->mPlayerUIManager->mLastCardButtonCg));
+    // A tap on the dimmed club does nothing; one on the heart plays it.
+    club->mCardButton->onClick.Invoke();
+    EXPECT_TRUE(Human()->IsAwaitingPlay());
+    EXPECT_EQ(Human()->CardCount(), 3);
+    heart->mCardButton->onClick.Invoke();
+    EXPECT_FALSE(Human()->IsAwaitingPlay());
+    Wait(0.5);
+    EXPECT_EQ(Deck()->TopCard(), CrazyEightCard(H, 5));
+    EXPECT_EQ(Loop()->mTargetCardType, kNoSuit) << "the play clears the named suit";
+    EXPECT_FLOAT_EQ(OverlayAlpha(club), 0) << "outside the turn nothing is dimmed";
+    // Outside the turn a tap does nothing.
+    club->mCardButton->onClick.Invoke();
+    EXPECT_EQ(Human()->CardCount(), 2);
+    EXPECT_FALSE(Shown(Game()->mGameLoop->mPlayerUIManager->mCardDrawButtonCg));
+}
+
+TEST_F(HumanSeat, APendingDrawLightsOnlyTwosAndThePickupTakesThemAll) {
+    const CrazyEightCard two =
+        Deck()->TopCard() == CrazyEightCard(S, 2) ? CrazyEightCard(C, 2) : CrazyEightCard(S, 2);
+    HumanHolds({two, {H, 5}, {C, 6}});
+    Loop()->mNextPlayerCardAddCount = 4;
+    Loop()->MakePlayerCardAddOrStack(0);
+    Wait(0.6);
+    PlayerUIManager* ui = Loop()->mPlayerUIManager;
+    EXPECT_FLOAT_EQ(OverlayAlpha(InHand(two)), 0);
+    EXPECT_FLOAT_EQ(OverlayAlpha(InHand({H, 5})), 1);
+    EXPECT_EQ(ui->mPickupCardsText->text, "Pickup 4");
+    EXPECT_TRUE(Shown(ui->mPickupCardsButtonCg));
+    EXPECT_FALSE(Shown(ui->mCardDrawButtonCg));
+    ui->OnCardPickupButtonClick();
+    EXPECT_EQ(Loop()->mNextPlayerCardAddCount, 0);
+    ASSERT_TRUE(PlayUntil([] { return Human()->IsAwaitingPlay(); }, 20000));
+    EXPECT_EQ(Human()->CardCount(), 7);
+    EXPECT_EQ(Human()->CurrPlayerTurnType, PlayerTurnType::CARD_PLAY)
+        << "after taking the cards the human plays a normal turn";
+    CheckCards(*Game(), nullptr);
+}
+
+TEST_F(HumanSeat, TheOneCardCallAndItsPenalty) {
+    expectOneCardCalls = false;
+    for (const bool call : {true, false}) {
+        SCOPED_TRACE(call ? "called" : "not called");
+        const CrazyEightCard played = call ? CrazyEightCard(H, 5) : CrazyEightCard(H, 4);
+        HumanHolds({played, {C, 6}});
+        HumanTurnWithSuit(H);
+        PlayerUIManager* ui = Loop()->mPlayerUIManager;
+        EXPECT_TRUE(Shown(ui->mLastCardButtonCg));
+        const int penalties = engine::Log::Count("__GivePenalty");
+        if (call) ui->OnLastCardButtonClick();
+        InHand(played)->mCardButton->onClick.Invoke();
+        Wait(0.6);  // the card's flight to the discard pile, then the check
+        const Commons::ToastPanelManager* toast =
+            Loop()->mPenaltyManager->mPenaltyCardPickUpToast.get();
+        EXPECT_EQ(toast->mToastHolderCg->gameObject().activeSelf(), !call);
+        if (!call) {
+            EXPECT_EQ(toast->mText->text, "Penalty Card + 1");
+        }
+        Wait(1.0);
+        EXPECT_EQ(Human()->CardCount(), call ? 1 : 2);
+        EXPECT_EQ(engine::Log::Count("__GivePenalty"), penalties + (call ? 0 : 1));
+        PlayUntil([] { return Human()->IsAwaitingPlay(); }, 20000);
+    }
+}
+
+TEST_F(HumanSeat, TheSuitPickerAnswersOnceAndTheToastNamesTheSuit) {
+    HumanHolds({{S, 8}, {H, 5}, {C, 6}});
+    HumanTurnWithSuit(S);
+    InHand({S, 8})->mCardButton->onClick.Invoke();
+    ASSERT_TRUE(PlayUntil([] { return Loop()->mPlayerUIManager->IsAwaitingSuit(); }, 2000));
+    PlayerUIManager* ui = Loop()->mPlayerUIManager;
+    Wait(0.5);
+    EXPECT_TRUE(ui->mTrumpSelectionPanelCg->gameObject().activeSelf());
+    ui->OnCardTypeSelect(1);
+    ui->OnCardTypeSelect(2);  // a second tap before the picker is gone
+    Wait(0.3);
+    EXPECT_EQ(ui->mCardTypeSelectedToast->mText->text, "Heart Is Wanted");
+    EXPECT_EQ(ui->mSelectedCardTypeImage->sprite, Loop()->mCardTypeISprite[1]);
+    Wait(1.2);
+    EXPECT_EQ(Loop()->mTargetCardType, 1);
+    EXPECT_EQ(Loop()->mCardBadgeSprite->sprite, Loop()->mCardTypeISprite[1]);
+    EXPECT_TRUE(Loop()->mCardsBadgeCg->gameObject().activeSelf());
+    EXPECT_FALSE(ui->mTrumpSelectionPanelCg->gameObject().activeSelf());
+    EXPECT_EQ(engine::Log::Count("names Heart"), 1);
+    EXPECT_EQ(engine::Log::Count("names Club"), 0);
+}
+
+// Most cards in the hands: a draw of six from one card on the pile and three discards gives the
+// seat the three cards there are, and its callback still comes.
+TEST_F(HumanSeat, ADrawLargerThanThePilesGivesWhatTheyHold) {
+    CardsManager* deck = Deck();
+    while (deck->_faceUpCardManagers.size() < 3) {
+        CardList one = deck->GetCards(1);
+        deck->AddFaceUpCard(*one.front(), 0, nullptr);
+    }
+    while (deck->_faceUpCardManagers.size() > 3) {
+        deck->_faceDownCardManagers.insert(deck->_faceDownCardManagers.begin(),
+                                           deck->_faceUpCardManagers.front());
+        deck->_faceUpCardManagers.erase(deck->_faceUpCardManagers.begin());
+    }
+    Game()->Seat(1)->AddCards(
+        deck->GetCards(static_cast<int>(deck->_faceDownCardManagers.size()) - 1), nullptr);
+    ASSERT_EQ(deck->_faceDownCardManagers.size(), 1u);
+    const engine::Handle<CardManager> top = deck->mLastFaceUpCardManager;
+    const int before = Human()->CardCount();
+    int arrived = 0;
+    deck->GivePlayerCards(0, 6, [&] { ++arrived; });
+    Wait(3);
+    EXPECT_EQ(arrived, 1);
+    EXPECT_EQ(Human()->CardCount(), before + 3);
+    EXPECT_TRUE(deck->_faceDownCardManagers.empty());
+    ASSERT_EQ(deck->_faceUpCardManagers.size(), 1u);
+    EXPECT_EQ(deck->_faceUpCardManagers.front().get(), top.get()) << "the top discard stays";
+    CheckCards(*Game(), nullptr);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+TEST_F(HumanSeat, TheScoreboardButtonBeforeAnyRoundShowsEverySeatAtNought) {
+    ScoreboardManager* board = Game()->mScoreboardManager;
+    board->OnScoreboardButtonClick();
+    const Commons::GameOverPvpDataHolder& holder = *board->mGameOverPvpDataHolder;
+    EXPECT_EQ(holder.mRankIPlayerIndex, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(holder.mPlayerIScore, (std::vector<float>{0, 0, 0, 0}));
+    EXPECT_TRUE(board->mContinueButtonGo->activeSelf());
+    EXPECT_FALSE(board->mNextRoundButtonGo->activeSelf());
+    EXPECT_FALSE(board->mPlayAgainButtonGo->activeSelf());
+    board->OnContinueButtonClick();
+    EXPECT_FALSE(board->isShown());
+}
+
+}  // namespace
+}  // namespace crazy_eights_testing
