@@ -88,7 +88,7 @@ void BuildSuitPicker(CrazyEightsTable& v, SceneObject* table, PlayerUIManager* u
         const std::string name =
             engine::Cat("SuitButton_", Commons::CardTypeName(static_cast<Commons::CardType>(s)));
         SceneObject* b =
-            Child(name, card, {(static_cast<float>(s) - 1.5f) * 150.0f, -40}, {130, 150});
+            Child(name, card, {(static_cast<float>(s) - 1.5f) * 150.0f, -55}, {130, 150});
         AddImage(b, uiArt.panel, true, true)->color = Color{1, 1, 1, 1};
         auto* button = b->AddComponent<engine::Button>();
         SceneObject* symbol = Child("Symbol", b, {0, 0}, {90, 90});

@@ -2,87 +2,10 @@
 // human's first turn and set up with the cards the case needs: dimmed cards, the pending draw
 // and its pickup button, the one-card call and its penalty, the suit picker and its toast, a
 // draw larger than the two piles, and the scoreboard button before any round has ended.
-#include <algorithm>
-
-#include "tests/games/shedding/crazy_eights/flow_fixture.h"
+#include "tests/games/shedding/crazy_eights/human_seat_fixture.h"
 
 namespace crazy_eights_testing {
 namespace {
-
-constexpr Commons::CardType S = Commons::CardType::Spade, H = Commons::CardType::Heart,
-                            C = Commons::CardType::Club;
-
-class HumanSeat : public FlowTest {
-protected:
-    // The human's first turn is set aside: each case hands the human a turn of its own.
-    void SetUp() override {
-        ASSERT_TRUE(OpenUntilHumanTurn(4, 11));
-        Human()->EndTurn();
-    }
-
-    // Takes the card off the draw pile, from under the top discard or out of a bot's hand.
-    static engine::Handle<CardManager> Take(const CrazyEightCard& card) {
-        CardsManager* deck = Deck();
-        for (CardList* pile : {&deck->_faceDownCardManagers, &deck->_faceUpCardManagers}) {
-            for (auto it = pile->begin(); it != pile->end(); ++it) {
-                if ((*it)->crazyEightCard == card && *it != deck->mLastFaceUpCardManager) {
-                    engine::Handle<CardManager> found = *it;
-                    pile->erase(it);
-                    return found;
-                }
-            }
-        }
-        for (int s = 1; s < 4; ++s) {
-            PlayerAndAI* seat = Game()->Seat(s);
-            for (const auto& c : seat->PlayingCardManagers) {
-                if (c->crazyEightCard == card) {
-                    engine::Handle<CardManager> found = c;
-                    seat->RemoveCard(*found);
-                    return found;
-                }
-            }
-        }
-        return nullptr;
-    }
-
-    // Gives the human exactly these cards (none of them the top discard); the rest of the hand
-    // goes back on the draw pile.
-    static void HumanHolds(const Hand& cards) {
-        Player* human = Human();
-        const CardList old = human->PlayingCardManagers;
-        for (const auto& c : old) {
-            human->RemoveCard(*c);
-            Deck()->_faceDownCardManagers.push_back(c);
-        }
-        for (const CrazyEightCard& card : cards) {
-            engine::Handle<CardManager> c = Take(card);
-            ASSERT_TRUE(c) << card.ToString();
-            human->AddCards({c}, nullptr);
-        }
-    }
-
-    static engine::Handle<CardManager> InHand(const CrazyEightCard& card) {
-        for (const auto& c : Human()->PlayingCardManagers)
-            if (c->crazyEightCard == card) return c;
-        return nullptr;
-    }
-
-    // A new play turn for the human with that suit named, so the case decides what is playable.
-    void HumanTurnWithSuit(Commons::CardType suit) {
-        Loop()->mTargetCardType = static_cast<int>(suit);
-        Loop()->MakePlayerGiveTurn(0);
-        Wait(0.6);
-    }
-
-    static float OverlayAlpha(const engine::Handle<CardManager>& c) {
-        const engine::CanvasGroup* cg = c->mCardDarkOverlayCg.get();
-        return cg && cg->gameObject().activeSelf() ? cg->alpha : 0;
-    }
-
-    static bool Shown(const engine::Handle<engine::CanvasGroup>& cg) {
-        return cg && cg->gameObject().activeSelf() && cg->alpha > 0.9f;
-    }
-};
 
 TEST_F(HumanSeat, OnlyBrightCardsPlayAndOnlyInTheHumansTurn) {
     HumanHolds({{H, 5}, {C, 6}, {H, 9}});
