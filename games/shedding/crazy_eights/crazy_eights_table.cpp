@@ -80,7 +80,7 @@ void BuildSuitPicker(CrazyEightsTable& v, SceneObject* table, PlayerUIManager* u
     ui->mTrumpSelectionBackgroundCg = Commons::AddDimBackground(layer, 0.45f);
     Text* titleText = nullptr;
     SceneObject* card =
-        Commons::PopupCard(layer, "SuitPanel", {0, 0}, {700, 420}, "NAME A SUIT", &titleText);
+        Commons::PopupCard(layer, "SuitPanel", {0, 0}, {700, 380}, "NAME A SUIT", &titleText);
     auto* cg = card->AddComponent<CanvasGroup>();
     ui->mTrumpSelectionPanelCg = cg;
     engine::Handle<PlayerUIManager> uh(ui);
