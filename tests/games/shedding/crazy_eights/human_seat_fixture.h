@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/tweens.h"
+#include "games/shedding/crazy_eights/ui_manager.h"
 #include "tests/games/shedding/crazy_eights/flow_fixture.h"
 
 namespace crazy_eights_testing {

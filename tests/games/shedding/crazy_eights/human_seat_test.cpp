@@ -147,3 +147,65 @@ TEST_F(HumanSeat, TheScoreboardButtonBeforeAnyRoundShowsEverySeatAtNought) {
 
 }  // namespace
 }  // namespace crazy_eights_testing
+
+namespace crazy_eights_testing {
+namespace {
+
+// The special cards as the table plays them, each from the human's turn with four seats
+// (clockwise: the seat after the human is seat 3).
+TEST_F(HumanSeat, AQueenSkipsTheNextSeatWithItsMark) {
+    HumanHolds({{H, 12}, {C, 6}, {C, 9}});
+    HumanTurnWithSuit(H);
+    InHand({H, 12})->mCardButton->onClick.Invoke();
+    Wait(0.5);
+    EXPECT_TRUE(Game()->Seat(3)->mBlockIndicationHolderCg->gameObject().activeSelf())
+        << "the skipped seat shows its block mark";
+    EXPECT_EQ(Loop()->currentSeat(), -1) << "the next turn waits a second";
+    ASSERT_TRUE(PlayUntil([] { return Loop()->currentSeat() >= 0; }, 20000));
+    EXPECT_EQ(Loop()->currentSeat(), 2);
+    Wait(1.2);
+    EXPECT_FALSE(Game()->Seat(3)->mBlockIndicationHolderCg->gameObject().activeSelf());
+}
+
+TEST_F(HumanSeat, AnAceTurnsTheDirectionAndTheArrows) {
+    HumanHolds({{H, 14}, {C, 6}, {C, 9}});
+    HumanTurnWithSuit(H);
+    InHand({H, 14})->mCardButton->onClick.Invoke();
+    EXPECT_FALSE(Loop()->_isMoveRotationClockwise);
+    ASSERT_TRUE(PlayUntil([] { return Loop()->currentSeat() >= 0; }, 20000));
+    EXPECT_EQ(Loop()->currentSeat(), 1) << "the other way round: seat 1 is next";
+    Wait(0.4);
+    EXPECT_FLOAT_EQ(Loop()->mUIManager->mTurnArrow1Trans->localScale.x, 1) << "plain arrows";
+}
+
+TEST_F(HumanSeat, ATwoPassesTheDrawOnWithItsBadge) {
+    HumanHolds({{H, 2}, {C, 6}, {C, 9}});
+    HumanTurnWithSuit(H);
+    InHand({H, 2})->mCardButton->onClick.Invoke();
+    EXPECT_EQ(Loop()->mNextPlayerCardAddCount, 2);
+    EXPECT_EQ(Loop()->mCardBadgeText->text, "+2");
+    ASSERT_TRUE(PlayUntil([] { return Loop()->currentSeat() >= 0; }, 20000));
+    EXPECT_EQ(Loop()->currentSeat(), 3);
+    EXPECT_EQ(Game()->Seat(3)->CurrPlayerTurnType, PlayerTurnType::CARDS_ADD_CHOOSE);
+}
+
+TEST_F(HumanSeat, AnEightPlayedLastEndsTheRoundWithNoSuitNamed) {
+    HumanHolds({{S, 8}});
+    HumanTurnWithSuit(S);
+    const int named = engine::Log::Count(" names ");
+    InHand({S, 8})->mCardButton->onClick.Invoke();
+    ASSERT_TRUE(PlayUntil([this] { return rounds == 1; }, 2000));
+    EXPECT_FALSE(Loop()->mPlayerUIManager->IsAwaitingSuit());
+    EXPECT_EQ(engine::Log::Count(" names "), named);
+    EXPECT_EQ(Game()->_playerIScoreCount[0], 0);
+    EXPECT_TRUE(Game()->mScoreboardManager->isShown());
+    // The next round starts with no pending draw and no named suit.
+    Game()->mScoreboardManager->OnNextRoundButtonClick();
+    ASSERT_TRUE(PlayUntil([] { return Loop()->currentSeat() >= 0; }, 40000));
+    EXPECT_EQ(Loop()->mNextPlayerCardAddCount, 0);
+    EXPECT_EQ(Loop()->mTargetCardType, kNoSuit);
+    CheckCards(*Game(), nullptr);
+}
+
+}  // namespace
+}  // namespace crazy_eights_testing
