@@ -3,6 +3,7 @@
 // pictures are saved for a look; the checks make sure what they show is drawn where it belongs.
 #include "engine/screen.h"
 #include "engine/sdl/screenshot.h"
+#include "shell/ui/widgets.h"
 #include "tests/games/shedding/crazy_eights/human_seat_fixture.h"
 #include "tests/support/screen_checks.h"
 
@@ -67,6 +68,21 @@ TEST_F(TableScreenshot, TurnPenaltySuitPickerAndScoreboard) {
     EXPECT_EQ(holder.mRankIPlayerIndex, (std::vector<int>{0, 2, 3, 1}));
     EXPECT_EQ(Game()->mScoreboardManager->lastResult(), Commons::MatchResult::NONE);
     EXPECT_TRUE(Game()->mScoreboardManager->mNextRoundButtonGo->activeInHierarchy());
+}
+
+// The lobby tile's logo, laid over the table for a look.
+TEST_F(TableScreenshot, TheLobbyLogo) {
+    const Commons::MiniGameDescriptor tile = CrazyEightsDescriptor();
+    ASSERT_TRUE(tile.mGameLogoSprite);
+    EXPECT_EQ(tile.mSceneName, kSceneName);
+    EXPECT_EQ(tile.mGameName, "Crazy Eights");
+    engine::SceneObject* table = engine::SceneObject::FindByName("Table");
+    ASSERT_TRUE(table);
+    engine::SceneObject* logo = Commons::Widgets::Child("Logo", table, {0, 0}, {840, 740});
+    Commons::Widgets::AddImage(logo, tile.mGameLogoSprite);
+    Wait(0.1);
+    Save("crazy_eights_logo");
+    EXPECT_GT(LightAt(*logo, {0.5f, 0.5f}), 0.05f);
 }
 
 }  // namespace
