@@ -32,40 +32,36 @@ PlayerTurnGiveData AI::Answer(int handIndex) {
 void AI::GiveCard(GiveCardCallback callback) {
     GiveCardCallback answer = Once(std::move(callback));
     PlayerAndAI::GiveCard(nullptr);
-    const PlayerTurnGiveData data = Answer(GetPlayingCard(BotTurnView()));
-    engine::Handle<AI> self(this);
-    Invoke(
-        [self, data, answer] {
-            AI* ai = self.get();
-            if (!ai) return;
-            if (data.cardManager) {
-                ai->Emoji(static_cast<int>(Emoji::LAUGH), 5);
-            } else {
-                ai->Emoji(static_cast<int>(Emoji::SURPRISED), 30);
-            }
-            ai->SendCard(data, answer);
-        },
-        Delay(mDelayToPlayCard));
+    AnswerAfter(Answer(GetPlayingCard(BotTurnView())), std::move(answer), mDelayToPlayCard);
 }
 
 void AI::AddCardsOrStack(GiveCardCallback callback) {
     GiveCardCallback answer = Once(std::move(callback));
     PlayerAndAI::AddCardsOrStack(nullptr);
-    const PlayerTurnGiveData data = Answer(GetStackingTwo(HandCards()));
+    AnswerAfter(Answer(GetStackingTwo(HandCards())), std::move(answer), mDelayToAddCardOrStack);
+}
+
+// Sends the answer after the thinking delay, with the emoji that goes with it: a play now and
+// then laughs, a draw may surprise; against a pending draw a stacked two laughs and taking the
+// cards is met with anger or tears, more often.
+void AI::AnswerAfter(PlayerTurnGiveData data, GiveCardCallback answer, engine::Vec2 delay) {
+    const bool pending = CurrPlayerTurnType == PlayerTurnType::CARDS_ADD_CHOOSE;
     engine::Handle<AI> self(this);
     Invoke(
-        [self, data, answer] {
+        [self, data, answer, pending] {
             AI* ai = self.get();
             if (!ai) return;
             if (data.cardManager) {
-                ai->Emoji(static_cast<int>(Emoji::LAUGH), 80);
-            } else {
+                ai->Emoji(static_cast<int>(Emoji::LAUGH), pending ? 80 : 5);
+            } else if (pending) {
                 const bool angry = ai->mGameManager && ai->mGameManager->random().Next(0, 2) == 0;
                 ai->Emoji(static_cast<int>(angry ? Emoji::ANGRY : Emoji::CRY), 80);
+            } else {
+                ai->Emoji(static_cast<int>(Emoji::SURPRISED), 30);
             }
             ai->SendCard(data, answer);
         },
-        Delay(mDelayToAddCardOrStack));
+        Delay(delay));
 }
 
 void AI::SetPlayingSuit(SuitCallback callback) {

@@ -25,6 +25,7 @@ private:
     float Delay(engine::Vec2 range);
     void Emoji(int emoji, int chance);
     PlayerTurnGiveData Answer(int handIndex);
+    void AnswerAfter(PlayerTurnGiveData data, GiveCardCallback answer, engine::Vec2 delay);
 };
 
 }  // namespace CrazyEights

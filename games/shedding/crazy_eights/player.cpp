@@ -55,23 +55,19 @@ void Player::UpdateCardInfo() {
 
 void Player::GiveCard(GiveCardCallback callback) {
     PlayerAndAI::GiveCard(nullptr);
-    _giveCardCallback = Once(std::move(callback));
-    _isLastCardButtonClicked = false;
-    _playableCardManagers = GetPlayableCardManagers(PlayingCardManagers);
-    ToggleCardManagers(_playableCardManagers);
-    if (mPlayerUIManager) {
-        mPlayerUIManager->OnPlayerTurnGet(CurrPlayerTurnType, CardCount(),
-                                          static_cast<int>(_playableCardManagers.size()));
-    }
-    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mClientTurnAudioClip);
-    AskAutoplay();
+    OpenTurn(std::move(callback), GetPlayableCardManagers(PlayingCardManagers));
 }
 
 void Player::AddCardsOrStack(GiveCardCallback callback) {
     PlayerAndAI::AddCardsOrStack(nullptr);
+    OpenTurn(std::move(callback), GetPlayableCardsOnPlusN(PlayingCardManagers));
+}
+
+// A play or pending-draw turn: the answer awaited, the other cards dimmed, the controls shown.
+void Player::OpenTurn(GiveCardCallback callback, CardList playable) {
     _giveCardCallback = Once(std::move(callback));
     _isLastCardButtonClicked = false;
-    _playableCardManagers = GetPlayableCardsOnPlusN(PlayingCardManagers);
+    _playableCardManagers = std::move(playable);
     ToggleCardManagers(_playableCardManagers);
     if (mPlayerUIManager) {
         mPlayerUIManager->OnPlayerTurnGet(CurrPlayerTurnType, CardCount(),

@@ -41,6 +41,7 @@ public:
     bool isLastCardCalled() const { return _isLastCardButtonClicked; }
 
 private:
+    void OpenTurn(GiveCardCallback callback, CardList playable);
     void Answer(CardManager* cardManager);
     void FadeOverlay(CardManager& cardManager, bool dim);
     void AskAutoplay();
