@@ -2,6 +2,8 @@
 // on autoplay.
 #include <regex>
 
+#include "shell/services/scene_handler.h"
+
 #include "tests/games/shedding/crazy_eights/flow_fixture.h"
 
 namespace crazy_eights_testing {
@@ -86,6 +88,50 @@ TEST_F(FlowTest, AHiddenControlIsReportedAndPlayGoesOn) {
     }
     const int before = plays;
     ASSERT_TRUE(PlayUntil([&] { return plays > before + 4; }, 200000)) << "the match went on";
+}
+
+}  // namespace
+}  // namespace crazy_eights_testing
+
+namespace crazy_eights_testing {
+namespace {
+
+// Play again reloads the table: the next match draws its seats again and is numbered on. Both
+// tables start a point short of the end, so their first round ends the match.
+TEST_F(FlowTest, PlayAgainStartsTheNextMatch) {
+    GameManager::ForcedSeatCount = 2;
+    ASSERT_TRUE(StartMatch(kSceneName, 6));
+    const GameManager* preset = nullptr;
+    ASSERT_TRUE(PlayUntil([] { return MatchCount() >= 2; }, 200000,
+                          [&] {
+                              GameManager* g = Game();
+                              if (!g || g == preset || g->roundCount() != 1) return;
+                              preset = g;
+                              g->_playerIScoreCount = {-99, -99};
+                              totals = {-99, -99};
+                          }));
+    const std::vector<std::string> results = MatchResults();
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_NE(results[0].find("game=CrazyEights match=1"), std::string::npos);
+    EXPECT_NE(results[1].find("game=CrazyEights match=2"), std::string::npos);
+    EXPECT_EQ(engine::Log::Count("autoplay: press PlayAgainButton"), 1);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+// Leaving in the middle of a deal or a bot's wait leaves nothing behind: the reloaded table
+// deals afresh and plays on.
+TEST_F(FlowTest, AReloadMidRoundLeavesNothingBehind) {
+    GameManager::ForcedSeatCount = 4;
+    ASSERT_TRUE(StartMatch(kSceneName, 8));
+    ASSERT_TRUE(PlayUntil([this] { return plays >= 3; }, 200000));
+    const GameManager* first = Game();
+    Commons::SceneHandler::mInstance->ReloadCurrentScene();
+    ASSERT_TRUE(PlayUntil([first] { return Game() && Game() != first; }, 200000));
+    const int before = plays;
+    ASSERT_TRUE(PlayUntil([&] { return plays >= before + 6; }, 200000));
+    EXPECT_EQ(Game()->roundCount(), 1);
+    EXPECT_EQ(engine::Log::Count("__InitiateRound: round 1"), 2);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
 }  // namespace
