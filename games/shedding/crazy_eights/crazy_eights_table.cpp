@@ -45,8 +45,9 @@ const SeatPlace kHuman{{-420, -430}, {0, -710}, 0};
 const SeatPlace kLeft{{-425, 520}, {-445, 120}, -90};
 const SeatPlace kTop{{0, 755}, {0, 545}, 180};
 const SeatPlace kRight{{425, 520}, {445, 120}, 90};
-const SeatPlace kUpperLeft{{-330, 755}, {-250, 545}, 180};
-const SeatPlace kUpperRight{{330, 755}, {250, 545}, 180};
+// Three seats: the two bots face the human from above, clear of the bar of buttons at the top.
+const SeatPlace kUpperLeft{{-400, 610}, {-230, 420}, 180};
+const SeatPlace kUpperRight{{400, 610}, {230, 420}, 180};
 
 SeatPlace PlaceOf(int seat, int seatCount) {
     if (seat == 0) return kHuman;

@@ -184,6 +184,11 @@ TEST_F(HumanSeat, ATwoPassesTheDrawOnWithItsBadge) {
     InHand({H, 2})->mCardButton->onClick.Invoke();
     EXPECT_EQ(Loop()->mNextPlayerCardAddCount, 2);
     EXPECT_EQ(Loop()->mCardBadgeText->text, "+2");
+    Wait(0.3);
+    EXPECT_TRUE(Shown(Loop()->mCardsBadgeCg)) << "the badge beside the discard pile";
+    EXPECT_FLOAT_EQ(Loop()->mCardsBadgeCg->transform().localScale.x, 1);
+    EXPECT_TRUE(Loop()->mCardBadgeText->gameObject().activeSelf());
+    EXPECT_FALSE(Loop()->mCardBadgeSprite->gameObject().activeSelf());
     ASSERT_TRUE(PlayUntil([] { return Loop()->currentSeat() >= 0; }, 20000));
     EXPECT_EQ(Loop()->currentSeat(), 3);
     EXPECT_EQ(Game()->Seat(3)->CurrPlayerTurnType, PlayerTurnType::CARDS_ADD_CHOOSE);
