@@ -32,6 +32,24 @@ TEST_F(HumanSeat, OnlyBrightCardsPlayAndOnlyInTheHumansTurn) {
     EXPECT_FALSE(Shown(Game()->mGameLoop->mPlayerUIManager->mCardDrawButtonCg));
 }
 
+TEST_F(HumanSeat, WithNothingPlayableTheArrowPointsAtTheDrawPile) {
+    HumanHolds({{C, 6}, {C, 9}});
+    HumanTurnWithSuit(H);
+    PlayerUIManager* ui = Loop()->mPlayerUIManager;
+    EXPECT_TRUE(ui->IsArrowShown());
+    EXPECT_FLOAT_EQ(ui->mCardDrawArrowCg->alpha, 1);
+    EXPECT_TRUE(Shown(ui->mCardDrawButtonCg));
+    EXPECT_FALSE(Shown(ui->mLastCardButtonCg)) << "two cards but none playable: no call";
+    EXPECT_TRUE(ui->mFaceDownDeckButton->interactable);
+    // A tap on the draw pile draws, like the button; the drawn card waits for the next turn.
+    ui->mFaceDownDeckButton->onClick.Invoke();
+    EXPECT_FALSE(Human()->IsAwaitingPlay());
+    Wait(0.8);
+    EXPECT_EQ(Human()->CardCount(), 3);
+    EXPECT_FALSE(ui->IsArrowShown());
+    EXPECT_FALSE(ui->mFaceDownDeckButton->interactable);
+}
+
 TEST_F(HumanSeat, APendingDrawLightsOnlyTwosAndThePickupTakesThemAll) {
     const CrazyEightCard two =
         Deck()->TopCard() == CrazyEightCard(S, 2) ? CrazyEightCard(C, 2) : CrazyEightCard(S, 2);
