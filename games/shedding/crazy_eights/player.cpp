@@ -37,19 +37,9 @@ void Player::RemoveCard(CardManager& cardManager) {
 
 void Player::UpdateCardInfo() {
     PlayerAndAI::UpdateCardInfo();
-    if (_scoreCountChangeTween) _scoreCountChangeTween->Kill();
-    _scoreCountChangeTween = nullptr;
     const int total = GetTotalScoreCount();
-    engine::Handle<engine::Text> label = mScoreCountText;
-    if (label) {
-        _scoreCountChangeTween = engine::tw::Int(_lastScoreCount, total, 0.35f, [label](int n) {
-            if (engine::Text* t = label.get()) t->text = ScoreText(n);
-        });
-        _scoreCountChangeTween->SetLink(*this);
-        _scoreCountChangeTween->OnComplete([label, total] {
-            if (engine::Text* t = label.get()) t->text = ScoreText(total);
-        });
-    }
+    CountLabel(_scoreCountChangeTween, mScoreCountText, _lastScoreCount, total, 0.35f,
+               [](int n) { return ScoreText(n); });
     _lastScoreCount = total;
 }
 

@@ -58,20 +58,24 @@ void PlayerAndAI::EndTurn() {
 }
 
 void PlayerAndAI::UpdateCardInfo() {
-    if (_cardCountChangeTween) _cardCountChangeTween->Kill();
-    _cardCountChangeTween = nullptr;
     const int size = CardCount();
-    engine::Handle<engine::Text> label = mCardCountText;
-    if (label) {
-        _cardCountChangeTween = engine::tw::Int(_lastCardCount, size, 0.3f, [label](int n) {
-            if (engine::Text* t = label.get()) t->text = std::to_string(n);
-        });
-        _cardCountChangeTween->SetLink(*this);
-        _cardCountChangeTween->OnComplete([label, size] {
-            if (engine::Text* t = label.get()) t->text = std::to_string(size);
-        });
-    }
+    CountLabel(_cardCountChangeTween, mCardCountText, _lastCardCount, size, 0.3f,
+               [](int n) { return std::to_string(n); });
     _lastCardCount = size;
+}
+
+void PlayerAndAI::CountLabel(engine::TweenerPtr& running, const engine::Handle<engine::Text>& label,
+                             int from, int to, float dur, std::function<std::string(int)> text) {
+    if (running) running->Kill();
+    running = nullptr;
+    if (!label) return;
+    running = engine::tw::Int(from, to, dur, [label, text](int n) {
+        if (engine::Text* t = label.get()) t->text = text(n);
+    });
+    running->SetLink(*this);
+    running->OnComplete([label, text, to] {
+        if (engine::Text* t = label.get()) t->text = text(to);
+    });
 }
 
 void PlayerAndAI::AddCardsOrStack(GiveCardCallback callback) {

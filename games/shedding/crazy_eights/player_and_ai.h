@@ -5,8 +5,10 @@
 // answer each turn once through the callback it carries.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "card_kit/card_builder.h"
@@ -80,6 +82,10 @@ public:
     int answersGiven() const { return _answers; }
 
 protected:
+    // Runs a label's number from `from` to `to` over dur, each step written as text(n) and the
+    // exact end last, in place of the label's running count.
+    void CountLabel(engine::TweenerPtr& running, const engine::Handle<engine::Text>& label,
+                    int from, int to, float dur, std::function<std::string(int)> text);
     void SetCardInUI(engine::RectTransform& cardTrans, engine::Vec2 pos, engine::Vec3 euler,
                      bool isNew);
     // Wraps a turn's callback so that it runs once; a second answer is refused and logged.

@@ -32,6 +32,13 @@ TEST_F(HumanSeat, OnlyBrightCardsPlayAndOnlyInTheHumansTurn) {
     EXPECT_FALSE(Shown(Game()->mGameLoop->mPlayerUIManager->mCardDrawButtonCg));
 }
 
+TEST_F(HumanSeat, TheLabelsCountTheHandAndWhatItWouldCost) {
+    HumanHolds({{S, 8}, {H, 13}, {C, 14}});
+    Wait(0.5);
+    EXPECT_EQ(Human()->mScoreCountText->text, "Score: -61");
+    EXPECT_EQ(Human()->mCardCountText->text, "3");
+}
+
 TEST_F(HumanSeat, WithNothingPlayableTheArrowPointsAtTheDrawPile) {
     HumanHolds({{C, 6}, {C, 9}});
     HumanTurnWithSuit(H);
