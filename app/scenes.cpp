@@ -10,6 +10,7 @@
 #include "games/rummy/gin_rummy/gin_rummy_scene.h"
 #include "games/rummy/indian_rummy/indian_rummy_scene.h"
 #include "games/shedding/bhabhi/bhabhi_scene.h"
+#include "games/shedding/crazy_eights/crazy_eights_scene.h"
 #include "games/trick/call_break/call_break_scene.h"
 #include "games/trick/hearts/hearts_scene.h"
 #include "games/trick/spades/spades_scene.h"
@@ -37,6 +38,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     Bhabhi::RegisterBhabhi(scenes);
     Hearts::RegisterHearts(scenes);
     TwoThreeFive::RegisterTwoThreeFive(scenes);
+    CrazyEights::RegisterCrazyEights(scenes);
 }
 
 }  // namespace app

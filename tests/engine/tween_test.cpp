@@ -41,6 +41,26 @@ TEST_F(TweenTest, ZeroDurationsAndDelaysCompleteOnTheNextUpdateNotInTheCall) {
     EXPECT_FLOAT_EQ(rtf.localScale.x, 3);
 }
 
+// A step that waits no time at all (a component's Invoke of 0 s, a tween of no length inside a
+// sequence, a chain of them) still completes on the next frame, once, however many frames follow.
+TEST_F(TweenTest, ZeroLengthWaitsCompleteOnTheNextFrameOnce) {
+    struct Owner : Component {};
+    Owner* owner = obj->AddComponent<Owner>();
+    int invoked = 0, sequenced = 0, chained = 0;
+    owner->Invoke([&] { ++invoked; }, 0);
+    tw::Seq()->Append(tw::AnchorPosX(rtf, 40, 0))->AppendCallback([&] { ++sequenced; });
+    tw::DelayedCall(0, [&] { tw::DelayedCall(0, [&] { ++chained; }); });
+    EXPECT_EQ(invoked + sequenced + chained, 0) << "nothing runs inside the call";
+    rt->Frame(0);
+    EXPECT_EQ(invoked, 1);
+    EXPECT_EQ(sequenced, 1);
+    EXPECT_FLOAT_EQ(rtf.anchoredPosition.x, 40);
+    for (int i = 0; i < 5; ++i) rt->Frame(1.0 / 60);
+    EXPECT_EQ(invoked, 1);
+    EXPECT_EQ(sequenced, 1);
+    EXPECT_EQ(chained, 1);
+}
+
 TEST_F(TweenTest, EventsDueTogetherFireInSchedulingOrder) {
     std::vector<int> order;
     tw::DelayedCall(0.5f, [&] { order.push_back(1); });
