@@ -101,4 +101,13 @@ engine::RectTransform* CardBuilder::GetCardVisual(CardType cardType, int val) {
     return &rt;
 }
 
+bool IsCardFaceDown(const engine::SceneObject& view, const CardBuilder* builder) {
+    const engine::SceneObject* back = view.GetChild(builder ? builder->cardBackIndex : 3);
+    return back && back->transform().localScale.x > 0;
+}
+
+void ShowCardChild(engine::SceneObject& view, int index, bool isActive) {
+    if (engine::SceneObject* child = view.GetChild(index)) child->SetActive(isActive);
+}
+
 }  // namespace Commons

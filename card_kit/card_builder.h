@@ -62,4 +62,12 @@ public:
     engine::RectTransform* GetCardVisual(CardType cardType, int val);
 };
 
+// A visual lies face down while its back's horizontal scale is above 0 (the kit's own turns
+// narrow one side to nothing); a visual without a back counts as face up. With no builder the
+// kit's default child indexes are read.
+bool IsCardFaceDown(const engine::SceneObject& view, const CardBuilder* builder);
+// Shows or hides a visual's child by its index (a shadow, the dark overlay); nothing when the
+// visual has no such child.
+void ShowCardChild(engine::SceneObject& view, int index, bool isActive);
+
 }  // namespace Commons

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 namespace engine {
 
@@ -60,6 +61,14 @@ private:
 template <class To, class From>
 Handle<To> HandleCast(const Handle<From>& h) {
     return Handle<To>(dynamic_cast<To*>(h.get()));
+}
+
+// Entry i of a list of handles, read as its target; none when i is out of range or the target
+// is gone.
+template <class T, class I>
+requires std::is_integral_v<I> T* HandleAt(const std::vector<Handle<T>>& list, I i) {
+    if (i < 0 || static_cast<std::size_t>(i) >= list.size()) return nullptr;
+    return list[static_cast<std::size_t>(i)].get();
 }
 
 }  // namespace engine

@@ -81,6 +81,13 @@ void AudioManager::PlayButtonClickSound() {
     PlayAudioClip(AudioClipsHolder::Instance->mButtonClickAudioClip);
 }
 
+engine::Handle<engine::AudioSource> PlaySharedClip(AudioClip AudioClipsHolder::*clip) {
+    AudioManager* audio = AudioManager::Instance.get();
+    AudioClipsHolder* clips = AudioClipsHolder::Instance.get();
+    if (!audio || !clips || !clip) return {};
+    return audio->PlayAudioClip(clips->*clip);
+}
+
 void AudioManager::OnAudioToggle(bool isMusic, bool isOn) {
     if (isMusic && isOn) {
         for (std::size_t i = 0; i < _musicAudioSources.size(); ++i) {

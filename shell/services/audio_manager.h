@@ -8,6 +8,7 @@
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "shell/services/audio_clip.h"
+#include "shell/services/audio_clips_holder.h"
 
 namespace Commons {
 
@@ -52,5 +53,9 @@ private:
     // Parallel to the music sources: which ones sound again when music is switched back on.
     std::vector<bool> _wasMusicPlaying;
 };
+
+// One of the shared table clips (&AudioClipsHolder::mShuffleAudioClip and the like) through the
+// sound service, when both are there; the source playing it, to stop it early.
+engine::Handle<engine::AudioSource> PlaySharedClip(AudioClip AudioClipsHolder::*clip);
 
 }  // namespace Commons

@@ -154,4 +154,24 @@ TEST_F(CardBuilderTest, DeckVisualsComeInDeckOrderStackedOrOnOneSpot) {
     }
 }
 
+// A new visual is face down; the kit's turns decide by the back's width, and the shadows and
+// the dark overlay are switched by their indexes.
+TEST_F(CardBuilderTest, FaceDownIsReadFromTheBacksWidth) {
+    SceneObject& card = kit.builder->GetCardVisual(CardType::Heart, 9)->gameObject();
+    EXPECT_TRUE(Commons::IsCardFaceDown(card, kit.builder));
+    EXPECT_TRUE(Commons::IsCardFaceDown(card, nullptr)) << "the default indexes";
+    kit.animation->FlipCard(card, 0);
+    EXPECT_FALSE(Commons::IsCardFaceDown(card, kit.builder));
+    kit.animation->HideCard(card, 0);
+    EXPECT_TRUE(Commons::IsCardFaceDown(card, kit.builder));
+    EXPECT_FALSE(Commons::IsCardFaceDown(*SceneObject::Create("bare"), kit.builder));
+
+    Commons::ShowCardChild(card, kit.builder->darkOverlayIndex, true);
+    EXPECT_TRUE(card.GetChild(kit.builder->darkOverlayIndex)->activeSelf());
+    Commons::ShowCardChild(card, kit.builder->darkOverlayIndex, false);
+    EXPECT_FALSE(card.GetChild(kit.builder->darkOverlayIndex)->activeSelf());
+    Commons::ShowCardChild(card, 99, true);  // no such child: nothing
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
 }  // namespace

@@ -88,6 +88,20 @@ TEST_F(ObjectTest, DestroyIsDeferredAndHandlesReadNoneAfterwards) {
     EXPECT_EQ(calls.back(), "r:destroy");
 }
 
+TEST_F(ObjectTest, AHandleListIsReadByIndexWithinItsRangeAndWhileItsTargetsLive) {
+    SceneObject* a = SceneObject::Create("a");
+    SceneObject* b = SceneObject::Create("b");
+    const std::vector<Handle<SceneObject>> list{a, nullptr, b};
+    EXPECT_EQ(HandleAt(list, 0), a);
+    EXPECT_EQ(HandleAt(list, 1), nullptr);
+    EXPECT_EQ(HandleAt(list, std::size_t{2}), b);
+    EXPECT_EQ(HandleAt(list, -1), nullptr);
+    EXPECT_EQ(HandleAt(list, 3), nullptr);
+    SceneObject::Destroy(b);
+    rt->Frame(0.1);
+    EXPECT_EQ(HandleAt(list, 2), nullptr);
+}
+
 TEST_F(ObjectTest, TheLiveCountFollowsCreationAndDestructionOfWholeSubtrees) {
     const int before = SceneObject::LiveCount();
     SceneObject* parent = SceneObject::Create("parent");

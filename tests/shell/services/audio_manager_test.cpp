@@ -163,4 +163,19 @@ TEST_F(AudioManagerTest, ATablesOwnClipHolderServesThatTable) {
     EXPECT_FALSE(AudioClipsHolder::Instance);
 }
 
+// A shared clip plays through the service from the newest holder, and nothing plays without
+// either of them.
+TEST_F(AudioManagerTest, ASharedClipPlaysFromTheNewestHolder) {
+    using Commons::AudioClipsHolder;
+    EXPECT_FALSE(Commons::PlaySharedClip(&AudioClipsHolder::mShuffleAudioClip)) << "no holder";
+    auto* holder = engine::SceneObject::Create("Clips")->AddComponent<AudioClipsHolder>();
+    holder->mShuffleAudioClip = Effect("riffle");
+    EXPECT_TRUE(Commons::PlaySharedClip(&AudioClipsHolder::mShuffleAudioClip));
+    EXPECT_EQ(PlaysOf("riffle"), 1);
+    EXPECT_FALSE(Commons::PlaySharedClip(nullptr));
+    engine::SceneObject::DestroyImmediate(&audio->gameObject());
+    EXPECT_FALSE(Commons::PlaySharedClip(&AudioClipsHolder::mShuffleAudioClip)) << "no service";
+    EXPECT_EQ(PlaysOf("riffle"), 1);
+}
+
 }  // namespace

@@ -1,0 +1,37 @@
+#include "games/shedding/bhabhi/rules/bhabhi_card.h"
+
+#include <algorithm>
+
+namespace Bhabhi {
+
+std::string BhabhiCard::ToString() const {
+    return std::string(Commons::CardTypeName(_cardType)) + " " + std::to_string(_value);
+}
+
+Hand FullDeck() {
+    Hand deck;
+    deck.reserve(52);
+    for (int suit = 0; suit < 4; ++suit) {
+        for (int value = 2; value <= 14; ++value)
+            deck.emplace_back(static_cast<CardType>(suit), value);
+    }
+    return deck;
+}
+
+int IndexOf(const Hand& cards, const BhabhiCard& card) {
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        if (cards[i] == card) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool IsBeforeInHand(const BhabhiCard& a, const BhabhiCard& b) {
+    if (a.cardType() != b.cardType()) return a.cardType() < b.cardType();
+    return a.value() < b.value();
+}
+
+void SortHand(Hand& hand) {
+    std::stable_sort(hand.begin(), hand.end(), IsBeforeInHand);
+}
+
+}  // namespace Bhabhi
