@@ -36,7 +36,7 @@ SceneRunResult PlaySceneUntil(std::uint64_t seed, const SceneRun& run) {
     // The autoplay seat also closes each advert as a player would.
     Commons::AutoplaySeat::SetOn(true);
     Commons::SetBeforeTableHook([seed](const std::string&) { engine::Random::Seed(seed); });
-    if (Commons::StartInScene(rt->scenes(), run.scene)) {
+    if (Commons::StartInScene(rt->scenes(), run.scene, run.gameName)) {
         const engine::Micros frame = engine::ToMicros(1.0 / 60);
         int steps = 0;
         while (!run.done()) {

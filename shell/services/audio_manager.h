@@ -12,6 +12,8 @@
 
 namespace Commons {
 
+class AudioClipsHolder;
+
 class AudioManager : public engine::Component {
 public:
     static inline engine::Handle<AudioManager> Instance;
@@ -54,8 +56,8 @@ private:
     std::vector<bool> _wasMusicPlaying;
 };
 
-// One of the shared table clips (&AudioClipsHolder::mShuffleAudioClip and the like) through the
-// sound service, when both are there; the source playing it, to stop it early.
+// Plays one of the shared table clips (AudioClipsHolder::Instance's), when the sound service and
+// the clips are there: the source that plays it, or none.
 engine::Handle<engine::AudioSource> PlaySharedClip(AudioClip AudioClipsHolder::*clip);
 
 }  // namespace Commons
