@@ -10,6 +10,7 @@
 #include "games/rummy/gin_rummy/gin_rummy_scene.h"
 #include "games/rummy/indian_rummy/indian_rummy_scene.h"
 #include "games/shedding/bhabhi/bhabhi_scene.h"
+#include "games/shedding/satte_pe_satta/satte_pe_satta_scene.h"
 #include "games/trick/call_break/call_break_scene.h"
 #include "games/trick/spades/spades_scene.h"
 #include "games/trick/twenty_nine/twenty_nine_scene.h"
@@ -35,6 +36,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     Spades::RegisterSpades(scenes);
     Bhabhi::RegisterBhabhi(scenes);
     TwoThreeFive::RegisterTwoThreeFive(scenes);
+    SattePeSatta::RegisterSattePeSatta(scenes);
 }
 
 }  // namespace app
