@@ -29,9 +29,9 @@ using namespace Commons::TableKit;
 
 // Places on the 1080 x 1920 portrait table, from its centre. Seat 0 is the human at the bottom;
 // turns go 0, 1, 2, 3: left, top, right, clockwise round the table.
-const Vec2 kSeatPos[4] = {{-420, -420}, {-425, 340}, {0, 705}, {425, 340}};
-const Vec2 kInfoPos[4] = {{-420, -565}, {-425, 190}, {265, 705}, {425, 190}};
-const Vec2 kFanPos[4] = {{0, -730}, {-425, 55}, {-265, 700}, {425, 55}};
+const Vec2 kSeatPos[4] = {{-420, -420}, {-405, 340}, {0, 705}, {405, 340}};
+const Vec2 kInfoPos[4] = {{-420, -565}, {-405, 190}, {265, 705}, {405, 190}};
+const Vec2 kFanPos[4] = {{0, -690}, {-405, 55}, {-265, 700}, {405, 55}};
 constexpr float kRowY[4] = {400, 215, 30, -155};
 const Vec2 kDeckPos{0, 120};
 constexpr float kSeatScale = 0.75f;
@@ -47,12 +47,12 @@ const LabelMaker kFeltLabel{14, 3};
 
 // A dark pill with the seat's cards in hand and its running total.
 void InfoPlate(SceneObject* parent, int seat, Vec2 pos, PlayerAndAI& s) {
-    SceneObject* o = Child(engine::Cat("SeatInfo", seat), parent, pos, {250, 74});
+    SceneObject* o = Child(engine::Cat("SeatInfo", seat), parent, pos, {236, 74});
     AddImage(o, SattePeSattaArt::Get().pill, true)->color = Color{0.07f, 0.09f, 0.13f, 0.85f};
-    kLabel(o, "CardsCaption", "CARDS", {-62, 17}, {110, 26}, 20, kPlateInk);
-    s.mCardCountText = kLabel(o, "CardCount", "0", {-62, -12}, {110, 40}, 34, kCream);
-    kLabel(o, "TotalCaption", "TOTAL", {62, 17}, {110, 26}, 20, kPlateInk);
-    s.mTotalScoreCountText = kLabel(o, "TotalCount", "0", {62, -12}, {110, 40}, 34, kGold);
+    kLabel(o, "CardsCaption", "CARDS", {-56, 17}, {110, 26}, 20, kPlateInk);
+    s.mCardCountText = kLabel(o, "CardCount", "0", {-56, -12}, {110, 40}, 34, kCream);
+    kLabel(o, "TotalCaption", "TOTAL", {56, 17}, {110, 26}, 20, kPlateInk);
+    s.mTotalScoreCountText = kLabel(o, "TotalCount", "0", {56, -12}, {110, 40}, 34, kGold);
 }
 
 // One suit's row: a faint panel with the suit's symbol where its seven goes, and the three
@@ -202,12 +202,12 @@ SattePeSattaTable BuildSattePeSattaTable(SceneObject* root) {
     Plate bubble = TextPlate(controls, "TurnInstruction", "", {0, -330}, {620, 78}, 34, kCream);
     CanvasGroup* bubbleCg = HiddenGroup(bubble.root, false);
     engine::Button* pass =
-        AddPillButton(controls, "PassButton", ui.redButton, "PASS", {0, -470}, {280, 104});
+        AddPillButton(controls, "PassButton", ui.redButton, "PASS", {0, -455}, {280, 104});
     CanvasGroup* passCg = HiddenGroup(&pass->gameObject());
     v.passButton = pass;
     v.scoresButton =
         AddPillButton(controls, "ScoresButton", ui.blueButton, "SCORES", {405, -430}, {220, 92});
-    Commons::BuildClientTurnPointer(table, {-230, -330});
+    Commons::BuildClientTurnPointer(table, {215, -455});
 
     // The scoreboard over a dark overlay.
     SceneObject* panels = Stretched("Panels", table);
