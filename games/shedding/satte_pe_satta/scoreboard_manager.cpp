@@ -12,6 +12,14 @@
 #include "shell/ui/panel_animations.h"
 
 namespace SattePeSatta {
+namespace {
+
+void Click() {
+    if (Commons::AudioManager* audio = Commons::AudioManager::Instance.get())
+        audio->PlayButtonClickSound();
+}
+
+}  // namespace
 
 // A table opened again must find its own scoreboard, never one that went with an older table.
 void ScoreboardManager::Awake() {
@@ -130,8 +138,7 @@ void ScoreboardManager::PromptAutoplay() {
 }
 
 void ScoreboardManager::OnScoreboardButtonClick() {
-    Commons::AudioManager* audio = Commons::AudioManager::Instance.get();
-    if (audio) audio->PlayButtonClickSound();
+    Click();
     if (isShown()) return;
     if (!_areProfilesSet) SetInitialPlayerProfiles();
     if (engine::Text* t = mRoundText.get()) t->text = "Totals so far: the lowest wins";
@@ -140,14 +147,12 @@ void ScoreboardManager::OnScoreboardButtonClick() {
 }
 
 void ScoreboardManager::OnContinueButtonClick() {
-    if (Commons::AudioManager* audio = Commons::AudioManager::Instance.get())
-        audio->PlayButtonClickSound();
+    Click();
     TogglePanel(false);
 }
 
 void ScoreboardManager::OnNextRoundButtonClick() {
-    if (Commons::AudioManager* audio = Commons::AudioManager::Instance.get())
-        audio->PlayButtonClickSound();
+    Click();
     // Only the first tap after a round's end starts the next one.
     if (!_isRoundOver || _isGameOver) return;
     _isRoundOver = false;
@@ -157,21 +162,25 @@ void ScoreboardManager::OnNextRoundButtonClick() {
 }
 
 void ScoreboardManager::OnLobbyButtonClick() {
-    if (Commons::AudioManager* audio = Commons::AudioManager::Instance.get())
-        audio->PlayButtonClickSound();
-    if (_isLeaving) return;
-    _isLeaving = true;
-    if (Commons::SceneHandler* scenes = Commons::SceneHandler::mInstance.get())
-        scenes->LoadLobbyScene();
+    Leave(false);
 }
 
 void ScoreboardManager::OnPlayAgainButtonClick() {
-    if (Commons::AudioManager* audio = Commons::AudioManager::Instance.get())
-        audio->PlayButtonClickSound();
+    Leave(true);
+}
+
+// One scene change at the most, however often the two buttons are tapped.
+void ScoreboardManager::Leave(bool isPlayAgain) {
+    Click();
     if (_isLeaving) return;
     _isLeaving = true;
-    if (Commons::SceneHandler* scenes = Commons::SceneHandler::mInstance.get())
+    Commons::SceneHandler* scenes = Commons::SceneHandler::mInstance.get();
+    if (!scenes) return;
+    if (isPlayAgain) {
         scenes->ReloadCurrentScene();
+    } else {
+        scenes->LoadLobbyScene();
+    }
 }
 
 }  // namespace SattePeSatta

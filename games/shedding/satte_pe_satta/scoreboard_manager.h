@@ -69,6 +69,7 @@ private:
     void ShowButtons(bool lobbyAndPlayAgain, bool nextRound, bool continueButton);
     void TogglePanel(bool isOn);
     void PromptAutoplay();
+    void Leave(bool isPlayAgain);
 
     engine::Handle<GameManager> _gameManager;
     SeatTotals _totalPlayerIScoreCount{};
