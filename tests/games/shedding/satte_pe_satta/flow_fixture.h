@@ -50,6 +50,9 @@ protected:
     // holds the card only if it is the human (a bot takes it out first, the human after).
     void CheckAnswer(GameLoop& loop, int seat, CardManager* card, StackCardPosition at) {
         EXPECT_EQ(seat, loop.currentSeat());
+        if (answersThisRound++ == 0) {
+            EXPECT_EQ(seat, 0) << "every round starts with seat 0";
+        }
         const PlayerAndAI* s = Game()->Seat(seat);
         ASSERT_TRUE(s);
         const SuitRows rows = Rows()->Rows();
@@ -77,6 +80,7 @@ protected:
     void CheckDeal(GameManager& g) {
         ++deals;
         laid.clear();
+        answersThisRound = 0;
         std::set<std::string> seen;
         for (int s = 0; s < kSeatCount; ++s) {
             const PlayerAndAI* seat = g.Seat(s);
@@ -129,6 +133,7 @@ protected:
     }
 
     std::set<std::string> laid;
+    int answersThisRound = 0;
     int plays = 0, passes = 0, passesBeforeOpening = 0, openings = 0, deals = 0, roundsOver = 0;
 };
 

@@ -21,6 +21,7 @@ TEST_P(WholeMatch, FiveRoundsEveryPlayLegalAndTheTotalsAddUp) {
     EXPECT_EQ(roundsOver, 5);
     EXPECT_EQ(openings, 5) << "the seven of hearts opened every round";
     EXPECT_GT(plays, 5 * 13);
+    EXPECT_GT(passes, 0);
     const SeatTotals& totals = Board()->totals();
     EXPECT_EQ(std::accumulate(totals.begin(), totals.end(), 0), boardTotal);
     const std::vector<std::string> results = MatchResults();
