@@ -41,7 +41,7 @@ SattePeSattaArt Build() {
 }  // namespace
 
 engine::SpritePtr SattePeSattaLogo() {
-    return Commons::MakeGameLogo("Satte Pe Satta", Hex(0x1f7a5a), Commons::CardType::Spade);
+    return Commons::MakeGameLogo("Satte Pe Satta", Hex(0xc0561c), Commons::CardType::Heart);
 }
 
 const SattePeSattaArt& SattePeSattaArt::Get() {
