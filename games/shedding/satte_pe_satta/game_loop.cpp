@@ -45,6 +45,7 @@ void GameLoop::MakeCurrentPlayerGiveTurn() {
         engine::Log::Error(engine::Cat("__GameLoop: no seat ", _currPlayerTurnIndex));
         return;
     }
+    if (onTurn) onTurn(*this, _currPlayerTurnIndex);
     engine::Handle<GameLoop> self(this);
     seat->GiveCard([self](CardManager* card, StackCardPosition position) {
         if (GameLoop* loop = self.get()) loop->SetCardFromPlayer(card, position);

@@ -33,7 +33,8 @@ public:
 
     int currentSeat() const { return _currPlayerTurnIndex; }
 
-    // Test hook: a seat's answer, before it is applied to the rows.
+    // Test hooks: a seat is given its turn; a seat's answer, before it is applied to the rows.
+    static inline std::function<void(GameLoop&, int seat)> onTurn;
     static inline std::function<void(GameLoop&, int seat, CardManager*, StackCardPosition)>
         onAnswer;
 

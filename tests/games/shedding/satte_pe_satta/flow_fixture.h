@@ -3,7 +3,7 @@
 // where the rules place it (or a pass only when it has nothing to lay), the seven of hearts
 // first in every round; at every deal thirteen cards to each seat and the rows empty; at every
 // round's end the 52 cards all there once (on the rows or in hand), the emptied seat the one
-// whose turn it was.
+// whose turn it was; a bot's answer between a quarter and half a second after its turn.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "engine/time.h"
 #include "games/shedding/satte_pe_satta/game_loop.h"
 #include "games/shedding/satte_pe_satta/game_manager.h"
 #include "games/shedding/satte_pe_satta/player.h"
@@ -31,11 +32,13 @@ protected:
         ResetMatchCount();
         GameLoop::onAnswer = [this](GameLoop& loop, int seat, CardManager* card,
                                     StackCardPosition at) { CheckAnswer(loop, seat, card, at); };
+        GameLoop::onTurn = [this](GameLoop&, int) { turnGivenAt = engine::Time::time(); };
         GameManager::onDealt = [this](GameManager& g) { CheckDeal(g); };
         GameManager::onRoundOver = [this](GameManager& g) { CheckRoundOver(g); };
     }
     ~FlowTest() override {
         GameLoop::onAnswer = nullptr;
+        GameLoop::onTurn = nullptr;
         GameManager::onDealt = nullptr;
         GameManager::onRoundOver = nullptr;
     }
@@ -55,6 +58,13 @@ protected:
         }
         const PlayerAndAI* s = Game()->Seat(seat);
         ASSERT_TRUE(s);
+        if (seat != 0) {
+            // A bot thinks for a quarter to half a second, laying or passing alike.
+            ++botAnswers;
+            const float waited = engine::Time::time() - turnGivenAt;
+            EXPECT_GE(waited, 0.25f - 1e-3f) << "seat " << seat;
+            EXPECT_LE(waited, 0.5f + 1e-3f) << "seat " << seat;
+        }
         const SuitRows rows = Rows()->Rows();
         Hand hand = s->HandCards();
         if (card) hand.push_back(card->Card);
@@ -133,7 +143,8 @@ protected:
     }
 
     std::set<std::string> laid;
-    int answersThisRound = 0;
+    int answersThisRound = 0, botAnswers = 0;
+    float turnGivenAt = 0;
     int plays = 0, passes = 0, passesBeforeOpening = 0, openings = 0, deals = 0, roundsOver = 0;
 };
 

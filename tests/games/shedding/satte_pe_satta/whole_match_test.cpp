@@ -22,6 +22,8 @@ TEST_P(WholeMatch, FiveRoundsEveryPlayLegalAndTheTotalsAddUp) {
     EXPECT_EQ(openings, 5) << "the seven of hearts opened every round";
     EXPECT_GT(plays, 5 * 13);
     EXPECT_GT(passes, 0);
+    // Every bot turn, laid or passed, may bring an emoji over that bot.
+    EXPECT_EQ(engine::Log::Count("__ShowEmoji: maxPercentage 40"), botAnswers);
     const SeatTotals& totals = Board()->totals();
     EXPECT_EQ(std::accumulate(totals.begin(), totals.end(), 0), boardTotal);
     const std::vector<std::string> results = MatchResults();
