@@ -11,6 +11,7 @@
 #include "games/rummy/indian_rummy/indian_rummy_scene.h"
 #include "games/shedding/bhabhi/bhabhi_scene.h"
 #include "games/shedding/crazy_eights/crazy_eights_scene.h"
+#include "games/shedding/satte_pe_satta/satte_pe_satta_scene.h"
 #include "games/trick/call_break/call_break_scene.h"
 #include "games/trick/hearts/hearts_scene.h"
 #include "games/trick/spades/spades_scene.h"
@@ -39,6 +40,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     Hearts::RegisterHearts(scenes);
     TwoThreeFive::RegisterTwoThreeFive(scenes);
     CrazyEights::RegisterCrazyEights(scenes);
+    SattePeSatta::RegisterSattePeSatta(scenes);
 }
 
 }  // namespace app
