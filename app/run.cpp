@@ -1,5 +1,7 @@
 #include "app/run.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -29,9 +31,21 @@ namespace {
 void InstallAudio(bool headless) {
     if (!headless) engine::sdl::InstallMixerAudio();
 }
+
+// The art workers make and free large buffers all through the start. Kept in one shared pool
+// and handed back to the system when freed (not held by the allocator for reuse), they do not
+// add up to the start's peak memory.
+void TuneAllocator() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 }  // namespace
 
 int Run(const Options& o) {
+    TuneAllocator();
     if (o.help) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;

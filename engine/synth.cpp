@@ -360,13 +360,13 @@ Samples Echo(const Samples& s, double delay, float feedback, float mix, double t
     }
     // Repeats come back duller, as off a soft wall.
     Filter(wet, Pass::Low, 3200, 0.707, wrap);
-    Samples out = s;
-    Grow(out, wet.size());
-    for (std::size_t i = 0; i < wet.size(); ++i) out[i] += wet[i];
-    return out;
+    // The repeats become the result, the sound added in, so only two buffers are ever held.
+    for (std::size_t i = 0; i < s.size() && i < wet.size(); ++i) wet[i] += s[i];
+    if (s.size() > wet.size()) wet.insert(wet.end(), s.begin() + wet.size(), s.end());
+    return wet;
 }
 
-Stereo Reverb(const Stereo& in, const Room& room, bool wrap) {
+Stereo Reverb(Stereo in, const Room& room, bool wrap) {
     static constexpr std::array<std::size_t, 6> kCombs = {1116, 1188, 1277, 1356, 1422, 1557};
     static constexpr std::array<std::size_t, 3> kAllPasses = {556, 441, 341};
     constexpr std::size_t kSpread = 23;
@@ -375,10 +375,12 @@ Stereo Reverb(const Stereo& in, const Room& room, bool wrap) {
 
     const std::size_t n = in.size();
     const std::size_t total = wrap ? n : n + Frames(room.tail);
-    Stereo out;
-    out.left.assign(total, 0.0f);
-    out.right.assign(total, 0.0f);
-    if (n == 0) return out;
+    if (n == 0) {
+        Stereo out;
+        out.left.assign(total, 0.0f);
+        out.right.assign(total, 0.0f);
+        return out;
+    }
 
     // The room hears both sides as one. A loop's end is played into it first, for as long as
     // the room takes to die away by 90 dB, so it enters the start ringing as when repeating.
@@ -392,23 +394,22 @@ Stereo Reverb(const Stereo& in, const Room& room, bool wrap) {
         const float r = k < in.right.size() ? in.right[k] : 0.0f;
         mono[i] = (l + r) * 0.5f * 0.03f;
     }
-    auto side = [&](std::size_t spread) {
-        Samples wet(mono.size(), 0.0f);
-        for (std::size_t d : kCombs) {
-            CombInto(mono.data(), wet.data(), mono.size(), d + spread, feedback, damp);
-        }
-        for (std::size_t d : kAllPasses) AllPassInPlace(wet.data(), wet.size(), d + spread);
-        return wet;
-    };
-    const Samples wetL = side(0);
-    const Samples wetR = side(kSpread);
+    // The dry sound becomes the result, each side's room added to it as soon as it is made, so
+    // a long loop is held no more than twice over.
+    Stereo out = std::move(in);
+    out.left.resize(total, 0.0f);
+    out.right.resize(total, 0.0f);
     const float wet = room.wet * 3.0f;
-    for (std::size_t i = 0; i < total; ++i) {
-        const float l = i < in.left.size() ? in.left[i] : 0.0f;
-        const float r = i < in.right.size() ? in.right[i] : 0.0f;
-        out.left[i] = l + wetL[lead + i] * wet;
-        out.right[i] = r + wetR[lead + i] * wet;
-    }
+    auto side = [&](std::size_t spread, Samples& to) {
+        Samples wetSide(mono.size(), 0.0f);
+        for (std::size_t d : kCombs) {
+            CombInto(mono.data(), wetSide.data(), mono.size(), d + spread, feedback, damp);
+        }
+        for (std::size_t d : kAllPasses) AllPassInPlace(wetSide.data(), wetSide.size(), d + spread);
+        for (std::size_t i = 0; i < total; ++i) to[i] += wetSide[lead + i] * wet;
+    };
+    side(0, out.left);
+    side(kSpread, out.right);
     return out;
 }
 

@@ -1,5 +1,9 @@
 #include "shell/art/prepare_art.h"
 
+#include <atomic>
+#include <iterator>
+#include <memory>
+
 #include "card_kit/card_art.h"
 #include "engine/art_cache.h"
 #include "shell/art/avatar_art.h"
@@ -13,17 +17,28 @@
 namespace Commons {
 
 void PrepareArt() {
-    // In the order the scenes after the splash want them.
+    // In the order the scenes after the splash want them. The tables' art is only made sure of
+    // on disk: a table loads it when it opens, so the lobby does not hold it.
     void (*const steps[])() = {
-        [] { UiArt::Get(); },       [] { LobbyArt::Get(); }, [] { AvatarArt::Get(); },
-        [] { SettingsArt::Get(); }, [] { CardArt::Get(); },  [] { TableArt::Get(); },
-        [] { ResultArt::Get(); },
+        [] { UiArt::Get(); },
+        [] { LobbyArt::Get(); },
+        [] { AvatarArt::Get(); },
+        [] { SettingsArt::Get(); },
+        [] { CardArt::StoreInCache(); },
+        [] { TableArt::StoreInCache(); },
+        [] { ResultArt::StoreInCache(); },
     };
+    // The sounds follow once the pictures are done: making both at once would add their
+    // working memory together at the start's peak.
+    auto left = std::make_shared<std::atomic<int>>(static_cast<int>(std::size(steps)));
     const engine::ArtCache::Post post = engine::ArtCache::Workers();
     for (auto step : steps) {
-        if (!post || !post(step)) step();
+        auto run = [step, left] {
+            step();
+            if (left->fetch_sub(1) == 1) Sounds::Prepare();
+        };
+        if (!post || !post(run)) run();
     }
-    Sounds::Prepare();
 }
 
 }  // namespace Commons
