@@ -1,5 +1,7 @@
 #include "engine/art_cache.h"
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -144,13 +146,15 @@ bool ReadFile(const fs::path& path, std::string& out) {
     return !in.bad();
 }
 
-// Written beside the entry and renamed over it, so a reader never sees half a file.
+// Written beside the entry and renamed over it, so a reader never sees half a file. The
+// temporary name is the process's own: two programs storing the same entry at once (two starts,
+// parallel tests sharing a cache) never write into one file.
 void WriteFile(const fs::path& path, const std::string& bytes) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
     static std::atomic<unsigned> serial{0};
     fs::path tmp = path;
-    tmp += Cat(".tmp", serial.fetch_add(1));
+    tmp += Cat(".tmp", static_cast<long long>(getpid()), "-", serial.fetch_add(1));
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
