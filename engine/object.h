@@ -176,6 +176,15 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent() const;
+    // Calls fn on each live component of type T in order, gathering nothing (for checks run
+    // every frame); stops early when fn returns false.
+    template <class T, class Fn>
+    void EachComponent(Fn&& fn) const {
+        for (const auto& c : _components) {
+            if (c->_destroyQueued) continue;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !fn(*t)) return;
+        }
+    }
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
 
     // Depth-first walk in sibling order (the drawing order); stops descending where fn

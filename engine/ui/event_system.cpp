@@ -251,13 +251,19 @@ void EventSystem::Reset() {
 }
 
 bool GroupsAllowInteraction(const SceneObject& obj) {
+    // Every button asks this every frame: the walk up gathers nothing.
     for (const SceneObject* o = &obj; o; o = o->parent()) {
-        bool stop = false;
-        for (const CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
-            if (!g->interactable) return false;
-            stop = stop || g->ignoreParentGroups;
-        }
+        bool stop = false, blocked = false;
+        o->EachComponent<CanvasGroup>([&](const CanvasGroup& g) {
+            if (!g.enabled()) return true;
+            if (!g.interactable) {
+                blocked = true;
+                return false;
+            }
+            stop = stop || g.ignoreParentGroups;
+            return true;
+        });
+        if (blocked) return false;
         if (stop) return true;
     }
     return true;
