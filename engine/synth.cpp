@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace engine::synth {
@@ -481,13 +482,26 @@ SoundPtr ToSound(std::string name, const Samples& s) {
 }
 
 SoundPtr ToSound(std::string name, const Stereo& s) {
+    // Interleaved a block at a time: a long loop is never held twice over as floats.
+    constexpr std::size_t kBlock = 4096;
     const std::size_t n = s.size();
-    std::vector<float> inter(2 * n, 0.0f);
-    for (std::size_t i = 0; i < n; ++i) {
-        inter[2 * i] = i < s.left.size() ? s.left[i] : 0.0f;
-        inter[2 * i + 1] = i < s.right.size() ? s.right[i] : 0.0f;
+    auto out = std::make_shared<Sound>();
+    out->name = std::move(name);
+    out->channels = 2;
+    out->pcm.reserve(2 * n);
+    std::vector<float> inter;
+    for (std::size_t from = 0; from < n; from += kBlock) {
+        const std::size_t count = std::min(kBlock, n - from);
+        inter.assign(2 * count, 0.0f);
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::size_t i = from + k;
+            inter[2 * k] = i < s.left.size() ? s.left[i] : 0.0f;
+            inter[2 * k + 1] = i < s.right.size() ? s.right[i] : 0.0f;
+        }
+        const SoundPtr part = Sound::FromFloat({}, 2, inter);
+        out->pcm.insert(out->pcm.end(), part->pcm.begin(), part->pcm.end());
     }
-    return Sound::FromFloat(std::move(name), 2, inter);
+    return out;
 }
 
 }  // namespace engine::synth

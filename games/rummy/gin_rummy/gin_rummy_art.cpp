@@ -3,6 +3,7 @@
 #include <string>
 
 #include "card_kit/card_art.h"
+#include "engine/art_cache.h"
 #include "engine/paint.h"
 
 namespace GinRummy {
@@ -86,7 +87,7 @@ engine::SpritePtr Slot() {
 
 GinRummyArt Build() {
     GinRummyArt a;
-    a.logo = Logo();
+    a.logo = GinRummyArt::TileLogo();
     a.pill = Pill();
     a.arrow = Arrow();
     a.slot = Slot();
@@ -94,6 +95,10 @@ GinRummyArt Build() {
 }
 
 }  // namespace
+
+engine::SpritePtr GinRummyArt::TileLogo() {
+    return engine::ArtCache::Sprite("GinRummyArt.logo", Logo);
+}
 
 const GinRummyArt& GinRummyArt::Get() {
     static const GinRummyArt art = Build();
