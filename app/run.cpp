@@ -2,10 +2,12 @@
 
 #include <malloc.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "app/paths.h"
 #include "app/scenes.h"
 #include "engine/application.h"
 #include "engine/art_cache.h"
@@ -53,6 +55,11 @@ int Run(const Options& o) {
     if (o.version) {
         std::printf("cardroom %s\n", engine::Application::version().c_str());
         return 0;
+    }
+    // A path that cannot be used stops the run before it starts, not after it.
+    if (const std::string bad = CheckPaths(o); !bad.empty()) {
+        std::fprintf(stderr, "cardroom: %s\n", bad.c_str());
+        return 2;
     }
     if (!o.logFile.empty() && !engine::Log::SetFile(o.logFile)) {
         std::fprintf(stderr, "cardroom: cannot write the log file '%s'\n", o.logFile.c_str());
@@ -135,6 +142,9 @@ int Run(const Options& o) {
         }
     }
     rt.NotifyQuit();
+    // What the run changed is on disk before it ends; a store that cannot take it says so.
+    if (!rt.store().SaveAll(std::chrono::seconds(5)) && status == 0) status = 1;
+    if (engine::Log::FileFailed() && status == 0) status = 1;
     return status;
 }
 

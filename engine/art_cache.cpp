@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +26,10 @@ constexpr char kMagic[4] = {'C', 'R', 'A', 'R'};
 constexpr std::uint32_t kFormat = 1;
 constexpr std::uint32_t kSpriteKind = 1, kSoundKind = 2;
 constexpr int kLargestSide = 8192;
+// Entries are written under this suffix and renamed when whole; older than kStaleAfter, one was
+// left by a program killed while writing it.
+constexpr const char* kTemporary = ".tmp";
+constexpr auto kStaleAfter = std::chrono::minutes(1);
 
 struct State {
     std::mutex lock;
@@ -130,6 +136,46 @@ private:
     bool _ok = true;
 };
 
+// Every number of a loaded sprite as the renderer uses it: finite, the rectangle inside the
+// texture, the borders inside the rectangle, a scale that keeps sizes finite. An entry whose sum
+// matches can still hold a bad number (a fault in the program that wrote it).
+bool Drawable(const Sprite& s) {
+    const float numbers[] = {s.rect.x,      s.rect.y,      s.rect.width,
+                             s.rect.height, s.border[0].x, s.border[0].y,
+                             s.border[1].x, s.border[1].y, s.pixelsPerUnit};
+    for (float f : numbers) {
+        if (!std::isfinite(f) || f < 0) return false;
+    }
+    const float width = s.texture ? static_cast<float>(s.texture->width()) : kLargestSide;
+    const float height = s.texture ? static_cast<float>(s.texture->height()) : kLargestSide;
+    return s.rect.x + s.rect.width <= width && s.rect.y + s.rect.height <= height &&
+           s.border[0].x <= s.rect.width && s.border[1].x <= s.rect.width &&
+           s.border[0].y <= s.rect.height && s.border[1].y <= s.rect.height &&
+           s.pixelsPerUnit >= 1.0f / 64 && s.pixelsPerUnit <= kLargestSide;
+}
+
+// Removes temporary entries a killed program left behind; a fresh one may be another program's
+// entry being written right now.
+void RemoveStaleTemporaries(const fs::path& entries) {
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(entries, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const bool temporary = name.find(Cat(".sprite", kTemporary)) != std::string::npos ||
+                               name.find(Cat(".sound", kTemporary)) != std::string::npos;
+        if (!temporary) continue;
+        std::error_code timeEc;
+        const auto written = fs::last_write_time(it->path(), timeEc);
+        if (timeEc || now - written < kStaleAfter) continue;
+        std::error_code rm;
+        if (fs::remove(it->path(), rm)) {
+            Log::Info(Cat("__ArtCache: removed ", name,
+                          ", left by a program that stopped while "
+                          "drawing it"));
+        }
+    }
+}
+
 fs::path EntriesNow() {
     std::lock_guard lock(S().lock);
     return S().entries;
@@ -149,15 +195,14 @@ bool ReadFile(const fs::path& path, std::string& out) {
     return !in.bad();
 }
 
-// Written beside the entry and renamed over it, so a reader never sees half a file. The
-// temporary name is the process's own: two programs storing the same entry at once (two starts,
-// parallel tests sharing a cache) never write into one file.
+// Written beside the entry and renamed over it, so a reader never sees half a file.
 void WriteFile(const fs::path& path, const std::string& bytes) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
     static std::atomic<unsigned> serial{0};
+    // The process id keeps two programs drawing at once from writing one temporary file.
     fs::path tmp = path;
-    tmp += Cat(".tmp", static_cast<long long>(getpid()), "-", serial.fetch_add(1));
+    tmp += Cat(kTemporary, getpid(), "-", serial.fetch_add(1));
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -221,13 +266,10 @@ namespace art_file {
 
 std::string EncodeSprite(const engine::Sprite& s) {
     Writer w(kSpriteKind);
-    const Texture* texture = s.texture.get();
-    w.Reserve(64 + s.name.size() +
-              (texture ? texture->name.size() +
-                             static_cast<size_t>(texture->width()) * texture->height() * 4
-                       : 0));
-    w.Str(s.name);
     const Texture* t = s.texture.get();
+    w.Reserve(64 + s.name.size() +
+              (t ? t->name.size() + static_cast<size_t>(t->width()) * t->height() * 4 : 0));
+    w.Str(s.name);
     w.U32(t ? 1 : 0);
     if (t) {
         w.Str(t->name);
@@ -262,7 +304,7 @@ SpritePtr DecodeSprite(const std::string& bytes) {
     s->border[0] = {r.F32(), r.F32()};
     s->border[1] = {r.F32(), r.F32()};
     s->pixelsPerUnit = r.F32();
-    if (!r.atEnd()) return nullptr;
+    if (!r.atEnd() || !Drawable(*s)) return nullptr;
     return s;
 }
 
@@ -309,6 +351,7 @@ void ArtCache::SetFolder(const fs::path& folder) {
                 fs::remove_all(it->path(), rm);
             }
         }
+        RemoveStaleTemporaries(entries);
     }
     std::lock_guard lock(S().lock);
     S().folder = folder;

@@ -1,8 +1,9 @@
 #include "engine/log.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <deque>
-#include <fstream>
 #include <mutex>
 
 namespace engine {
@@ -13,7 +14,9 @@ constexpr size_t kKeptLines = 20000;
 struct LogState {
     std::mutex mutex;
     std::deque<LogLine> lines;
-    std::ofstream file;
+    std::FILE* file = nullptr;
+    std::string fileName;
+    bool fileFailed = false;
     bool echo = true;
     int errors = 0;
 };
@@ -30,9 +33,20 @@ void Write(LogLevel level, std::string_view text) {
     if (s.echo) {
         std::fprintf(stderr, "%s%.*s\n", tag, static_cast<int>(text.size()), text.data());
     }
-    if (s.file.is_open()) {
-        s.file << tag << text << '\n';
-        s.file.flush();
+    if (s.file) {
+        const bool written = std::fprintf(s.file, "%s%.*s\n", tag, static_cast<int>(text.size()),
+                                          text.data()) >= 0 &&
+                             std::fflush(s.file) == 0;
+        // A full or failing device: said once, and the run ends with a failure status.
+        if (!written) {
+            std::fprintf(stderr,
+                         "cardroom: cannot write the log file '%s' (%s); its later lines "
+                         "are lost\n",
+                         s.fileName.c_str(), std::strerror(errno));
+            std::fclose(s.file);
+            s.file = nullptr;
+            s.fileFailed = true;
+        }
     }
     if (level == LogLevel::Error) ++s.errors;
     s.lines.push_back({level, std::string(text)});
@@ -51,10 +65,22 @@ void Log::Error(std::string_view text) {
 bool Log::SetFile(const std::string& path) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    if (s.file.is_open()) s.file.close();
-    if (path.empty()) return true;
-    s.file.open(path, std::ios::out | std::ios::app);
-    return s.file.is_open();
+    bool closed = true;
+    if (s.file) {
+        closed = std::fclose(s.file) == 0;
+        s.file = nullptr;
+        if (!closed) s.fileFailed = true;
+    }
+    s.fileName = path;
+    if (path.empty()) return closed;
+    s.file = std::fopen(path.c_str(), "ae");
+    return s.file != nullptr;
+}
+
+bool Log::FileFailed() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.fileFailed;
 }
 
 void Log::SetEcho(bool echo) {

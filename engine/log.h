@@ -25,8 +25,11 @@ public:
     static void Info(std::string_view text);
     static void Error(std::string_view text);
 
-    // Copies every later line to this file (appending). An empty path stops the copy.
+    // Copies every later line to this file (appending). An empty path stops the copy; false when
+    // the file cannot be opened, or closing the last one failed.
     static bool SetFile(const std::string& path);
+    // Whether a line could not be written to the file (a full device): the copy stopped there.
+    static bool FileFailed();
     // Whether lines go to stderr; tests switch it off.
     static void SetEcho(bool echo);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,10 @@ public:
     }
     static void SetString(std::string_view key, std::string_view value) {
         Runtime::Get().store().SetString(key, value);
+    }
+    // The value under key as stored, whatever its type; none when the key is missing.
+    static std::optional<StoredValue> GetStored(std::string_view key) {
+        return Runtime::Get().store().GetStored(key);
     }
     static bool HasKey(std::string_view key) { return Runtime::Get().store().HasKey(key); }
     static void DeleteKey(std::string_view key) { Runtime::Get().store().DeleteKey(key); }

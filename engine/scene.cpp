@@ -143,6 +143,9 @@ void SceneManager::DestroyScene(Scene* scene) {
         }
     }
     if (_active == scene) _active = _scenes.empty() ? nullptr : _scenes.front().get();
+    // What the scene left behind goes to disk now rather than after a pause for an earlier
+    // failure; the frame does not wait for it.
+    rt.store().Flush();
 }
 
 void SceneManager::ProcessPending() {

@@ -1,9 +1,15 @@
 #include "engine/store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <ctime>
+#include <limits>
 #include <system_error>
 #include <utility>
 
@@ -11,11 +17,28 @@
 
 namespace engine {
 namespace fs = std::filesystem;
-namespace {
+using Clock = std::chrono::steady_clock;
 
-constexpr const char* kInt = "int";
-constexpr const char* kFloat = "float";
-constexpr const char* kString = "string";
+struct Store::Op {
+    enum class Kind { Put, Delete, DeleteAll };
+    Kind kind = Kind::Put;
+    std::string key;
+    StoredValue value;
+};
+
+// The writer's connection and the statements it writes with.
+struct Store::Connection {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* put = nullptr;
+    sqlite3_stmt* erase = nullptr;
+    sqlite3_stmt* eraseAll = nullptr;
+    ~Connection() {
+        for (sqlite3_stmt* statement : {put, erase, eraseAll}) sqlite3_finalize(statement);
+        sqlite3_close_v2(db);
+    }
+};
+
+namespace {
 
 // The value column has no declared type so SQLite keeps each value as it was bound.
 constexpr const char* kCreateTable =
@@ -24,26 +47,48 @@ constexpr const char* kCreateTable =
     "type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')), "
     "value NOT NULL) WITHOUT ROWID";
 
-// How long a connection waits for another one's lock before the operation fails.
-constexpr int kBusyMilliseconds = 2000;
+// While someone waits for the writes (the end of a run), failed ones are tried this often.
+constexpr auto kRetryWhileWaited = std::chrono::milliseconds(50);
 
-// Resets a cached statement when its use ends, whatever the outcome.
-class Use {
-public:
-    explicit Use(sqlite3_stmt* statement) : _statement(statement) {}
-    ~Use() {
-        sqlite3_reset(_statement);
-        sqlite3_clear_bindings(_statement);
+const char* TypeName(StoredValue::Type type) {
+    switch (type) {
+        case StoredValue::Type::Int:
+            return "int";
+        case StoredValue::Type::Float:
+            return "float";
+        case StoredValue::Type::String:
+            return "string";
+        case StoredValue::Type::Unknown:
+            break;
     }
-    Use(const Use&) = delete;
-    Use& operator=(const Use&) = delete;
+    return "unknown";
+}
 
-private:
-    sqlite3_stmt* _statement;
-};
+StoredValue::Type TypeOf(const unsigned char* name) {
+    const std::string_view text = name ? reinterpret_cast<const char*>(name) : "";
+    if (text == "int") return StoredValue::Type::Int;
+    if (text == "float") return StoredValue::Type::Float;
+    if (text == "string") return StoredValue::Type::String;
+    return StoredValue::Type::Unknown;
+}
 
-std::string Message(sqlite3_stmt* statement) {
-    return sqlite3_errmsg(sqlite3_db_handle(statement));
+StoredValue Integer(std::int64_t value) {
+    StoredValue v;
+    v.type = StoredValue::Type::Int;
+    v.kind = StoredValue::Kind::Integer;
+    v.integer = value;
+    return v;
+}
+
+// A damaged file, or one that is not a database: anything else may pass.
+bool IsDamaged(int rc) {
+    return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
+}
+
+// Failures after which the same connection may be used again.
+bool KeepsConnection(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_FULL;
 }
 
 // A null pointer would bind SQL NULL, so an empty view binds the empty text instead.
@@ -52,42 +97,61 @@ int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
                                SQLITE_STATIC, SQLITE_UTF8);
 }
 
-void LogFailure(sqlite3_stmt* statement, std::string_view action, std::string_view key) {
-    Log::Error(Cat("Store: cannot ", action, " \"", key, "\": ", Message(statement)));
-}
-
-// Steps a lookup bound to a key; true when it found a row.
-bool FindRow(sqlite3_stmt* statement, std::string_view key) {
-    int rc = sqlite3_step(statement);
-    if (rc == SQLITE_ROW) return true;
-    if (rc != SQLITE_DONE) LogFailure(statement, "read", key);
-    return false;
-}
-
-void Run(sqlite3_stmt* statement, std::string_view action, std::string_view key) {
-    if (sqlite3_step(statement) != SQLITE_DONE) LogFailure(statement, action, key);
-}
-
-// Writes one typed value whose binding (parameter 3) has already been attempted.
-void Put(sqlite3_stmt* put, std::string_view key, const char* type, int valueBound) {
-    if (BindText(put, 1, key) != SQLITE_OK || BindText(put, 2, type) != SQLITE_OK ||
-        valueBound != SQLITE_OK) {
-        LogFailure(put, "write", key);
-        return;
+int BindValue(sqlite3_stmt* statement, int index, const StoredValue& v) {
+    switch (v.kind) {
+        case StoredValue::Kind::Integer:
+            return sqlite3_bind_int64(statement, index, v.integer);
+        case StoredValue::Kind::Real:
+            return sqlite3_bind_double(statement, index, v.real);
+        case StoredValue::Kind::Text:
+            return BindText(statement, index, v.text);
+        case StoredValue::Kind::Blob:
+            return sqlite3_bind_blob64(statement, index, v.text.data(), v.text.size(),
+                                       SQLITE_STATIC);
+        case StoredValue::Kind::Null:
+            return sqlite3_bind_null(statement, index);
     }
-    Run(put, "write", key);
+    return SQLITE_MISUSE;
 }
 
-// Binds a read of the key's value as one type.
-bool BindGet(sqlite3_stmt* get, std::string_view key, const char* type) {
-    if (BindText(get, 1, key) == SQLITE_OK && BindText(get, 2, type) == SQLITE_OK) return true;
-    LogFailure(get, "read", key);
-    return false;
+StoredValue ReadValue(sqlite3_stmt* row, int typeColumn, int valueColumn) {
+    StoredValue v;
+    v.type = TypeOf(sqlite3_column_text(row, typeColumn));
+    switch (sqlite3_column_type(row, valueColumn)) {
+        case SQLITE_INTEGER:
+            v.kind = StoredValue::Kind::Integer;
+            v.integer = sqlite3_column_int64(row, valueColumn);
+            break;
+        case SQLITE_FLOAT:
+            v.kind = StoredValue::Kind::Real;
+            v.real = sqlite3_column_double(row, valueColumn);
+            break;
+        case SQLITE_TEXT:
+            v.kind = StoredValue::Kind::Text;
+            if (const unsigned char* text = sqlite3_column_text(row, valueColumn)) {
+                v.text.assign(reinterpret_cast<const char*>(text),
+                              static_cast<size_t>(sqlite3_column_bytes(row, valueColumn)));
+            }
+            break;
+        case SQLITE_BLOB:
+            v.kind = StoredValue::Kind::Blob;
+            if (const void* bytes = sqlite3_column_blob(row, valueColumn)) {
+                v.text.assign(static_cast<const char*>(bytes),
+                              static_cast<size_t>(sqlite3_column_bytes(row, valueColumn)));
+            }
+            break;
+        default:
+            v.kind = StoredValue::Kind::Null;
+            break;
+    }
+    return v;
 }
 
-// Another connection holds a lock: the store may be sound, only busy.
-bool IsInUse(int rc) {
-    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+std::string ColumnText(sqlite3_stmt* row, int column) {
+    const unsigned char* text = sqlite3_column_text(row, column);
+    return text ? std::string(reinterpret_cast<const char*>(text),
+                              static_cast<size_t>(sqlite3_column_bytes(row, column)))
+                : std::string();
 }
 
 std::string UtcStamp() {
@@ -130,208 +194,511 @@ bool MoveAside(const fs::path& file, fs::path& aside, std::string& why) {
     return true;
 }
 
-}  // namespace
-
-Store::~Store() {
-    for (sqlite3_stmt* statement : {_get, _put, _has, _delete, _deleteAll}) {
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close_v2(_db);
+// Runs one statement of no result rows (or rows nobody reads).
+int Exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
 }
 
-std::unique_ptr<Store> Store::OpenFile(const fs::path& file) {
-    std::error_code ec;
-    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-    if (ec) {
-        Log::Error(Cat("Store: cannot create the folder ", file.parent_path().string(), " (",
-                       ec.message(), "); settings are kept in memory for this run"));
-        return OpenMemory();
-    }
+int Milliseconds(std::chrono::milliseconds wait) {
+    return static_cast<int>(std::clamp<std::int64_t>(wait.count(), 0, 1 << 30));
+}
 
-    OpenStatus status = OpenStatus::Ok;
-    std::string why;
-    if (auto store = Open(file.string(), true, status, why)) return store;
-    // A store held by another running copy is sound; moving it would split its data.
-    if (status == OpenStatus::InUse || !Exists(file)) {
-        Log::Error(Cat("Store: cannot open ", file.string(), " (", why,
-                       "); settings are kept in memory for this run"));
-        return OpenMemory();
-    }
+}  // namespace
 
-    fs::path aside;
-    std::string moveWhy;
-    if (!MoveAside(file, aside, moveWhy)) {
-        Log::Error(Cat("Store: ", file.string(), " is not a usable store (", why, ") and ", moveWhy,
-                       "; settings are kept in memory for this run"));
-        return OpenMemory();
+std::string StoredValue::Text() const {
+    char buffer[64];
+    switch (kind) {
+        case Kind::Integer: {
+            auto res = std::to_chars(buffer, buffer + sizeof buffer, integer);
+            return std::string(buffer, res.ptr);
+        }
+        case Kind::Real: {
+            auto res = std::to_chars(buffer, buffer + sizeof buffer, real);
+            return std::string(buffer, res.ptr);
+        }
+        case Kind::Text:
+        case Kind::Blob:
+            return text;
+        case Kind::Null:
+            break;
     }
-    Log::Error(Cat("Store: ", file.string(), " is not a usable store (", why, "); kept it as ",
-                   aside.string(), " and opening a fresh store"));
-    if (auto store = Open(file.string(), true, status, why)) return store;
-    Log::Error(Cat("Store: cannot open a fresh store at ", file.string(), " (", why,
-                   "); settings are kept in memory for this run"));
-    return OpenMemory();
+    return {};
+}
+
+// ---- opening ------------------------------------------------------------------------------
+
+Store::Store(fs::path file, StoreOptions options)
+    : _file(std::move(file)), _options(std::move(options)) {}
+
+Store::~Store() {
+    if (_writer.joinable()) {
+        bool failing = false;
+        {
+            std::lock_guard lock(_mutex);
+            failing = !_failure.empty();
+        }
+        // Writes under way get time to finish; after a failure, one more try.
+        if (PendingWrites() > 0) {
+            SaveAll(failing ? std::chrono::milliseconds(200) : std::chrono::milliseconds(2000));
+        }
+        {
+            std::lock_guard lock(_mutex);
+            _stop = true;
+        }
+        _wake.notify_all();
+        _writer.join();
+    }
+    _db.reset();
+    if (_lockFd >= 0) close(_lockFd);
 }
 
 std::unique_ptr<Store> Store::OpenMemory() {
-    OpenStatus status = OpenStatus::Ok;
-    std::string why;
-    if (auto store = Open(":memory:", false, status, why)) return store;
-    Log::Error(Cat("Store: cannot open an in-memory store (", why, "); settings are not kept"));
-    return std::unique_ptr<Store>(new Store(nullptr));
+    return std::unique_ptr<Store>(new Store({}, {}));
 }
 
-std::unique_ptr<Store> Store::Open(const std::string& name, bool onDisk, OpenStatus& status,
-                                   std::string& why) {
-    sqlite3* db = nullptr;
-    int rc =
-        sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    // Owns the handle from here so every early return closes it.
-    std::unique_ptr<Store> store(new Store(db));
-    if (rc != SQLITE_OK) {
-        why = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-        status = IsInUse(rc) ? OpenStatus::InUse : OpenStatus::Unusable;
-        return nullptr;
+std::unique_ptr<Store> Store::OpenFile(const fs::path& file, StoreOptions options) {
+    std::unique_ptr<Store> store(new Store(file, std::move(options)));
+    Values values;
+    bool read = false;
+    std::string why;
+    const OpenResult result = store->Connect(&values, read, store->_options.openWait, why);
+    store->_loaded = read;
+    if (read) store->_view = std::move(values);
+    if (result != OpenResult::Ok) {
+        store->_failure = why;
+        Log::Error(Cat("Store: cannot open ", file.string(), " (", why, "); ",
+                       read ? "the settings it holds were read and changes"
+                            : "the file is left as it is, and settings",
+                       " are kept in memory until it can be written"));
     }
-    status = store->Prepare(onDisk, why);
-    if (status != OpenStatus::Ok) return nullptr;
+    store->TakeDataFolderLock();
+    store->StartWriter();
     return store;
 }
 
-Store::OpenStatus Store::Prepare(bool onDisk, std::string& why) {
-    auto fail = [&](int rc) {
-        why = sqlite3_errmsg(_db);
-        return IsInUse(rc) ? OpenStatus::InUse : OpenStatus::Unusable;
+Store::OpenResult Store::Connect(Values* values, bool& read, std::chrono::milliseconds wait,
+                                 std::string& why) {
+    const OpenResult result = ConnectOnce(values, read, wait, why);
+    if (result != OpenResult::Damaged) return result;
+    if (!Exists(_file)) return OpenResult::Failed;
+    fs::path aside;
+    std::string moveWhy;
+    if (!MoveAside(_file, aside, moveWhy)) {
+        why = Cat("it is not a usable store (", why, ") and ", moveWhy);
+        return OpenResult::Failed;
+    }
+    Log::Error(Cat("Store: ", _file.string(), " is not a usable store (", why, "); kept it as ",
+                   aside.string(), " and opening a fresh store"));
+    if (values) values->clear();
+    const OpenResult fresh = ConnectOnce(values, read, wait, why);
+    return fresh == OpenResult::Ok ? fresh : OpenResult::Failed;
+}
+
+Store::OpenResult Store::ConnectOnce(Values* values, bool& read, std::chrono::milliseconds wait,
+                                     std::string& why) {
+    read = false;
+    std::error_code ec;
+    if (_file.has_parent_path()) fs::create_directories(_file.parent_path(), ec);
+    if (ec) {
+        why = Cat("cannot create the folder ", _file.parent_path().string(), ": ", ec.message());
+        return OpenResult::Failed;
+    }
+
+    auto c = std::make_unique<Connection>();
+    int rc = sqlite3_open_v2(_file.c_str(), &c->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             _options.vfs.empty() ? nullptr : _options.vfs.c_str());
+    auto fail = [&](int code) {
+        why = c->db != nullptr ? sqlite3_errmsg(c->db) : sqlite3_errstr(code);
+        return IsDamaged(code) ? OpenResult::Damaged : OpenResult::Failed;
     };
-    sqlite3_busy_timeout(_db, kBusyMilliseconds);
+    if (rc != SQLITE_OK) return fail(rc);
+    sqlite3_extended_result_codes(c->db, 1);
+    sqlite3_busy_timeout(c->db, Milliseconds(wait));
     // Closing the last connection folds the journal into the file; a store judged bad must be
     // kept as found, so that only starts once the store is accepted.
-    sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_db_config(c->db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     // Checked before anything is written, so a bad file is kept exactly as it was found.
-    sqlite3_stmt* check = nullptr;
-    int rc = sqlite3_prepare_v2(_db, "PRAGMA quick_check", -1, &check, nullptr);
-    if (rc != SQLITE_OK) return fail(rc);
-    rc = sqlite3_step(check);
-    std::string verdict;
-    if (rc == SQLITE_ROW) {
-        const unsigned char* text = sqlite3_column_text(check, 0);
-        verdict = text != nullptr ? reinterpret_cast<const char*>(text) : "";
-    }
-    const OpenStatus checked = rc == SQLITE_ROW ? OpenStatus::Ok : fail(rc);
-    sqlite3_finalize(check);
-    if (checked != OpenStatus::Ok) return checked;
-    if (verdict != "ok") {
-        why = Cat("integrity check: ", verdict);
-        return OpenStatus::Unusable;
+    {
+        sqlite3_stmt* check = nullptr;
+        rc = sqlite3_prepare_v2(c->db, "PRAGMA quick_check", -1, &check, nullptr);
+        if (rc != SQLITE_OK) return fail(rc);
+        rc = sqlite3_step(check);
+        const std::string verdict = rc == SQLITE_ROW ? ColumnText(check, 0) : "";
+        sqlite3_finalize(check);
+        if (rc != SQLITE_ROW) return fail(rc);
+        if (verdict != "ok") {
+            why = Cat("integrity check: ", verdict);
+            return OpenResult::Damaged;
+        }
     }
 
-    rc = sqlite3_exec(_db, kCreateTable, nullptr, nullptr, nullptr);
+    if (values) {
+        sqlite3_stmt* table = nullptr;
+        rc = sqlite3_prepare_v2(
+            c->db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'", -1,
+            &table, nullptr);
+        if (rc != SQLITE_OK) return fail(rc);
+        rc = sqlite3_step(table);
+        sqlite3_finalize(table);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc);
+        if (rc == SQLITE_ROW) {
+            sqlite3_stmt* rows = nullptr;
+            rc = sqlite3_prepare_v2(c->db, "SELECT key, type, value FROM settings", -1, &rows,
+                                    nullptr);
+            // A table of that name without these columns: some other program's database.
+            if ((rc & 0xff) == SQLITE_ERROR) {
+                why = Cat("not a settings store: ", sqlite3_errmsg(c->db));
+                return OpenResult::Damaged;
+            }
+            if (rc != SQLITE_OK) return fail(rc);
+            while ((rc = sqlite3_step(rows)) == SQLITE_ROW) {
+                values->insert_or_assign(ColumnText(rows, 0), ReadValue(rows, 1, 2));
+            }
+            sqlite3_finalize(rows);
+            if (rc != SQLITE_DONE) {
+                values->clear();
+                return fail(rc);
+            }
+        }
+        read = true;
+    }
+
+    rc = Exec(c->db, kCreateTable);
     if (rc != SQLITE_OK) return fail(rc);
     const std::pair<sqlite3_stmt**, const char*> statements[] = {
-        {&_get, "SELECT value FROM settings WHERE key = ?1 AND type = ?2"},
-        {&_put, "INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)"},
-        {&_has, "SELECT 1 FROM settings WHERE key = ?1"},
-        {&_delete, "DELETE FROM settings WHERE key = ?1"},
-        {&_deleteAll, "DELETE FROM settings"},
+        {&c->put, "INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)"},
+        {&c->erase, "DELETE FROM settings WHERE key = ?1"},
+        {&c->eraseAll, "DELETE FROM settings"},
     };
     for (const auto& [slot, sql] : statements) {
-        rc = sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, slot, nullptr);
+        rc = sqlite3_prepare_v3(c->db, sql, -1, SQLITE_PREPARE_PERSISTENT, slot, nullptr);
+        if ((rc & 0xff) == SQLITE_ERROR) {
+            why = Cat("not a settings store: ", sqlite3_errmsg(c->db));
+            return OpenResult::Damaged;
+        }
         if (rc != SQLITE_OK) return fail(rc);
     }
+    rc = Exec(c->db, "PRAGMA journal_mode = WAL");
+    if (rc != SQLITE_OK) return fail(rc);
+    sqlite3_db_config(c->db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    sqlite3_busy_timeout(c->db, Milliseconds(_options.writeWait));
+    _db = std::move(c);
+    return OpenResult::Ok;
+}
 
-    if (onDisk) {
-        rc = sqlite3_exec(_db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) return fail(rc);
+// Another copy of the program on the same folder writes the same keys: say so once, at start.
+void Store::TakeDataFolderLock() {
+    const fs::path lockFile = _file.string() + ".lock";
+    _lockFd = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (_lockFd < 0) return;
+    if (flock(_lockFd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        Log::Error(Cat("Store: another program is running on the settings in ",
+                       _file.parent_path().string(),
+                       "; what one of them changes may be overwritten by the other"));
     }
-    sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    return OpenStatus::Ok;
+}
+
+// ---- the writer ---------------------------------------------------------------------------
+
+void Store::StartWriter() {
+    _writer = std::thread([this] { WriterLoop(); });
+}
+
+void Store::Merge(Values values) {
+    std::vector<std::string> kept;
+    if (!_deletedAllUnread) {
+        for (auto& [key, value] : values) {
+            if (_touchedUnread.count(key) != 0) {
+                _keepStored.insert(key);
+                kept.push_back(key);
+            } else {
+                _view.insert_or_assign(key, std::move(value));
+            }
+        }
+    }
+    // What this run wrote to those keys was made without their stored values.
+    auto kept_ = [this](const Op& op) {
+        return op.kind != Op::Kind::DeleteAll && _keepStored.count(op.key) != 0;
+    };
+    const auto dropped =
+        static_cast<std::uint64_t>(std::erase_if(_queue, kept_) + std::erase_if(_batch, kept_));
+    _writtenCount += dropped;
+    _inFlight = _batch.size();
+    _loaded = true;
+    _touchedUnread.clear();
+    _deletedAllUnread = false;
+    std::string names;
+    for (const std::string& key : kept) names += Cat(names.empty() ? "" : ", ", "\"", key, "\"");
+    Log::Info(Cat("Store: read ", _file.string(), " at last; ", values.size(), " settings",
+                  kept.empty() ? std::string()
+                               : Cat(", of which ", names,
+                                     " keep their stored values (this run changed them before "
+                                     "it could read them; those changes stay in memory)")));
+    _written.notify_all();
+}
+
+bool Store::WriteBatch(std::string& why) {
+    sqlite3* db = _db->db;
+    int rc = Exec(db, "BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK) {
+        for (const Op& op : _batch) {
+            sqlite3_stmt* statement = op.kind == Op::Kind::Put      ? _db->put
+                                      : op.kind == Op::Kind::Delete ? _db->erase
+                                                                    : _db->eraseAll;
+            rc = SQLITE_OK;
+            if (op.kind != Op::Kind::DeleteAll) rc = BindText(statement, 1, op.key);
+            if (rc == SQLITE_OK && op.kind == Op::Kind::Put) {
+                rc = BindText(statement, 2, TypeName(op.value.type));
+                if (rc == SQLITE_OK) rc = BindValue(statement, 3, op.value);
+            }
+            if (rc == SQLITE_OK) {
+                rc = sqlite3_step(statement);
+                if (rc == SQLITE_DONE) rc = SQLITE_OK;
+            }
+            sqlite3_reset(statement);
+            sqlite3_clear_bindings(statement);
+            if (rc != SQLITE_OK) break;
+        }
+    }
+    if (rc == SQLITE_OK) rc = Exec(db, "COMMIT");
+    if (rc == SQLITE_OK) return true;
+    why = sqlite3_errmsg(db);
+    if (sqlite3_get_autocommit(db) == 0) Exec(db, "ROLLBACK");
+    if (!KeepsConnection(rc)) _db.reset();
+    return false;
+}
+
+void Store::WriterLoop() {
+    std::unique_lock lock(_mutex);
+    std::chrono::milliseconds pause = _options.retryFirst;
+    Clock::time_point retryAt{};
+    while (!_stop) {
+        const bool work = !_queue.empty() || !_batch.empty() || !_loaded;
+        if (!work) {
+            _wake.wait(lock);
+            continue;
+        }
+        if (!_flushNow && Clock::now() < retryAt) {
+            _wake.wait_until(lock, retryAt);
+            continue;
+        }
+        _flushNow = false;
+
+        bool ok = true;
+        std::string why;
+        if (!_db) {
+            const bool loaded = _loaded;
+            lock.unlock();
+            Values values;
+            bool read = false;
+            const OpenResult result =
+                Connect(loaded ? nullptr : &values, read, _options.writeWait, why);
+            lock.lock();
+            if (read && !_loaded) Merge(std::move(values));
+            ok = result == OpenResult::Ok;
+        }
+        if (ok) {
+            for (Op& op : _queue) _batch.push_back(std::move(op));
+            _queue.clear();
+            _inFlight = _batch.size();
+            if (!_batch.empty()) {
+                lock.unlock();
+                ok = WriteBatch(why);
+                lock.lock();
+            }
+        }
+        if (ok) {
+            _writtenCount += _batch.size();
+            _batch.clear();
+            _inFlight = 0;
+            if (!_failure.empty()) {
+                Log::Info(Cat("Store: ", _file.string(), " is written again"));
+                _failure.clear();
+            }
+            pause = _options.retryFirst;
+            retryAt = {};
+            _written.notify_all();
+            continue;
+        }
+        if (_failure.empty()) {
+            Log::Error(Cat("Store: cannot write ", _file.string(), " (", why,
+                           "); changes are kept in memory and written again later"));
+        }
+        _failure = why;
+        retryAt =
+            Clock::now() +
+            (_waiters > 0 ? std::min(pause, std::chrono::milliseconds(kRetryWhileWaited)) : pause);
+        pause = std::min(pause * 2, _options.retryMax);
+    }
+}
+
+void Store::Flush() {
+    if (_file.empty()) return;
+    {
+        std::lock_guard lock(_mutex);
+        if (_queue.empty() && _batch.empty() && _loaded) return;
+        _flushNow = true;
+    }
+    _wake.notify_all();
+}
+
+bool Store::WaitForWrites(std::chrono::milliseconds limit) {
+    if (_file.empty()) return true;
+    std::unique_lock lock(_mutex);
+    const std::uint64_t target = _queuedCount;
+    if (_writtenCount >= target) return true;
+    ++_waiters;
+    _flushNow = true;
+    _wake.notify_all();
+    const bool done =
+        _written.wait_for(lock, limit, [&] { return _stop || _writtenCount >= target; });
+    --_waiters;
+    return done && _writtenCount >= target;
+}
+
+bool Store::SaveAll(std::chrono::milliseconds limit) {
+    if (WaitForWrites(limit)) return true;
+    std::lock_guard lock(_mutex);
+    if (!_lossReported) {
+        _lossReported = true;
+        const std::uint64_t lost = _queuedCount - _writtenCount;
+        Log::Error(Cat("Store: ", lost, lost == 1 ? " change" : " changes",
+                       " could not be saved to ", _file.string(), " (",
+                       _failure.empty() ? "no answer in time" : _failure, ")"));
+    }
+    return false;
+}
+
+std::size_t Store::PendingWrites() {
+    std::lock_guard lock(_mutex);
+    return static_cast<std::size_t>(_queuedCount - _writtenCount);
+}
+
+bool Store::IsLoaded() {
+    std::lock_guard lock(_mutex);
+    return _loaded;
+}
+
+// ---- reads and writes ---------------------------------------------------------------------
+
+const StoredValue* Store::Find(std::string_view key) const {
+    auto it = _view.find(key);
+    return it == _view.end() ? nullptr : &it->second;
+}
+
+void Store::Queue(Op op) {
+    if (_file.empty()) return;
+    if (!_loaded) {
+        if (op.kind == Op::Kind::DeleteAll) {
+            _deletedAllUnread = true;
+            _touchedUnread.clear();
+        } else {
+            _touchedUnread.insert(op.key);
+        }
+    }
+    if (op.kind == Op::Kind::DeleteAll) {
+        _keepStored.clear();
+    } else if (_keepStored.count(op.key) != 0) {
+        return;
+    }
+    _queue.push_back(std::move(op));
+    ++_queuedCount;
+    _wake.notify_one();
+}
+
+void Store::Put(std::string_view key, StoredValue value) {
+    std::lock_guard lock(_mutex);
+    _view.insert_or_assign(std::string(key), value);
+    Queue({Op::Kind::Put, std::string(key), std::move(value)});
 }
 
 int Store::GetInt(std::string_view key, int fallback) {
-    if (_db == nullptr) return fallback;
-    Use use(_get);
-    if (!BindGet(_get, key, kInt) || !FindRow(_get, key)) return fallback;
-    return sqlite3_column_int(_get, 0);
+    std::lock_guard lock(_mutex);
+    const StoredValue* v = Find(key);
+    if (!v || v->type != StoredValue::Type::Int || v->kind != StoredValue::Kind::Integer ||
+        v->integer < std::numeric_limits<int>::min() ||
+        v->integer > std::numeric_limits<int>::max()) {
+        return fallback;
+    }
+    return static_cast<int>(v->integer);
 }
 
 void Store::SetInt(std::string_view key, int value) {
-    if (_db == nullptr) return;
-    Use use(_put);
-    Put(_put, key, kInt, sqlite3_bind_int(_put, 3, value));
+    Put(key, Integer(value));
 }
 
 std::int64_t Store::GetInt64(std::string_view key, std::int64_t fallback) {
-    if (_db == nullptr) return fallback;
-    Use use(_get);
-    if (!BindGet(_get, key, kInt) || !FindRow(_get, key)) return fallback;
-    return sqlite3_column_int64(_get, 0);
+    std::lock_guard lock(_mutex);
+    const StoredValue* v = Find(key);
+    if (!v || v->type != StoredValue::Type::Int || v->kind != StoredValue::Kind::Integer) {
+        return fallback;
+    }
+    return v->integer;
 }
 
 void Store::SetInt64(std::string_view key, std::int64_t value) {
-    if (_db == nullptr) return;
-    Use use(_put);
-    Put(_put, key, kInt, sqlite3_bind_int64(_put, 3, value));
+    Put(key, Integer(value));
 }
 
 float Store::GetFloat(std::string_view key, float fallback) {
-    if (_db == nullptr) return fallback;
-    Use use(_get);
-    if (!BindGet(_get, key, kFloat) || !FindRow(_get, key)) return fallback;
-    return static_cast<float>(sqlite3_column_double(_get, 0));
+    std::lock_guard lock(_mutex);
+    const StoredValue* v = Find(key);
+    if (!v || v->type != StoredValue::Type::Float) return fallback;
+    if (v->kind == StoredValue::Kind::Real) return static_cast<float>(v->real);
+    if (v->kind == StoredValue::Kind::Integer) return static_cast<float>(v->integer);
+    return fallback;
 }
 
 void Store::SetFloat(std::string_view key, float value) {
-    if (_db == nullptr) return;
-    Use use(_put);
-    Put(_put, key, kFloat, sqlite3_bind_double(_put, 3, value));
+    StoredValue v;
+    v.type = StoredValue::Type::Float;
+    v.kind = StoredValue::Kind::Real;
+    v.real = value;
+    Put(key, std::move(v));
 }
 
 std::string Store::GetString(std::string_view key, std::string_view fallback) {
-    if (_db == nullptr) return std::string(fallback);
-    Use use(_get);
-    if (!BindGet(_get, key, kString) || !FindRow(_get, key)) return std::string(fallback);
-    const unsigned char* text = sqlite3_column_text(_get, 0);
-    if (text == nullptr) {
-        LogFailure(_get, "read", key);
+    std::lock_guard lock(_mutex);
+    const StoredValue* v = Find(key);
+    if (!v || v->type != StoredValue::Type::String || v->kind != StoredValue::Kind::Text) {
         return std::string(fallback);
     }
-    return std::string(reinterpret_cast<const char*>(text),
-                       static_cast<size_t>(sqlite3_column_bytes(_get, 0)));
+    return v->text;
 }
 
 void Store::SetString(std::string_view key, std::string_view value) {
-    if (_db == nullptr) return;
-    Use use(_put);
-    Put(_put, key, kString, BindText(_put, 3, value));
+    StoredValue v;
+    v.type = StoredValue::Type::String;
+    v.kind = StoredValue::Kind::Text;
+    v.text = value;
+    Put(key, std::move(v));
+}
+
+std::optional<StoredValue> Store::GetStored(std::string_view key) {
+    std::lock_guard lock(_mutex);
+    const StoredValue* v = Find(key);
+    if (!v) return std::nullopt;
+    return *v;
 }
 
 bool Store::HasKey(std::string_view key) {
-    if (_db == nullptr) return false;
-    Use use(_has);
-    if (BindText(_has, 1, key) != SQLITE_OK) {
-        LogFailure(_has, "read", key);
-        return false;
-    }
-    return FindRow(_has, key);
+    std::lock_guard lock(_mutex);
+    return Find(key) != nullptr;
 }
 
 void Store::DeleteKey(std::string_view key) {
-    if (_db == nullptr) return;
-    Use use(_delete);
-    if (BindText(_delete, 1, key) != SQLITE_OK) {
-        LogFailure(_delete, "delete", key);
-        return;
-    }
-    Run(_delete, "delete", key);
+    std::lock_guard lock(_mutex);
+    auto it = _view.find(key);
+    if (it == _view.end() && _loaded) return;
+    if (it != _view.end()) _view.erase(it);
+    Queue({Op::Kind::Delete, std::string(key), {}});
 }
 
 void Store::DeleteAll() {
-    if (_db == nullptr) return;
-    Use use(_deleteAll);
-    if (sqlite3_step(_deleteAll) != SQLITE_DONE) {
-        Log::Error(Cat("Store: cannot delete all keys: ", Message(_deleteAll)));
-    }
+    std::lock_guard lock(_mutex);
+    _view.clear();
+    Queue({Op::Kind::DeleteAll, {}, {}});
 }
 
 }  // namespace engine

@@ -72,11 +72,13 @@ void Tween::Finish() {
 }
 
 void Tween::UpdateTopLevel(Micros dt) {
-    if (_killed || _paused || _completed) return;
+    if (_killed) return;
+    // A paused or finished tween still goes with what it is linked to.
     if (!LinksAlive()) {
         KillQuietly();
         return;
     }
+    if (_paused || _completed) return;
     if (!_started) {
         if (_delayElapsed < _delay) {
             const Micros use = std::min(dt, _delay - _delayElapsed);

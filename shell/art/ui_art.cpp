@@ -7,6 +7,7 @@
 #include "card_kit/card_art.h"
 #include "engine/art_cache.h"
 #include "engine/paint.h"
+#include "shell/art/art_sheet.h"
 
 namespace Commons {
 namespace {
@@ -22,11 +23,7 @@ using paint::Shade;
 using paint::Shape;
 using paint::Vertical;
 
-struct Tex {
-    engine::TexturePtr t;
-    paint::Painter p;
-    explicit Tex(int w, int h, const std::string& name) : t(paint::NewTexture(w, h, name)), p(*t) {}
-};
+using Tex = ArtSheet;
 
 // ---- Panels -------------------------------------------------------------------------------
 

@@ -64,25 +64,18 @@ namespace {
 // (garbage, Base64 that is no ciphertext of ours, a number or float where text belongs) is moved
 // to "<key>_unreadable" with an error line, so the default shows and nothing is lost.
 std::optional<std::string> StoredText(const char* key, const char* what) {
-    if (!engine::Prefs::HasKey(key)) return std::nullopt;
-    // A fallback no stored text can be: a string value never holds a NUL at its start.
-    static const std::string kNotText("\0not text", 9);
-    const std::string stored = engine::Prefs::GetString(key, kNotText);
+    const std::optional<engine::StoredValue> stored = engine::Prefs::GetStored(key);
+    if (!stored) return std::nullopt;
     std::optional<std::string> text;
-    std::string raw = stored;
-    if (stored == kNotText) {
-        const int asInt = engine::Prefs::GetInt(key, std::numeric_limits<int>::min());
-        raw = asInt != std::numeric_limits<int>::min()
-                  ? engine::Cat(asInt)
-                  : engine::Cat(engine::Prefs::GetFloat(key, 0));
-    } else {
-        text = StringCipher::TryDecrypt(stored);
+    if (stored->type == engine::StoredValue::Type::String &&
+        stored->kind == engine::StoredValue::Kind::Text) {
+        text = StringCipher::TryDecrypt(stored->text);
     }
     if (text) return text;
     const std::string aside = engine::Cat(key, "_unreadable");
     engine::Log::Error(engine::Cat("__", what, ": the stored value does not decipher; kept as ",
                                    aside, " and showing the default"));
-    engine::Prefs::SetString(aside, raw);
+    engine::Prefs::SetString(aside, stored->Text());
     engine::Prefs::DeleteKey(key);
     return std::nullopt;
 }

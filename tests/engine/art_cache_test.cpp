@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -113,6 +115,56 @@ TEST_F(ArtCacheTest, ACorruptOrTruncatedEntryIsDrawnAgainAndStoredWhole) {
         Get();
         EXPECT_EQ(maker.calls, before + 1);
     }
+}
+
+// An entry whose sum matches but whose numbers the renderer cannot use (a fault in the program
+// that wrote it) is drawn again, never handed to the renderer.
+TEST_F(ArtCacheTest, AnEntryWithANumberOutsideTheTextureIsDrawnAgain) {
+    const engine::SpritePtr cold = Get();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<std::pair<const char*, std::function<void(engine::Sprite&)>>> bad = {
+        {"NaN x", [nan](engine::Sprite& s) { s.rect.x = nan; }},
+        {"infinite width", [inf](engine::Sprite& s) { s.rect.width = inf; }},
+        {"huge height", [](engine::Sprite& s) { s.rect.height = 1e30f; }},
+        {"past the right edge", [](engine::Sprite& s) { s.rect.x = 2; }},
+        {"negative y", [](engine::Sprite& s) { s.rect.y = -1; }},
+        {"NaN border", [nan](engine::Sprite& s) { s.border[1].y = nan; }},
+        {"border wider than the sprite", [](engine::Sprite& s) { s.border[0].x = 1e30f; }},
+        {"infinite scale", [inf](engine::Sprite& s) { s.pixelsPerUnit = inf; }},
+        {"no scale", [](engine::Sprite& s) { s.pixelsPerUnit = 0; }},
+    };
+    for (const auto& [what, harm] : bad) {
+        SCOPED_TRACE(what);
+        engine::Sprite damaged = *cold;
+        harm(damaged);
+        const std::string bytes = engine::art_file::EncodeSprite(damaged);
+        {
+            std::ofstream out(Entry(), std::ios::binary | std::ios::trunc);
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        }
+        const int before = maker.calls;
+        const engine::SpritePtr again = Get();
+        EXPECT_EQ(maker.calls, before + 1);
+        ExpectSame(*cold, *again);
+        Get();
+        EXPECT_EQ(maker.calls, before + 1);
+    }
+}
+
+// A start removes the temporary entries a program killed while drawing left behind, and leaves
+// one being written right now.
+TEST_F(ArtCacheTest, AStartRemovesStaleTemporaryEntries) {
+    Get();
+    const fs::path stale = ArtCache::EntryFolder() / "Test.other.sprite.tmp4242-0";
+    const fs::path fresh = ArtCache::EntryFolder() / "Test.third.sprite.tmp4343-0";
+    std::ofstream(stale) << "half an entry";
+    std::ofstream(fresh) << "being written";
+    fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    ArtCache::SetFolder(dir.path());
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(fresh));
+    EXPECT_TRUE(fs::exists(Entry()));
 }
 
 TEST_F(ArtCacheTest, OtherVersionsEntriesAreRemovedAndAnOffCacheDrawsEachTime) {

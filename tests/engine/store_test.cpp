@@ -91,6 +91,11 @@ TEST(StoreTest, SixtyFourBitIntegersKeepEveryBitAndShareTheIntType) {
     EXPECT_EQ(store->GetInt("fits"), 5000);
     EXPECT_EQ(store->GetInt64("text", 3), 3);
     EXPECT_EQ(store->GetInt64("missing", 4), 4);
+    // An int cannot hold these: they read as the fallback, never as their low 32 bits.
+    store->SetInt64("past 32 bits", 4294967396);
+    store->SetInt64("below", std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(store->GetInt("past 32 bits", -1), -1);
+    EXPECT_EQ(store->GetInt("below", -1), -1);
 }
 
 TEST(StoreTest, HasAndDeleteWorkByKeyWhateverTheType) {

@@ -158,6 +158,19 @@ TEST_F(TweenTest, DestroyedTargetsAndLinksNeverCallBack) {
     EXPECT_EQ(rt->tweens().Count(), 0);
 }
 
+// A paused tween, or a finished one kept alive, still goes with the object it is linked to.
+TEST_F(TweenTest, PausedAndKeptTweensGoWithTheirLink) {
+    SceneObject* owner = SceneObject::Create("owner");
+    auto paused = tw::Seq()->AppendInterval(1)->SetLink(*owner);
+    paused->Pause();
+    tw::Seq()->AppendInterval(0.1f)->SetAutoKill(false)->SetLink(*owner);
+    Advance(0.5);
+    EXPECT_EQ(rt->tweens().Count(), 2);
+    SceneObject::Destroy(owner);
+    Advance(0.5);
+    EXPECT_EQ(rt->tweens().Count(), 0);
+}
+
 TEST_F(TweenTest, KillByTargetAndCompleteOnKill) {
     auto* group = obj->AddComponent<CanvasGroup>();
     int completed = 0;

@@ -7,9 +7,9 @@
 #include "engine/random.h"
 #include "engine/tweens.h"
 #include "games/arranging/hazari/hazari_scoreboard.h"
-#include "games/arranging/shared/rules/deal_rules.h"
+#include "games/arranging/hazari/rules/hazari_rules.h"
 #include "games/arranging/shared/play_steps.h"
-#include "shell/overlay/emoji_manager.h"
+#include "games/arranging/shared/rules/deal_rules.h"
 #include "shell/services/ad_manager.h"
 #include "shell/services/audio_clips_holder.h"
 #include "shell/services/audio_manager.h"
@@ -45,11 +45,8 @@ void GameController::OnDestroy() {
 void GameController::RoundStart() {
     Arranging::Deck* d = deck.get();
     if (!d) return;
-    d->BuildCardDeck();
-    engine::Log::Info(engine::Cat("All cards lenm = ", d->allCardTransforms.size()));
-    d->ShuffleDeck();
     engine::Handle<GameController> self(this);
-    d->PlayShuffle([self] {
+    d->StartDeal(true, [self] {
         if (GameController* c = self.get()) c->CardDistributionStart();
     });
 }
@@ -70,14 +67,10 @@ void HazariGame::OnDestroy() {
 
 void HazariGame::DistributeCards(const std::vector<engine::Handle<RectTransform>>& views,
                                  const Hand& cards) {
-    Arranging::PlayerPool* pool = playerPool.get();
-    if (!pool || views.size() < 52 || cards.size() < 52) {
-        engine::Log::Error("HazariGame: no seats or no full deck to deal");
-        return;
-    }
-    ++dealCount;
     playedThisDeal.clear();
-    Arranging::DealCards(*this, *pool, views, cards, kGame);
+    if (Arranging::DealCards(*this, "HazariGame", playerPool.get(), views, cards, kGame)) {
+        ++dealCount;
+    }
 }
 
 void HazariGame::StartPlay() {
@@ -89,59 +82,49 @@ void HazariGame::StartPlay() {
 engine::Routine HazariGame::PlayCardAnimStart() {
     engine::Log::Info("PlayCardAnimStart(_)");
     co_await engine::WaitSeconds(1);
-    for (int r = 0; r < 4; ++r) {
+    for (int r = 0; r < kHandsPerDeal; ++r) {
         Arranging::PlayerPool* pool = playerPool.get();
         if (!pool) co_return;
         cardPlayingOrder = Arranging::CardPlayingOrder(lastWinnerIndex);
-        std::vector<float> values;
-        std::vector<std::string> texts;
-        std::vector<engine::Handle<RectTransform>> played;
+        Arranging::HandInPlay hand;
         int points = 0;
-        const int start = 3 * r, size = Arranging::GroupSize(kGame, r);
         for (int p : cardPlayingOrder) {
             PlayerCards* seat = pool->Seat(p);
             if (!seat) continue;
-            Hand group;
             std::vector<RectTransform*> views;
-            for (int i = start; i < start + size && i < seat->CardCount(); ++i) {
-                group.push_back(seat->allCards()[static_cast<std::size_t>(i)]);
-                views.push_back(seat->ViewAt(i));
-                played.emplace_back(seat->ViewAt(i));
-            }
+            const Hand group = hand.Take(*seat, kGame, r, views);
             PlayCards(views, p, r);
-            values.push_back(group.size() >= 3
-                                 ? Arranging::GetCombinationValue(group[0], group[1], group[2])
-                                 : 0.0f);
-            texts.push_back(group.size() >= 3
-                                ? Arranging::GetGroupOfCardPowerName(group[0], group[1], group[2])
-                                : std::string());
-            const int groupPoints = Arranging::CalculateScore(group);
+            const int groupPoints = CalculateScore(group);
             points += groupPoints;
             playedThisDeal.push_back({p, r, group, groupPoints});
             co_await engine::WaitSeconds(0.7);
         }
         engine::Log::Info(engine::Cat("Round count = ", r));
-        const int w = Arranging::GetWinnerIndex(values, 4);
+        const int w = Arranging::GetWinnerIndex(hand.values, 4);
         const int winner = w >= 0 ? cardPlayingOrder[static_cast<std::size_t>(w)] : 0;
         lastWinnerIndex = winner;
         if (Arranging::ShowWinningComboNameInUi* c =
                 Arranging::ShowWinningComboNameInUi::instance.get();
             c && w >= 0) {
-            c->ShowComboName(winner, texts[static_cast<std::size_t>(w)]);
+            c->ShowComboName(winner, hand.texts[static_cast<std::size_t>(w)]);
+        }
+        const auto& handWin =
+            r == kHandsPerDeal - 1 ? fourCardsHandWinParticles : threeCardsHandWinParticles;
+        if (static_cast<std::size_t>(winner) < handWin.size()) {
+            if (Arranging::WinParticles* p = handWin[static_cast<std::size_t>(winner)].get()) {
+                p->gameObject().SetActive(true);
+                p->Play();
+            }
         }
         ShowWinningCradGlow(winner, r);
         if (winner == 0) Arranging::PlayTableClip(&Commons::AudioClipsHolder::mHandWinAudioClip);
         if (onHandWon) onHandWon(r, winner, points);
         co_await engine::WaitSeconds(0.5);
-        if (Commons::Utilities::EmojiManager* e =
-                Commons::Utilities::EmojiManager::Instance.get()) {
-            e->ShowEmojiForWinningPlayer(winner, 40);
-            e->ShowEmojiForLosingPlayer(Arranging::kSeatCount, winner, 40);
-        }
+        Arranging::ShowHandEmojis(winner);
         if (HazariScore* sc = score.get()) sc->UpdatePlayerScore(winner, points);
         co_await engine::WaitSeconds(1);
-        TakeAwayCards(played, winner);
-        co_await engine::WaitSeconds(r < 3 ? 1.5 : 0.75);
+        TakeAwayCards(hand.played, winner);
+        co_await engine::WaitSeconds(r < kHandsPerDeal - 1 ? 1.5 : 0.75);
     }
     ResetForNewRound();
     isPlaying = false;
@@ -181,6 +164,14 @@ void HazariGame::ShowWinningCradGlow(int index, int roundCount) {
             winning4CardGlows[at]->SetActive(s == index && roundCount == 3);
         }
     }
+    if (index < 0) return;
+    if (HazariScore* sc = score.get()) {
+        if (roundCount == kHandsPerDeal - 1) {
+            sc->ShowLastHandWinParticle(index);
+        } else {
+            sc->ShowHandWinParticle(index);
+        }
+    }
 }
 
 void HazariGame::HideWinningCardGlow() {
@@ -194,18 +185,39 @@ void HazariGame::ResetForNewRound() {
 void HazariGame::PlayForHuman() {
     HazariScore* sc = score.get();
     HazariScoreboardUiManager* board = sc ? sc->scoreboardUiManager.get() : nullptr;
+    Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
     if (board && board->isShown()) {
-        if (board->isGameOverShown()) {
-            board->OnPlayAgainButtonClick();
-        } else {
-            board->OnNextHandButtonClick();
-        }
+        if (!seat) return;
+        // The scoreboard's one way on: the next deal, or at the end of the game play again.
+        const bool over = board->isGameOverShown();
+        engine::Handle<HazariScoreboardUiManager> b(board);
+        Commons::AutoplayChoice c;
+        c.phase = "scoreboard";
+        c.choice = over ? "play again" : "next deal";
+        const auto which = over ? &HazariScoreboardUiManager::mPlayAgainButton
+                                : &HazariScoreboardUiManager::mNextRoundButton;
+        c.actions.push_back(Commons::AutoplayAction::Tap([b, which]() -> engine::SceneObject* {
+            const HazariScoreboardUiManager* m = b.get();
+            engine::Button* button = m ? (m->*which).get() : nullptr;
+            return button ? &button->gameObject() : nullptr;
+        }));
+        c.done = [b] { return !b || !b->isShown() || b->isHiding() || b->isLeaving(); };
+        c.byHandler = [b, over] {
+            if (HazariScoreboardUiManager* m = b.get()) {
+                if (over) {
+                    m->OnPlayAgainButtonClick();
+                } else {
+                    m->OnNextHandButtonClick();
+                }
+            }
+        };
+        seat->Play(std::move(c));
         return;
     }
     Arranging::PlayerPool* pool = playerPool.get();
     PlayerCards* human = pool ? pool->Seat(0) : nullptr;
     Arranging::UserInputs* inputs = Arranging::UserInputs::instance.get();
-    if (human && inputs) Arranging::ArrangeAndPlayForHuman(kGame, *human, *inputs);
+    if (human && inputs) Arranging::PlayArrangingForHuman(kGame, *human, *inputs);
 }
 
 void HazariScore::Awake() {
@@ -235,7 +247,7 @@ void HazariScore::UpdatePlayerScore(int playerIndex, int score) {
     const int current = playerScore[static_cast<std::size_t>(playerIndex)];
     UpdateScoreAnim(current, score, playerIndex);
     playerScore[static_cast<std::size_t>(playerIndex)] = current + score;
-    if (current + score >= Arranging::kHazariTarget) isGameOver = true;
+    if (current + score >= kTarget) isGameOver = true;
 }
 
 void HazariScore::UpdateScoreAnim(int currentScore, int winScore, int playerIndex) {
@@ -300,9 +312,26 @@ engine::Routine HazariScore::_UpdateScoreAnim(int currentScore, int winScore, in
     }
 }
 
+namespace {
+
+void PlaySeatParticles(const std::vector<engine::Handle<Arranging::WinParticles>>& list, int seat) {
+    if (seat < 0 || seat >= static_cast<int>(list.size())) return;
+    if (Arranging::WinParticles* p = list[static_cast<std::size_t>(seat)].get()) p->Play();
+}
+
+}  // namespace
+
+void HazariScore::ShowHandWinParticle(int playerIndex) {
+    PlaySeatParticles(handwinParticles, playerIndex);
+}
+
+void HazariScore::ShowLastHandWinParticle(int playerIndex) {
+    PlaySeatParticles(lastHandWinPrticle, playerIndex);
+}
+
 void HazariScore::ShowScoreboard() {
     if (isGameOver) {
-        const std::vector<int> ranked = Arranging::RankSeats(playerScore);
+        const std::vector<int> ranked = RankSeats(playerScore);
         MatchCount() += 1;
         std::vector<double> scores(playerScore.begin(), playerScore.end());
         Commons::LogMatchResult("Hazari", MatchCount(),

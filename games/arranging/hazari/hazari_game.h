@@ -44,6 +44,9 @@ public:
     std::vector<int> cardPlayingOrder;
     // Glows behind a seat's winning group of three and of four.
     std::vector<engine::Handle<engine::SceneObject>> winning3CardGlows, winning4CardGlows;
+    // Played at the winner's group after hands 1 to 3, and after the fourth.
+    std::vector<engine::Handle<Arranging::WinParticles>> threeCardsHandWinParticles,
+        fourCardsHandWinParticles;
     float winCardsMoveDur = 0.5f;
     float playCardMoveDur = 0.3f;
     int _adShowRoundCount = 0;
@@ -97,6 +100,8 @@ public:
     std::vector<engine::Handle<engine::Text>> playerIComboWinScoreText;
     std::vector<engine::Handle<engine::Text>> playerScoreText;
     bool isGameOver = false;
+    // The hand-win effects at the seat's score, of hands 1 to 3 and of the fourth.
+    std::vector<engine::Handle<Arranging::WinParticles>> handwinParticles, lastHandWinPrticle;
 
     void Awake() override;
     void OnDestroy() override;
@@ -105,6 +110,8 @@ public:
     void UpdateScoreAnim(int currentScore, int winScore, int playerIndex);
     engine::Routine _UpdateScoreAnim(int currentScore, int winScore, int playerIndex);
     void ShowScoreboard();
+    void ShowHandWinParticle(int playerIndex);
+    void ShowLastHandWinParticle(int playerIndex);
 
 private:
     std::vector<engine::Vec2> _playerIComboWinScoreHolderInitPos;

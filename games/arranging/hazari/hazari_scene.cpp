@@ -21,6 +21,8 @@ void BuildHazariScene(engine::Scene& scene) {
     for (int s = 0; s < 4; ++s) {
         game->winning3CardGlows.emplace_back(view.glows3[static_cast<std::size_t>(s)]);
         game->winning4CardGlows.emplace_back(view.glows4[static_cast<std::size_t>(s)]);
+        game->threeCardsHandWinParticles.emplace_back(view.handWin3[static_cast<std::size_t>(s)]);
+        game->fourCardsHandWinParticles.emplace_back(view.handWin4[static_cast<std::size_t>(s)]);
     }
     auto* score = managers->AddComponent<HazariScore>();
     score->scoreboardUiManager = view.scoreboard;
@@ -30,6 +32,8 @@ void BuildHazariScene(engine::Scene& scene) {
         score->playerIComboWinScoreTargetPosTrans.emplace_back(&view.scoreTexts[at]->transform());
         score->playerIComboWinScoreHolderTrans.emplace_back(view.badges[at]);
         score->playerIComboWinScoreText.emplace_back(view.badgeTexts[at]);
+        score->handwinParticles.emplace_back(view.scoreWin[at]);
+        score->lastHandWinPrticle.emplace_back(view.lastScoreWin[at]);
     }
     game->score = score;
     view.base.userInputs->startPlay = [game] { game->StartPlay(); };

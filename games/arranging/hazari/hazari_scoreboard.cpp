@@ -2,7 +2,7 @@
 
 #include "engine/tweens.h"
 #include "games/arranging/hazari/hazari_game.h"
-#include "games/arranging/shared/rules/deal_rules.h"
+#include "games/arranging/hazari/rules/hazari_rules.h"
 #include "shell/overlay/game_over_manager.h"
 #include "shell/services/audio_clips_holder.h"
 #include "shell/services/audio_manager.h"
@@ -29,7 +29,7 @@ void HazariScoreboardUiManager::Start() {
 }
 
 void HazariScoreboardUiManager::LoadScoreboard(const std::vector<int>& scores, bool gameOver) {
-    const std::vector<int> ranked = Arranging::RankSeats(scores);
+    const std::vector<int> ranked = RankSeats(scores);
     for (std::size_t r = 0; r < ranked.size() && r < mPlayerIScoreText.size(); ++r) {
         const int s = ranked[r];
         if (static_cast<std::size_t>(s) < mPlayerProfiles.size()) {
@@ -120,11 +120,13 @@ void HazariScoreboardUiManager::OnNextHandButtonClick() {
 
 void HazariScoreboardUiManager::OnHomeButtonClick() {
     ClickSound();
+    _isLeaving = true;
     if (Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get()) h->LoadLobbyScene();
 }
 
 void HazariScoreboardUiManager::OnPlayAgainButtonClick() {
     ClickSound();
+    _isLeaving = true;
     if (Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get()) h->ReloadCurrentScene();
 }
 

@@ -42,11 +42,15 @@ public:
 
     bool isShown() const { return _isShown; }
     bool isGameOverShown() const { return _isShown && _gameOver; }
+    bool isHiding() const { return _isHiding; }
+    // Play again or the lobby was pressed: the scene is being left.
+    bool isLeaving() const { return _isLeaving; }
 
 private:
     bool _isShown = false;
     bool _isHiding = false;
     bool _gameOver = false;
+    bool _isLeaving = false;
 };
 
 }  // namespace Hazari

@@ -4,29 +4,17 @@
 
 #include "card_kit/card_art.h"
 #include "games/arranging/shared/arranging_art.h"
+#include "games/arranging/shared/arranging_table.h"
 #include "shell/art/result_art.h"
 #include "shell/art/ui_art.h"
-#include "shell/ui/popup_widgets.h"
-#include "shell/ui/widgets.h"
+#include "shell/table/table_kit.h"
 
 namespace Hazari {
 namespace {
 
-using Commons::Widgets::AddImage;
-using Commons::Widgets::AddText;
-using Commons::Widgets::Child;
-using Commons::Widgets::Stretched;
-using engine::Color;
-using engine::SceneObject;
-using engine::Text;
-using engine::Vec2;
+using namespace Commons::TableKit;
 
-const Color kGold{1.0f, 0.84f, 0.32f, 1};
-
-Text* Label(SceneObject* parent, const std::string& name, const std::string& text, Vec2 pos,
-            Vec2 size, float fontSize, Color color) {
-    return Arranging::TableLabel(parent, name, text, pos, size, fontSize, color);
-}
+const LabelMaker& Label = Arranging::TableLabel;
 
 void BuildScoreboard(HazariTableView& v) {
     const Commons::UiArt& ui = Commons::UiArt::Get();
@@ -37,10 +25,7 @@ void BuildScoreboard(HazariTableView& v) {
 
     SceneObject* dark = Stretched("DarkOverlay", host);
     AddImage(dark, ui.whitePixel, false, true)->color = Color{0, 0, 0, 1};
-    auto* darkCg = dark->AddComponent<engine::CanvasGroup>();
-    darkCg->alpha = 0;
-    dark->SetActive(false);
-    board->mDarkOverlayCg = darkCg;
+    board->mDarkOverlayCg = HiddenGroup(dark);
 
     SceneObject* panel = Child("Panel", host, {0, 0}, {860, 760});
     AddImage(panel, result.boardPanel, true, true);
@@ -114,7 +99,20 @@ HazariTableView BuildHazariTable(SceneObject* root) {
             AddImage(g, art.glow);
             g->SetActive(false);
             (size == 3 ? v.glows3 : v.glows4)[at] = g;
+            (size == 3 ? v.handWin3 : v.handWin4)[at] = Arranging::AddWinParticles(
+                v.base.overlay, "HandWin" + std::to_string(size) + "_" + std::to_string(s),
+                {p.x + Arranging::kPlayedCardStep * (size - 1) / 2.0f, p.y},
+                {w - 60, cards.cardHeight * Arranging::kPlayedCardScale},
+                size == 3 ? Arranging::WinEffect::Hand : Arranging::WinEffect::LastHand);
         }
+        const Vec2 scoreAt =
+            Arranging::SeatPosition(s) + seat.infoAnchor->transform().anchoredPosition;
+        v.scoreWin[at] =
+            Arranging::AddWinParticles(v.base.overlay, "ScoreWin" + std::to_string(s), scoreAt,
+                                       {200, 30}, Arranging::WinEffect::Score);
+        v.lastScoreWin[at] =
+            Arranging::AddWinParticles(v.base.overlay, "LastScoreWin" + std::to_string(s), scoreAt,
+                                       {200, 30}, Arranging::WinEffect::Score);
     }
     BuildScoreboard(v);
     return v;

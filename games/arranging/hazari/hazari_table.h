@@ -15,6 +15,8 @@ struct HazariTableView {
     std::array<engine::RectTransform*, 4> badges{};
     std::array<engine::Text*, 4> badgeTexts{};
     std::array<engine::SceneObject*, 4> glows3{}, glows4{};
+    // Sparks over a seat's won group of three and of four, and at its score line.
+    std::array<Arranging::WinParticles*, 4> handWin3{}, handWin4{}, scoreWin{}, lastScoreWin{};
     HazariScoreboardUiManager* scoreboard = nullptr;
 };
 

@@ -6,9 +6,9 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/tweens.h"
-#include "games/arranging/shared/rules/deal_rules.h"
+#include "games/arranging/nine_card/rules/nine_card_rules.h"
 #include "games/arranging/shared/play_steps.h"
-#include "shell/overlay/emoji_manager.h"
+#include "games/arranging/shared/rules/deal_rules.h"
 #include "shell/overlay/game_over_manager.h"
 #include "shell/services/analytics_manager.h"
 #include "shell/services/audio_clips_holder.h"
@@ -46,10 +46,8 @@ void GameController::OnDestroy() {
 void GameController::RoundStart() {
     Arranging::Deck* d = deck.get();
     if (!d) return;
-    d->BuildCardDeck();
-    d->ShuffleDeck();
     engine::Handle<GameController> self(this);
-    d->PlayShuffle([self] {
+    d->StartDeal(false, [self] {
         if (GameController* c = self.get()) c->CardDistributionStart();
     });
 }
@@ -69,16 +67,14 @@ void NinecardGame::OnDestroy() {
 
 void NinecardGame::DistributeCards(const std::vector<engine::Handle<RectTransform>>& views,
                                    const Hand& cards) {
-    Arranging::PlayerPool* pool = playerPool.get();
-    if (!pool || views.size() < 52 || cards.size() < 52) {
-        engine::Log::Error("NinecardGame: no seats or no full deck to deal");
-        return;
+    if (Arranging::PlayerPool* pool = playerPool.get()) {
+        engine::Log::Info(engine::Cat("Distribute player cards, player pool players length = ",
+                                      pool->allPlayers.size()));
     }
-    engine::Log::Info(engine::Cat("Distribute player cards, player pool players length = ",
-                                  pool->allPlayers.size()));
-    ++dealCount;
     playedThisDeal.clear();
-    Arranging::DealCards(*this, *pool, views, cards, kGame);
+    if (Arranging::DealCards(*this, "NinecardGame", playerPool.get(), views, cards, kGame)) {
+        ++dealCount;
+    }
 }
 
 void NinecardGame::StartPlay() {
@@ -89,51 +85,34 @@ void NinecardGame::StartPlay() {
 
 engine::Routine NinecardGame::PlayCardAnimStart() {
     co_await engine::WaitSeconds(1);
-    for (int r = 0; r < 3; ++r) {
+    for (int r = 0; r < kHandsPerMatch; ++r) {
         Arranging::PlayerPool* pool = playerPool.get();
         if (!pool) co_return;
         cardPlayingOrder = Arranging::CardPlayingOrder(lastWinnerIndex);
-        std::vector<float> values;
-        std::vector<std::string> texts;
-        std::vector<engine::Handle<RectTransform>> played;
+        Arranging::HandInPlay hand;
         for (int p : cardPlayingOrder) {
             PlayerCards* seat = pool->Seat(p);
             if (!seat) continue;
-            Hand group;
             std::vector<RectTransform*> views;
-            for (int i = 3 * r; i < 3 * r + 3 && i < seat->CardCount(); ++i) {
-                group.push_back(seat->allCards()[static_cast<std::size_t>(i)]);
-                views.push_back(seat->ViewAt(i));
-                played.emplace_back(seat->ViewAt(i));
-            }
+            const Hand group = hand.Take(*seat, kGame, r, views);
             PlayCards(views, p, r);
-            values.push_back(group.size() == 3
-                                 ? Arranging::GetCombinationValue(group[0], group[1], group[2])
-                                 : 0.0f);
-            texts.push_back(group.size() == 3
-                                ? Arranging::GetGroupOfCardPowerName(group[0], group[1], group[2])
-                                : std::string());
             playedThisDeal.push_back({p, r, group});
             co_await engine::WaitSeconds(0.7);
         }
-        const int w = Arranging::GetWinnerIndex(values);
+        const int w = Arranging::GetWinnerIndex(hand.values);
         const int winner = w >= 0 ? cardPlayingOrder[static_cast<std::size_t>(w)] : 0;
         lastWinnerIndex = winner;
         if (NinecardScore* sc = score.get()) sc->UpdatePlayerScore(winner, r);
         if (auto* c = Arranging::ShowWinningComboNameInUi::instance.get(); c && w >= 0) {
-            c->ShowComboName(winner, texts[static_cast<std::size_t>(w)]);
+            c->ShowComboName(winner, hand.texts[static_cast<std::size_t>(w)]);
         }
         if (winner == 0) Arranging::PlayTableClip(&Commons::AudioClipsHolder::mHandWinAudioClip);
         if (onHandWon) onHandWon(r, winner);
         co_await engine::WaitSeconds(0.5);
-        if (Commons::Utilities::EmojiManager* e =
-                Commons::Utilities::EmojiManager::Instance.get()) {
-            e->ShowEmojiForWinningPlayer(winner, 40);
-            e->ShowEmojiForLosingPlayer(Arranging::kSeatCount, winner, 40);
-        }
+        Arranging::ShowHandEmojis(winner);
         co_await engine::WaitSeconds(1);
-        TakeAwayCards(played, winner);
-        co_await engine::WaitSeconds(r < 2 ? 1.5 : 0.35);
+        TakeAwayCards(hand.played, winner);
+        co_await engine::WaitSeconds(r < kHandsPerMatch - 1 ? 1.5 : 0.35);
     }
     ResetForNewRound();
     isPlaying = false;
@@ -169,7 +148,7 @@ void NinecardGame::PlayForHuman() {
     Arranging::PlayerPool* pool = playerPool.get();
     PlayerCards* human = pool ? pool->Seat(0) : nullptr;
     Arranging::UserInputs* inputs = Arranging::UserInputs::instance.get();
-    if (human && inputs) Arranging::ArrangeAndPlayForHuman(kGame, *human, *inputs);
+    if (human && inputs) Arranging::PlayArrangingForHuman(kGame, *human, *inputs);
 }
 
 void ScoreBulb::SetWinInScoreBulb(int index) {
@@ -216,7 +195,16 @@ void NinecardScore::UpdatePlayerScore(int winnerIndex, int handCount) {
     }
 }
 
+void NinecardScore::HandWinParticle(int winnerIndex) {
+    if (winnerIndex < 0 || winnerIndex >= static_cast<int>(handWinParticles.size())) return;
+    if (Arranging::WinParticles* p =
+            handWinParticles[static_cast<std::size_t>(winnerIndex)].get()) {
+        p->Play();
+    }
+}
+
 void NinecardScore::ShowWinningCradGlow(int index, int) {
+    HandWinParticle(index);
     for (int s = 0; s < static_cast<int>(winning3CardGlows.size()); ++s) {
         if (engine::SceneObject* g = winning3CardGlows[static_cast<std::size_t>(s)].get()) {
             g->SetActive(s == index);
@@ -235,7 +223,7 @@ void NinecardScore::ResetScoreBulb() {
 }
 
 void NinecardScore::ShowWinner() {
-    const int winner = Arranging::MatchWinner(playerScores);
+    const int winner = MatchWinner(playerScores);
     MatchCount() += 1;
     std::vector<double> hands(playerScores.begin(), playerScores.end());
     Commons::LogMatchResult("NineCard", MatchCount(),
@@ -246,7 +234,7 @@ void NinecardScore::ShowWinner() {
     } else {
         if (ui) ui->YouWinOrLose(winner == 0, winner);
         if (auto* coins = Arranging::GamesCoinSystemController::Instance.get()) {
-            coins->MoveCoinsToWinner(winner, 10);
+            coins->MoveCoinsToWinner(winner, kCoinsPerSeat);
         }
     }
     ResetScore();
@@ -302,11 +290,17 @@ engine::Routine UiManager::_YouWinOrLose(bool win, int winnerIndex) {
             name = p->GetPlayerName();
         }
     }
-    const int pot = Arranging::MatchPot(drawCount);
+    const int pot = MatchPot(drawCount);
     drawCount = 0;
     if (engine::Text* t = mWinnerCoinCountText.get())
         t->text = engine::Cat(name, " Won ", pot, " Coins!");
     Commons::Animations::ToggleCanvasGroup(mWinnerCoinCountHolderCg.get(), true, 0.35f);
+    if (winnerIndex >= 0 && winnerIndex < static_cast<int>(playerWinParticle.size())) {
+        if (Arranging::WinParticles* p =
+                playerWinParticle[static_cast<std::size_t>(winnerIndex)].get()) {
+            p->Play();
+        }
+    }
     if (Commons::GameOverManager* g = Commons::GameOverManager::Instance.get()) {
         g->OnGameOver(winnerIndex == 0, true, true, true);
     }

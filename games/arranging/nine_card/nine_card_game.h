@@ -85,10 +85,12 @@ public:
     std::vector<engine::Handle<ScoreBulb>> playerScoreBulbs;
     bool isGameOver = false;
     std::vector<engine::Handle<engine::SceneObject>> winning3CardGlows;
+    std::vector<engine::Handle<Arranging::WinParticles>> handWinParticles;
 
     void Awake() override;
     void OnDestroy() override;
     void UpdatePlayerScore(int winnerIndex, int handCount);
+    void HandWinParticle(int winnerIndex);
     void ShowWinningCradGlow(int index, int roundCount);
     void HideWinningCardGlow();
     void ResetScoreBulb();
@@ -106,6 +108,8 @@ public:
     engine::Handle<engine::CanvasGroup> mWinnerCoinCountHolderCg;
     engine::Handle<engine::Text> mWinnerCoinCountText;
     engine::Handle<engine::SceneObject> gameAmountCost;
+    // Played over the match's winner.
+    std::vector<engine::Handle<Arranging::WinParticles>> playerWinParticle;
     int totalMatchCount = 0;
     int drawCount = 0;
 

@@ -11,20 +11,13 @@
 #include "shell/art/ui_art.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/game_registration.h"
+#include "shell/table/table_kit.h"
 #include "shell/table/table_widgets.h"
-#include "shell/ui/widgets.h"
 
 namespace NineCard {
 namespace {
 
-using Commons::Widgets::AddImage;
-using Commons::Widgets::AddText;
-using Commons::Widgets::Child;
-using engine::Color;
-using engine::SceneObject;
-using engine::Vec2;
-
-const Color kGold{1.0f, 0.84f, 0.32f, 1};
+using namespace Commons::TableKit;
 
 engine::Text* Label(SceneObject* parent, const std::string& text, Vec2 size, float fontSize) {
     return Arranging::TableLabel(parent, "Text", text, {0, 0}, size, fontSize, kGold);
@@ -67,6 +60,11 @@ void BuildNineCardScene(engine::Scene& scene) {
         AddImage(g, Arranging::ArrangingArt::Get().glow);
         g->SetActive(false);
         score->winning3CardGlows.emplace_back(g);
+        score->handWinParticles.emplace_back(Arranging::AddWinParticles(
+            view.overlay, "HandWin" + std::to_string(s), {p.x + Arranging::kPlayedCardStep, p.y},
+            {2 * Arranging::kPlayedCardStep + cards.cardWidth * Arranging::kPlayedCardScale,
+             cards.cardHeight * Arranging::kPlayedCardScale},
+            Arranging::WinEffect::Hand));
         coins->coinAnimationControllers.emplace_back(
             Commons::BuildCoinController(view.overlay, Arranging::SeatPosition(s)));
         coins->playerCoinTransforms.emplace_back(&seat.root->transform());
@@ -74,15 +72,18 @@ void BuildNineCardScene(engine::Scene& scene) {
 
     auto* ui_ = managers->AddComponent<UiManager>();
     score->uiManager = ui_;
-    for (const auto& s : view.seats) ui_->playerProfiles.emplace_back(s.profile);
+    for (int s = 0; s < 4; ++s) {
+        const Arranging::ArrangingSeatView& seat = view.seats[static_cast<std::size_t>(s)];
+        ui_->playerProfiles.emplace_back(seat.profile);
+        ui_->playerWinParticle.emplace_back(Arranging::AddWinParticles(
+            view.overlay, "MatchWin" + std::to_string(s), Arranging::SeatPosition(s), {220, 80},
+            Arranging::WinEffect::Match));
+    }
     ui_->messagePanel = view.messagePanel;
     ui_->gameNotificationText = view.messageText;
     SceneObject* banner = Child("WinBanner", view.overlay, {0, 60}, {820, 130});
     AddImage(banner, ui.toast, true);
-    auto* bannerCg = banner->AddComponent<engine::CanvasGroup>();
-    bannerCg->alpha = 0;
-    banner->SetActive(false);
-    ui_->mWinnerCoinCountHolderCg = bannerCg;
+    ui_->mWinnerCoinCountHolderCg = HiddenGroup(banner);
     ui_->mWinnerCoinCountText = Label(banner, "", {760, 90}, 60);
     SceneObject* cost = Child("GameAmountCost", view.overlay, {0, -40}, {360, 64});
     AddImage(cost, ui.toast, true);

@@ -4,59 +4,33 @@
 
 #include "card_kit/card_art.h"
 #include "engine/art_cache.h"
-#include "engine/paint.h"
+#include "shell/art/art_kit.h"
 #include "shell/art/ui_art.h"
 
 namespace Arranging {
 namespace {
 
-using engine::Color;
-using engine::Rect;
-using engine::Vec2;
-namespace paint = engine::paint;
-using paint::Hex;
-using paint::Paint;
-using paint::Vertical;
+using namespace Commons::ArtKit;
 
 // Three fanned cards over a round badge, the game's word under them.
 engine::SpritePtr Logo(const std::string& name, const std::string& word, Color top, Color bottom,
                        const char* ranks[3], bool redMiddle) {
-    constexpr int kS = 256;
-    engine::TexturePtr t = paint::NewTexture(kS, kS, name);
+    engine::TexturePtr t = paint::NewTexture(logo::kLogoSize, logo::kLogoSize, name);
     paint::Painter p(*t);
-    p.Fill(paint::RoundRect({4, 4, kS - 8.0f, kS - 8.0f}, 36),
-           Paint::Radial({128, 110}, 170, top, bottom));
+    logo::DrawBadge(p, top, bottom);
     const Commons::CardArt& art = Commons::CardArt::Get();
     const float angles[3] = {-18, 0, 18};
     const Vec2 centres[3] = {{84, 112}, {128, 100}, {172, 112}};
     for (int k = 0; k < 3; ++k) {
         const Vec2 c = centres[k];
-        const Rect r{c.x - 44, c.y - 62, 88, 124};
-        const paint::Shape body = paint::Rotated(paint::RoundRect(r, 9), c, angles[k]);
-        p.Shadow(body, Color::Black().WithAlpha(0.4f), 5, {0, 4});
-        p.Fill(body, Hex(0xfffdf6));
         const Color ink = (k == 1) == redMiddle ? Hex(0xd2232a) : Hex(0x1d1d24);
-        p.Fill(paint::Rotated(paint::Outline(paint::RoundRect(r, 9), 2.5f), c, angles[k]), ink);
-        const auto& sym = art.suitSymbols[static_cast<std::size_t>(k == 1 ? 1 : 0)];
-        if (sym && sym->texture) {
-            paint::Stamp how;
-            how.center = paint::Transform2::Rotate(c, angles[k]).Apply(Vec2{c.x, c.y + 12});
-            const float s = 40.0f / static_cast<float>(std::max(sym->texture->width(), 1));
-            how.scale = {s, s};
-            how.rotationDegrees = angles[k];
-            how.tint = ink;
-            paint::StampTexture(*t, *sym->texture, how);
-        }
-        engine::TexturePtr glyph = paint::NewTexture(40, 40, name + "Rank");
-        paint::Painter g(*glyph);
-        g.FitText(ranks[k], {2, 2, 36, 36}, ink, true);
-        paint::Stamp how;
-        how.center = paint::Transform2::Rotate(c, angles[k]).Apply(Vec2{r.x + 16, r.y + 20});
-        how.rotationDegrees = angles[k];
-        paint::StampTexture(*t, *glyph, how);
+        // The suit in the rank's ink.
+        logo::DrawCard(p, logo::LogoCard(c, {44, 62}, angles[k], ink, 9)
+                              .Picture(art.suitSymbols[static_cast<std::size_t>(k == 1 ? 1 : 0)],
+                                       40, Vec2{c.x, c.y + 12}, ink)
+                              .Corner(ranks[k]));
     }
-    p.Fill(paint::RoundRect({28, 182, 200, 58}, 26), Color::Black().WithAlpha(0.45f));
-    p.FitText(word, {40, 186, 176, 50}, Vertical(Hex(0xffe27a), Hex(0xe09a1c), 186, 236), true);
+    logo::DrawWord(p, {28, 182, 200, 58}, 26, 0.45f, word, {40, 186, 176, 50});
     return paint::ToSprite(name, t);
 }
 

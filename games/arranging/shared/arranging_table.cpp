@@ -8,23 +8,13 @@
 #include "shell/art/ui_art.h"
 #include "shell/overlay/emoji_manager.h"
 #include "shell/table/profile_widgets.h"
+#include "shell/table/table_kit.h"
 #include "shell/table/table_widgets.h"
-#include "shell/ui/popup_widgets.h"
-#include "shell/ui/widgets.h"
 
 namespace Arranging {
 namespace {
 
-using Commons::Widgets::AddImage;
-using Commons::Widgets::AddText;
-using Commons::Widgets::Child;
-using Commons::Widgets::Stretched;
-using engine::CanvasGroup;
-using engine::SceneObject;
-using engine::Text;
-using engine::Vec2;
-
-const engine::Color kGold{1.0f, 0.84f, 0.32f, 1};
+using namespace Commons::TableKit;
 
 constexpr float kRowY = -385;
 constexpr float kRaise = 42;
@@ -47,18 +37,6 @@ engine::Button* Control(SceneObject* parent, const std::string& name, engine::Sp
 
 }  // namespace
 
-Text* TableLabel(SceneObject* parent, const std::string& name, const std::string& text, Vec2 pos,
-                 Vec2 size, float fontSize, engine::Color color) {
-    SceneObject* o = Child(name, parent, pos, size);
-    Text* t = AddText(o, text, fontSize, color, true);
-    t->autoSize = true;
-    t->minSize = 14;
-    t->wrap = false;
-    t->outlineColor = engine::Color{0, 0, 0, 0.7f};
-    t->outlineWidth = 3;
-    return t;
-}
-
 // The top seat stays clear of the advert strip along the top edge.
 Vec2 SeatPosition(int seat) {
     static const Vec2 kSeat[4] = {{-830, -330}, {830, 90}, {-340, 335}, {-830, 90}};
@@ -71,21 +49,69 @@ Vec2 PlayedGroupPosition(int seat, int cardCount) {
     return {c.x - kPlayedCardStep * static_cast<float>(cardCount - 1) / 2, c.y};
 }
 
+WinParticles* AddWinParticles(SceneObject* parent, const std::string& name, Vec2 pos, Vec2 size,
+                              WinEffect effect) {
+    const Commons::UiArt& ui = Commons::UiArt::Get();
+    SceneObject* o = Child(name, parent, pos, size);
+    auto* win = o->AddComponent<WinParticles>();
+    const std::vector<engine::Color> gold{
+        engine::Color::Bytes(255, 215, 90), engine::Color::Bytes(255, 240, 170),
+        engine::Color::Bytes(255, 255, 255), engine::Color::Bytes(255, 180, 60)};
+    // One burst of the effect on a child of its own, filling the effect's rectangle.
+    auto burst = [&](const std::string& part, engine::SpritePtr sprite, int count, Vec2 speed,
+                     Vec2 lifetime, Vec2 pieceSize) {
+        SceneObject* b = Stretched(part, o);
+        auto* p = b->AddComponent<engine::ParticleBurst>();
+        p->sprite = std::move(sprite);
+        p->count = count;
+        p->speed = speed;
+        p->lifetime = lifetime;
+        p->pieceSize = pieceSize;
+        // The confetti keeps the burst's own many colours.
+        if (part != "Confetti") p->palette = gold;
+        // Out to every side, slowing fast, falling a little.
+        p->spread = 180;
+        p->drag = 2.6f;
+        p->gravity = 260;
+        p->fadeOut = 0.4f;
+        win->bursts.emplace_back(p);
+        return p;
+    };
+    switch (effect) {
+        case WinEffect::Hand:
+            burst("Sparks", ui.softCircle, 44, {280, 700}, {0.6f, 1.1f}, {18, 18});
+            burst("Stars", ui.star, 12, {180, 460}, {0.9f, 1.4f}, {40, 40})->spin = {-200, 200};
+            break;
+        case WinEffect::LastHand:
+            burst("Sparks", ui.softCircle, 64, {340, 880}, {0.7f, 1.3f}, {20, 20});
+            burst("Stars", ui.star, 18, {220, 600}, {1.0f, 1.6f}, {46, 46})->spin = {-240, 240};
+            break;
+        case WinEffect::Score:
+            burst("Sparks", ui.softCircle, 22, {140, 380}, {0.5f, 0.9f}, {13, 13});
+            break;
+        case WinEffect::Match: {
+            engine::ParticleBurst* c =
+                burst("Confetti", ui.confetti, 90, {700, 1300}, {1.4f, 2.2f}, {22, 12});
+            c->spread = 40;
+            c->drag = 1.3f;
+            c->gravity = 1300;
+            burst("Stars", ui.star, 14, {300, 700}, {1.0f, 1.6f}, {40, 40})->spin = {-240, 240};
+            break;
+        }
+    }
+    return win;
+}
+
 ArrangingTableView BuildArrangingTable(SceneObject* root, Game game) {
     ArrangingTableView v;
     v.game = game;
     v.root = root;
-    if (!root->parent() && !root->GetComponent<engine::Canvas>()) {
-        root->AddComponent<engine::Canvas>()->referenceResolution = engine::kLandscapeCanvas;
-    }
     const Commons::UiArt& ui = Commons::UiArt::Get();
     const Commons::CardArt& cards = Commons::CardArt::Get();
     const int n = HandSize(game);
 
-    SceneObject* table = Stretched("Table", root);
+    SceneObject* table = BuildTableBackdrop(root, engine::kLandscapeCanvas);
     v.table = table;
-    AddImage(Stretched("Felt", table), ui.tableFelt);
-    AddImage(Stretched("Vignette", table), ui.tableVignette);
     // A faint ring marks where the groups are laid down.
     AddImage(Child("BoardRing", table, {0, 70}, {760, 500}), ui.ring)->color =
         engine::Color{1, 1, 1, 0.06f};

@@ -14,11 +14,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
-#include "games/arranging/shared/hand_arranging.h"
 #include "games/arranging/shared/player_cards.h"
+#include "games/arranging/shared/rules/hand_arranging.h"
 #include "games/arranging/shared/table_parts.h"
 #include "games/arranging/shared/user_inputs.h"
 #include "shell/overlay/player_profile.h"
+#include "shell/table/table_labels.h"
 
 namespace Arranging {
 
@@ -66,9 +67,14 @@ inline constexpr float kPlayedCardScale = 0.8f;
 
 ArrangingTableView BuildArrangingTable(engine::SceneObject* root, Game game);
 
-// A bold outlined line of text that shrinks to fit its box, as the table's labels are.
-engine::Text* TableLabel(engine::SceneObject* parent, const std::string& name,
-                         const std::string& text, engine::Vec2 pos, engine::Vec2 size,
-                         float fontSize, engine::Color color);
+// The effects of a win, thrown out of a rectangle of the table: golden sparks and stars over a
+// won hand (bigger for Hazari's last hand), a smaller glint at a seat's score, and confetti with
+// stars over a match's winner.
+enum class WinEffect { Hand, LastHand, Score, Match };
+WinParticles* AddWinParticles(engine::SceneObject* parent, const std::string& name,
+                              engine::Vec2 pos, engine::Vec2 size, WinEffect effect);
+
+// The table's labels: bold, outlined, shrinking to fit their boxes.
+inline constexpr Commons::TableKit::LabelMaker TableLabel{14, 3, engine::Color{0, 0, 0, 0.7f}};
 
 }  // namespace Arranging

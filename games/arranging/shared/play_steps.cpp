@@ -6,10 +6,13 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/tweens.h"
+#include "engine/ui/event_system.h"
 #include "games/arranging/shared/arranging_table.h"
+#include "games/arranging/shared/rules/arranging_plan.h"
 #include "games/arranging/shared/rules/deal_rules.h"
 #include "shell/overlay/emoji_manager.h"
 #include "shell/services/audio_manager.h"
+#include "shell/services/autoplay.h"
 
 namespace Arranging {
 
@@ -22,15 +25,19 @@ void PlayTableClip(Commons::AudioClip Commons::AudioClipsHolder::*clip) {
     if (audio && clips) audio->PlayAudioClip(clips->*clip);
 }
 
-void DealCards(engine::Component& owner, PlayerPool& pool,
+bool DealCards(engine::Component& owner, const std::string& who, PlayerPool* pool,
                const std::vector<engine::Handle<RectTransform>>& views, const Hand& cards,
                Game game) {
+    if (!pool || views.size() < 52 || cards.size() < 52) {
+        engine::Log::Error(who + ": no seats or no full deck to deal");
+        return false;
+    }
     const int n = HandSize(game);
     for (int s = 0; s < kSeatCount; ++s) {
-        PlayerCards* seat = pool.Seat(s);
+        PlayerCards* seat = pool->Seat(s);
         if (!seat) continue;
         for (int k = 0; k < n; ++k) {
-            const auto at = static_cast<std::size_t>(n * s + k);
+            const auto at = static_cast<std::size_t>(DealtPosition(s, k, n));
             seat->AddCard(views[at].get(), cards[at], s == 0);
         }
         if (s == 0) {
@@ -52,9 +59,28 @@ void DealCards(engine::Component& owner, PlayerPool& pool,
                 delay);
         }
     }
-    for (std::size_t i = static_cast<std::size_t>(kSeatCount * n); i < views.size(); ++i) {
-        if (RectTransform* v = views[i].get()) v->gameObject().SetActive(false);
+    for (auto i = static_cast<std::size_t>(DealtPosition(kSeatCount, 0, n)); i < views.size();
+         ++i) {
+        // Never played: kept, they would pile up under the table, a deck's rest every deal.
+        if (RectTransform* v = views[i].get()) engine::SceneObject::Destroy(&v->gameObject());
     }
+    return true;
+}
+
+Hand HandInPlay::Take(const PlayerCards& seat, Game game, int roundCount,
+                      std::vector<RectTransform*>& views) {
+    Hand group;
+    views.clear();
+    const int start = GroupStart(roundCount);
+    for (int i = start; i < start + GroupSize(game, roundCount) && i < seat.CardCount(); ++i) {
+        group.push_back(seat.allCards()[static_cast<std::size_t>(i)]);
+        views.push_back(seat.ViewAt(i));
+        played.emplace_back(seat.ViewAt(i));
+    }
+    const bool three = group.size() >= 3;
+    values.push_back(three ? GetCombinationValue(group[0], group[1], group[2]) : 0.0f);
+    texts.push_back(three ? GetGroupOfCardPowerName(group[0], group[1], group[2]) : std::string());
+    return group;
 }
 
 void LayDownGroup(PlayerCards& seat, const std::vector<RectTransform*>& group, int seatIndex,
@@ -126,27 +152,123 @@ void TakeAwayCards(engine::Component& owner, PlayerCards& winner, int winnerInde
     }
 }
 
+void ShowHandEmojis(int winner) {
+    if (EmojiManager* e = EmojiManager::Instance.get()) {
+        e->ShowEmojiForWinningPlayer(winner, 40);
+        e->ShowEmojiForLosingPlayer(kSeatCount, winner, 40);
+    }
+}
+
 void ResetSeats(PlayerPool& pool) {
     for (const auto& seat : pool.allPlayers) {
         if (seat) seat->ResetForNewRound();
     }
 }
 
-void ArrangeAndPlayForHuman(Game game, PlayerCards& human, UserInputs& inputs) {
-    if (!human.isDragable) return;
-    inputs.OnSortButtonClicked();
-    Hand target = human.allCards();
-    ArrangeBotHand(game, target);
-    for (int k = GroupCount(game) - 2; k >= 0; --k) {
-        for (int i = 0; i < 3; ++i) {
-            const Card want = target[static_cast<std::size_t>(3 * k + i)];
-            const Hand& now = human.allCards();
-            const auto it = std::find(now.begin(), now.end(), want);
-            if (it != now.end()) human.OnCardClick(static_cast<int>(it - now.begin()));
+namespace {
+
+template <class T>
+engine::SceneObject* ObjectOf(const T* c) {
+    return c ? &c->gameObject() : nullptr;
+}
+
+int PositionOf(const PlayerCards& hand, const Card& c) {
+    const Hand& cards = hand.allCards();
+    const auto it = std::find(cards.begin(), cards.end(), c);
+    return it == cards.end() ? -1 : static_cast<int>(it - cards.begin());
+}
+
+// A drag ends where its last move leaves the card, which trails the finger by the distance the
+// pointer went before the drag began: the drop lies far enough beyond the target's place for
+// the last move to carry the card past it, and no further than the next place.
+std::optional<engine::Vec2> DropPointFor(const PlayerCards& hand, const Card& c, int to) {
+    const engine::RectTransform* view = hand.ViewOf(c);
+    const std::optional<engine::Vec2> rest = hand.RestingScreenPoint(to);
+    if (!view || !rest) return std::nullopt;
+    const engine::Vec2 from = Commons::AutoplaySeat::PressPoint(view->gameObject());
+    const engine::Vec2 path = *rest - from;
+    const float dist = path.Length();
+    if (dist <= 0) return rest;
+    const float length = std::max(1.45f * dist, 7.35f * engine::EventSystem::dragThreshold());
+    return from + path * (length / dist);
+}
+
+Commons::AutoplayChoice ChoiceFor(const ArrangingStep& step, engine::Handle<PlayerCards> hand,
+                                  engine::Handle<UserInputs> inputs) {
+    using Kind = ArrangingStep::Kind;
+    Commons::AutoplayChoice c;
+    c.phase = "arranging";
+    c.choice = StepText(step);
+    auto button = [inputs](engine::Handle<engine::Button> UserInputs::*which) {
+        return [inputs, which]() -> engine::SceneObject* {
+            const UserInputs* in = inputs.get();
+            return in ? ObjectOf(((*in).*which).get()) : nullptr;
+        };
+    };
+    const Card card = step.card;
+    const Hand after = step.after;
+    auto arranged = [hand, after] { return hand && hand->allCards() == after; };
+    // A card still sliding to its place would move from under the finger between press and
+    // release: a player waits until it lies still.
+    auto view = [hand, card]() -> engine::SceneObject* {
+        engine::RectTransform* v = hand ? hand->ViewOf(card) : nullptr;
+        return v && !engine::tw::IsTweening(v) ? &v->gameObject() : nullptr;
+    };
+    switch (step.kind) {
+        case Kind::Sort:
+            c.actions.push_back(Commons::AutoplayAction::Tap(button(&UserInputs::sortButton)));
+            c.done = arranged;
+            c.byHandler = [inputs] {
+                if (UserInputs* in = inputs.get()) in->OnSortButtonClicked();
+            };
+            break;
+        case Kind::Tap:
+            c.actions.push_back(Commons::AutoplayAction::Tap(view));
+            c.done = [hand, card] {
+                return hand && hand->model().IsSelected(PositionOf(*hand, card));
+            };
+            c.byHandler = [hand, card] {
+                if (PlayerCards* h = hand.get()) h->OnCardClick(PositionOf(*h, card));
+            };
+            break;
+        case Kind::Group:
+            c.actions.push_back(Commons::AutoplayAction::Tap(button(&UserInputs::groupButton)));
+            c.done = arranged;
+            c.byHandler = [inputs] {
+                if (UserInputs* in = inputs.get()) in->OnGroupButtonClicked();
+            };
+            break;
+        case Kind::Drag: {
+            const int to = step.to;
+            c.actions.push_back(Commons::AutoplayAction::DragTo(view, [hand, card, to] {
+                return hand ? DropPointFor(*hand, card, to) : std::nullopt;
+            }));
+            c.done = arranged;
+            c.byHandler = [hand, card, to] {
+                if (PlayerCards* h = hand.get()) h->MoveCard(PositionOf(*h, card), to);
+            };
+            break;
         }
-        inputs.OnGroupButtonClicked();
+        case Kind::Play:
+            c.actions.push_back(Commons::AutoplayAction::Tap(button(&UserInputs::playButton)));
+            c.done = [inputs] { return inputs && inputs->isPlayerReady(); };
+            c.byHandler = [inputs] {
+                if (UserInputs* in = inputs.get()) in->OnReadyButtonClicked();
+            };
+            break;
     }
-    inputs.OnReadyButtonClicked();
+    return c;
+}
+
+}  // namespace
+
+void PlayArrangingForHuman(Game game, PlayerCards& human, UserInputs& inputs) {
+    Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
+    if (!seat || !human.isDragable) return;
+    const ArrangingPlan plan = PlanHumanArranging(game, human.allCards(), inputs.isValueSort);
+    engine::Handle<PlayerCards> hand(&human);
+    engine::Handle<UserInputs> in(&inputs);
+    for (const ArrangingStep& step : plan.steps) seat->Play(ChoiceFor(step, hand, in));
 }
 
 }  // namespace Arranging

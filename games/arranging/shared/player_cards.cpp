@@ -6,6 +6,7 @@
 #include "card_kit/cards_animation.h"
 #include "engine/log.h"
 #include "engine/tweens.h"
+#include "engine/ui/screen_space.h"
 #include "games/arranging/shared/arranging_card.h"
 #include "games/arranging/shared/user_inputs.h"
 
@@ -167,9 +168,11 @@ void PlayerCards::HideCombo() {
 void PlayerCards::Raise(int index, bool raised) {
     RectTransform* v = ViewAt(index);
     if (!v) return;
+    // A card still sliding to its place after a sort or a group would stop where it is, over
+    // its neighbour: it goes to its place at once, raised or lowered.
     engine::tw::Kill(v);
     v->anchoredPosition.y = raised ? _cardsYPositionInGroup : _cardsIntialPositionY;
-    if (!raised && index < static_cast<int>(cardPosition.size())) {
+    if (index < static_cast<int>(cardPosition.size())) {
         v->anchoredPosition.x = cardPosition[static_cast<std::size_t>(index)].x;
     }
 }
@@ -241,6 +244,26 @@ void PlayerCards::OnCardDragEnd(int index) {
     if (_model.OnCardDragEnd(index)) ShowUndoButton();
     selectedIndex = -1;
     UpdateCardPosition(0.35f);
+}
+
+void PlayerCards::MoveCard(int from, int to) {
+    if (!isDragable || from < 0 || to < 0 || from >= CardCount() || to >= CardCount()) return;
+    _model.OnCardDragStart();
+    if (UserInputs* u = userInputs.get()) u->ToggleGroupButton(false);
+    int at = from;
+    while (at != to) {
+        const int next = _model.OnCardDragMoved(at, to > at ? 1 : -1);
+        if (next == at) break;
+        at = next;
+    }
+    OnCardDragEnd(at);
+}
+
+std::optional<Vec2> PlayerCards::RestingScreenPoint(int i) const {
+    if (i < 0 || i >= static_cast<int>(cardPosition.size())) return std::nullopt;
+    const Vec3 local = cardPosition[static_cast<std::size_t>(i)];
+    const Vec3 world = transform().WorldMatrix().Apply({local.x, local.y, 0});
+    return engine::WorldToScreenOf(gameObject(), world).xy();
 }
 
 void PlayerCards::SavingRecentDistributedCards() {

@@ -6,13 +6,14 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/handle.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/ui/graphic.h"
-#include "games/arranging/shared/hand_arranging.h"
+#include "games/arranging/shared/rules/hand_arranging.h"
 #include "games/arranging/shared/rules/hand_model.h"
 
 namespace Arranging {
@@ -80,6 +81,11 @@ public:
     void OnCardDragStart(int index, engine::Vec2 pointer);
     void OnCardDrag(int index, engine::Vec2 pointer);
     void OnCardDragEnd(int index);
+    // What a drag from one position to another does, one swap per place, for callers that
+    // arrange without a pointer.
+    void MoveCard(int from, int to);
+    // Where position i of the row rests, on the screen; none when the row has no such place.
+    std::optional<engine::Vec2> RestingScreenPoint(int i) const;
 
     // Whether the hand holds exactly the dealt cards, each once.
     bool IsPlayable() const;

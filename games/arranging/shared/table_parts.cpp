@@ -33,6 +33,9 @@ void Deck::BuildCardDeck() {
     for (std::size_t i = 0; i < cards.size(); ++i) {
         engine::RectTransform* view = allCardTransforms[i].get();
         if (!view) continue;
+        // Named for the log of what a player, or autoplay, presses.
+        view->gameObject().name =
+            engine::Cat("Card_", Commons::CardTypeName(cards[i].cardType), "_", cards[i].value);
         auto* c = view->gameObject().AddComponent<ArrangingCard>();
         c->cardType = cards[i].cardType;
         c->value = cards[i].value;
@@ -52,6 +55,13 @@ void Deck::ShuffleDeck() {
     }
     allCardTransforms = std::move(views);
     cards = std::move(shuffled);
+}
+
+void Deck::StartDeal(bool logDeckSize, std::function<void()> distribute) {
+    BuildCardDeck();
+    if (logDeckSize) engine::Log::Info(engine::Cat("All cards lenm = ", allCardTransforms.size()));
+    ShuffleDeck();
+    PlayShuffle(std::move(distribute));
 }
 
 void Deck::PlayShuffle(std::function<void()> done) {
@@ -97,6 +107,22 @@ void ShowWinningComboNameInUi::HideComboNames(int winnerIndex) {
     engine::tw::Fade(*g, 0, 0.5f)->OnComplete([h] {
         if (engine::CanvasGroup* c = h.get()) c->gameObject().SetActive(false);
     });
+}
+
+void WinParticles::Play() {
+    for (const auto& h : bursts) {
+        if (engine::ParticleBurst* b = h.get()) {
+            b->Stop();
+            b->Play();
+        }
+    }
+}
+
+bool WinParticles::isPlaying() const {
+    for (const auto& h : bursts) {
+        if (h && h->isPlaying()) return true;
+    }
+    return false;
 }
 
 void GamesCoinSystemController::MoveCoinsToWinner(int winnerIndex, int coinAmount) {

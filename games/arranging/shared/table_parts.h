@@ -1,5 +1,6 @@
 // The parts both arranging tables share: the deck of card views, the seats, the caption that
-// names a hand's winning group, and the coins that fly to a match's winner.
+// names a hand's winning group, the sparks of a won hand or match, and the coins that fly to a
+// match's winner.
 #pragma once
 
 #include <functional>
@@ -11,6 +12,7 @@
 #include "engine/object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/particles.h"
 #include "games/arranging/shared/player_cards.h"
 #include "shell/table/coin_animation_controller.h"
 
@@ -29,6 +31,8 @@ public:
     void ShuffleDeck();
     // The riffle with its sound, then done.
     void PlayShuffle(std::function<void()> done);
+    // A new deal: a new deck shuffled and riffled, then distribute. Hazari logs the deck's size.
+    void StartDeal(bool logDeckSize, std::function<void()> distribute);
 
 private:
     engine::Handle<engine::AudioSource> _shuffleSound;
@@ -60,6 +64,15 @@ public:
     }
     void ShowComboName(int winnerIndex, const std::string& comboNames);
     void HideComboNames(int winnerIndex);
+};
+
+// A won hand's or match's effect: a few bursts of particles thrown out of the object's
+// rectangle together. A new play stops what still flies of the last one and starts again.
+class WinParticles : public engine::Component {
+public:
+    std::vector<engine::Handle<engine::ParticleBurst>> bursts;
+    void Play();
+    bool isPlaying() const;
 };
 
 // Coins from every other seat to the winner.

@@ -152,7 +152,9 @@ void UserInputs::ShowAllButton() {
 void UserInputs::HideAllButtons() {
     if (engine::SceneObject* o = buttonsHolder.get()) o->SetActive(false);
     if (engine::SceneObject* o = playButtonHolder.get()) o->SetActive(false);
-    if (game == Game::NineCard && _playButtonShineSeq) {
+    // Nothing hidden keeps the table drawing: the shine stops with the button and starts anew
+    // at the next show.
+    if (_playButtonShineSeq) {
         _playButtonShineSeq->Kill();
         _playButtonShineSeq.reset();
     }

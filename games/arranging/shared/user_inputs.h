@@ -12,7 +12,7 @@
 #include "engine/sequence.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
-#include "games/arranging/shared/hand_arranging.h"
+#include "games/arranging/shared/rules/hand_arranging.h"
 
 namespace Arranging {
 

@@ -6,17 +6,12 @@
 
 #include "card_kit/card_art.h"
 #include "engine/art_cache.h"
-#include "engine/paint.h"
+#include "shell/art/art_kit.h"
 
 namespace Blackjack {
 namespace {
 
-using engine::Color;
-using engine::Rect;
-using engine::Vec2;
-namespace paint = engine::paint;
-using paint::Hex;
-using paint::Paint;
+using namespace Commons::ArtKit;
 
 engine::SpritePtr DrawChip() {
     constexpr int kS = 160;
@@ -56,41 +51,20 @@ engine::SpritePtr DrawBanner() {
 }
 
 engine::SpritePtr DrawLogo() {
-    constexpr int kS = 256;
-    auto t = paint::NewTexture(kS, kS, "BlackjackLogo");
+    auto t = paint::NewTexture(logo::kLogoSize, logo::kLogoSize, "BlackjackLogo");
     paint::Painter p(*t);
-    p.Fill(paint::RoundRect({4, 4, kS - 8.0f, kS - 8.0f}, 36),
-           Paint::Radial({128, 110}, 170, Hex(0x1f8a52), Hex(0x0b3f24)));
+    logo::DrawBadge(p, Hex(0x1f8a52), Hex(0x0b3f24));
     const Commons::CardArt& art = Commons::CardArt::Get();
     // An ace and a king fanned: the natural, the hand the game is named after.
     auto card = [&](float angle, Vec2 c, const engine::SpritePtr& picture, float pictureSize,
                     const std::string& corner, Color ink) {
-        const Rect r{c.x - 52, c.y - 74, 104, 148};
-        const paint::Shape body = paint::Rotated(paint::RoundRect(r, 10), c, angle);
-        p.Shadow(body, Color::Black().WithAlpha(0.4f), 5, {0, 4});
-        p.Fill(body, Hex(0xfffdf6));
-        p.Fill(paint::Rotated(paint::Outline(paint::RoundRect(r, 10), 2.5f), c, angle), ink);
-        if (picture && picture->texture) {
-            paint::Stamp how;
-            how.center = c;
-            const float k = pictureSize / static_cast<float>(picture->texture->width());
-            how.scale = {k, k};
-            how.rotationDegrees = angle;
-            paint::StampTexture(*t, *picture->texture, how);
-        }
-        auto glyph = paint::NewTexture(40, 40, "BlackjackLogoCorner");
-        paint::Painter g(*glyph);
-        g.FitText(corner, {2, 2, 36, 36}, ink, true);
-        paint::Stamp how;
-        how.center = paint::Transform2::Rotate(c, angle).Apply(Vec2{r.x + 16, r.y + 20});
-        how.rotationDegrees = angle;
-        paint::StampTexture(*t, *glyph, how);
+        logo::DrawCard(
+            p,
+            logo::LogoCard(c, {52, 74}, angle, ink).Picture(picture, pictureSize).Corner(corner));
     };
     card(-12, {98, 110}, art.suitSymbols[0], 56, "A", Hex(0x1d1d24));
     card(12, {158, 106}, art.kings[1], 86, "K", Hex(0xd2232a));
-    p.Fill(paint::RoundRect({40, 178, 176, 62}, 28), Color::Black().WithAlpha(0.45f));
-    p.FitText("21", {70, 182, 116, 54}, paint::Vertical(Hex(0xffe27a), Hex(0xe09a1c), 182, 236),
-              true);
+    logo::DrawWord(p, {40, 178, 176, 62}, 28, 0.45f, "21", {70, 182, 116, 54});
     return paint::ToSprite("BlackjackLogo", t);
 }
 

@@ -1,7 +1,10 @@
 #include "games/betting/blackjack/client_chip_manager.h"
 
+#include <algorithm>
+
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "engine/stored_count.h"
 #include "games/betting/blackjack/blackjack_ui.h"
 
 namespace Blackjack {
@@ -11,31 +14,9 @@ constexpr float kCountDur = 0.3f;
 }
 
 Chips ClientChipManager::LoadStoredBalance() {
-    const char* key = ClientChipCountStoreKey;
-    std::optional<Chips> stored;
-    if (engine::Prefs::HasKey(key)) {
-        // Two fallbacks tell a stored integer from a value of another type.
-        const Chips a = engine::Prefs::GetInt64(key, 0);
-        const Chips b = engine::Prefs::GetInt64(key, 1);
-        if (a == b) {
-            stored = a;
-        } else {
-            std::string text = engine::Prefs::GetString(key, "");
-            if (text.empty()) text = engine::Cat(engine::Prefs::GetFloat(key, 0));
-            engine::Log::Error(engine::Cat("__Blackjack: the stored balance \"", text,
-                                           "\" is not a whole number of chips; kept as ",
-                                           BadStoreKey, ", the balance starts at ",
-                                           ClientChipAmount));
-            engine::Prefs::SetString(BadStoreKey, text);
-        }
-    }
-    const StoredBalance b = ClampStoredBalance(stored, ClientChipAmount);
-    if (!b.problem.empty()) {
-        engine::Log::Error(engine::Cat("__Blackjack: the stored balance ", *stored, " is ",
-                                       b.problem, "; it is clamped to ", b.value));
-    }
-    if (!stored || stored != b.value) engine::Prefs::SetInt64(key, b.value);
-    return b.value;
+    return engine::ReadStoredCount(
+               {ClientChipCountStoreKey, ClientChipAmount, MaxClientChipAmount, "__Blackjack"})
+        .value;
 }
 
 void ClientChipManager::Awake() {
@@ -50,7 +31,7 @@ void ClientChipManager::OnDestroy() {
 
 void ClientChipManager::SetBalance(Chips balance, float countDur) {
     const Chips old = _remainingChipAmount;
-    _remainingChipAmount = std::max<Chips>(balance, 0);
+    _remainingChipAmount = std::clamp<Chips>(balance, 0, MaxClientChipAmount);
     engine::Prefs::SetInt64(ClientChipCountStoreKey, _remainingChipAmount);
     if (_totalChipCountTween) _totalChipCountTween->Kill();
     _totalChipCountTween =

@@ -15,9 +15,11 @@ public:
     static inline engine::Handle<ClientChipManager> Instance;
 
     static constexpr const char* ClientChipCountStoreKey = "BlackJackClientChipCount";
-    // Where a stored value that was not a whole number of chips is kept aside.
+    // Where a stored value that was no balance is kept aside.
     static constexpr const char* BadStoreKey = "BlackJackClientChipCount.bad";
     static constexpr Chips ClientChipAmount = 5000;
+    // The largest balance: credits stop here, and a larger stored one reads as this.
+    static constexpr Chips MaxClientChipAmount = 1'000'000'000'000;
 
     engine::Handle<engine::Text> mClientChipAmountText;
 
@@ -33,8 +35,9 @@ public:
     // Chips the refills added since the table woke.
     Chips RefilledChips() const { return _refilled; }
 
-    // Reads the stored balance: missing gives 5,000 (and stores it); a negative value is
-    // clamped to 0 and a value that is not an integer is kept aside, each with a log line.
+    // Reads the stored balance: missing gives 5,000 (and stores it); a value that is no
+    // balance (text, a negative one, one above the largest) is kept aside under BadStoreKey
+    // with an error line, and reads as 5,000 (the largest when it was above it).
     static Chips LoadStoredBalance();
 
 private:

@@ -16,24 +16,14 @@
 #include "games/betting/blackjack/split_manager.h"
 #include "shell/art/table_art.h"
 #include "shell/art/ui_art.h"
-#include "shell/ui/popup_widgets.h"
-#include "shell/ui/widgets.h"
+#include "shell/table/table_kit.h"
 
 namespace Blackjack {
 namespace {
 
-using Commons::Widgets::AddImage;
-using Commons::Widgets::AddText;
-using Commons::Widgets::Child;
-using Commons::Widgets::Stretched;
-using engine::CanvasGroup;
-using engine::Color;
-using engine::SceneObject;
-using engine::Text;
-using engine::Vec2;
+using namespace Commons::TableKit;
 
-const Color kGold{1.0f, 0.84f, 0.32f, 1};
-const Color kInk{0.29f, 0.20f, 0.13f, 1};
+const LabelMaker Label{16};
 
 // Places on the 1080 x 1920 portrait table; the top 150 units are the navigation bar's.
 const Vec2 kDeckPos{360, 650};
@@ -54,28 +44,6 @@ const Color kChipColor[5] = {Color::Bytes(70, 120, 220), Color::Bytes(220, 60, 6
                              Color::Bytes(50, 160, 90), Color::Bytes(40, 40, 46),
                              Color::Bytes(150, 80, 200)};
 
-Text* Label(SceneObject* parent, const std::string& name, const std::string& text, Vec2 pos,
-            Vec2 size, float fontSize, Color color, bool bold = true) {
-    SceneObject* o = Child(name, parent, pos, size);
-    Text* t = AddText(o, text, fontSize, color, bold);
-    t->autoSize = true;
-    t->minSize = 16;
-    t->wrap = false;
-    return t;
-}
-
-void Outline(Text* t, float width = 3, Color c = Color{0, 0, 0, 0.6f}) {
-    t->outlineColor = c;
-    t->outlineWidth = width;
-}
-
-CanvasGroup* Group(SceneObject* o) {
-    auto* g = o->AddComponent<CanvasGroup>();
-    g->alpha = 0;
-    o->SetActive(false);
-    return g;
-}
-
 // A hand: its panel (a fade group) with the points label above the cards.
 CardsHolderManager* BuildHand(SceneObject* parent, const std::string& name, Vec2 pos, float scale,
                               float gap, float labelY) {
@@ -83,7 +51,7 @@ CardsHolderManager* BuildHand(SceneObject* parent, const std::string& name, Vec2
     SceneObject* holder =
         Child(name, parent, pos, {cards.cardWidth * scale, cards.cardHeight * scale});
     auto* hand = holder->AddComponent<CardsHolderManager>();
-    hand->mCardsHolderCg = Group(holder);
+    hand->mCardsHolderCg = HiddenGroup(holder);
     SceneObject* cardsParent = Child("Cards", holder, {0, 0}, {10, 10});
     hand->mCardsParentTrans = &cardsParent->transform();
     SceneObject* pill = Child("Points", holder, {0, labelY}, {150, 62});
@@ -93,11 +61,6 @@ CardsHolderManager* BuildHand(SceneObject* parent, const std::string& name, Vec2
     hand->mCardScale = {scale, scale, 1};
     hand->mXGapPerCard = gap;
     return hand;
-}
-
-engine::Button* Pill(SceneObject* parent, const std::string& name, engine::SpritePtr sprite,
-                     const std::string& label, Vec2 pos, Vec2 size) {
-    return Commons::AddPillButton(parent, name, std::move(sprite), label, pos, size);
 }
 
 // A bet label: a dark pill with a chip and the amount.
@@ -117,16 +80,11 @@ SceneObject* BetBadge(SceneObject* parent, const std::string& name, Vec2 pos, Te
 TableView BuildTableView(SceneObject* root) {
     TableView v;
     v.root = root;
-    if (!root->parent() && !root->GetComponent<engine::Canvas>()) {
-        root->AddComponent<engine::Canvas>()->referenceResolution = engine::kPortraitCanvas;
-    }
     const Commons::UiArt& ui = Commons::UiArt::Get();
     const Commons::CardArt& cards = Commons::CardArt::Get();
     const BlackjackArt& art = BlackjackArt::Get();
 
-    SceneObject* table = Stretched("Table", root);
-    AddImage(Stretched("Felt", table), ui.tableFelt);
-    AddImage(Stretched("Vignette", table), ui.tableVignette);
+    SceneObject* table = BuildTableBackdrop(root, engine::kPortraitCanvas);
     // The table's printed rules, as on a casino cloth.
     Label(table, "Rules", "BLACKJACK PAYS 3 TO 2 - DEALER STANDS ON 17", {0, 212}, {960, 50}, 36,
           Color{1, 0.9f, 0.6f, 0.35f});
@@ -190,8 +148,8 @@ TableView BuildTableView(SceneObject* root) {
     Outline(promptText, 3);
     SceneObject* chips = Child("ChipButtons", controls, {0, -760}, {1000, 200});
     SceneObject* confirm = Child("DealAndClear", controls, {0, -560}, {800, 140});
-    v.clearButton = Pill(confirm, "Clear", ui.redButton, "CLEAR", {-200, 0}, {340, 124});
-    v.dealButton = Pill(confirm, "Deal", ui.greenButton, "DEAL", {200, 0}, {340, 124});
+    v.clearButton = AddPillButton(confirm, "Clear", ui.redButton, "CLEAR", {-200, 0}, {340, 124});
+    v.dealButton = AddPillButton(confirm, "Deal", ui.greenButton, "DEAL", {200, 0}, {340, 124});
     for (int i = 0; i < 5; ++i) {
         SceneObject* c = Child("Chip" + std::to_string(i), chips,
                                {-400.0f + 200.0f * static_cast<float>(i), 0}, {180, 180});
@@ -209,7 +167,7 @@ TableView BuildTableView(SceneObject* root) {
                                               ui.blueButton};
     for (int i = 0; i < 4; ++i) {
         v.turnButtons[static_cast<std::size_t>(i)] =
-            Pill(bar, turnNames[i], turnSprites[i], turnNames[i], {0, 0}, {250, 124});
+            AddPillButton(bar, turnNames[i], turnSprites[i], turnNames[i], {0, 0}, {250, 124});
     }
 
     // The result banner.
@@ -220,7 +178,7 @@ TableView BuildTableView(SceneObject* root) {
     Outline(v.bannerText, 4);
     v.bannerAmountText = Label(banner, "Amount", "", {0, -62}, {600, 64}, 50, kGold);
     Outline(v.bannerAmountText, 3);
-    v.bannerCg = Group(banner);
+    v.bannerCg = HiddenGroup(banner);
 
     // The refill panel, over one registry with its dark overlay.
     SceneObject* panels = Stretched("Panels", table);
@@ -229,8 +187,9 @@ TableView BuildTableView(SceneObject* root) {
     Text* q = Label(refill, "Question", "Watch a short advert for 5,000 free chips?", {0, 40},
                     {780, 120}, 44, kInk);
     q->wrap = true;
-    v.watchAdButton = Pill(refill, "WatchAd", ui.greenButton, "WATCH AD", {-200, -160}, {340, 124});
-    v.leaveButton = Pill(refill, "Leave", ui.redButton, "LOBBY", {200, -160}, {340, 124});
+    v.watchAdButton =
+        AddPillButton(refill, "WatchAd", ui.greenButton, "WATCH AD", {-200, -160}, {340, 124});
+    v.leaveButton = AddPillButton(refill, "Leave", ui.redButton, "LOBBY", {200, -160}, {340, 124});
     Commons::Panels::PanelAnimations* panelAnimations =
         Commons::BuildPanelAnimations(panels, {refill});
 
@@ -253,10 +212,10 @@ TableView BuildTableView(SceneObject* root) {
     bet->mTotalChipBetAmountTrans = &betLabel->transform();
     bet->mTotalChipBetAmountBetPosTrans = kBetSpot;
     bet->mTotalChipBetAmountGameplayPosTrans = kPlaySpot;
-    bet->mTotalChipBetAmountHolderCg = Group(betLabel);
-    bet->mChipBetButtonsHolderCg = Group(chips);
-    bet->mChipBetConfirmHolderCg = Group(confirm);
-    bet->mPlaceYourBetTextHolderCg = Group(prompt);
+    bet->mTotalChipBetAmountHolderCg = HiddenGroup(betLabel);
+    bet->mChipBetButtonsHolderCg = HiddenGroup(chips);
+    bet->mChipBetConfirmHolderCg = HiddenGroup(confirm);
+    bet->mPlaceYourBetTextHolderCg = HiddenGroup(prompt);
     bet->mTotalChipsBetAmountText = betText;
     bet->mClientChipManager = chipsManager;
 
@@ -268,7 +227,7 @@ TableView BuildTableView(SceneObject* root) {
     uim->mStandButtonTrans = &v.turnButtons[1]->transform();
     uim->mDoubleButtonTrans = &v.turnButtons[2]->transform();
     uim->mSplitButtonTrans = &v.turnButtons[3]->transform();
-    uim->mButtonsHolderCg = Group(bar);
+    uim->mButtonsHolderCg = HiddenGroup(bar);
 
     auto* game = managers->AddComponent<GameManager>();
     v.gameManager = game;
@@ -299,7 +258,7 @@ TableView BuildTableView(SceneObject* root) {
     split->_player = player;
     for (std::size_t i = 0; i < 2; ++i) {
         split->mSplitPlayerICardsHolderManager[i] = v.splitHands[i];
-        split->mSplitPlayerIBetAmountHolderCg[i] = Group(badges[i]);
+        split->mSplitPlayerIBetAmountHolderCg[i] = HiddenGroup(badges[i]);
         split->mSplitPlayerIBetAmountText[i] = badgeTexts[i];
     }
     split->mInitialPlayerICardsHolderManager = v.playerHand;

@@ -4,23 +4,13 @@
 
 #include "card_kit/card_art.h"
 #include "engine/art_cache.h"
-#include "engine/paint.h"
+#include "shell/art/art_kit.h"
 
 namespace Poker {
 namespace {
 
-using engine::Color;
-using engine::Rect;
-using engine::Vec2;
-namespace paint = engine::paint;
-using paint::Hex;
-using paint::Paint;
-
-struct Tex {
-    engine::TexturePtr t;
-    paint::Painter p;
-    Tex(int w, int h, const std::string& name) : t(paint::NewTexture(w, h, name)), p(*t) {}
-};
+using namespace Commons::ArtKit;
+using Tex = Commons::ArtSheet;
 
 // A round token with a rim and a letter.
 engine::SpritePtr Token(const std::string& name, const std::string& letter, Color light, Color dark,
@@ -70,33 +60,15 @@ engine::SpritePtr Slot() {
 }
 
 engine::SpritePtr Logo() {
-    constexpr int kS = 256;
-    Tex x(kS, kS, "PokerLogo");
-    x.p.Fill(paint::RoundRect({4, 4, kS - 8.0f, kS - 8.0f}, 36),
-             Paint::Radial({128, 110}, 170, Hex(0x2a7bd1), Hex(0x0b2a55)));
+    Tex x(logo::kLogoSize, logo::kLogoSize, "PokerLogo");
+    logo::DrawBadge(x.p, Hex(0x2a7bd1), Hex(0x0b2a55));
     const Commons::CardArt& art = Commons::CardArt::Get();
     // Two aces fanned over a stack of chips: the hand everyone hopes for.
     auto card = [&](float angle, Vec2 c, int suit, Color ink) {
-        const Rect r{c.x - 50, c.y - 70, 100, 140};
-        const paint::Shape body = paint::Rotated(paint::RoundRect(r, 10), c, angle);
-        x.p.Shadow(body, Color::Black().WithAlpha(0.4f), 5, {0, 4});
-        x.p.Fill(body, Hex(0xfffdf6));
-        x.p.Fill(paint::Rotated(paint::Outline(paint::RoundRect(r, 10), 2.5f), c, angle), ink);
-        const engine::SpritePtr& symbol = art.suitSymbols[static_cast<std::size_t>(suit)];
-        if (symbol && symbol->texture) {
-            paint::Stamp how;
-            how.center = paint::Transform2::Rotate(c, angle).Apply(Vec2{c.x, c.y + 8});
-            const float k = 52.0f / static_cast<float>(symbol->texture->width());
-            how.scale = {k, k};
-            how.rotationDegrees = angle;
-            paint::StampTexture(*x.t, *symbol->texture, how);
-        }
-        Tex glyph(40, 40, "PokerLogoCorner");
-        glyph.p.FitText("A", {2, 2, 36, 36}, ink, true);
-        paint::Stamp how;
-        how.center = paint::Transform2::Rotate(c, angle).Apply(Vec2{r.x + 18, r.y + 22});
-        how.rotationDegrees = angle;
-        paint::StampTexture(*x.t, *glyph.t, how);
+        logo::DrawCard(x.p, logo::LogoCard(c, {50, 70}, angle, ink)
+                                .Picture(art.suitSymbols[static_cast<std::size_t>(suit)], 52,
+                                         Vec2{c.x, c.y + 8})
+                                .Corner("A", Vec2{18, 22}));
     };
     card(-13, {98, 104}, 0, Hex(0x1d1d24));
     card(11, {158, 100}, 1, Hex(0xd2232a));

@@ -9,28 +9,18 @@
 #include "shell/art/table_art.h"
 #include "shell/art/ui_art.h"
 #include "shell/table/profile_widgets.h"
+#include "shell/table/table_kit.h"
 #include "shell/table/table_widgets.h"
-#include "shell/ui/popup_widgets.h"
-#include "shell/ui/widgets.h"
 
 namespace Poker {
 namespace {
 
-using Commons::Widgets::AddImage;
-using Commons::Widgets::AddText;
-using Commons::Widgets::Child;
-using Commons::Widgets::Stretched;
-using engine::CanvasGroup;
-using engine::Color;
-using engine::Image;
-using engine::SceneObject;
-using engine::Text;
-using engine::Vec2;
+using namespace Commons::TableKit;
 using engine::Vec3;
 
-const Color kGold{1.0f, 0.84f, 0.32f, 1};
-const Color kCream{1.0f, 0.98f, 0.93f, 1};
-const Color kInk{0.29f, 0.20f, 0.13f, 1};
+const LabelMaker Label;
+// A dark pill with a line of text.
+const PlateStyle kPill{{24, 12}, Label, nullptr, Color{1, 1, 1, 0.92f}};
 
 // Seat places on the 1080 x 1920 table; the turn passes from seat p to seat p - 1, so seat 4
 // sits left of the human and the turn runs clockwise round the felt.
@@ -47,46 +37,6 @@ constexpr float kBoardGap = 150;
 constexpr float kBoardScale = 0.92f;
 constexpr float kHumanCardScale = 1.0f;
 constexpr float kBotCardScale = 0.45f;
-
-Text* Label(SceneObject* parent, const std::string& name, const std::string& text, Vec2 pos,
-            Vec2 size, float fontSize, Color color, bool bold = true) {
-    SceneObject* o = Child(name, parent, pos, size);
-    Text* t = AddText(o, text, fontSize, color, bold);
-    t->autoSize = true;
-    t->minSize = 14;
-    t->wrap = false;
-    return t;
-}
-
-void Outline(Text* t, float width = 3, Color c = Color{0, 0, 0, 0.6f}) {
-    t->outlineColor = c;
-    t->outlineWidth = width;
-}
-
-CanvasGroup* Hidden(SceneObject* o) {
-    auto* g = o->AddComponent<CanvasGroup>();
-    g->alpha = 0;
-    g->blocksRaycasts = false;
-    o->SetActive(false);
-    return g;
-}
-
-// A dark pill with a line of text.
-SceneObject* Pill(SceneObject* parent, const std::string& name, Vec2 pos, Vec2 size,
-                  const std::string& text, float fontSize, Color color, Text** out) {
-    const Commons::UiArt& ui = Commons::UiArt::Get();
-    SceneObject* o = Child(name, parent, pos, size);
-    AddImage(o, ui.toast, true)->color = Color{1, 1, 1, 0.92f};
-    Text* t = Label(o, "Text", text, {0, 0}, {size.x - 24, size.y - 12}, fontSize, color);
-    if (out) *out = t;
-    return o;
-}
-
-engine::Button* ControlButton(SceneObject* parent, const std::string& name,
-                              engine::SpritePtr sprite, const std::string& label, Vec2 pos,
-                              Vec2 size) {
-    return Commons::AddPillButton(parent, name, std::move(sprite), label, pos, size);
-}
 
 void BuildSeat(TableView& v, SceneObject* seats, SceneObject* cards, int i) {
     const Commons::UiArt& ui = Commons::UiArt::Get();
@@ -106,9 +56,9 @@ void BuildSeat(TableView& v, SceneObject* seats, SceneObject* cards, int i) {
     s.emojiAnchor = &Child("EmojiAnchor", root, {0, 40}, {0, 0})->transform();
 
     // The stack under the name.
-    SceneObject* stack =
-        Pill(root, "Chips", {0, -128}, {200, 52}, "100000", 32, kGold, &s.chipText);
-    AddImage(Child("Coin", stack, {-84, 0}, {38, 38}), tableArt.coin);
+    const Plate stack = TextPlate(root, "Chips", "100000", {0, -128}, {200, 52}, 32, kGold, kPill);
+    s.chipText = stack.text;
+    AddImage(Child("Coin", stack.root, {-84, 0}, {38, 38}), tableArt.coin);
 
     // Beside the avatar, away from where the seat shows its cards.
     SceneObject* blind = Child("Blind", root, {i == 3 ? -78.0f : 78.0f, 70}, {60, 60});
@@ -116,13 +66,14 @@ void BuildSeat(TableView& v, SceneObject* seats, SceneObject* cards, int i) {
     s.blindText = Label(blind, "Letter", "", {0, 0}, {0, 0}, 1, Color{0, 0, 0, 0});
     blind->SetActive(false);
 
-    SceneObject* move =
-        Pill(root, "LastMove", {0, 140}, {170, 56}, "", 34, Color::White(), &s.turnGiveWayText);
-    s.turnGiveWayCg = Hidden(move);
+    const Plate move =
+        TextPlate(root, "LastMove", "", {0, 140}, {170, 56}, 34, Color::White(), kPill);
+    s.turnGiveWayText = move.text;
+    s.turnGiveWayCg = HiddenGroup(move.root, false);
 
-    SceneObject* folded =
-        Pill(root, "Folded", {0, 20}, {190, 64}, "FOLDED", 36, Color{1, 0.55f, 0.5f, 1}, nullptr);
-    s.foldedCg = Hidden(folded);
+    const Plate folded = TextPlate(root, "Folded", "FOLDED", {0, 20}, {190, 64}, 36,
+                                   Color{1, 0.55f, 0.5f, 1}, kPill);
+    s.foldedCg = HiddenGroup(folded.root, false);
 
     // The chips flying between the seat and the pot start toward the table's middle.
     const Vec2 toMiddle{-kSeatPos[at].x * 0.35f, i == 0 ? 150.0f : -kSeatPos[at].y * 0.2f};
@@ -130,9 +81,10 @@ void BuildSeat(TableView& v, SceneObject* seats, SceneObject* cards, int i) {
     AddImage(Child("Chip", bet, {-48, 0}, {50, 50}), art.chip);
     s.bettingChipText = Label(bet, "Amount", "", {24, 0}, {100, 46}, 32, Color::White());
     Outline(s.bettingChipText);
-    s.bettingChipCg = Hidden(bet);
+    s.bettingChipCg = HiddenGroup(bet, false);
 
-    SceneObject* winner = Pill(root, "Winner", {0, 20}, {200, 70}, "WINNER", 40, kGold, nullptr);
+    SceneObject* winner =
+        TextPlate(root, "Winner", "WINNER", {0, 20}, {200, 70}, 40, kGold, kPill).root;
     winner->SetActive(false);
     s.winnerBadge = &winner->transform();
 
@@ -165,12 +117,12 @@ void BuildControls(TableView& v, SceneObject* table) {
     v.controlsCg = holder->AddComponent<CanvasGroup>();
     holder->SetActive(false);
     const Vec2 size{236, 112};
-    v.foldButton = ControlButton(holder, "Fold", ui.redButton, "FOLD", {-396, 0}, size);
+    v.foldButton = AddPillButton(holder, "Fold", ui.redButton, "FOLD", {-396, 0}, size);
     auto optional = [&](const std::string& name, engine::SpritePtr sprite, const std::string& label,
                         float x, engine::Button** button) {
         SceneObject* o = Child(name + "Holder", holder, {x, 0}, size);
         auto* cg = o->AddComponent<CanvasGroup>();
-        *button = ControlButton(o, name, std::move(sprite), label, {0, 0}, size);
+        *button = AddPillButton(o, name, std::move(sprite), label, {0, 0}, size);
         o->SetActive(false);
         return cg;
     };
@@ -203,10 +155,10 @@ void BuildRaisePanel(TableView& v, SceneObject* panels) {
 
     v.currAmountText = Label(panel, "Amount", "100", {0, 64}, {280, 58}, 48, kGold);
     Outline(v.currAmountText);
-    v.minusButton = ControlButton(panel, "Minus", ui.roundButton, "", {-222, 64}, {70, 70});
+    v.minusButton = AddPillButton(panel, "Minus", ui.roundButton, "", {-222, 64}, {70, 70});
     v.minusImage = v.minusButton->GetComponent<Image>();
     AddImage(Child("Icon", &v.minusButton->gameObject(), {0, 0}, {36, 36}), ui.minusIcon);
-    v.plusButton = ControlButton(panel, "Plus", ui.roundButton, "", {222, 64}, {70, 70});
+    v.plusButton = AddPillButton(panel, "Plus", ui.roundButton, "", {222, 64}, {70, 70});
     v.plusImage = v.plusButton->GetComponent<Image>();
     AddImage(Child("Icon", &v.plusButton->gameObject(), {0, 0}, {36, 36}), ui.plusIcon);
 
@@ -227,9 +179,9 @@ void BuildRaisePanel(TableView& v, SceneObject* panels) {
     v.maxAmountText = Label(maxHolder, "Text", "", {0, 0}, {120, 34}, 26, kCream);
 
     v.halfPotButton =
-        ControlButton(panel, "HalfPot", ui.blueButton, "1/2 POT", {-176, -72}, {164, 58});
-    v.fullPotButton = ControlButton(panel, "FullPot", ui.blueButton, "POT", {0, -72}, {164, 58});
-    v.maxBetButton = ControlButton(panel, "MaxBet", ui.blueButton, "MAX", {176, -72}, {164, 58});
+        AddPillButton(panel, "HalfPot", ui.blueButton, "1/2 POT", {-176, -72}, {164, 58});
+    v.fullPotButton = AddPillButton(panel, "FullPot", ui.blueButton, "POT", {0, -72}, {164, 58});
+    v.maxBetButton = AddPillButton(panel, "MaxBet", ui.blueButton, "MAX", {176, -72}, {164, 58});
     for (engine::Button* b : {v.halfPotButton, v.fullPotButton, v.maxBetButton}) {
         if (SceneObject* l = b->gameObject().Find("Label")) l->GetComponent<Text>()->fontSize = 30;
     }
@@ -262,9 +214,9 @@ void BuildRefillPanel(TableView& v, SceneObject* panels) {
     v.refillPanelCg = panel->GetComponent<CanvasGroup>();
     Label(panel, "Question", "Watch an advert for 100000 chips?", {0, 40}, {760, 70}, 40, kInk);
     v.refillYesButton =
-        ControlButton(panel, "Watch", ui.greenButton, "WATCH", {-200, -150}, {340, 124});
+        AddPillButton(panel, "Watch", ui.greenButton, "WATCH", {-200, -150}, {340, 124});
     v.refillNoButton =
-        ControlButton(panel, "Leave", ui.redButton, "LEAVE", {200, -150}, {340, 124});
+        AddPillButton(panel, "Leave", ui.redButton, "LEAVE", {200, -150}, {340, 124});
 }
 
 }  // namespace
@@ -272,18 +224,13 @@ void BuildRefillPanel(TableView& v, SceneObject* panels) {
 TableView BuildTableView(SceneObject* root) {
     TableView v;
     v.root = root;
-    if (!root->parent() && !root->GetComponent<engine::Canvas>()) {
-        root->AddComponent<engine::Canvas>()->referenceResolution = engine::kPortraitCanvas;
-    }
     const Commons::UiArt& ui = Commons::UiArt::Get();
     const PokerArt& art = PokerArt::Get();
     const Commons::CardArt& cards = Commons::CardArt::Get();
     const Commons::TableArt& tableArt = Commons::TableArt::Get();
 
-    SceneObject* table = Stretched("Table", root);
+    SceneObject* table = BuildTableBackdrop(root, engine::kPortraitCanvas);
     v.table = table;
-    AddImage(Stretched("Felt", table), ui.tableFelt);
-    AddImage(Stretched("Vignette", table), ui.tableVignette);
     // The rail round the playing area.
     AddImage(Child("Rail", table, {0, 200}, {980, 1240}), ui.ring)->color = Color{1, 1, 1, 0.07f};
 
@@ -296,9 +243,10 @@ TableView BuildTableView(SceneObject* root) {
         AddImage(slot, art.slot);
         v.communitySlots.push_back(&slot->transform());
     }
-    SceneObject* pot = Pill(board, "Pot", {0, 335}, {260, 64}, "0", 38, kGold, &v.potText);
-    AddImage(Child("Chip", pot, {-104, 0}, {52, 52}), art.chip);
-    v.potAnchor = &pot->transform();
+    const Plate pot = TextPlate(board, "Pot", "0", {0, 335}, {260, 64}, 38, kGold, kPill);
+    v.potText = pot.text;
+    AddImage(Child("Chip", pot.root, {-104, 0}, {52, 52}), art.chip);
+    v.potAnchor = &pot.root->transform();
 
     SceneObject* seats = Stretched("Seats", table);
     SceneObject* cardsLayer = Stretched("Cards", table);
@@ -321,9 +269,10 @@ TableView BuildTableView(SceneObject* root) {
     dealer->SetActive(false);
     v.dealerBadge = &dealer->transform();
 
-    SceneObject* status =
-        Pill(table, "Status", {0, -10}, {560, 84}, "", 36, Color::White(), &v.statusText);
-    v.statusCg = Hidden(status);
+    const Plate status =
+        TextPlate(table, "Status", "", {0, -10}, {560, 84}, 36, Color::White(), kPill);
+    v.statusText = status.text;
+    v.statusCg = HiddenGroup(status.root, false);
 
     BuildStrengthBar(v, table);
     BuildControls(v, table);

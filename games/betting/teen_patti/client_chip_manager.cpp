@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "engine/stored_count.h"
 #include "engine/tweens.h"
 
 namespace TeenPatti {
@@ -22,25 +23,13 @@ void ClientChipManager::OnDestroy() {
 }
 
 void ClientChipManager::SetClientChipCount() {
-    const bool hasKey = Prefs::HasKey(ClientChipCountStoreKey);
-    // The store answers the fallback for a value of another type: two fallbacks tell it apart.
-    const int a = Prefs::GetInt(ClientChipCountStoreKey, -1);
-    const int b = Prefs::GetInt(ClientChipCountStoreKey, -2);
-    const bool isInt = hasKey && a == b;
-    const StoredBalance loaded = LoadStoredBalance(hasKey, isInt, a);
-    if (!loaded.problem.empty()) {
-        std::string text = Prefs::GetString(ClientChipCountStoreKey);
-        if (!isInt && text.empty()) text = Cat(Prefs::GetFloat(ClientChipCountStoreKey));
-        if (isInt) text = Cat(a);
-        Prefs::SetString(ClientChipCountBadKey, text);
-        Log::Error(Cat("__SetClientChipCount: the stored balance \"", text, "\" ", loaded.problem,
-                       "; using ", loaded.balance, " (the old value is kept under ",
-                       ClientChipCountBadKey, ")"));
-    } else if (!hasKey) {
-        Log::Info(Cat("__SetClientChipCount: no stored balance; starting with ", loaded.balance));
+    const engine::StoredCountRead read = engine::ReadStoredCount(
+        {ClientChipCountStoreKey, ClientChipAmount, kMaxClientChipAmount, "__SetClientChipCount"});
+    if (read.status == engine::StoredCountRead::Status::Missing) {
+        Log::Info(Cat("__SetClientChipCount: no stored balance; starting with ", read.value));
     }
-    _remainingChipAmount = loaded.balance;
-    Store();
+    // The reader keeps it between 0 and the cap, which an int holds.
+    _remainingChipAmount = static_cast<int>(read.value);
     if (_totalChipCountTween) _totalChipCountTween->Kill();
     if (mClientChipAmountText) mClientChipAmountText->text = Cat(_remainingChipAmount);
 }

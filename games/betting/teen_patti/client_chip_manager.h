@@ -25,8 +25,9 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // Reads the stored balance, creating it when missing; a bad value is clamped with a log
-    // line and, when it was not a number, kept aside.
+    // Reads the stored balance, creating it when missing; a value that is no balance is kept
+    // aside under ClientChipCountBadKey with an error line, and the balance starts at 50,000
+    // (at the cap when the stored one was above it).
     void SetClientChipCount();
     int GetChipAmount() const { return _remainingChipAmount; }
     void AddChipAmount(int chipAmount);

@@ -10,26 +10,19 @@
 #include "shell/art/ui_art.h"
 #include "shell/overlay/emoji_manager.h"
 #include "shell/table/profile_widgets.h"
+#include "shell/table/table_kit.h"
 #include "shell/table/table_widgets.h"
-#include "shell/ui/popup_widgets.h"
-#include "shell/ui/widgets.h"
 
 namespace TeenPatti {
 namespace {
 
-using Commons::Widgets::AddImage;
-using Commons::Widgets::AddText;
-using Commons::Widgets::Child;
-using Commons::Widgets::Stretched;
-using engine::CanvasGroup;
-using engine::Color;
-using engine::Image;
-using engine::SceneObject;
-using engine::Text;
-using engine::Vec2;
+using namespace Commons::TableKit;
 
-const Color kGold{1.0f, 0.84f, 0.32f, 1};
-const Color kInk{0.29f, 0.20f, 0.13f, 1};
+const LabelMaker Label{16};
+// The edge of the labels over the seats' cards.
+const Color kEdge{0, 0, 0, 0.65f};
+// A dark rounded tag with a line of text.
+const PlateStyle kTag{{24, 10}, Label};
 
 constexpr float kBotSeatScale = 0.72f;
 constexpr float kHumanSeatScale = 0.8f;
@@ -40,44 +33,6 @@ const Vec2 kLayouts[3][4] = {
     {{-370, 80}, {0, 560}, {370, 80}, {0, 0}},
     {{-370, 90}, {-250, 590}, {250, 590}, {370, 90}},
 };
-
-Text* Label(SceneObject* parent, const std::string& name, const std::string& text, Vec2 pos,
-            Vec2 size, float fontSize, Color color, bool bold = true) {
-    SceneObject* o = Child(name, parent, pos, size);
-    Text* t = AddText(o, text, fontSize, color, bold);
-    t->autoSize = true;
-    t->minSize = 16;
-    t->wrap = false;
-    return t;
-}
-
-void Outline(Text* t, float width = 3) {
-    t->outlineColor = Color{0, 0, 0, 0.65f};
-    t->outlineWidth = width;
-}
-
-CanvasGroup* HiddenGroup(SceneObject* o) {
-    auto* g = o->AddComponent<CanvasGroup>();
-    g->alpha = 0;
-    o->SetActive(false);
-    return g;
-}
-
-engine::Button* Pill(SceneObject* parent, const std::string& name, engine::SpritePtr sprite,
-                     const std::string& label, Vec2 pos, Vec2 size) {
-    return Commons::AddPillButton(parent, name, std::move(sprite), label, pos, size);
-}
-
-// A dark rounded tag with a line of text.
-Text* Tag(SceneObject* parent, const std::string& name, const std::string& text, Vec2 pos,
-          Vec2 size, float fontSize, Color color, SceneObject** out = nullptr) {
-    const Commons::UiArt& ui = Commons::UiArt::Get();
-    SceneObject* o = Child(name, parent, pos, size);
-    AddImage(o, ui.toast, true);
-    Text* t = Label(o, "Text", text, {0, 0}, {size.x - 24, size.y - 10}, fontSize, color);
-    if (out) *out = o;
-    return t;
-}
 
 void BuildSeat(TableView& v, SceneObject* seats, int i) {
     const Commons::UiArt& ui = Commons::UiArt::Get();
@@ -105,16 +60,15 @@ void BuildSeat(TableView& v, SceneObject* seats, int i) {
     s.revealHolder = &reveal->transform();
 
     // Blind or seen, beside the widget (under the human's cards).
-    SceneObject* status = nullptr;
-    s.statusText = Tag(root, "Status", "Hidden", human ? Vec2{0, 150} : Vec2{0, -300}, {150, 50},
-                       30, Color::White(), &status);
-    s.statusCg = HiddenGroup(status);
+    const Plate status = TextPlate(root, "Status", "Hidden", human ? Vec2{0, 150} : Vec2{0, -300},
+                                   {150, 50}, 30, Color::White(), kTag);
+    s.statusText = status.text;
+    s.statusCg = HiddenGroup(status.root);
 
-    SceneObject* packed = nullptr;
-    Text* packedText = Tag(root, "Packed", "PACKED", cardsAt + Vec2{0, -10}, {200, 64}, 38,
-                           Color::Bytes(255, 120, 100), &packed);
-    Outline(packedText, 2);
-    s.packedCg = HiddenGroup(packed);
+    const Plate packed = TextPlate(root, "Packed", "PACKED", cardsAt + Vec2{0, -10}, {200, 64}, 38,
+                                   Color::Bytes(255, 120, 100), kTag);
+    Outline(packed.text, 2, kEdge);
+    s.packedCg = HiddenGroup(packed.root);
 
     // The chip that flies to the pot with the amount paid.
     SceneObject* chip = Child("BetChip", root, human ? Vec2{170, 60} : Vec2{0, 140}, {150, 56});
@@ -132,7 +86,7 @@ void BuildControls(TableView& v, SceneObject* table) {
     // The see-cards button and the strength bar sit with the human's cards.
     SceneObject* see = Child("SeeCards", table, {410, -500}, {220, 96});
     v.seeCardsCg = HiddenGroup(see);
-    v.seeCardsButton = Pill(see, "SeeButton", ui.blueButton, "SEE", {0, 0}, {220, 96});
+    v.seeCardsButton = AddPillButton(see, "SeeButton", ui.blueButton, "SEE", {0, 0}, {220, 96});
 
     SceneObject* bar = Child("StrengthBar", table, {10, -690}, {470, 56});
     v.strengthHolder = bar;
@@ -152,25 +106,26 @@ void BuildControls(TableView& v, SceneObject* table) {
     // The turn controls, in one row above the bottom edge.
     SceneObject* row = Child("TurnControls", table, {0, -785}, {1040, 130});
     v.buttonsCg = HiddenGroup(row);
-    v.packButton = Pill(row, "Pack", ui.redButton, "PACK", {-420, 0}, {190, 110});
+    v.packButton = AddPillButton(row, "Pack", ui.redButton, "PACK", {-420, 0}, {190, 110});
     SceneObject* side = Child("SideShow", row, {-200, 0}, {230, 110});
     v.sideShowCg = HiddenGroup(side);
-    v.sideShowButton = Pill(side, "SideShowButton", ui.blueButton, "SIDE SHOW", {0, 0}, {230, 110});
+    v.sideShowButton =
+        AddPillButton(side, "SideShowButton", ui.blueButton, "SIDE SHOW", {0, 0}, {230, 110});
     SceneObject* show = Child("Show", row, {10, 0}, {170, 110});
     v.showCg = HiddenGroup(show);
-    v.showButton = Pill(show, "ShowButton", ui.blueButton, "SHOW", {0, 0}, {170, 110});
+    v.showButton = AddPillButton(show, "ShowButton", ui.blueButton, "SHOW", {0, 0}, {170, 110});
 
     SceneObject* minus = Child("Minus", row, {160, 0}, {84, 84});
     v.minusImage = AddImage(minus, ui.roundButton, false, true);
     AddImage(Child("Icon", minus, {0, 0}, {44, 44}), ui.minusIcon)->color =
         Color::Bytes(60, 60, 60);
     v.minusButton = minus->AddComponent<engine::Button>();
-    v.callButton = Pill(row, "Call", ui.greenButton, "", {325, 0}, {220, 116});
+    v.callButton = AddPillButton(row, "Call", ui.greenButton, "", {325, 0}, {220, 116});
     engine::SceneObject* callObj = &v.callButton->gameObject();
     Text* callTitle = Label(callObj, "Title", "CALL", {0, 22}, {180, 44}, 36, Color::White());
-    Outline(callTitle, 2);
+    Outline(callTitle, 2, kEdge);
     v.callAmountText = Label(callObj, "Amount", "50", {0, -22}, {180, 44}, 36, kGold);
-    Outline(v.callAmountText, 2);
+    Outline(v.callAmountText, 2, kEdge);
     SceneObject* plus = Child("Plus", row, {485, 0}, {84, 84});
     v.plusImage = AddImage(plus, ui.roundButton, false, true);
     AddImage(Child("Icon", plus, {0, 0}, {44, 44}), ui.plusIcon)->color = Color::Bytes(60, 60, 60);
@@ -194,16 +149,18 @@ void BuildPanels(TableView& v, SceneObject* table) {
     Text* q = Label(refill, "Question", "Watch a short video to get 50,000 chips?", {0, 40},
                     {780, 110}, 44, kInk);
     q->wrap = true;
-    v.refillYes = Pill(refill, "WatchAd", ui.greenButton, "WATCH", {-200, -150}, {330, 124});
-    v.refillNo = Pill(refill, "Lobby", ui.redButton, "LOBBY", {200, -150}, {330, 124});
+    v.refillYes =
+        AddPillButton(refill, "WatchAd", ui.greenButton, "WATCH", {-200, -150}, {330, 124});
+    v.refillNo = AddPillButton(refill, "Lobby", ui.redButton, "LOBBY", {200, -150}, {330, 124});
 
     SceneObject* side = Commons::BuildTablePanel(panels, "Side Show", {880, 520}, {0, 0});
     registered.push_back(side);
     v.sideShowPanelCg = side->GetComponent<CanvasGroup>();
     v.sideShowAskerText = Label(side, "Asker", "", {0, 80}, {780, 60}, 48, kInk);
     Label(side, "Question", "asks you for a side show", {0, 10}, {780, 60}, 40, kInk);
-    v.sideShowAccept = Pill(side, "Accept", ui.greenButton, "ACCEPT", {-200, -150}, {330, 124});
-    v.sideShowDeny = Pill(side, "Deny", ui.redButton, "DENY", {200, -150}, {330, 124});
+    v.sideShowAccept =
+        AddPillButton(side, "Accept", ui.greenButton, "ACCEPT", {-200, -150}, {330, 124});
+    v.sideShowDeny = AddPillButton(side, "Deny", ui.redButton, "DENY", {200, -150}, {330, 124});
 
     Commons::Panels::PanelAnimations* anims = Commons::BuildPanelAnimations(panels, registered);
     anims->gameObject().SetAsFirstSibling();
@@ -214,16 +171,12 @@ void BuildPanels(TableView& v, SceneObject* table) {
 TableView BuildTableView(SceneObject* root) {
     TableView v;
     v.root = root;
-    if (!root->parent() && !root->GetComponent<engine::Canvas>())
-        root->AddComponent<engine::Canvas>()->referenceResolution = engine::kPortraitCanvas;
     const Commons::UiArt& ui = Commons::UiArt::Get();
     const Commons::CardArt& cardArt = Commons::CardArt::Get();
     const TeenPattiArt& art = TeenPattiArt::Get();
 
-    SceneObject* table = Stretched("Table", root);
+    SceneObject* table = BuildTableBackdrop(root, engine::kPortraitCanvas);
     v.table = table;
-    AddImage(Stretched("Felt", table), ui.tableFelt);
-    AddImage(Stretched("Vignette", table), ui.tableVignette);
     AddImage(Child("Ring", table, {0, 170}, {760, 760}), ui.ring)->color = Color{1, 1, 1, 0.06f};
 
     // The balance, top left under the navigation bar.
@@ -239,7 +192,7 @@ TableView BuildTableView(SceneObject* root) {
     AddImage(Child("Chip", pot, {-118, 0}, {64, 64}), art.chip);
     Label(pot, "Title", "POT", {-45, 0}, {80, 40}, 30, Color::White());
     v.potText = Label(pot, "Amount", "0", {70, 0}, {170, 60}, 46, kGold);
-    Outline(v.potText, 2);
+    Outline(v.potText, 2, kEdge);
 
     SceneObject* seats = Stretched("Seats", table);
     for (int i = 0; i < kMaxSeats; ++i) BuildSeat(v, seats, i);
@@ -257,11 +210,11 @@ TableView BuildTableView(SceneObject* root) {
     kit.animation->leftRightPosXGap = 110;
 
     // Status banner between the pot and the human.
-    SceneObject* status = nullptr;
-    v.statusText =
-        Tag(table, "StatusBanner", "", {0, -330}, {880, 88}, 40, Color::White(), &status);
+    const Plate status =
+        TextPlate(table, "StatusBanner", "", {0, -330}, {880, 88}, 40, Color::White(), kTag);
+    v.statusText = status.text;
     v.statusText->wrap = false;
-    v.statusCg = HiddenGroup(status);
+    v.statusCg = HiddenGroup(status.root);
 
     SceneObject* badge = Child("WinnerBadge", table, {0, 0}, {240, 72});
     AddImage(badge, art.winnerBadge);

@@ -5,23 +5,13 @@
 
 #include "card_kit/card_art.h"
 #include "engine/art_cache.h"
-#include "engine/paint.h"
+#include "shell/art/art_kit.h"
 
 namespace TeenPatti {
 namespace {
 
-using engine::Color;
-using engine::Rect;
-using engine::Vec2;
-namespace paint = engine::paint;
-using paint::Hex;
-using paint::Paint;
-
-struct Tex {
-    engine::TexturePtr t;
-    paint::Painter p;
-    Tex(int w, int h, const std::string& name) : t(paint::NewTexture(w, h, name)), p(*t) {}
-};
+using namespace Commons::ArtKit;
+using Tex = Commons::ArtSheet;
 
 // A casino chip: a coloured disc with white edge marks and a light centre.
 void DrawChip(paint::Painter& p, Vec2 c, float r, Color body) {
@@ -59,10 +49,8 @@ engine::SpritePtr PotPlate() {
 }
 
 engine::SpritePtr Logo() {
-    constexpr int kS = 256;
-    Tex x(kS, kS, "TeenPattiLogo");
-    x.p.Fill(paint::RoundRect({4, 4, kS - 8.0f, kS - 8.0f}, 36),
-             Paint::Radial({128, 110}, 170, Hex(0x8a1f3a), Hex(0x3a0b1a)));
+    Tex x(logo::kLogoSize, logo::kLogoSize, "TeenPattiLogo");
+    logo::DrawBadge(x.p, Hex(0x8a1f3a), Hex(0x3a0b1a));
     // Three aces fanned: the best hand of the game, a trail. Each shows its corner; the front
     // one its large suit too.
     const Commons::CardArt& art = Commons::CardArt::Get();
@@ -81,26 +69,15 @@ engine::SpritePtr Logo() {
     };
     for (int i = 0; i < 3; ++i) {
         const Vec2 c{66.0f + 62.0f * static_cast<float>(i), 106.0f - (i == 1 ? 10.0f : 0.0f)};
+        logo::DrawCard(x.p, logo::LogoCard(c, {46, 64}, angles[i], inks[i], 9)
+                                .Corner("A", Vec2{18, 20}, {4, 2, 32, 36}));
         const Rect r{c.x - 46, c.y - 64, 92, 128};
-        const paint::Shape body = paint::Rotated(paint::RoundRect(r, 9), c, angles[i]);
-        x.p.Shadow(body, Color::Black().WithAlpha(0.4f), 5, {0, 4});
-        x.p.Fill(body, Hex(0xfffdf6));
-        x.p.Fill(paint::Rotated(paint::Outline(paint::RoundRect(r, 9), 2.5f), c, angles[i]),
-                 inks[i]);
-        Tex glyph(40, 40, "TeenPattiLogoA");
-        glyph.p.FitText("A", {4, 2, 32, 36}, inks[i], true);
-        paint::Stamp how;
-        how.center = paint::Transform2::Rotate(c, angles[i]).Apply(Vec2{r.x + 18, r.y + 20});
-        how.rotationDegrees = angles[i];
-        paint::StampTexture(*x.t, *glyph.t, how);
         const auto& symbol = art.suitSymbols[static_cast<std::size_t>(suits[i])];
         stamp(symbol, {r.x + 18, r.y + 48}, 20, angles[i], c);
         if (i == 2) stamp(symbol, {c.x + 6, c.y + 14}, 46, angles[i], c);
     }
     DrawChip(x.p, {214, 40}, 22, Hex(0x1f8a52));
-    x.p.Fill(paint::RoundRect({20, 184, 216, 56}, 26), Color::Black().WithAlpha(0.5f));
-    x.p.FitText("TEEN PATTI", {32, 190, 192, 44},
-                paint::Vertical(Hex(0xffe27a), Hex(0xe09a1c), 190, 234), true);
+    logo::DrawWord(x.p, {20, 184, 216, 56}, 26, 0.5f, "TEEN PATTI", {32, 190, 192, 44});
     return paint::ToSprite("TeenPattiLogo", x.t);
 }
 

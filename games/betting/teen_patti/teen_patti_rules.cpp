@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/log.h"
-
 namespace TeenPatti {
 
 const char* TurnGiveWayName(TurnGiveWay move) {
@@ -18,27 +16,6 @@ const char* TurnGiveWayName(TurnGiveWay move) {
             return "PACK";
     }
     return "?";
-}
-
-StoredBalance LoadStoredBalance(bool hasKey, bool isInt, long long value) {
-    StoredBalance out;
-    if (!hasKey) return out;
-    if (!isInt) {
-        out.problem = "is not a whole number";
-        return out;
-    }
-    if (value < 0) {
-        out.balance = 0;
-        out.problem = engine::Cat("is negative (", value, ")");
-        return out;
-    }
-    if (value > kMaxClientChipAmount) {
-        out.balance = kMaxClientChipAmount;
-        out.problem = engine::Cat("is too large (", value, ")");
-        return out;
-    }
-    out.balance = static_cast<int>(value);
-    return out;
 }
 
 int BotBudget(int winPercentage, int potLimit, int seatCount, float extraPercentage) {

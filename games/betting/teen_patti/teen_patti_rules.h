@@ -76,15 +76,6 @@ struct StakeRules {
 inline constexpr int kClientChipAmount = 50000;
 inline constexpr int kMaxClientChipAmount = 1000000000;
 
-// What a stored balance becomes on load.
-struct StoredBalance {
-    int balance = kClientChipAmount;
-    // Empty when the stored value was usable as it stood.
-    std::string problem;
-};
-// hasKey: the key exists; isInt: it holds an integer (value is then that integer).
-StoredBalance LoadStoredBalance(bool hasKey, bool isInt, long long value);
-
 // Seats at a table from a draw r of 1 to 100: 5 for r >= 90, 4 for r >= 60, else 3.
 inline int SeatCountFor(int r) {
     return r >= 90 ? 5 : (r >= 60 ? 4 : 3);

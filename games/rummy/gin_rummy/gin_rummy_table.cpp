@@ -5,8 +5,6 @@
 #include "card_kit/card_art.h"
 #include "card_kit/card_template.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/graphic.h"
 #include "games/rummy/gin_rummy/ai.h"
 #include "games/rummy/gin_rummy/board_cards_manager.h"
 #include "games/rummy/gin_rummy/game_manager.h"
@@ -22,25 +20,15 @@
 #include "shell/overlay/emoji_manager.h"
 #include "shell/overlay/game_over_panels.h"
 #include "shell/table/profile_widgets.h"
+#include "shell/table/table_kit.h"
 #include "shell/table/table_widgets.h"
-#include "shell/ui/popup_widgets.h"
-#include "shell/ui/widgets.h"
 
 namespace GinRummy {
 namespace {
 
-using Commons::Widgets::AddImage;
-using Commons::Widgets::AddText;
-using Commons::Widgets::Child;
-using Commons::Widgets::Stretched;
-using engine::CanvasGroup;
-using engine::Color;
-using engine::Image;
-using engine::SceneObject;
-using engine::Text;
-using engine::Vec2;
+using namespace Commons::TableKit;
 
-const Color kGold{1.0f, 0.84f, 0.32f, 1};
+const LabelMaker Label;
 const Color kBadge{0.08f, 0.1f, 0.14f, 0.82f};
 
 // Places on the 1080 x 1920 portrait table, from its centre.
@@ -52,28 +40,6 @@ const Vec2 kOpenPile{130, 230};
 const Vec2 kHumanSeat{-420, -250};
 const Vec2 kHumanPoints{-420, -400};
 constexpr float kPileScale = 1.0f;
-
-Text* Label(SceneObject* parent, const std::string& name, const std::string& text, Vec2 pos,
-            Vec2 size, float fontSize, Color color, bool bold = true) {
-    SceneObject* o = Child(name, parent, pos, size);
-    Text* t = AddText(o, text, fontSize, color, bold);
-    t->autoSize = true;
-    t->minSize = 14;
-    t->wrap = false;
-    return t;
-}
-
-void Outline(Text* t, float width = 3) {
-    t->outlineColor = Color{0, 0, 0, 0.6f};
-    t->outlineWidth = width;
-}
-
-CanvasGroup* Hidden(SceneObject* o) {
-    auto* g = o->AddComponent<CanvasGroup>();
-    g->alpha = 0;
-    o->SetActive(false);
-    return g;
-}
 
 // A dark rounded badge with a caption over its number.
 SceneObject* Badge(SceneObject* parent, const std::string& name, const std::string& caption,
@@ -91,28 +57,17 @@ SceneObject* Badge(SceneObject* parent, const std::string& name, const std::stri
     return o;
 }
 
-engine::Button* Button(SceneObject* parent, const std::string& name, engine::SpritePtr sprite,
-                       const std::string& label, Vec2 pos, Vec2 size) {
-    engine::Button* b = Commons::AddPillButton(parent, name, std::move(sprite), label, pos, size);
-    b->gameObject().AddComponent<CanvasGroup>();
-    return b;
-}
-
 }  // namespace
 
 GinRummyTable BuildGinRummyTable(SceneObject* root) {
     GinRummyTable v;
     v.root = root;
-    if (!root->parent() && !root->GetComponent<engine::Canvas>())
-        root->AddComponent<engine::Canvas>()->referenceResolution = engine::kPortraitCanvas;
     const Commons::UiArt& ui = Commons::UiArt::Get();
     const Commons::TableArt& tableArt = Commons::TableArt::Get();
     const Commons::CardArt& cards = Commons::CardArt::Get();
     const GinRummyArt& art = GinRummyArt::Get();
 
-    SceneObject* table = Stretched("Table", root);
-    AddImage(Stretched("Felt", table), ui.tableFelt);
-    AddImage(Stretched("Vignette", table), ui.tableVignette);
+    SceneObject* table = BuildTableBackdrop(root, engine::kPortraitCanvas);
 
     SceneObject* managers = Child("Managers", table, {0, 0}, {0, 0});
     auto* game = managers->AddComponent<GameManager>();
@@ -198,7 +153,7 @@ GinRummyTable BuildGinRummyTable(SceneObject* root) {
     auto pointer = [&](const std::string& name, Vec2 pos) {
         SceneObject* o = Child(name, seats, pos, {70, 70});
         AddImage(o, tableArt.turnPointer);
-        return Hidden(o);
+        return HiddenGroup(o);
     };
     timer->mClientPointerCg = pointer("ClientPointer", {kHumanSeat.x, kHumanSeat.y + 130});
     timer->mAiPointerCg = pointer("AiPointer", {kBotSeat.x + 120, kBotSeat.y - 40});
@@ -223,7 +178,7 @@ GinRummyTable BuildGinRummyTable(SceneObject* root) {
     Text* countText = nullptr;
     SceneObject* counter =
         Badge(counterLayer, "StockCount", "", {kStock.x, kStock.y - 150}, {110, 60}, &countText);
-    auto* counterCg = Hidden(counter);
+    auto* counterCg = HiddenGroup(counter);
 
     // The human's controls above the fan.
     SceneObject* controls = Stretched("Controls", table);
@@ -233,22 +188,24 @@ GinRummyTable BuildGinRummyTable(SceneObject* root) {
     Badge(woodHolder, "Badge", "DEADWOOD", {0, 0}, {220, 100}, &woodText);
     woodText->text = "0/10";
     engine::Button* sort =
-        Button(controls, "BestSort", ui.blueButton, "SORT", {100, -250}, {220, 96});
+        AddFadingPillButton(controls, "BestSort", ui.blueButton, "SORT", {100, -250}, {220, 96});
     engine::Button* knock =
-        Button(controls, "Knock", ui.redButton, "KNOCK", {360, -250}, {240, 104});
-    engine::Button* gin = Button(controls, "Gin", ui.greenButton, "GIN!", {360, -250}, {240, 104});
-    engine::Button* skip = Button(controls, "Skip", ui.blueButton, "PASS", {360, -250}, {240, 104});
+        AddFadingPillButton(controls, "Knock", ui.redButton, "KNOCK", {360, -250}, {240, 104});
+    engine::Button* gin =
+        AddFadingPillButton(controls, "Gin", ui.greenButton, "GIN!", {360, -250}, {240, 104});
+    engine::Button* skip =
+        AddFadingPillButton(controls, "Skip", ui.blueButton, "PASS", {360, -250}, {240, 104});
 
     // The toast.
     SceneObject* toast = Child("Toast", table, {0, 470}, {640, 90});
     AddImage(toast, ui.toast, true);
     Text* toastText = Label(toast, "Text", "", {0, 0}, {600, 60}, 40, Color::White());
-    auto* toastCg = Hidden(toast);
+    auto* toastCg = HiddenGroup(toast);
 
     // The round-over board.
     SceneObject* boardRoot = Child("RoundOverBoard", table, {0, 75}, {1060, 1030});
     AddImage(boardRoot, ui.darkPanel, true)->color = Color{1, 1, 1, 0.94f};
-    auto* boardCg = Hidden(boardRoot);
+    auto* boardCg = HiddenGroup(boardRoot);
     Text* title = Label(boardRoot, "Title", "", {0, 455}, {980, 70}, 46, kGold);
     Outline(title, 2);
     const char* rowNames[2] = {"YOU", "OPPONENT"};
@@ -267,24 +224,24 @@ GinRummyTable BuildGinRummyTable(SceneObject* root) {
         Text* dw = nullptr;
         SceneObject* badge = Badge(boardRoot, std::string("DeadwoodBadge") + std::to_string(s),
                                    "DEADWOOD", {0, rowY[i] - 148}, {200, 90}, &dw);
-        uim->mRoundOverPlayerIDeadwoodCountHolderCg[i] = Hidden(badge);
+        uim->mRoundOverPlayerIDeadwoodCountHolderCg[i] = HiddenGroup(badge);
         uim->mRoundOverPlayerIDeadwoodCountText[i] = dw;
     }
     Text* total = nullptr;
     SceneObject* totalBadge = Badge(boardRoot, "RoundPoints", "ROUND POINTS", {0, -400}, {260, 110},
                                     &total, Color{0.1f, 0.35f, 0.18f, 0.95f});
-    uim->mRoundOverTotalScoreHolderCg = Hidden(totalBadge);
+    uim->mRoundOverTotalScoreHolderCg = HiddenGroup(totalBadge);
     uim->mRoundOverTotalScoreText = total;
     Text* ginBonus = nullptr;
     SceneObject* ginBadge = Badge(boardRoot, "GinBonus", "GIN BONUS", {330, -400}, {220, 100},
                                   &ginBonus, Color{0.55f, 0.38f, 0.05f, 0.95f});
     ginBonus->text = "+25";
-    uim->mRoundOverGinBonusHolderCg = Hidden(ginBadge);
+    uim->mRoundOverGinBonusHolderCg = HiddenGroup(ginBadge);
     Text* knockBonus = nullptr;
     SceneObject* knockBadge = Badge(boardRoot, "UndercutBonus", "UNDERCUT", {330, -400}, {220, 100},
                                     &knockBonus, Color{0.55f, 0.38f, 0.05f, 0.95f});
     knockBonus->text = "+25";
-    uim->mRoundOverKnockBonusHolderCg = Hidden(knockBadge);
+    uim->mRoundOverKnockBonusHolderCg = HiddenGroup(knockBadge);
     uim->mRoundOverHolderCg = boardCg;
     uim->mRoundOverTitleText = title;
 
@@ -293,7 +250,7 @@ GinRummyTable BuildGinRummyTable(SceneObject* root) {
     AddImage(banner, ui.darkPanel, true);
     Text* bannerText = Label(banner, "Text", "GIN!", {0, 0}, {560, 150}, 110, kGold);
     Outline(bannerText, 5);
-    uim->mRoundOverGinOrKnockAnimCg = Hidden(banner);
+    uim->mRoundOverGinOrKnockAnimCg = HiddenGroup(banner);
     uim->mRoundOverGinOrKnockText = bannerText;
 
     // The scoreboard with its three buttons.

@@ -4,24 +4,13 @@
 
 #include "card_kit/card_art.h"
 #include "engine/art_cache.h"
-#include "engine/paint.h"
+#include "shell/art/art_kit.h"
 
 namespace IndianRummy {
 namespace {
 
-using engine::Color;
-using engine::Rect;
-using engine::Vec2;
-namespace paint = engine::paint;
-using paint::Grow;
-using paint::Hex;
-using paint::Vertical;
-
-struct Tex {
-    engine::TexturePtr t;
-    paint::Painter p;
-    Tex(int w, int h, const std::string& name) : t(paint::NewTexture(w, h, name)), p(*t) {}
-};
+using namespace Commons::ArtKit;
+using Tex = Commons::ArtSheet;
 
 constexpr int kCardW = 150, kCardH = 210;
 
@@ -59,29 +48,18 @@ engine::SpritePtr JokerSign() {
 
 // Three cards of a run fanned over a felt square, the joker on top.
 engine::SpritePtr Logo() {
-    constexpr int kS = 256;
-    Tex x(kS, kS, "IndianRummyLogo");
-    x.p.Fill(paint::RoundRect({4, 4, kS - 8.0f, kS - 8.0f}, 36),
-             paint::Paint::Radial({128, 110}, 170, Hex(0x2a6fb0), Hex(0x0e2f57)));
+    Tex x(logo::kLogoSize, logo::kLogoSize, "IndianRummyLogo");
+    logo::DrawBadge(x.p, Hex(0x2a6fb0), Hex(0x0e2f57));
     auto card = [&](float angle, Vec2 c, const std::string& rank, Color ink) {
-        const Rect r{c.x - 46, c.y - 66, 92, 132};
-        const paint::Shape body = paint::Rotated(paint::RoundRect(r, 10), c, angle);
-        x.p.Shadow(body, Color::Black().WithAlpha(0.4f), 5, {0, 4});
-        x.p.Fill(body, Hex(0xfffdf6));
-        x.p.Fill(paint::Rotated(paint::Outline(paint::RoundRect(r, 10), 2.5f), c, angle), ink);
-        Tex glyph(60, 60, "IrLogoGlyph");
-        glyph.p.FitText(rank, {4, 4, 52, 52}, ink, true);
-        paint::Stamp how;
-        how.center = c;
-        how.rotationDegrees = angle;
-        paint::StampTexture(*x.t, *glyph.t, how);
+        // The rank stands large in the middle of the card.
+        logo::DrawCard(
+            x.p,
+            logo::LogoCard(c, {46, 66}, angle, ink).Corner(rank, std::nullopt, {4, 4, 52, 52}, 60));
     };
     card(-18, {82, 112}, "7", Hex(0xd2232a));
     card(0, {128, 100}, "8", Hex(0xd2232a));
     card(18, {174, 112}, "J", Hex(0x6a2c91));
-    x.p.Fill(paint::RoundRect({30, 180, 196, 58}, 26), Color::Black().WithAlpha(0.45f));
-    x.p.FitText("RUMMY", {44, 186, 168, 46}, Vertical(Hex(0xffe27a), Hex(0xe09a1c), 186, 232),
-                true);
+    logo::DrawWord(x.p, {30, 180, 196, 58}, 26, 0.45f, "RUMMY", {44, 186, 168, 46});
     return paint::ToSprite("IndianRummyLogo", x.t);
 }
 

@@ -5,8 +5,6 @@
 #include "card_kit/card_art.h"
 #include "card_kit/card_template.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/graphic.h"
 #include "games/rummy/indian_rummy/ai.h"
 #include "games/rummy/indian_rummy/board_cards_manager.h"
 #include "games/rummy/indian_rummy/card_combos_manager.h"
@@ -21,56 +19,20 @@
 #include "shell/overlay/emoji_manager.h"
 #include "shell/services/scene_handler.h"
 #include "shell/table/profile_widgets.h"
+#include "shell/table/table_kit.h"
 #include "shell/table/table_widgets.h"
-#include "shell/ui/popup_widgets.h"
-#include "shell/ui/widgets.h"
 
 namespace IndianRummy {
 namespace {
 
-using Commons::Widgets::AddImage;
-using Commons::Widgets::AddText;
-using Commons::Widgets::Child;
-using Commons::Widgets::Stretched;
-using engine::CanvasGroup;
-using engine::Color;
-using engine::Image;
-using engine::SceneObject;
-using engine::Text;
-using engine::Vec2;
+using namespace Commons::TableKit;
 
-const Color kGold{1.0f, 0.84f, 0.32f, 1};
+const LabelMaker Label{14, 2};
 
 constexpr float kHandY = -350;
 constexpr float kPilesY = 95;
 constexpr float kStockX = -130, kOpenX = 130;
-
-Text* Label(SceneObject* parent, const std::string& name, const std::string& text, Vec2 pos,
-            Vec2 size, float fontSize, Color color) {
-    SceneObject* o = Child(name, parent, pos, size);
-    Text* t = AddText(o, text, fontSize, color, true);
-    t->autoSize = true;
-    t->minSize = 14;
-    t->wrap = false;
-    t->outlineColor = Color{0, 0, 0, 0.6f};
-    t->outlineWidth = 2;
-    return t;
-}
-
-CanvasGroup* Hidden(SceneObject* o) {
-    auto* g = o->AddComponent<CanvasGroup>();
-    g->alpha = 0;
-    o->SetActive(false);
-    return g;
-}
-
-engine::Button* ActionButton(SceneObject* parent, const std::string& name, engine::SpritePtr sprite,
-                             const std::string& label, Vec2 pos) {
-    engine::Button* b =
-        Commons::AddPillButton(parent, name, std::move(sprite), label, pos, {230, 84});
-    b->gameObject().AddComponent<CanvasGroup>();
-    return b;
-}
+constexpr Vec2 kActionButtonSize{230, 84};
 
 // A group label: a coloured band over the group with its text, and the "+" that takes the
 // selected cards into the group.
@@ -81,7 +43,7 @@ CardComboUIManager* BuildComboLabel(SceneObject* parent, const std::string& name
     SceneObject* bg = Child("Background", o, {0, 0}, {200, fontSize + 16});
     label->mComboNameBackgroundTrans = &bg->transform();
     label->mComboNameBackgroundImage = AddImage(bg, ui.tile, true);
-    label->mComboNameBackgroundCanvasGroup = Hidden(bg);
+    label->mComboNameBackgroundCanvasGroup = HiddenGroup(bg);
     SceneObject* textHolder = Stretched("Text", bg);
     label->mComboNameTextCg = textHolder->AddComponent<CanvasGroup>();
     Text* t = AddText(textHolder, "", fontSize, Color::White(), true);
@@ -94,7 +56,7 @@ CardComboUIManager* BuildComboLabel(SceneObject* parent, const std::string& name
     Label(plus, "PlusText", "+", {0, 2}, {fontSize + 10, fontSize + 10}, fontSize + 6,
           Color::White());
     label->mComboButton = plus->AddComponent<engine::Button>();
-    label->mComboButtonCanvasGroup = Hidden(plus);
+    label->mComboButtonCanvasGroup = HiddenGroup(plus);
     return label;
 }
 
@@ -113,7 +75,7 @@ void BuildScoreboard(TableView& v, SceneObject* table) {
     SceneObject* panel = Stretched("Scoreboard", table);
     AddImage(panel, ui.whitePixel, false, true)->color = Color{0.03f, 0.06f, 0.10f, 0.9f};
     auto* board = panel->AddComponent<ScoreboardManager>();
-    board->mScoreboardCg = Hidden(panel);
+    board->mScoreboardCg = HiddenGroup(panel);
     v.scoreboard = board;
     // Under the advert banner along the top edge.
     Label(panel, "Title", "Scoreboard", {0, 385}, {700, 70}, 56, kGold);
@@ -161,15 +123,11 @@ void BuildScoreboard(TableView& v, SceneObject* table) {
 TableView BuildTableView(SceneObject* root) {
     TableView v;
     v.root = root;
-    if (!root->parent() && !root->GetComponent<engine::Canvas>())
-        root->AddComponent<engine::Canvas>()->referenceResolution = engine::kLandscapeCanvas;
     const Commons::UiArt& ui = Commons::UiArt::Get();
     const Commons::CardArt& cardArt = Commons::CardArt::Get();
     const IndianRummyArt& art = IndianRummyArt::Get();
 
-    SceneObject* table = Stretched("Table", root);
-    AddImage(Stretched("Felt", table), ui.tableFelt);
-    AddImage(Stretched("Vignette", table), ui.tableVignette);
+    SceneObject* table = BuildTableBackdrop(root, engine::kLandscapeCanvas);
     SceneObject* managers = Child("Managers", table, {0, 0}, {0, 0});
 
     // The piles: their glows, slots and the arrows pointing at them.
@@ -178,7 +136,7 @@ TableView BuildTableView(SceneObject* root) {
         SceneObject* g =
             Child(name, table, {x, kPilesY}, {cardArt.cardWidth + 40, cardArt.cardHeight + 40});
         AddImage(g, ui.tile, true)->color = Color{1.0f, 0.82f, 0.3f, 0.9f};
-        return Hidden(g);
+        return HiddenGroup(g);
     };
     CanvasGroup* stockGlow = glow("StockGlow", kStockX);
     CanvasGroup* openGlow = glow("OpenGlow", kOpenX);
@@ -303,12 +261,18 @@ TableView BuildTableView(SceneObject* root) {
     // Buttons in one row between the piles and the hand.
     SceneObject* buttonRow = Child("Buttons", table, {0, -105}, {10, 10});
     // Group shares Drop's place while Drop is hidden; Undo Draw shows only then, at Group's own.
-    v.dropButton = ActionButton(buttonRow, "Drop", ui.redButton, "Drop", {-560, 0});
-    v.groupButton = ActionButton(buttonRow, "Group", ui.blueButton, "Group", {-320, 0});
-    v.revertButton = ActionButton(buttonRow, "Revert", ui.greyButton, "Undo Draw", {-320, 0});
-    v.discardButton = ActionButton(buttonRow, "Discard", ui.greenButton, "Discard", {320, 0});
-    engine::Button* show = ActionButton(buttonRow, "Show", ui.greenButton, "Show", {560, 0});
-    v.declareButton = ActionButton(buttonRow, "Declare", ui.greenButton, "Declare", {560, 0});
+    v.dropButton =
+        AddFadingPillButton(buttonRow, "Drop", ui.redButton, "Drop", {-560, 0}, kActionButtonSize);
+    v.groupButton = AddFadingPillButton(buttonRow, "Group", ui.blueButton, "Group", {-320, 0},
+                                        kActionButtonSize);
+    v.revertButton = AddFadingPillButton(buttonRow, "Revert", ui.greyButton, "Undo Draw", {-320, 0},
+                                         kActionButtonSize);
+    v.discardButton = AddFadingPillButton(buttonRow, "Discard", ui.greenButton, "Discard", {320, 0},
+                                          kActionButtonSize);
+    engine::Button* show =
+        AddFadingPillButton(buttonRow, "Show", ui.greenButton, "Show", {560, 0}, kActionButtonSize);
+    v.declareButton = AddFadingPillButton(buttonRow, "Declare", ui.greenButton, "Declare", {560, 0},
+                                          kActionButtonSize);
     buttons->mClientPlayer = v.human;
     buttons->mGameManager = game;
     buttons->mGroupButtonTrans = &v.groupButton->transform();
@@ -351,7 +315,7 @@ TableView BuildTableView(SceneObject* root) {
     uiManager->mWinnerEffectHolderTrans = &winner->transform();
     SceneObject* notice = Child("Notice", table, {0, kPilesY}, {1000, 150});
     AddImage(notice, ui.darkPanel, true);
-    uiManager->mDeclarationNotificationHolderCg = Hidden(notice);
+    uiManager->mDeclarationNotificationHolderCg = HiddenGroup(notice);
     uiManager->mDeclarationReasonText = Label(notice, "Reason", "", {0, 0}, {920, 100}, 60, kGold);
 
     // The way out, top left.

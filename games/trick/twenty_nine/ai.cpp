@@ -1,12 +1,15 @@
 #include "games/trick/twenty_nine/ai.h"
 
 #include "engine/log.h"
+#include "engine/tweens.h"
 #include "games/trick/twenty_nine/bid_system_manager.h"
-#include "games/trick/twenty_nine/rules/bot_play.h"
-#include "games/trick/twenty_nine/rules/game_logic.h"
 #include "games/trick/twenty_nine/game_manager.h"
 #include "games/trick/twenty_nine/hand_manager.h"
 #include "games/trick/twenty_nine/marriage_manager.h"
+#include "games/trick/twenty_nine/rules/bot_play.h"
+#include "games/trick/twenty_nine/rules/game_logic.h"
+#include "games/trick/twenty_nine/rules/trick_rules.h"
+#include "games/trick/twenty_nine/table_links.h"
 #include "games/trick/twenty_nine/trump_manager.h"
 
 namespace TwentyNine {
@@ -32,9 +35,28 @@ void AI::DoDoubleOrPass(ChallengeCallback callback) {
     const float t = Think(minDoubleDelay, maxDoubleDelay);
     const int seat = playerIndex;
     gameManager->RoundLater(*this, t, [this, a, answer, seat] {
-        if (a.text) callText = a.text;
+        if (a.text) SetAiText(a.text, kChallengeTextSeconds);
         answer(a.option, seat);
     });
+}
+
+void AI::SetAiText(const std::string& text, float showDur) {
+    callText = text;
+    PlayAudioClipForText(text);
+    ShowCall(*gameManager, playerIndex, text, showDur);
+    // The bubble pops as the call comes.
+    engine::RectTransform* bubble =
+        gameManager->table.seats[static_cast<size_t>(playerIndex)].chatHolder
+            ? &gameManager->table.seats[static_cast<size_t>(playerIndex)].chatHolder->transform()
+            : nullptr;
+    if (!bubble) return;
+    const float pop = bubblePopSeconds;
+    engine::tw::Kill(bubble);
+    bubble->localScale = {1, 1, 1};
+    auto seq = engine::tw::Seq();
+    seq->Append(engine::tw::Scale(*bubble, engine::Vec3{1.2f, 1.2f, 0}, pop));
+    seq->Append(engine::tw::Scale(*bubble, engine::Vec3{1, 1, 1}, pop));
+    seq->SetLink(*this);
 }
 
 void AI::DoRedoubleOrPass(ChallengeCallback callback) {
@@ -43,7 +65,7 @@ void AI::DoRedoubleOrPass(ChallengeCallback callback) {
     const float t = Think(minDoubleDelay, maxDoubleDelay);
     const int seat = playerIndex;
     gameManager->RoundLater(*this, t, [this, a, answer, seat] {
-        if (a.text) callText = a.text;
+        if (a.text) SetAiText(a.text, kChallengeTextSeconds);
         answer(a.option, seat);
     });
 }
@@ -52,6 +74,9 @@ void AI::DoSingleHandOrPass(OptionCallback callback) {
     auto answer = Once(std::move(callback));
     const BotChallengeAnswer a = DecideSingleHand();
     gameManager->RoundLater(*this, 0, [answer, a] { answer(a.option); });
+    // The call bubble goes a while after the last question before the play.
+    gameManager->RoundLater(*this, kSingleHandBubbleSeconds,
+                            [this] { FadeOutCall(*gameManager, playerIndex); });
 }
 
 void AI::SetBid(BidCallback callback, int targetBid) {
@@ -63,19 +88,20 @@ void AI::SetBid(BidCallback callback, int targetBid) {
     PlayerAndAI::SetBid(nullptr, targetBid);
     gameManager->RoundLater(*this, t, [this, a, answer] {
         SetMyCall(a.call);
-        callText = BidText(a.call);
+        SetAiText(BidText(a.call), 0);
         ShowTurn(*gameManager, playerIndex, false);
         answer(a.call);
     });
 }
 
 void AI::SetCards(const CardList& cards) {
-    PlayerAndAI::SetCards(cards);
     GameData& d = Data();
-    if (d.isSeventhCardTrump && d.bidWinnerIndex == playerIndex && !d.seventhCard &&
-        distributedCardsList.size() > 3 && cards.size() > 2) {
-        d.seventhCard = cards[2];
-        gameManager->trumpManager->SetTrumpCard(cards[2].TnCardType);
+    const std::optional<TwentyNineCard> seventh =
+        SeventhCardOfDelivery(d, playerIndex, distributedCardsList.size(), cards);
+    PlayerAndAI::SetCards(cards);
+    if (seventh) {
+        d.seventhCard = *seventh;
+        gameManager->trumpManager->SetTrumpCard(seventh->TnCardType);
     }
 }
 

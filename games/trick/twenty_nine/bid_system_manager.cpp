@@ -33,8 +33,6 @@ void BidSystemManager::OnPlayerBid(int bid) {
     const int seat = _auction.CurrentBidder();
     engine::Log::Info(engine::Cat("__OnPlayerBid: Player ", seat, " bid = ", bid));
     const AuctionResult r = _auction.OnPlayerBid(seat, bid);
-    if (r.step != AuctionStep::Rejected)
-        ShowCall(*gameManager, seat, bid == kPass ? "PASS" : std::to_string(bid));
     GameData& d = gameManager->gameData;
     if (_auction.StandingBid() != kPass) {
         d.winningBid = _auction.StandingBid();

@@ -15,13 +15,16 @@ namespace {
 bool IsPass(std::string name) {
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return name == "pass";
+    return name == "pass" || name == "passbutton";
 }
 
-// The bid a button or image is named by; -1 when the name is no whole number.
+// The bid a button or image is named for (its name's trailing whole number); -1 for none.
 int NumberOf(const std::string& name) {
+    std::size_t start = name.size();
+    while (start > 0 && std::isdigit(static_cast<unsigned char>(name[start - 1]))) --start;
+    if (start == name.size()) return -1;
     int n = -1;
-    const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), n);
+    const auto [end, ec] = std::from_chars(name.data() + start, name.data() + name.size(), n);
     return ec == std::errc() && end == name.data() + name.size() ? n : -1;
 }
 
@@ -66,11 +69,12 @@ void BidUIController::ShowUI() {
     const int holder = data ? data->bidWinnerIndex : -1;
     const SeatShown seat = holder >= 0 ? SeatProfileOf(gameManager, holder) : SeatShown{};
     ShowUI(standing, holder, IsCurrBidAChallenge(gameManager), seat.avatar,
-           seat.hasProfile ? seat.name : std::string());
+           seat.hasProfile ? seat.name : std::string(), HumanMinimumBid(gameManager));
 }
 
 void BidUIController::ShowUI(int standingBid, int holderIndex, bool isChallenge,
-                             engine::SpritePtr holderAvatar, const std::string& holderName) {
+                             engine::SpritePtr holderAvatar, const std::string& holderName,
+                             int minimumBid) {
     engine::Log::Info("__Bid UI: Target bid = " + std::to_string(standingBid));
     engine::Log::Info("__Bid UI: Top bidder = " + std::to_string(holderIndex));
     engine::Log::Info(std::string("__Bid UI: hasPlayerBid = ") + (hasPlayerBid ? "True" : "False"));
@@ -78,6 +82,11 @@ void BidUIController::ShowUI(int standingBid, int holderIndex, bool isChallenge,
                       (holderName.empty() ? std::string("null") : holderName));
     _targetBid = standingBid;
     _isTargetChallenge = isChallenge;
+    if (minimumBid == -2) {
+        minimumBid = standingBid < 16 ? 16 : isChallenge ? standingBid : standingBid + 1;
+        if (minimumBid > 28) minimumBid = -1;
+    }
+    _minimumBid = minimumBid;
 
     const bool showRival = standingBid != -1 && holderIndex >= 0 && !holderName.empty();
     if (bidBoxHolderTrans) {
@@ -105,17 +114,17 @@ void BidUIController::ShowUI(int standingBid, int holderIndex, bool isChallenge,
         engine::Image* image = bidImages[i].get();
         if (!image) continue;
         const int n = NumberOf(image->gameObject().name);
-        bool available = false;
-        if (n < standingBid) {
+        // Only the bids the seat may make now are offered: the standing bid only to a seat that
+        // may keep it by matching it.
+        const bool available = minimumBid != -1 && n >= minimumBid;
+        if (!available) {
             image->sprite = greyBox;
         } else if (n == standingBid) {
             engine::Log::Info(std::string("__Bid UI: if this is a counter bid, has played bid = ") +
                               (hasPlayerBid ? "True" : "False"));
-            available = isChallenge;
-            image->sprite = isChallenge ? redBox : greyBox;
+            image->sprite = redBox;
         } else {
             image->sprite = greenBox;
-            available = true;
         }
         ToggleBidI(static_cast<int>(i), available);
     }
@@ -158,16 +167,21 @@ void BidUIController::OnClick_BidButton(engine::SceneObject& button) {
     }
     const int bid = NumberOf(button.name);
     if (bid < 0) return;
-    if (bid < _targetBid || (bid == _targetBid && !_isTargetChallenge)) return;
+    if (_minimumBid == -1 || bid < _minimumBid) return;
     SetPlayerBid(bid);
 }
 
 void BidUIController::SetPlayerBid(int bid) {
+    // The seat closes the panel when it takes the bid; a bid it refuses leaves the panel open.
+    if (player) {
+        if (HandBidToPlayer(player, bid)) hasPlayerBid = true;
+        return;
+    }
+    // A panel with no seat behind it (a posed table) closes on any bid it offers.
     hasPlayerBid = true;
     auto* panels = Commons::Panels::PanelAnimations::mInstance.get();
     if (panels && bidHolderCanvasGroup)
         panels->TogglePanel(bidHolderCanvasGroup.get(), false, true);
-    HandBidToPlayer(player, bid);
 }
 
 void BidUIController::ResetRoundData() {

@@ -21,7 +21,8 @@ class Player;
 
 class BidUIController : public engine::Component {
 public:
-    // The bid buttons named "16".."28" in the order of bidImages, then "pass".
+    // The bid buttons, each named for its number ("BidButton16".."BidButton28") in the order of
+    // bidImages, then the pass button ("PassButton").
     std::vector<engine::Handle<engine::Button>> bidButtons;
     std::vector<engine::Handle<engine::Image>> bidImages;
     engine::Handle<GameManager> gameManager;
@@ -53,9 +54,11 @@ public:
     // Opens the panel for the human's bid turn, coloured from the standing bid.
     void ShowUI();
     // The same from the given state: standing bid (-1: none), its holder, whether it is a
-    // challenge, and the holder's avatar and name (empty name: no rival box).
+    // challenge, and the holder's avatar and name (empty name: no rival box). minimumBid is the
+    // lowest bid the human may make now (-1: he may only pass); the default -2 takes it from the
+    // standing bid and the challenge alone.
     void ShowUI(int standingBid, int holderIndex, bool isChallenge, engine::SpritePtr holderAvatar,
-                const std::string& holderName);
+                const std::string& holderName, int minimumBid = -2);
     void OnClick_BidButton(engine::SceneObject& button);
     void SetPlayerBid(int bid);
     void ResetRoundData();
@@ -72,6 +75,7 @@ private:
     std::vector<engine::Handle<engine::Text>> _bidTexts;
     int _targetBid = 0;
     bool _isTargetChallenge = false;
+    int _minimumBid = 16;
     int _row = 0;
     int _col = 0;
 };

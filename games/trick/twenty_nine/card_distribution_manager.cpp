@@ -1,10 +1,12 @@
 #include "games/trick/twenty_nine/card_distribution_manager.h"
 
 #include "engine/log.h"
-#include "games/trick/twenty_nine/rules/deck.h"
 #include "games/trick/twenty_nine/deck_manager.h"
 #include "games/trick/twenty_nine/game_manager.h"
 #include "games/trick/twenty_nine/player_and_ai.h"
+#include "games/trick/twenty_nine/rules/deck.h"
+#include "games/trick/twenty_nine/table_links.h"
+#include "games/trick/twenty_nine/twenty_nine_audio_clips.h"
 
 namespace TwentyNine {
 
@@ -32,6 +34,7 @@ void CardDistributionManager::DistributePlayerICards() {
     CardList packet(deck.begin(), deck.begin() + static_cast<std::ptrdiff_t>(n));
     deck.erase(deck.begin(), deck.begin() + static_cast<std::ptrdiff_t>(n));
     gameManager->Seat(_cardDistributorIndex)->SetCards(packet);
+    PlayClip(*gameManager, &AudioClipsHolder::mCardDeal);
     _cardDistributedCount += 1;
     gameManager->RoundLater(*this, distributeNextPlayerCardsDelay,
                             [this] { DistributePlayerICards(); });

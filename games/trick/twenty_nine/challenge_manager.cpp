@@ -28,7 +28,6 @@ void ChallengeManager::InitDoubleOrPass() {
 void ChallengeManager::OnDoubleOrPass(int optionIndex, int playerIndex) {
     if (gameManager->gameData.currGameState != GameState::DoubleRedouble) return;
     engine::Log::Info(engine::Cat("__OnDoubleRedouble: OnDoubleOrPass, result = ", optionIndex));
-    ShowCall(*gameManager, playerIndex, optionIndex == 0 ? "double" : "pass");
     if (optionIndex == 0) {
         gameManager->gameData.doubleRoundPlayerIndex = playerIndex;
         TableLinks& t = gameManager->table;
@@ -63,14 +62,13 @@ void ChallengeManager::OnRedoubleOrPass(int optionIndex, int) {
     if (gameManager->gameData.currGameState != GameState::DoubleRedouble) return;
     engine::Log::Info(engine::Cat("__OnDoubleRedouble: OnRedoubleOrPass, result = ", optionIndex));
     GameData& d = gameManager->gameData;
-    ShowCall(*gameManager, d.bidWinnerIndex, optionIndex == 0 ? "re-double" : "pass");
     TableLinks& t = gameManager->table;
     if (optionIndex == 0) {
         d.redoubleRoundPlayerIndex = d.bidWinnerIndex;
         if (TeamPointsUIManager* p = t.teamPoints.get())
             p->SetRoundTypeText(d.bidWinnerIndex % 2 == 0, "4x");
-        for (SeatLinks& seat : t.seats) ShowSign(seat.x2Sign.get(), false);
         ShowSign(t.seats[static_cast<size_t>(d.bidWinnerIndex)].x4Sign.get(), true);
+        ShowEmoji(*gameManager, Commons::Utilities::Emoji::LAUGH, d.bidWinnerIndex, 30);
     }
     // The double or re-double banner shows, and its end ends the phase.
     auto done = [this] { gameManager->OnStateComplete(GameState::DoubleRedouble); };

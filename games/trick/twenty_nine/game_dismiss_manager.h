@@ -15,6 +15,9 @@ class GameDismissManager : public engine::Component {
 public:
     GameManager* gameManager = nullptr;
     bool isGameDismissed = false;
+    // How long the reason panel stays, and its scale tween.
+    float showDur = 2.0f;
+    float scaleDur = 0.4f;
     std::string lastReason;
     int redeals = 0;
 
@@ -22,6 +25,12 @@ public:
     bool CheckPersonNextToDealerCards();
     void AllPlayerCard_OK_Check(const std::function<void()>& action);
     void ResetRoundData();
+
+private:
+    // The reason panel: its sound, the text, the panel growing in over the table's dark
+    // overlay, and after showDur both going again. It outlives the round it ends.
+    void ShowReasonPanel(const std::string& reason);
+    int _panelShows = 0;
 };
 
 }  // namespace TwentyNine

@@ -8,11 +8,11 @@
 #include "games/trick/twenty_nine/last_hand_manager.h"
 #include "games/trick/twenty_nine/player.h"
 #include "games/trick/twenty_nine/rules/redeal_rules.h"
+#include "games/trick/twenty_nine/rules/trick_rules.h"
+#include "games/trick/twenty_nine/rules/twenty_nine_utility.h"
 #include "games/trick/twenty_nine/table_links.h"
 #include "games/trick/twenty_nine/team_points_ui_manager.h"
-#include "games/trick/twenty_nine/rules/trick_rules.h"
 #include "games/trick/twenty_nine/twenty_nine_audio_clips.h"
-#include "games/trick/twenty_nine/rules/twenty_nine_utility.h"
 #include "games/trick/twenty_nine/ui_manager.h"
 
 namespace TwentyNine {
@@ -65,27 +65,8 @@ void HandManager::SetPlayedCardFromPlayer(const TwentyNineCard& played, int seqI
     engine::Log::Info(engine::Cat("__SetPlayedCardFromPlayer: Player ", playerIndex, " played ",
                                   played.ToString()));
     TwentyNineCard card = played;
-    card.playedAsTrump = d.isTrumpShown && card.TnCardType == d.trumpCardType;
-    if (!currBoardPlayedCards.empty() &&
-        IsOverTrump(currBoardPlayedCards, card, d.trumpCardType, d.isTrumpShown)) {
-        d.isTrumpPlayedAgainstCardType[currBoardPlayedCards.front().TnCardType] = true;
-    }
-    switch (card.CardValue) {
-        case 11:
-            d.isJackPlayed[card.TnCardType] = true;
-            break;
-        case 9:
-            d.isNinePlayed[card.TnCardType] = true;
-            break;
-        case 14:
-            d.isAcePlayed[card.TnCardType] = true;
-            break;
-        case 10:
-            d.isTenPlayed[card.TnCardType] = true;
-            break;
-        default:
-            break;
-    }
+    const bool overTrump = RecordPlayedCard(d, currBoardPlayedCards, card);
+    if (overTrump) OverTrumpEffect(playerIndex);
     playedCards.push_back(card);
     currBoardPlayedCards.push_back(card);
     currentHand.Add(playerIndex, card);
@@ -102,6 +83,22 @@ void HandManager::SetPlayedCardFromPlayer(const TwentyNineCard& played, int seqI
     }
     gameManager->RoundLater(*this, playedCardAnimSeconds,
                             [this, seqIndex] { OnPlayedCardsAnimationComplete(seqIndex); });
+}
+
+void HandManager::OverTrumpEffect(int playerIndex) {
+    engine::Log::Info(engine::Cat("Is trump played against card type ",
+                                  currBoardPlayedCards.front().ToString(), "? = True"));
+    // The other side groans, the over-trumper may laugh; then the shake and the second shot.
+    const Commons::Utilities::Emoji hurt = gameManager->random().Range(0, 2) == 1
+                                               ? Commons::Utilities::Emoji::ANGRY
+                                               : Commons::Utilities::Emoji::CRY;
+    const int other = TeamOf(playerIndex) == 0 ? 1 : 0;
+    ShowEmoji(*gameManager, hurt, other, 20);
+    ShowEmoji(*gameManager, hurt, other + 2, 20);
+    ShowEmoji(*gameManager, Commons::Utilities::Emoji::LAUGH, playerIndex, 45);
+    if (UIManager* ui = gameManager->table.uiManager.get()) ui->ShakeScreen();
+    PlayClip(*gameManager, &AudioClipsHolder::mGunshotSound);
+    ++overTrumps;
 }
 
 void HandManager::OnPlayedCardsAnimationComplete(int seqIndex) {

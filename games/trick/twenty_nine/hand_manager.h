@@ -27,6 +27,7 @@ public:
     std::vector<HandData> prevHandsDataList;
     HandData currentHand;
     int singleHandResults[2] = {0, 0};  // lost, won
+    int overTrumps = 0;                 // over-trump effects shown
 
     void InitHand();
     void SetPlayedCardFromPlayer(const TwentyNineCard& card, int seqIndex, int playerIndex);
@@ -39,6 +40,7 @@ public:
 
 private:
     void AskSeat(int seqIndex);
+    void OverTrumpEffect(int playerIndex);
     int _playedHandCount = 0;
     bool _isCardWinAnimationComplete = false;
     bool _isWinPointsAnimationComplete = false;

@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/tweens.h"
+#include "games/trick/twenty_nine/game_animations.h"
 #include "games/trick/twenty_nine/game_manager.h"
 #include "games/trick/twenty_nine/resume_gameplay_manager.h"
 #include "games/trick/twenty_nine/table_links.h"
@@ -17,6 +18,24 @@ void LastHandManager::SetLastPanelCards(const CardList& cards, const std::vector
     d.lastHandWinningCardIndex = winningCardIndex;
     ShowLastTrick(*gameManager);
     ToggleLastHandButton(true);
+}
+
+void LastHandManager::LoopLastHandWinnerCardShine() {
+    TableLinks& t = gameManager->table;
+    engine::CanvasGroup* panel = t.lastHandPanel.get();
+    engine::RectTransform* shine = t.lastHandShine.get();
+    GameAnimations* animations = t.gameAnimations.get();
+    if (!panel || !shine || !animations || !panel->gameObject().activeSelf()) return;
+    animations->AnimateShine(*shine, 0.75f);
+    ++_shines;
+    Invoke(
+        [this] {
+            engine::CanvasGroup* p = gameManager->table.lastHandPanel.get();
+            // Still open: the panel is shown and not on its way out.
+            if (p && p->gameObject().activeSelf() && p->alpha >= 1.0f)
+                LoopLastHandWinnerCardShine();
+        },
+        3.0f);
 }
 
 void LastHandManager::ToggleLastHandButton(bool isActive) {

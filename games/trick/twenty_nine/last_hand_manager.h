@@ -20,6 +20,12 @@ public:
     float lastHandScaleDur = 0.35f;
 
     void ToggleLastHandButton(bool isActive);
+    // The shine over the framed winning card, again every 3 s while the viewer is open.
+    void LoopLastHandWinnerCardShine();
+    int shines() const { return _shines; }
+
+private:
+    int _shines = 0;
 };
 
 }  // namespace TwentyNine

@@ -35,16 +35,23 @@ void MarriageManager::OnMarriageFound(int playerIndex) {
     d.winningBid = BidAfterMarriage(d.winningBid, d.bidWinnerIndex, playerIndex);
     engine::Log::Info(engine::Cat("__Marriage: new bid = ", d.winningBid));
     TableLinks& t = gameManager->table;
-    if (GameAnimations* a = t.gameAnimations.get())
-        a->ShowMarriagePanel(d.trumpCardType, playerIndex, hasReducedBid);
+    // The bid winner's side laughs at a fall and frowns at a rise.
+    ShowTeamEmojis(*gameManager, hasReducedBid, d.bidWinnerIndex % 2 == 0, 30);
+    // The panel comes a second after the reveal.
+    gameManager->RoundLater(*this, marriagePanelDelay, [this, playerIndex, hasReducedBid] {
+        if (GameAnimations* a = gameManager->table.gameAnimations.get())
+            a->ShowMarriagePanel(gameManager->gameData.trumpCardType, playerIndex, hasReducedBid);
+    });
     if (TeamPointsUIManager* p = t.teamPoints.get())
         p->InitScoreText(d.bidWinnerIndex, d.winningBid);
     if (engine::Text* bidText = t.seats[static_cast<size_t>(d.bidWinnerIndex)].bidText.get())
         bidText->text = std::to_string(d.winningBid);
-    gameManager->RoundLater(*this, marriagePanelDelay + marriagePanelSeconds - 1.0f, [this] {
-        isMarriageAnimationRunning = false;
-        gameManager->clientScript->ResumeSelectionAfterReveal();
-    });
+    gameManager->RoundLater(*this, marriagePanelDelay + marriagePanelSeconds - 1.0f,
+                            [this, playerIndex] {
+                                ShowMarriageIcon(*gameManager, playerIndex, false);
+                                isMarriageAnimationRunning = false;
+                                gameManager->clientScript->ResumeSelectionAfterReveal();
+                            });
 }
 
 }  // namespace TwentyNine

@@ -6,16 +6,20 @@
 #include "engine/log.h"
 #include "games/trick/twenty_nine/bid_system_manager.h"
 #include "games/trick/twenty_nine/bid_ui_controller.h"
-#include "games/trick/twenty_nine/rules/bot_play.h"
-#include "games/trick/twenty_nine/rules/game_logic.h"
+#include "games/trick/twenty_nine/game_animations.h"
 #include "games/trick/twenty_nine/game_manager.h"
 #include "games/trick/twenty_nine/hand_manager.h"
 #include "games/trick/twenty_nine/marriage_manager.h"
+#include "games/trick/twenty_nine/rules/bot_play.h"
+#include "games/trick/twenty_nine/rules/game_logic.h"
 #include "games/trick/twenty_nine/rules/round_scoring.h"
-#include "games/trick/twenty_nine/table_links.h"
-#include "games/trick/twenty_nine/trump_manager.h"
 #include "games/trick/twenty_nine/rules/twenty_nine_utility.h"
+#include "games/trick/twenty_nine/table_links.h"
+#include "games/trick/twenty_nine/table_view.h"
+#include "games/trick/twenty_nine/trump_manager.h"
+#include "games/trick/twenty_nine/ui_manager.h"
 #include "shell/services/autoplay.h"
+#include "shell/services/vibration.h"
 
 namespace TwentyNine {
 namespace {
@@ -37,8 +41,8 @@ void Player::SetTrumpCard(TrumpCallback callback) {
     _onTrumpSelectCallback = Once(std::move(callback));
     _pending = Request::Trump;
     gameManager->trumpManager->ShowTrumpWindow();
-    gameManager->table.pickedTrumpName.clear();
     TwentyNine::TogglePanel(*gameManager, gameManager->table.trumpSelectionPanel.get(), true);
+    ShowCall(*gameManager, playerIndex, "");
     AskAutoplay();
 }
 
@@ -81,8 +85,8 @@ void Player::OnDoubleOrPass(const std::string& buttonName) {
     _pending = Request::None;
     const int option = Lower(buttonName) == "pass" ? 1 : 0;
     callText = option == 1 ? "pass" : "double";
+    PlayAudioClipForText(callText);
     TwentyNine::TogglePanel(*gameManager, gameManager->table.doublePanel.get(), false);
-    ShowCall(*gameManager, playerIndex, callText);
     gameManager->RoundLater(*this, doubleAnswerDelay,
                             [cb = _onDoubleEndCallback, option] { cb(option, 0); });
 }
@@ -99,8 +103,8 @@ void Player::OnRedoubleOrPassClick(const std::string& buttonName) {
     _pending = Request::None;
     const int option = Lower(buttonName) == "pass" ? 1 : 0;
     callText = option == 1 ? "pass" : "re-double";
+    PlayAudioClipForText(callText);
     TwentyNine::TogglePanel(*gameManager, gameManager->table.redoublePanel.get(), false);
-    ShowCall(*gameManager, playerIndex, callText);
     _onRedoubleEndCallback(option, 0);
 }
 
@@ -116,7 +120,9 @@ void Player::OnSingleHandOrPassClick(const std::string& buttonName) {
     _pending = Request::None;
     const int option = Lower(buttonName) == "pass" ? 1 : 0;
     if (option == 0) ResetSeventhCardTrump();
+    PlayAudioClipForText(option == 1 ? "pass" : "single hand");
     callText.clear();
+    ShowCall(*gameManager, playerIndex, "");
     TwentyNine::TogglePanel(*gameManager, gameManager->table.singleHandPanel.get(), false);
     _onSingleHandOrPassCallback(option);
 }
@@ -130,30 +136,33 @@ void Player::SetBid(BidCallback callback, int targetBid) {
     AskAutoplay();
 }
 
-void Player::SetPlayerBid(int bid) {
-    if (_pending != Request::Bid) return;
+bool Player::SetPlayerBid(int bid) {
+    if (_pending != Request::Bid) return false;
     // The panel offers only the bids the auction takes; a bid it refuses leaves the turn open.
     if (!gameManager->bidSystemManager->auction().IsLegalBid(playerIndex, bid)) {
         engine::Log::Info(engine::Cat("__Bid: Player 0 may not bid ", bid, " now"));
-        return;
+        return false;
     }
     _pending = Request::None;
     // A tap closes the panel itself; an answer given another way closes it here.
     TwentyNine::TogglePanel(*gameManager, gameManager->table.bidPanel.get(), false);
     callText = bid == kPass ? "PASS" : std::to_string(bid);
+    PlayAudioClipForText(callText);
+    ShowCall(*gameManager, playerIndex, callText);
     SetMyCall(bid);
     ShowTurn(*gameManager, playerIndex, false);
     _bidCallback(bid);
+    return true;
 }
 
 void Player::SetCards(const CardList& cards) {
     GameData& d = Data();
-    const bool secondDelivery = distributedCardsList.size() > 3;
+    const std::optional<TwentyNineCard> seventh =
+        SeventhCardOfDelivery(d, playerIndex, distributedCardsList.size(), cards);
     PlayerAndAI::SetCards(cards);
-    if (d.isSeventhCardTrump && d.bidWinnerIndex == playerIndex && secondDelivery &&
-        !d.seventhCard && cards.size() > 2) {
-        d.seventhCard = cards[2];
-        gameManager->trumpManager->SetTrumpCard(cards[2].TnCardType);
+    if (seventh) {
+        d.seventhCard = *seventh;
+        gameManager->trumpManager->SetTrumpCard(seventh->TnCardType);
         gameManager->trumpManager->ShowTrumpFlipEyeIconIfNecessary(false);
     }
     isSkipAvailable = false;
@@ -217,35 +226,18 @@ void Player::HighlightPlayableCards(const std::vector<int>& nonPlayable) {
 }
 
 void Player::SkipTest() {
-    isSkipAvailable = false;
-    const GameData& d = Data();
-    if (distributedCardsList.size() < 3 || !d.isTrumpShown || d.bidWinnerIndex < 0) return;
-    const int bid = d.winningBid;
-    const int ours = d.clientTeamData.roundScoreCount;
-    const int theirs = d.opponentTeamData.roundScoreCount;
-    if (ours < 1 || theirs < 1) return;
-    const bool oursBid = d.bidWinnerIndex % 2 == 0;
-    if (oursBid && kTotalPoints - theirs < bid) {
-        skipYouWinOrLoseText = "You Lost";
-        skipReasonText = engine::Cat("Opponent won ", theirs, " points!");
-    } else if (!oursBid && kTotalPoints - ours < bid) {
-        skipYouWinOrLoseText = "You Win!";
-        skipReasonText = engine::Cat("You won ", ours, " points!");
-    } else if (oursBid && ours >= bid) {
-        skipYouWinOrLoseText = "You Win!";
-        skipReasonText = engine::Cat("You won ", ours, " points!");
-    } else if (!oursBid && theirs >= bid) {
-        skipYouWinOrLoseText = "You Lost!";
-        skipReasonText = engine::Cat("Opponent won ", theirs, " points!");
-    } else {
-        return;
-    }
+    const std::optional<SkipOffer> offer =
+        SkipOfferFor(Data(), static_cast<int>(distributedCardsList.size()));
+    isSkipAvailable = offer.has_value();
+    if (!offer) return;
+    skipYouWinOrLoseText = offer->result;
+    skipReasonText = offer->reason;
     engine::Log::Info("__SkipGame Skip is available!");
-    isSkipAvailable = true;
 }
 
 void Player::PlayerGivesCard(int seqIndex, GiveCardCallback callback) {
     _giveCardCallback = Once(std::move(callback));
+    Commons::Vibration::Vibrate(500);
     _playedCardsSeqIndex = seqIndex;
     _isPlayerTurn = true;
     _revealedThisTurn = false;
@@ -259,8 +251,19 @@ void Player::PlayerGivesCard(int seqIndex, GiveCardCallback callback) {
     }
     const GameData& d = Data();
     const CardList& board = gameManager->handManager->currBoardPlayedCards;
-    _canShowTrump = !board.empty() && !d.isTrumpShown && IsSuit(d.trumpCardType) &&
-                    CanAskForTrump(distributedCardsList, board, Context(false));
+    _canShowTrump = MayAskForTrump(distributedCardsList, board, d, Context(false));
+    if (_canShowTrump) {
+        // The trump button lights to say the trump may be asked for; the peek icon gives way.
+        if (UIManager* ui = gameManager->table.uiManager.get()) {
+            ui->SetTrumpLightState(true);
+            engine::Handle<UIManager> light = ui;
+            gameManager->RoundLater(*this, trumpLightSeconds, [light] {
+                if (light) light->SetTrumpLightState(false);
+            });
+        }
+        if (GameAnimations* a = gameManager->table.gameAnimations.get())
+            a->FadePeekIcon(false, false);
+    }
     SetPlayableCards(false);
     _pending = Request::Card;
     isSelectingPlayingCard = true;
@@ -302,6 +305,9 @@ void Player::OnPlayingCardSelect(int handIndex) {
         return;
     }
     const TwentyNineCard card = distributedCardsList[static_cast<size_t>(handIndex)];
+    if (_canShowTrump && !Data().isTrumpShown)
+        gameManager->trumpManager->ShowTrumpFlipEyeIconIfNecessary(false);
+    if (UIManager* ui = gameManager->table.uiManager.get()) ui->SetTrumpLightState(false);
     _pending = Request::None;
     isSelectingPlayingCard = false;
     _canShowTrump = false;
@@ -336,56 +342,124 @@ void Player::ResetRoundData() {
     _autoplayState = BotRoundState{};
 }
 
+// The bot chooses for the human, then the choice is made on the table as a person makes it: a
+// tap on the panel's button, the trump card or the card in the hand. Each choice can also be
+// made by the handler the control calls, should the screen not take it.
 void Player::PlayForHuman() {
+    Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
+    if (!seat) return;
     GameData& d = Data();
     RandomSource& random = gameManager->random();
+    TableLinks& t = gameManager->table;
+    using Commons::AutoplayAction;
+    auto tap = [](engine::Handle<engine::SceneObject> o) {
+        return AutoplayAction::Tap(SettledTarget(o));
+    };
+    engine::Handle<Player> self = this;
+    const Request asked = _pending;
+    Commons::AutoplayChoice choice;
+    // The request is answered once the seat no longer waits on it.
+    choice.done = [self, asked] { return !self || self->_pending != asked; };
     switch (_pending) {
         case Request::None:
-            break;
+            return;
         case Request::Bid: {
             const Auction& auction = gameManager->bidSystemManager->auction();
             int call =
                 DecideBid(playerIndex, d, distributedCardsList, auction, _autoplayState, random)
                     .call;
             if (!auction.IsLegalBid(playerIndex, call)) call = kPass;
-            SetPlayerBid(call);
+            choice.phase = "bidding";
+            choice.choice = call == kPass ? "pass" : engine::Cat("bid ", call);
+            const auto i = static_cast<std::size_t>(call - kMinBid);
+            choice.actions.push_back(tap(call == kPass             ? t.passButton
+                                         : i < t.bidButtons.size() ? t.bidButtons[i]
+                                                                   : nullptr));
+            choice.byHandler = [self, call] {
+                if (self) self->SetPlayerBid(call);
+            };
             break;
         }
         case Request::Trump: {
-            static constexpr const char* kNames[] = {"spade", "heart", "club", "diamond"};
-            const TNCardType t = DecideTrump(playerIndex, d, random);
-            OnClick_TrumpCard(IsSuit(t) ? kNames[static_cast<int>(t)] : "joker");
+            const TNCardType trump = DecideTrump(playerIndex, d, random);
+            const auto i = static_cast<std::size_t>(IsSuit(trump) ? static_cast<int>(trump) : 5);
+            const std::string name = kTrumpPanelCardNames[i];
+            choice.phase = "trump";
+            choice.choice = "trump " + name;
+            choice.actions.push_back(
+                tap(i < t.trumpPanelCards.size() ? t.trumpPanelCards[i] : nullptr));
+            choice.actions.push_back(tap(t.trumpDoneButton));
+            choice.byHandler = [self, name] {
+                if (self) self->OnClick_TrumpCard(name);
+            };
             break;
         }
-        case Request::Double:
-            OnDoubleOrPass(DecideDouble(playerIndex, d, distributedCardsList, random).option == 0
-                               ? "double"
-                               : "pass");
+        case Request::Double: {
+            const bool dbl = DecideDouble(playerIndex, d, distributedCardsList, random).option == 0;
+            choice.phase = "double";
+            choice.choice = dbl ? "double" : "pass";
+            choice.actions.push_back(tap(dbl ? t.doubleButton : t.doublePassButton));
+            choice.byHandler = [self, dbl] {
+                if (self) self->OnDoubleOrPass(dbl ? "double" : "pass");
+            };
             break;
-        case Request::Redouble:
-            OnRedoubleOrPassClick(DecideRedouble(playerIndex, d).option == 0 ? "redouble" : "pass");
+        }
+        case Request::Redouble: {
+            const bool redbl = DecideRedouble(playerIndex, d).option == 0;
+            choice.phase = "re-double";
+            choice.choice = redbl ? "re-double" : "pass";
+            choice.actions.push_back(tap(redbl ? t.redoubleButton : t.redoublePassButton));
+            choice.byHandler = [self, redbl] {
+                if (self) self->OnRedoubleOrPassClick(redbl ? "redouble" : "pass");
+            };
             break;
+        }
         case Request::SingleHand:
-            OnSingleHandOrPassClick("pass");
+            choice.phase = "single hand";
+            choice.choice = "pass";
+            choice.actions.push_back(tap(t.singleHandPassButton));
+            choice.byHandler = [self] {
+                if (self) self->OnSingleHandOrPassClick("pass");
+            };
             break;
         case Request::Card: {
-            if (!isSelectingPlayingCard) break;
+            if (!isSelectingPlayingCard) return;
             HandManager* hands = gameManager->handManager;
-            const BotCardChoice choice = DecideCard(playerIndex, d, hands->prevHandsDataList,
-                                                    hands->currentHand, _autoplayState, random);
-            if (choice.revealTrumpFirst && _canShowTrump && !d.isTrumpShown) {
-                OnTrumpClick();  // the turn is asked again once taps are accepted
+            const BotCardChoice bot = DecideCard(playerIndex, d, hands->prevHandsDataList,
+                                                 hands->currentHand, _autoplayState, random);
+            choice.phase = "card play";
+            if (bot.revealTrumpFirst && _canShowTrump && !d.isTrumpShown) {
+                // The turn is asked again once taps are accepted after the reveal.
+                choice.choice = "show the trump";
+                choice.actions.push_back(tap(t.trumpCardButton));
+                choice.done = [self] {
+                    return !self || self->isSelectionStoppedByTrumpReveal ||
+                           self->Data().isTrumpShown;
+                };
+                choice.byHandler = [self] {
+                    if (self) self->OnTrumpClick();
+                };
                 break;
             }
-            int index = TwentyNineUtility::GetCardIndexInList(distributedCardsList, choice.card);
+            int index = TwentyNineUtility::GetCardIndexInList(distributedCardsList, bot.card);
             const std::vector<int> playable = PlayableIndexes();
             if (std::find(playable.begin(), playable.end(), index) == playable.end()) {
                 index = playable.empty() ? kNotFound : playable.front();
             }
-            OnPlayingCardSelect(index);
+            if (index == kNotFound) return;
+            const TwentyNineCard card = distributedCardsList[static_cast<std::size_t>(index)];
+            choice.choice = "play " + card.ToString();
+            engine::RectTransform* visual = CardVisualOf(*gameManager, card);
+            choice.actions.push_back(tap(visual ? &visual->gameObject() : nullptr));
+            choice.byHandler = [self, card] {
+                if (!self) return;
+                self->OnPlayingCardSelect(
+                    TwentyNineUtility::GetCardIndexInList(self->distributedCardsList, card));
+            };
             break;
         }
     }
+    seat->Play(std::move(choice));
 }
 
 }  // namespace TwentyNine

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "games/trick/twenty_nine/rules/bot_round_state.h"
 #include "games/trick/twenty_nine/player_and_ai.h"
+#include "games/trick/twenty_nine/rules/bot_round_state.h"
 #include "games/trick/twenty_nine/rules/trick_rules.h"
 
 namespace TwentyNine {
@@ -19,6 +19,7 @@ public:
 
     float doubleAnswerDelay = 0.35f;
     float revealPauseSeconds = 1.0f;
+    float trumpLightSeconds = 2.0f;
 
     std::vector<int> nonPlayableCardsIndexes;
     bool isSelectionStoppedByTrumpReveal = false;
@@ -39,7 +40,8 @@ public:
     // The table's handlers: the bid panel, the trump panel's done button (the picked card's
     // name), the challenge panels' buttons (by name: "pass" passes), the trump card on the
     // table, and a tap on a hand card.
-    void SetPlayerBid(int bid);
+    // Whether the bid was taken (a bid the auction refuses leaves the turn and the panel open).
+    bool SetPlayerBid(int bid);
     void OnClick_TrumpCard(const std::string& name);
     void OnDoubleOrPass(const std::string& buttonName);
     void OnRedoubleOrPassClick(const std::string& buttonName);

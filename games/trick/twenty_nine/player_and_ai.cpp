@@ -1,12 +1,31 @@
 #include "games/trick/twenty_nine/player_and_ai.h"
 
+#include <cctype>
+#include <charconv>
+#include <optional>
+
 #include "engine/log.h"
 #include "games/trick/twenty_nine/game_manager.h"
+#include "games/trick/twenty_nine/rules/auction_rules.h"
+#include "games/trick/twenty_nine/rules/round_scoring.h"
+#include "games/trick/twenty_nine/rules/twenty_nine_utility.h"
 #include "games/trick/twenty_nine/table_links.h"
 #include "games/trick/twenty_nine/trump_manager.h"
-#include "games/trick/twenty_nine/rules/twenty_nine_utility.h"
+#include "games/trick/twenty_nine/twenty_nine_audio_clips.h"
+#include "shell/services/audio_manager.h"
 
 namespace TwentyNine {
+namespace {
+
+// The whole number a text reads as, if it reads as one.
+std::optional<int> WholeNumber(const std::string& text) {
+    int n = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return n;
+}
+
+}  // namespace
 
 GameData& PlayerAndAI::Data() const {
     return gameManager->gameData;
@@ -21,11 +40,12 @@ bool PlayerAndAI::IsPlayerHoldingMarriage(TNCardType trumpSuit) {
     }
     engine::Log::Info(engine::Cat("__RevealedTrump: Player: ", playerIndex, " has king = ", king,
                                   " has queen = ", queen));
-    return king && queen;
+    return HoldsMarriage(distributedCardsList, trumpSuit);
 }
 
 void PlayerAndAI::SetBid(BidCallback, int) {
     callText = "-";
+    ShowCall(*gameManager, playerIndex, callText);
     engine::Log::Info(engine::Cat(gameObject().name, " SetBid"));
     ShowTurn(*gameManager, playerIndex, true);
 }
@@ -63,6 +83,45 @@ void PlayerAndAI::ResetRoundData() {
     spadeList.clear();
     callText = "-";
     trumpCard = TNCardType::NONE;
+}
+
+void PlayerAndAI::PlayAudioClipForText(const std::string& text) {
+    engine::Log::Info(engine::Cat("__Audio Clip: PlayAudioClip text = ", text));
+    const AudioClipsHolder* clips = gameManager->table.clips.get();
+    Commons::AudioManager* audio = Commons::AudioManager::Instance.get();
+    if (!clips || !audio) return;
+    // Female first set, female second, male first, male second.
+    const int voice =
+        (tnPlayerProfile.isMale ? 2 : 0) + (tnPlayerProfile.isUsingFirstGenderVoices ? 0 : 1);
+    const std::vector<Commons::AudioClip>* bids[4] = {
+        &clips->mGirlBidSounds, &clips->mGirl2BidSounds, &clips->mBoyBidSounds,
+        &clips->mBoy2BidSounds};
+    const Commons::AudioClip* pass[4] = {&clips->mGirlPassClip, &clips->mGirl2PassClip,
+                                         &clips->mBoyPassClip, &clips->mBoy2PassClip};
+    const Commons::AudioClip* dbl[4] = {&clips->mGirlDoubleClip, &clips->mGirl2DoubleClip,
+                                        &clips->mBoyDoubleClip, &clips->mBoy2DoubleClip};
+    const Commons::AudioClip* redbl[4] = {&clips->mGirlRedoubleClip, &clips->mGirl2RedoubleClip,
+                                          &clips->mBoyRedoubleClip, &clips->mBoy2RedoubleClip};
+    const Commons::AudioClip* single[4] = {&clips->mGirlSingleHandClip,
+                                           &clips->mGirl2SingleHandClip, &clips->mBoySingleHandClip,
+                                           &clips->mBoy2SingleHandClip};
+    const std::optional<int> number = WholeNumber(text);
+    if (number) {
+        engine::Log::Info(engine::Cat("__Audio Clip: Bid count = ", *number));
+        const std::vector<Commons::AudioClip>& list = *bids[voice];
+        const int i = *number - kMinBid;
+        if (i >= 0 && i < static_cast<int>(list.size()))
+            audio->PlayAudioClip(list[static_cast<size_t>(i)]);
+        return;
+    }
+    std::string lower = text;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const Commons::AudioClip* clip = lower == "pass"          ? pass[voice]
+                                     : lower == "double"      ? dbl[voice]
+                                     : lower == "re-double"   ? redbl[voice]
+                                     : lower == "single hand" ? single[voice]
+                                                              : nullptr;
+    if (clip) audio->PlayAudioClip(*clip);
 }
 
 bool PlayerAndAI::IsCardInHand(const TwentyNineCard& card) const {

@@ -51,6 +51,9 @@ public:
     void SetMyCall(int call) { _myCall = call; }
     std::string callText;  // the call bubble's text
     bool IsCardInHand(const TwentyNineCard& card) const;
+    // Speaks a call in the seat's voice: a bid from 16 to 28, or "pass", "double", "re-double"
+    // or "single hand" in any letter case; anything else stays silent.
+    void PlayAudioClipForText(const std::string& text);
     void RemoveCardFromCollections(const TwentyNineCard& card);
     void SortAndPopulateIndividualCardsLists();
     void OnDistributedCardsChange();

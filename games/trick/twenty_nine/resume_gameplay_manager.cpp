@@ -16,32 +16,15 @@
 #include "shell/services/scene_handler.h"
 
 namespace TwentyNine {
-namespace {
-
-// The round restarted from its deal: scores, round count and dealer kept, the round cleared.
-GameData RestartedFromDeal(GameData d) {
-    d.ResetRoundData();
-    d.currGameState = GameState::CardDistribution1;
-    return d;
-}
-
-}  // namespace
 
 void ResumeGameplayManager::Start() {
     const std::string text = engine::Prefs::GetString(kSaveDataKey);
     engine::Log::Info(engine::Cat("__ResumeGameplayManager: Game data str = ", text));
-    SavedMatch saved = ReadSavedMatch(text);
+    SavedMatch saved = ReadResumableMatch(text);
     std::optional<GameData> record = saved.data;
-    if (!record && saved.parsed &&
-        (saved.reason == "hand sizes do not fit the phase" ||
-         saved.reason == "a seat's hand is missing")) {
-        // A record whose hands do not fit its phase plays that round again from the deal.
-        GameData restarted = RestartedFromDeal(*saved.parsed);
-        if (!ValidateGameData(restarted)) {
-            engine::Log::Info(engine::Cat("__ResumeGameplayManager: ", saved.reason,
-                                          "; the round starts again from the deal"));
-            record = restarted;
-        }
+    if (saved.restartedFromDeal) {
+        engine::Log::Info(engine::Cat("__ResumeGameplayManager: ", saved.reason,
+                                      "; the round starts again from the deal"));
     }
     if (!record && !saved.isEmpty) {
         engine::Log::Error(engine::Cat("__ResumeGameplayManager: saved match refused (",
@@ -61,9 +44,20 @@ void ResumeGameplayManager::Start() {
     RestoreTable();
     ShowRecordOnTable(*gameManager);
     isResumePanelShown = true;
-    if (Commons::AutoplaySeat::IsOn()) {
-        // The resume panel answers resume.
-        Invoke([this] { OnResumeClick(); }, 0.5f);
+    if (Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
+        seat && Commons::AutoplaySeat::IsOn()) {
+        // The resume panel is answered as a person answers it: resume.
+        engine::Handle<ResumeGameplayManager> self = this;
+        engine::Handle<engine::SceneObject> button = gameManager->table.resumeButton;
+        Commons::AutoplayChoice choice;
+        choice.phase = "resume";
+        choice.choice = "resume";
+        choice.actions.push_back(Commons::AutoplayAction::Tap(SettledTarget(button)));
+        choice.done = [self] { return !self || !self->isGameResuming; };
+        choice.byHandler = [self] {
+            if (self) self->OnResumeClick();
+        };
+        seat->Play(std::move(choice));
     }
 }
 
@@ -74,8 +68,18 @@ void ResumeGameplayManager::RestoreTable() {
     gameManager->deckManager->SetModifiedDeck(0);
     gameManager->cardDistributionManager->DistributeForResumingGame(hands);
     d.isShowingSeventhCard = false;
-    if (d.currGameState == GameState::CardPlay) {
-        // What the deck still holds was played in the round's earlier tricks.
+    const auto seat0 = d.playerToCards.find(0);
+    const bool tricksPlayed = d.currGameState == GameState::CardPlay &&
+                              d.playerToCards.size() == 4 && seat0 != d.playerToCards.end() &&
+                              seat0->second.size() != 8;
+    if (tricksPlayed) {
+        // What the deck still holds was played in the round's earlier tricks: off the table,
+        // save the last trick, which the viewer shows again.
+        for (const TwentyNineCard& c : gameManager->deckManager->playingCards) {
+            if (engine::RectTransform* v = CardVisualOf(*gameManager, c)) {
+                v->gameObject().SetActive(false);
+            }
+        }
         gameManager->handManager->playedCards = gameManager->deckManager->playingCards;
         gameManager->deckManager->playingCards.clear();
         if (d.lastHandWinningCardIndex != -1 && !d.lastHandCards.empty()) {

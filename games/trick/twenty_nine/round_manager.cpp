@@ -55,12 +55,21 @@ void RoundManager::InitRound(bool isGameDismissed) {
         if (adRoundCount >= 3 && !endsMatch) {
             adRoundCount = 0;
             ++_interstitialsAsked;
-            // Adverts are optional at a table: without the manager there is simply none.
-            if (Commons::AdManager* ads = Commons::AdManager::Instance.get()) {
-                ads->ShowInterstitialAd();
-            } else {
-                engine::Log::Info("__InterstitialAdShow: no advert manager");
-            }
+            // After a single hand the advert waits for its result banner to go.
+            const float delay = d.IsSingleHand() ? singleHandResultSeconds + 0.7f : 0.0f;
+            engine::Log::Info(engine::Cat("__InterstitialAdShow: Single hand player index = ",
+                                          d.singleHandPlayerIndex));
+            engine::Log::Info(engine::Cat("__InterstitialAdShow: Delay to show ad = ", delay));
+            Invoke(
+                [] {
+                    // Adverts are optional at a table: without the manager there is none.
+                    if (Commons::AdManager* ads = Commons::AdManager::Instance.get()) {
+                        ads->ShowInterstitialAd();
+                    } else {
+                        engine::Log::Info("__InterstitialAdShow: no advert manager");
+                    }
+                },
+                delay);
         }
     }
     if (d.currRoundCount != 0) {
@@ -134,12 +143,27 @@ void RoundManager::OnMatchEnd() {
                             {static_cast<double>(ours), static_cast<double>(theirs)});
     if (GameEndManager* end = gameManager->table.gameEnd.get()) end->ShowEndPanel(ours, theirs);
     if (Commons::AutoplaySeat::IsOn()) {
-        // Play again, as the end panel's button does.
+        // The end panel shows a while, then autoplay presses play again.
+        engine::Handle<GameManager> game = gameManager;
         Invoke(
-            [] {
-                if (Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get()) {
-                    h->ReloadCurrentScene();
-                }
+            [game] {
+                Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
+                if (!seat || !game) return;
+                engine::Handle<engine::SceneObject> button = game->table.playAgainButton;
+                Commons::AutoplayChoice choice;
+                choice.phase = "match end";
+                choice.choice = "play again";
+                choice.actions.push_back(Commons::AutoplayAction::Tap(SettledTarget(button)));
+                choice.done = [] {
+                    Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get();
+                    return !h || h->mIsChangingScenes;
+                };
+                choice.byHandler = [] {
+                    if (Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get()) {
+                        h->ReloadCurrentScene();
+                    }
+                };
+                seat->Play(std::move(choice));
             },
             playAgainDelay);
     }

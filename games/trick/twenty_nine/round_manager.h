@@ -12,7 +12,9 @@ class RoundManager : public engine::Component {
 public:
     GameManager* gameManager = nullptr;
     float nextDealDelay = 1.0f;
-    float playAgainDelay = 4.0f;  // autoplay: the end panel shows this long before the next match
+    float playAgainDelay = 4.0f;
+    float singleHandResultSeconds =
+        2.0f;  // autoplay: the end panel shows this long before the next match
 
     void InitRound(bool isGameDismissed);
     void SetDealerIndex();

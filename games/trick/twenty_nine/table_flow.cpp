@@ -61,8 +61,15 @@ SeatShown SeatProfileOf(const engine::Handle<GameManager>& gameManager, int seat
     return shown;
 }
 
-void HandBidToPlayer(const engine::Handle<Player>& player, int bid) {
-    if (Player* p = player.get()) p->SetPlayerBid(bid);
+int HumanMinimumBid(const engine::Handle<GameManager>& gameManager) {
+    GameManager* gm = gameManager.get();
+    if (!gm || !gm->bidSystemManager) return kMinBid;
+    return gm->bidSystemManager->auction().MinimumBid(0);
+}
+
+bool HandBidToPlayer(const engine::Handle<Player>& player, int bid) {
+    Player* p = player.get();
+    return p && p->SetPlayerBid(bid);
 }
 
 void ClearSavedMatch(const engine::Handle<ResumeGameplayManager>& resumeGameplayManager) {

@@ -41,7 +41,10 @@ struct SeatShown {
 };
 SeatShown SeatProfileOf(const engine::Handle<GameManager>& gameManager, int seat);
 
-void HandBidToPlayer(const engine::Handle<Player>& player, int bid);
+// The lowest bid the human may make in the auction now; -1 when he may only pass.
+int HumanMinimumBid(const engine::Handle<GameManager>& gameManager);
+// Hands the bid to the human seat; whether the seat took it.
+bool HandBidToPlayer(const engine::Handle<Player>& player, int bid);
 void ClearSavedMatch(const engine::Handle<ResumeGameplayManager>& resumeGameplayManager);
 
 }  // namespace TwentyNine

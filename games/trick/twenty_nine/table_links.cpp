@@ -5,22 +5,23 @@
 #include "engine/ui/button.h"
 #include "games/trick/twenty_nine/bid_system_manager.h"
 #include "games/trick/twenty_nine/bid_ui_controller.h"
-#include "games/trick/twenty_nine/rules/deck.h"
 #include "games/trick/twenty_nine/deck_manager.h"
 #include "games/trick/twenty_nine/emoji_animation_manager.h"
 #include "games/trick/twenty_nine/game_animations.h"
 #include "games/trick/twenty_nine/game_end_manager.h"
 #include "games/trick/twenty_nine/game_manager.h"
 #include "games/trick/twenty_nine/last_hand_manager.h"
+#include "games/trick/twenty_nine/marriage_icon_manager.h"
 #include "games/trick/twenty_nine/player.h"
 #include "games/trick/twenty_nine/resume_gameplay_manager.h"
 #include "games/trick/twenty_nine/round_manager.h"
+#include "games/trick/twenty_nine/rules/deck.h"
+#include "games/trick/twenty_nine/rules/twenty_nine_utility.h"
 #include "games/trick/twenty_nine/score_cards_controller.h"
 #include "games/trick/twenty_nine/table_view.h"
 #include "games/trick/twenty_nine/team_points_ui_manager.h"
 #include "games/trick/twenty_nine/trump_manager.h"
 #include "games/trick/twenty_nine/twenty_nine_audio_clips.h"
-#include "games/trick/twenty_nine/rules/twenty_nine_utility.h"
 #include "games/trick/twenty_nine/ui_manager.h"
 #include "shell/services/audio_manager.h"
 
@@ -30,6 +31,7 @@ namespace {
 constexpr float kHandMoveSeconds = 0.2f;
 constexpr float kCallFadeSeconds = 0.35f;
 constexpr float kSkipScaleSeconds = 0.35f;
+constexpr float kSignSeconds = 0.35f;
 
 void OnClick(engine::Button* button, std::function<void()> fn) {
     if (button) button->onClick.AddListener(std::move(fn));
@@ -48,9 +50,50 @@ void ShowGroup(engine::CanvasGroup* g, bool isOn) {
     g->gameObject().SetActive(isOn);
 }
 
-// A sign shows while active.
-void ShowSign(engine::RectTransform* t, bool isOn) {
-    if (t) t->gameObject().SetActive(isOn);
+void ShowSign(engine::RectTransform* t, bool isOn, bool atOnce) {
+    if (!t) return;
+    engine::SceneObject& o = t->gameObject();
+    engine::tw::Kill(t);
+    if (isOn) {
+        const bool shown = o.activeSelf() && t->localScale.x >= 1.0f;
+        o.SetActive(true);
+        if (atOnce) {
+            t->localScale = {1, 1, 1};
+        } else if (!shown) {
+            t->localScale = {0, 0, 0};
+            engine::tw::Scale(*t, 1.0f, kSignSeconds);
+        }
+        return;
+    }
+    if (!o.activeSelf()) return;
+    if (atOnce) {
+        t->localScale = {0, 0, 0};
+        o.SetActive(false);
+        return;
+    }
+    engine::Handle<engine::SceneObject> h = &o;
+    engine::tw::Scale(*t, 0.0f, kSignSeconds)->OnComplete([h] {
+        if (h) h->SetActive(false);
+    });
+}
+
+void ShowMarriageIcon(GameManager& gm, int seat, bool atOnce) {
+    if (seat < 0 || seat >= kSeatCount) return;
+    SeatLinks& l = gm.table.seats[static_cast<size_t>(seat)];
+    const TNCardType trump = gm.gameData.trumpCardType;
+    Commons::CardBuilder* builder = gm.table.cardBuilder.get();
+    if (MarriageIconManager* icon = l.marriageIconManager.get(); icon && IsSuit(trump)) {
+        const auto t = static_cast<size_t>(trump);
+        auto pick = [t](const std::vector<engine::SpritePtr>& v) {
+            return t < v.size() ? v[t] : engine::SpritePtr();
+        };
+        const bool red = trump == TNCardType::HEART || trump == TNCardType::DIAMOND;
+        icon->SetMarriageCards(red ? engine::Color(1, 0, 0, 1) : engine::Color(0, 0, 0, 1),
+                               builder ? pick(builder->cardSymbols) : nullptr,
+                               builder ? pick(builder->kingSymbols) : nullptr,
+                               builder ? pick(builder->queenSymbols) : nullptr);
+    }
+    ShowSign(l.marriageIcon.get(), true, atOnce);
 }
 
 std::optional<RoundTargets> TargetsOf(const GameData& d) {
@@ -90,6 +133,37 @@ void LinkTable(GameManager& gm, const TableView& v) {
     t.trumpCard = v.trumpCardButtonTrans;
     t.trumpCardBack = v.trumpCardBackTrans;
     t.trumpEyeIcon = v.trumpFlipEyeIconCg;
+    t.dismissPanel = v.gameDismissHolderTrans;
+    t.dismissText = v.gameDismissedReasonText;
+    t.lastHandShine = v.lastHandShineTrans;
+    for (engine::SceneObject* o : v.trumpPanelTrumpCardOverlays)
+        t.trumpPanelOverlays.emplace_back(o);
+    for (engine::SceneObject* o : v.trumpPanelTickGo) t.trumpPanelTicks.emplace_back(o);
+    t.trumpDoneDarkOverlay = v.okButtonDarkOverlayImage;
+    auto objectOf = [](engine::Button* b) -> engine::SceneObject* {
+        return b ? &b->gameObject() : nullptr;
+    };
+    if (BidUIController* b = v.bidUIController) {
+        for (std::size_t i = 0; i < b->bidButtons.size(); ++i) {
+            engine::SceneObject* o = b->bidButtons[i] ? &b->bidButtons[i]->gameObject() : nullptr;
+            if (i + 1 < b->bidButtons.size()) {
+                t.bidButtons.emplace_back(o);
+            } else {
+                t.passButton = o;
+            }
+        }
+    }
+    for (engine::SceneObject* c : v.trumpPanelTrumpCards) t.trumpPanelCards.emplace_back(c);
+    t.trumpDoneButton = objectOf(v.trumpDoneButton);
+    t.doubleButton = objectOf(v.doubleButton);
+    t.doublePassButton = objectOf(v.doublePassButton);
+    t.redoubleButton = objectOf(v.redoubleButton);
+    t.redoublePassButton = objectOf(v.redoublePassButton);
+    t.singleHandButton = objectOf(v.singleHandButton);
+    t.singleHandPassButton = objectOf(v.singleHandPassButton);
+    t.trumpCardButton = objectOf(v.trumpCardButton);
+    t.resumeButton = objectOf(v.resumeButton);
+    t.playAgainButton = objectOf(v.playAgainButton);
     for (engine::RectTransform* s : v.lastPanelCardTransforms) t.lastPanelSlots.push_back(s);
     for (engine::Text* s : v.lastHandCardsOrderNumberText) t.lastPanelNumbers.push_back(s);
     for (size_t i = 0; i < v.seats.size(); ++i) {
@@ -104,6 +178,8 @@ void LinkTable(GameManager& gm, const TableView& v) {
         l.dealerSign = s.dealerSignHolderTrans;
         l.x2Sign = s.x2SignHolderTrans;
         l.x4Sign = s.x4SignHolderTrans;
+        l.marriageIcon = s.marriageIconTrans;
+        l.marriageIconManager = s.marriageIconManager;
         l.xGapPerCard = s.xGapPerCard;
         l.cardYPos = s.cardYPos;
         l.cardSize = s.cardSize;
@@ -152,16 +228,16 @@ void LinkTable(GameManager& gm, const TableView& v) {
     OnClick(v.trumpCardButton, [human] {
         if (human) human->OnTrumpClick();
     });
+    engine::Handle<TrumpManager> trump = gm.trumpManager;
     for (size_t i = 0; i < v.trumpPanelTrumpCardButtons.size() && i < kTrumpPanelCardNames.size();
          ++i) {
-        const std::string name = kTrumpPanelCardNames[i];
-        OnClick(v.trumpPanelTrumpCardButtons[i], [game, name] {
-            if (game) game->table.pickedTrumpName = name;
+        const int index = static_cast<int>(i);
+        OnClick(v.trumpPanelTrumpCardButtons[i], [trump, index] {
+            if (trump) trump->OnTrumpCardClick(index);
         });
     }
-    OnClick(v.trumpDoneButton, [human, game] {
-        if (!human || !game || game->table.pickedTrumpName.empty()) return;
-        human->OnClick_TrumpCard(game->table.pickedTrumpName);
+    OnClick(v.trumpDoneButton, [trump] {
+        if (trump) trump->OnDoneClick();
     });
     OnClick(v.resumeButton, [resume] {
         if (resume) resume->OnResumeClick();
@@ -169,8 +245,15 @@ void LinkTable(GameManager& gm, const TableView& v) {
     OnClick(v.newGameButton, [resume] {
         if (resume) resume->OnNewGameClick();
     });
-    OnClick(v.lastHandButton, [game] {
-        if (game) TogglePanel(*game, game->table.lastHandPanel.get(), true);
+    engine::Handle<LastHandManager> lastHand = gm.lastHandManager;
+    OnClick(v.lastHandButton, [game, lastHand] {
+        if (!game) return;
+        TogglePanel(*game, game->table.lastHandPanel.get(), true);
+        if (lastHand) lastHand->LoopLastHandWinnerCardShine();
+    });
+    engine::Handle<Commons::Utilities::GameEmojisData> emojis = v.gameEmojisData;
+    OnClick(v.emojiButton, [emojis] {
+        if (emojis) emojis->OnEmojiButtonClick();
     });
     OnClick(v.lastHandCloseButton, [game] {
         if (game) TogglePanel(*game, game->table.lastHandPanel.get(), false);
@@ -192,6 +275,16 @@ void LinkTable(GameManager& gm, const TableView& v) {
             if (i != kNotFound) human->OnPlayingCardSelect(i);
         });
     }
+}
+
+std::function<engine::SceneObject*()> SettledTarget(engine::Handle<engine::SceneObject> object) {
+    return [object]() -> engine::SceneObject* {
+        engine::SceneObject* o = object.get();
+        for (engine::SceneObject* up = o; up; up = up->parent()) {
+            if (engine::tw::IsTweening(&up->transform())) return nullptr;
+        }
+        return o;
+    };
 }
 
 engine::RectTransform* CardVisualOf(GameManager& gm, const TwentyNineCard& card) {
@@ -247,6 +340,8 @@ void LayHand(GameManager& gm, int seat) {
         engine::RectTransform* v = CardVisualOf(gm, hand[i]);
         if (!v) continue;
         engine::SceneObject& o = v->gameObject();
+        // A move still running from the deck would carry the card off its place in the hand.
+        engine::tw::Kill(v);
         o.SetActive(true);
         if (o.parent() != &holder->gameObject()) o.SetParent(&holder->gameObject(), true);
         o.SetAsLastSibling();
@@ -269,13 +364,22 @@ void LayHand(GameManager& gm, int seat) {
     }
 }
 
-void ShowCall(GameManager& gm, int seat, const std::string& text) {
+void ShowCall(GameManager& gm, int seat, const std::string& text, float showDur) {
     if (seat < 0 || seat >= kSeatCount) return;
     SeatLinks& l = gm.table.seats[static_cast<size_t>(seat)];
     if (engine::Text* t = l.chatText.get()) t->text = text;
     // A fade still running would hide the new call.
     if (l.chatHolder) engine::tw::Kill(l.chatHolder.get());
     ShowGroup(l.chatHolder.get(), !text.empty());
+    if (showDur <= 0 || text.empty() || !l.chatHolder) return;
+    engine::Handle<engine::CanvasGroup> group = l.chatHolder;
+    engine::Handle<engine::Text> shown = l.chatText;
+    engine::tw::DelayedCall(showDur, [group, shown, text] {
+        if (!group || (shown && shown->text != text)) return;
+        engine::tw::Fade(*group, 0, kCallFadeSeconds)->OnComplete([group] {
+            if (group) group->gameObject().SetActive(false);
+        });
+    })->SetLink(gm);
 }
 
 void FadeOutCall(GameManager& gm, int seat) {
@@ -346,10 +450,16 @@ void ShowRoundSigns(GameManager& gm) {
     const GameData& d = gm.gameData;
     for (int s = 0; s < kSeatCount; ++s) {
         SeatLinks& l = gm.table.seats[static_cast<size_t>(s)];
-        ShowSign(l.dealerSign.get(), s == d.dealerIndex);
-        // A re-double's sign takes the place of the double's.
-        ShowSign(l.x2Sign.get(), s == d.doubleRoundPlayerIndex && d.redoubleRoundPlayerIndex == -1);
-        ShowSign(l.x4Sign.get(), s == d.redoubleRoundPlayerIndex);
+        const bool atOnce = Resuming(gm);
+        ShowSign(l.dealerSign.get(), s == d.dealerIndex, atOnce);
+        // The doubler keeps his x2 when the bid winner re-doubles.
+        ShowSign(l.x2Sign.get(), s == d.doubleRoundPlayerIndex, atOnce);
+        ShowSign(l.x4Sign.get(), s == d.redoubleRoundPlayerIndex, atOnce);
+        if (s == d.marriagePlayerIndex) {
+            ShowMarriageIcon(gm, s, atOnce);
+        } else {
+            ShowSign(l.marriageIcon.get(), false, atOnce);
+        }
         const bool tagged = s == d.bidWinnerIndex && d.currGameState > GameState::Bidding;
         ShowGroup(l.bidTag.get(), tagged);
         if (engine::Text* t = l.bidText.get(); t && tagged) t->text = std::to_string(d.winningBid);
@@ -387,9 +497,13 @@ void ShowLastTrick(GameManager& gm) {
     }
     const auto w = static_cast<size_t>(d.lastHandWinningCardIndex);
     engine::RectTransform* mask = t.lastHandGoldenMask.get();
-    if (mask && d.lastHandWinningCardIndex >= 0 && w < t.lastPanelSlots.size() &&
-        t.lastPanelSlots[w]) {
+    const bool framed = mask && d.lastHandWinningCardIndex >= 0 && w < t.lastPanelSlots.size() &&
+                        t.lastPanelSlots[w] && !t.lastPanelCards.empty();
+    if (mask) mask->gameObject().SetActive(framed);
+    if (framed) {
         mask->anchoredPosition = t.lastPanelSlots[w]->anchoredPosition;
+        // Over the cards, so the frame rings the winner.
+        mask->gameObject().SetAsLastSibling();
     }
 }
 

@@ -35,6 +35,7 @@ class AudioClipsHolder;
 class TeamPointsUIManager;
 class ScoreCardsController;
 class GameEndManager;
+class MarriageIconManager;
 struct TableView;
 
 struct SeatLinks {
@@ -45,6 +46,8 @@ struct SeatLinks {
     engine::Handle<engine::CanvasGroup> bidTag;
     engine::Handle<engine::Text> bidText;
     engine::Handle<engine::RectTransform> dealerSign, x2Sign, x4Sign;
+    engine::Handle<engine::RectTransform> marriageIcon;
+    engine::Handle<MarriageIconManager> marriageIconManager;
     float xGapPerCard = 0;
     float cardYPos = 0;
     engine::Vec3 cardSize{1, 1, 1};
@@ -81,12 +84,30 @@ struct TableLinks {
     engine::Handle<engine::RectTransform> skipHolder;
     engine::Handle<engine::Text> skipResultText, skipReasonText;
     engine::Handle<engine::RectTransform> trumpCard, trumpCardBack;
+    // The redeal reason panel and its text.
+    engine::Handle<engine::RectTransform> dismissPanel;
+    engine::Handle<engine::Text> dismissText;
+    engine::Handle<engine::RectTransform> lastHandShine;
+    // The trump panel's dimming overlays and ticks (by TNCardType 0 to 5) and the done button's
+    // dark overlay.
+    std::vector<engine::Handle<engine::SceneObject>> trumpPanelOverlays, trumpPanelTicks;
+    engine::Handle<engine::Image> trumpDoneDarkOverlay;
     engine::Handle<engine::CanvasGroup> trumpEyeIcon;
+
+    // The controls the human presses (autoplay presses them too).
+    std::vector<engine::Handle<engine::SceneObject>> bidButtons;  // 16 to 28
+    engine::Handle<engine::SceneObject> passButton;
+    std::vector<engine::Handle<engine::SceneObject>> trumpPanelCards;  // by TNCardType 0 to 5
+    engine::Handle<engine::SceneObject> trumpDoneButton;
+    engine::Handle<engine::SceneObject> doubleButton, doublePassButton;
+    engine::Handle<engine::SceneObject> redoubleButton, redoublePassButton;
+    engine::Handle<engine::SceneObject> singleHandButton, singleHandPassButton;
+    engine::Handle<engine::SceneObject> trumpCardButton;
+    engine::Handle<engine::SceneObject> resumeButton;
+    engine::Handle<engine::SceneObject> playAgainButton;
 
     // One visual per card of the deck, by CardKey.
     std::map<int, engine::Handle<engine::RectTransform>> cardVisuals;
-    // The trump panel's current pick (a card name), sent with the done button.
-    std::string pickedTrumpName;
 };
 
 inline int CardKey(const TwentyNineCard& c) {
@@ -106,15 +127,23 @@ std::optional<RoundTargets> TargetsOf(const GameData& d);
 // to the human's handlers, and the card visuals made.
 void LinkTable(GameManager& gm, const TableView& view);
 
+// A control as a person presses it: the object once it and everything holding it have stopped
+// moving (a panel slides in before its buttons take a tap); none while they move.
+std::function<engine::SceneObject*()> SettledTarget(engine::Handle<engine::SceneObject> object);
+
 engine::RectTransform* CardVisualOf(GameManager& gm, const TwentyNineCard& card);
 // The round's deck lies on the shuffle stack, face down.
 void LayDeck(GameManager& gm);
 // A seat's hand in its holder: the human's face up, the bots' face down.
 void LayHand(GameManager& gm, int seat);
 void ShowGroup(engine::CanvasGroup* group, bool isOn);
-void ShowSign(engine::RectTransform* sign, bool isOn);
-// The seat's call bubble shows its text ("" hides it).
-void ShowCall(GameManager& gm, int seat, const std::string& text);
+// A sign pops in over 0.35 s when shown and shrinks away when put away; at once with atOnce.
+void ShowSign(engine::RectTransform* sign, bool isOn, bool atOnce = false);
+// The seat's marriage icon: the trump's suit, king and queen, in its colour.
+void ShowMarriageIcon(GameManager& gm, int seat, bool atOnce);
+// The seat's call bubble shows its text ("" hides it); with showDur above 0 it fades out after
+// that many seconds unless another text replaced it.
+void ShowCall(GameManager& gm, int seat, const std::string& text, float showDur = 0);
 // The call bubble fades out and empties (the auction's end).
 void FadeOutCall(GameManager& gm, int seat);
 // The seat's turn highlight on its widget.

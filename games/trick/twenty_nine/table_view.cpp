@@ -6,8 +6,6 @@
 #include "card_kit/card_template.h"
 #include "engine/tweens.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/graphic.h"
 #include "games/trick/twenty_nine/bid_ui_controller.h"
 #include "games/trick/twenty_nine/emoji_animation_manager.h"
 #include "games/trick/twenty_nine/game_animations.h"
@@ -26,29 +24,17 @@
 #include "shell/overlay/colored_text_manager.h"
 #include "shell/overlay/glow_rotation_manager.h"
 #include "shell/table/profile_widgets.h"
+#include "shell/table/table_kit.h"
 #include "shell/table/table_widgets.h"
-#include "shell/ui/popup_widgets.h"
-#include "shell/ui/widgets.h"
 
 namespace TwentyNine {
 namespace {
 
-using Commons::Widgets::AddImage;
-using Commons::Widgets::AddText;
-using Commons::Widgets::Child;
-using Commons::Widgets::Stretched;
-using engine::CanvasGroup;
-using engine::Color;
-using engine::Image;
+using namespace Commons::TableKit;
 using engine::RectTransform;
-using engine::SceneObject;
-using engine::Text;
-using engine::Vec2;
 using engine::Vec3;
 
-const Color kGold{1.0f, 0.84f, 0.32f, 1};
-const Color kInk{0.29f, 0.20f, 0.13f, 1};
-const Color kCream{1.0f, 0.98f, 0.93f, 1};
+const LabelMaker Label{16};
 
 // Seat places on the 1080 x 1920 portrait table: human bottom, seat 1 right, partner top,
 // seat 3 left (play goes round anticlockwise from the human).
@@ -61,58 +47,20 @@ constexpr float kSeatScale = 0.8f;
 constexpr float kHumanCardScale = 1.15f;
 constexpr float kBotCardScale = 0.42f;
 
-Text* Label(SceneObject* parent, const std::string& name, const std::string& text, Vec2 pos,
-            Vec2 size, float fontSize, Color color, bool bold = true) {
-    SceneObject* o = Child(name, parent, pos, size);
-    Text* t = AddText(o, text, fontSize, color, bold);
-    t->autoSize = true;
-    t->minSize = 16;
-    t->wrap = false;
-    return t;
-}
-
 Image* Picture(SceneObject* parent, const std::string& name, engine::SpritePtr sprite, Vec2 pos,
                Vec2 size, bool sliced = false) {
     SceneObject* o = Child(name, parent, pos, size);
     return AddImage(o, std::move(sprite), sliced);
 }
 
-void Outline(Text* t, float width = 3, Color c = Color{0, 0, 0, 0.6f}) {
-    t->outlineColor = c;
-    t->outlineWidth = width;
-}
-
-// A fading group hidden until shown.
-CanvasGroup* Group(SceneObject* o, bool visible = false) {
-    auto* g = o->AddComponent<CanvasGroup>();
-    g->alpha = visible ? 1.0f : 0.0f;
-    o->SetActive(visible);
-    return g;
-}
-
-// A fading group that stays active and is shown by its alpha alone.
-CanvasGroup* ShownByAlpha(SceneObject* o) {
-    auto* g = o->AddComponent<CanvasGroup>();
-    g->alpha = 0;
-    g->blocksRaycasts = false;
-    return g;
-}
-
-engine::Button* Pill(SceneObject* parent, const std::string& name, engine::SpritePtr sprite,
-                     const std::string& label, Vec2 pos, Vec2 size) {
-    return Commons::AddPillButton(parent, name, std::move(sprite), label, pos, size);
-}
-
 // A dark banner with a gold edge and a line of text, for announcements.
 SceneObject* Banner(SceneObject* parent, const std::string& name, const std::string& text, Vec2 pos,
                     Vec2 size, Text** textOut = nullptr) {
-    const TwentyNineArt& art = TwentyNineArt::Get();
-    SceneObject* o = Child(name, parent, pos, size);
-    AddImage(o, art.bidTag, true);
-    Text* t = Label(o, "Text", text, {0, 0}, {size.x - 60, size.y - 30}, 64, kGold);
-    Outline(t);
-    if (textOut) *textOut = t;
-    return o;
+    const PlateStyle style{{60, 30}, Label, TwentyNineArt::Get().bidTag};
+    const Plate banner = TextPlate(parent, name, text, pos, size, 64, kGold, style);
+    Outline(banner.text);
+    if (textOut) *textOut = banner.text;
+    return banner.root;
 }
 
 void BuildSeat(TableView& v, SceneObject* seats, SceneObject* hands, SceneObject* board, int i) {
@@ -146,7 +94,7 @@ void BuildSeat(TableView& v, SceneObject* seats, SceneObject* hands, SceneObject
     const Vec2 tagPos[4] = {{195, 40}, {0, -290}, {195, 0}, {0, -290}};
     SceneObject* tag = Child("BidTag", root, tagPos[at], {170, 58});
     AddImage(tag, art.bidTag, true);
-    s.bidTextHolderCanvasGroup = ShownByAlpha(tag);
+    s.bidTextHolderCanvasGroup = ClearGroup(tag);
     s.bidText = Label(tag, "BidText", "", {0, 0}, {150, 46}, 34, kGold);
 
     // The call bubble above the avatar (below it for the partner, who sits at the top edge).
@@ -155,7 +103,7 @@ void BuildSeat(TableView& v, SceneObject* seats, SceneObject* hands, SceneObject
     Image* bubbleImage = AddImage(bubble, art.bubble, true);
     bubbleImage->color = kCream;
     if (below) bubble->transform().localEulerAngles = {0, 0, 0};
-    s.chatHolderCanvasGroup = ShownByAlpha(bubble);
+    s.chatHolderCanvasGroup = ClearGroup(bubble);
     s.chatText = Label(bubble, "CallText", "", {0, 8}, {170, 60}, 40, kInk);
     if (below) bubble->transform().anchoredPosition = {side * 200, 0};
 
@@ -217,7 +165,8 @@ void BuildTrumpCard(TableView& v, SceneObject* parent) {
     v.trumpRevealButtonLightTrans = &light->transform();
 
     SceneObject* card = Child("TrumpCard", holder, {0, 0}, {cards.cardWidth, cards.cardHeight});
-    AddImage(card, cards.overallShadow)->color = Color{0, 0, 0, 0.5f};
+    // The card takes the touch that asks for the reveal or peeks at the hidden trump.
+    AddImage(card, cards.overallShadow, false, true)->color = Color{0, 0, 0, 0.5f};
     v.trumpCardButton = card->AddComponent<engine::Button>();
     v.trumpCardButton->transition = engine::ButtonTransition::None;
     v.trumpCardButtonTrans = &card->transform();
@@ -243,7 +192,7 @@ void BuildTrumpCard(TableView& v, SceneObject* parent) {
 
     SceneObject* eye = Child("PeekIcon", holder, {52, 82}, {70, 70});
     AddImage(eye, art.eye);
-    v.trumpFlipEyeIconCg = Group(eye);
+    v.trumpFlipEyeIconCg = HiddenGroup(eye);
 }
 
 SceneObject* BuildHud(TableView& v, SceneObject* table) {
@@ -270,7 +219,7 @@ SceneObject* BuildHud(TableView& v, SceneObject* table) {
         SceneObject* badge =
             Child(std::string("RoundType") + std::to_string(t), points, {190, y}, {64, 44});
         AddImage(badge, art.pill, true)->color = Color::Bytes(226, 64, 52);
-        tp->teamRoundTypeHolders.emplace_back(Group(badge));
+        tp->teamRoundTypeHolders.emplace_back(HiddenGroup(badge));
         tp->teamRoundTypeTexts.emplace_back(
             Label(badge, "Text", "2x", {0, 0}, {60, 36}, 30, Color::White()));
     }
@@ -337,16 +286,12 @@ SceneObject* BuildHud(TableView& v, SceneObject* table) {
     return hud;
 }
 
-SceneObject* TablePanel(SceneObject* parent, const std::string& title, Vec2 size, Vec2 pos) {
-    return Commons::BuildTablePanel(parent, title, size, pos);
-}
-
 void BuildBidPanel(TableView& v, SceneObject* panels, std::vector<SceneObject*>& registered) {
     const TwentyNineArt& art = TwentyNineArt::Get();
     const Commons::UiArt& ui = Commons::UiArt::Get();
     const Vec2 normalSize{920, 560}, rivalSize{920, 700};
     const Vec2 normalPos{0, -170}, rivalPos{0, -100};
-    SceneObject* panel = TablePanel(panels, "Your Call", normalSize, normalPos);
+    SceneObject* panel = BuildTablePanel(panels, "Your Call", normalSize, normalPos);
     registered.push_back(panel);
     v.bidHolderCanvasGroup = panel->GetComponent<CanvasGroup>();
     auto* bid = panel->AddComponent<BidUIController>();
@@ -383,7 +328,7 @@ void BuildBidPanel(TableView& v, SceneObject* panels, std::vector<SceneObject*>&
         const int k = n - 16;
         const float x = -340.0f + 170.0f * static_cast<float>(k % 5);
         const float y = 336.0f - 128.0f * static_cast<float>(k / 5);
-        SceneObject* b = Child(std::to_string(n), panel, {x, y}, size);
+        SceneObject* b = Child("BidButton" + std::to_string(n), panel, {x, y}, size);
         b->transform().anchorMin = b->transform().anchorMax = {0.5f, 0};
         Image* image = AddImage(b, art.greenBox, true, true);
         b->AddComponent<CanvasGroup>();
@@ -395,7 +340,7 @@ void BuildBidPanel(TableView& v, SceneObject* panels, std::vector<SceneObject*>&
         bid->bidButtons.emplace_back(button);
         bid->bidImages.emplace_back(image);
     }
-    SceneObject* pass = Child("pass", panel, {255, 80}, {320, 104});
+    SceneObject* pass = Child("PassButton", panel, {255, 80}, {320, 104});
     pass->transform().anchorMin = pass->transform().anchorMax = {0.5f, 0};
     AddImage(pass, ui.redButton, true, true);
     pass->AddComponent<CanvasGroup>();
@@ -411,7 +356,7 @@ void BuildTrumpPanel(TableView& v, SceneObject* panels, std::vector<SceneObject*
     const TwentyNineArt& art = TwentyNineArt::Get();
     const Commons::UiArt& ui = Commons::UiArt::Get();
     const Commons::CardArt& cards = Commons::CardArt::Get();
-    SceneObject* panel = TablePanel(panels, "Choose Trump", {960, 1040}, {0, -40});
+    SceneObject* panel = BuildTablePanel(panels, "Choose Trump", {960, 1040}, {0, -40});
     registered.push_back(panel);
     v.trumpSelectionPanelCg = panel->GetComponent<CanvasGroup>();
     const char* labels[6] = {"Spades", "Hearts", "Clubs", "Diamonds", "7th Card", "No Trump"};
@@ -437,7 +382,8 @@ void BuildTrumpPanel(TableView& v, SceneObject* panels, std::vector<SceneObject*
         v.trumpPanelTrumpCardOverlays.push_back(overlay);
         v.trumpPanelTickGo.push_back(tick);
     }
-    v.trumpDoneButton = Pill(panel, "done", ui.greenButton, "DONE", {0, -410}, {360, 120});
+    v.trumpDoneButton =
+        AddPillButton(panel, "TrumpDoneButton", ui.greenButton, "DONE", {0, -410}, {360, 120});
     SceneObject* dark = Child("DoneOverlay", &v.trumpDoneButton->gameObject(), {0, 0}, {360, 120});
     v.okButtonDarkOverlayImage = AddImage(dark, art.button, true);
     v.okButtonDarkOverlayImage->color = Color{0.1f, 0.1f, 0.1f, 0.7f};
@@ -447,14 +393,14 @@ void BuildTrumpPanel(TableView& v, SceneObject* panels, std::vector<SceneObject*
 SceneObject* Question(SceneObject* panels, std::vector<SceneObject*>& registered,
                       const std::string& title, const std::string& question,
                       const std::string& takeName, const std::string& takeLabel,
-                      engine::Button** take, engine::Button** pass) {
+                      const std::string& passName, engine::Button** take, engine::Button** pass) {
     const Commons::UiArt& ui = Commons::UiArt::Get();
-    SceneObject* panel = TablePanel(panels, title, {860, 470}, {0, -180});
+    SceneObject* panel = BuildTablePanel(panels, title, {860, 470}, {0, -180});
     registered.push_back(panel);
     Text* q = Label(panel, "Question", question, {0, 20}, {760, 90}, 44, kInk);
     q->wrap = true;
-    *take = Pill(panel, takeName, ui.greenButton, takeLabel, {-200, -140}, {340, 124});
-    *pass = Pill(panel, "pass", ui.redButton, "PASS", {200, -140}, {340, 124});
+    *take = AddPillButton(panel, takeName, ui.greenButton, takeLabel, {-200, -140}, {340, 124});
+    *pass = AddPillButton(panel, passName, ui.redButton, "PASS", {200, -140}, {340, 124});
     return panel;
 }
 
@@ -462,7 +408,7 @@ SceneObject* Announcement(SceneObject* panels, std::vector<SceneObject*>& regist
                           const std::string& name, const std::string& text, Vec2 pos,
                           Text** textOut = nullptr) {
     SceneObject* o = Banner(panels, name, text, pos, {820, 160}, textOut);
-    Group(o);
+    HiddenGroup(o);
     registered.push_back(o);
     return o;
 }
@@ -495,7 +441,7 @@ void BuildLastHandPanel(TableView& v, SceneObject* panels, std::vector<SceneObje
     const Commons::UiArt& ui = Commons::UiArt::Get();
     const TwentyNineArt& art = TwentyNineArt::Get();
     const Commons::CardArt& cards = Commons::CardArt::Get();
-    SceneObject* panel = TablePanel(panels, "Last Trick", {820, 1060}, {0, 40});
+    SceneObject* panel = BuildTablePanel(panels, "Last Trick", {820, 1060}, {0, 40});
     registered.push_back(panel);
     v.lastHandHolderPanelCanvasGroup = panel->GetComponent<CanvasGroup>();
     const Vec2 slot[4] = {{0, -215}, {210, 0}, {0, 215}, {-210, 0}};
@@ -518,7 +464,8 @@ void BuildLastHandPanel(TableView& v, SceneObject* panels, std::vector<SceneObje
     SceneObject* shine = Child("Shine", frame, {-60, 0}, {50, cards.cardHeight});
     AddImage(shine, art.shine)->color = Color{1, 1, 1, 0.8f};
     v.lastHandShineTrans = &shine->transform();
-    v.lastHandCloseButton = Pill(panel, "Close", ui.redButton, "CLOSE", {0, -450}, {300, 110});
+    v.lastHandCloseButton =
+        AddPillButton(panel, "Close", ui.redButton, "CLOSE", {0, -450}, {300, 110});
     v.deckParentTransform = v.cardsLayer;
 }
 
@@ -611,9 +558,10 @@ void BuildEndPanel(TableView& v, SceneObject* root) {
         gem->mTeamIScoreCardTexts.emplace_back(v.scoreCardLabels[static_cast<std::size_t>(t)]);
     }
 
-    v.lobbyButton = Pill(holder, "LobbyButton", ui.blueButton, "LOBBY", {-220, -560}, {360, 130});
-    v.playAgainButton =
-        Pill(holder, "PlayAgainButton", ui.greenButton, "PLAY AGAIN", {220, -560}, {360, 130});
+    v.lobbyButton =
+        AddPillButton(holder, "LobbyButton", ui.blueButton, "LOBBY", {-220, -560}, {360, 130});
+    v.playAgainButton = AddPillButton(holder, "PlayAgainButton", ui.greenButton, "PLAY AGAIN",
+                                      {220, -560}, {360, 130});
     engine::Handle<GameEndManager> h = gem;
     v.lobbyButton->onClick.AddListener([h] {
         if (h) h->OnLobbyButtonClick();
@@ -628,23 +576,15 @@ void BuildEndPanel(TableView& v, SceneObject* root) {
 TableView BuildTableView(SceneObject* root) {
     TableView v;
     v.root = root;
-    // The table is laid on a portrait canvas; a bare scene root gets one.
-    if (!root->parent() && !root->GetComponent<engine::Canvas>()) {
-        root->AddComponent<engine::Canvas>()->referenceResolution = engine::kPortraitCanvas;
-    }
     const TwentyNineArt& art = TwentyNineArt::Get();
     const Commons::UiArt& ui = Commons::UiArt::Get();
     const Commons::CardArt& cards = Commons::CardArt::Get();
 
-    SceneObject* table = Stretched("Table", root);
+    // The table is laid on a portrait canvas; a bare scene root gets one.
+    SceneObject* table = BuildTableBackdrop(root, engine::kPortraitCanvas);
     v.table = table;
     v.tableCanvasGroup = table->AddComponent<CanvasGroup>();
     v.screenShakeController = table->AddComponent<ScreenShakeController>();
-
-    SceneObject* felt = Stretched("Felt", table);
-    AddImage(felt, art.felt);
-    SceneObject* vignette = Stretched("Vignette", table);
-    AddImage(vignette, ui.tableVignette);
     // A faint ring marks where the tricks are played.
     Picture(table, "BoardRing", ui.ring, {0, 70}, {640, 640})->color = Color{1, 1, 1, 0.06f};
 
@@ -732,18 +672,19 @@ TableView BuildTableView(SceneObject* root) {
     std::vector<SceneObject*> registered;
     BuildBidPanel(v, panels, registered);
     BuildTrumpPanel(v, panels, registered);
-    SceneObject* dbl = Question(panels, registered, "Double?",
-                                "The other side has won the call. Double the stakes?", "double",
-                                "DOUBLE", &v.doubleButton, &v.doublePassButton);
+    SceneObject* dbl = Question(
+        panels, registered, "Double?", "The other side has won the call. Double the stakes?",
+        "DoubleButton", "DOUBLE", "DoublePassButton", &v.doubleButton, &v.doublePassButton);
     v.doubleSelectionPanelCg = dbl->GetComponent<CanvasGroup>();
     SceneObject* redbl =
         Question(panels, registered, "Re-double?", "Your call was doubled. Re-double the stakes?",
-                 "redouble", "RE-DOUBLE", &v.redoubleButton, &v.redoublePassButton);
+                 "RedoubleButton", "RE-DOUBLE", "RedoublePassButton", &v.redoubleButton,
+                 &v.redoublePassButton);
     v.redoubleSelectionPanelCg = redbl->GetComponent<CanvasGroup>();
-    SceneObject* single =
-        Question(panels, registered, "Single Hand?",
-                 "Play all eight tricks alone, your partner sitting out?", "singlehand",
-                 "SINGLE HAND", &v.singleHandButton, &v.singleHandPassButton);
+    SceneObject* single = Question(panels, registered, "Single Hand?",
+                                   "Play all eight tricks alone, your partner sitting out?",
+                                   "SingleHandButton", "SINGLE HAND", "SingleHandPassButton",
+                                   &v.singleHandButton, &v.singleHandPassButton);
     v.singleHandSelectionPanelCg = single->GetComponent<CanvasGroup>();
 
     SceneObject* dd = Announcement(panels, registered, "DoubleDeclaration", "DOUBLE!", {0, 80});
@@ -765,7 +706,7 @@ TableView BuildTableView(SceneObject* root) {
 
     // The seventh-card trump display: a turning light behind the card and a line under it.
     SceneObject* seventh = Child("SeventhTrumpPanel", panels, {0, 80}, {700, 640});
-    v.seventhTrumpPanelHolderCg = Group(seventh);
+    v.seventhTrumpPanelHolderCg = HiddenGroup(seventh);
     v.seventhCardTrumpRevealHolderGo = seventh;
     registered.push_back(seventh);
     SceneObject* seventhContent = Child("Content", seventh, {0, 0}, {700, 640});
@@ -778,7 +719,7 @@ TableView BuildTableView(SceneObject* root) {
     seventhContent->SetActive(false);
 
     // The marriage panel: the trump's king and queen, who holds them, and the new call.
-    SceneObject* marriage = TablePanel(panels, "Marriage!", {820, 640}, {0, 60});
+    SceneObject* marriage = BuildTablePanel(panels, "Marriage!", {820, 640}, {0, 60});
     registered.push_back(marriage);
     v.marriagePanelCanvasGroup = marriage->GetComponent<CanvasGroup>();
     SceneObject* pair = Child("Pair", marriage, {0, 50}, {400, 240});
@@ -809,12 +750,14 @@ TableView BuildTableView(SceneObject* root) {
     BuildLastHandPanel(v, panels, registered);
 
     // The resume panel.
-    SceneObject* resume = TablePanel(panels, "Welcome Back", {860, 520}, {0, 0});
+    SceneObject* resume = BuildTablePanel(panels, "Welcome Back", {860, 520}, {0, 0});
     registered.push_back(resume);
     v.resumeGameplayPanelCg = resume->GetComponent<CanvasGroup>();
     Label(resume, "Question", "Continue your unfinished match?", {0, 30}, {760, 80}, 44, kInk);
-    v.resumeButton = Pill(resume, "resume", ui.greenButton, "RESUME", {-200, -150}, {340, 124});
-    v.newGameButton = Pill(resume, "newgame", ui.redButton, "NEW GAME", {200, -150}, {340, 124});
+    v.resumeButton =
+        AddPillButton(resume, "ResumeButton", ui.greenButton, "RESUME", {-200, -150}, {340, 124});
+    v.newGameButton =
+        AddPillButton(resume, "NewGameButton", ui.redButton, "NEW GAME", {200, -150}, {340, 124});
 
     v.panelAnimations = Commons::BuildPanelAnimations(panels, registered);
     // The overlay goes under the panels but over the table, hands included.

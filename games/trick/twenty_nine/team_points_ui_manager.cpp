@@ -65,8 +65,15 @@ void TeamPointsUIManager::InitScoreText(int bidWinnerIndex, int targetBid) {
 }
 
 void TeamPointsUIManager::ResetScoreTexts() {
+    ++_epoch;
     for (auto& t : teamPointTexts) {
         if (t) t->text = "0 / 0";
+    }
+    // The old round's badges land nowhere.
+    for (auto& badge : cardTypePointsHolderTransforms) {
+        if (!badge) continue;
+        tw::Kill(badge.get());
+        badge->gameObject().SetActive(false);
     }
 }
 
@@ -128,8 +135,9 @@ void TeamPointsUIManager::IncrementScore(
 
     engine::Handle<TeamPointsUIManager> self = this;
     engine::Handle<engine::Text> labelHandle = label;
-    auto countUp = [self, labelHandle, currScore, score, team, callback = std::move(callback)] {
-        if (!self) return;
+    auto countUp = [self, labelHandle, currScore, score, team, epoch = _epoch,
+                    callback = std::move(callback)] {
+        if (!self || epoch != self->_epoch) return;
         const float d =
             self->IncrementScoreCount(labelHandle.get(), currScore - score, currScore, team == 0);
         auto done = [callback] {
@@ -204,11 +212,12 @@ float TeamPointsUIManager::IncrementScoreCount(engine::Text* text, int from, int
     const int diff = std::abs(to - from);
     const int step = to < from ? -1 : 1;
     engine::Handle<engine::Text> t = text;
+    const int epoch = _epoch;
     for (int k = 1; k <= diff; ++k) {
         const int value = from + k * step;
         Invoke(
-            [this, t, value, isPlayerTeam] {
-                if (!t) return;
+            [this, t, value, isPlayerTeam, epoch] {
+                if (!t || epoch != _epoch) return;
                 t->text = std::to_string(value) + " / " +
                           std::to_string(isPlayerTeam ? _playerTeamTargetBid : _opponentTargetBid);
             },

@@ -69,6 +69,8 @@ private:
     int _playerTeamTargetBid = 0;
     int _opponentTargetBid = 0;
     int _personalCounterForTextAnim = 0;
+    // Bumped when the labels are reset: a count-up or flight of the round before stops there.
+    int _epoch = 0;
     GameData _ownData;
 };
 

@@ -1,13 +1,16 @@
 #include "games/trick/twenty_nine/trump_manager.h"
 
 #include "engine/log.h"
+#include "engine/tweens.h"
 #include "games/trick/twenty_nine/game_animations.h"
 #include "games/trick/twenty_nine/game_dismiss_manager.h"
 #include "games/trick/twenty_nine/game_manager.h"
 #include "games/trick/twenty_nine/marriage_manager.h"
+#include "games/trick/twenty_nine/player.h"
 #include "games/trick/twenty_nine/player_and_ai.h"
 #include "games/trick/twenty_nine/rules/redeal_rules.h"
 #include "games/trick/twenty_nine/table_links.h"
+#include "games/trick/twenty_nine/table_view.h"
 #include "games/trick/twenty_nine/ui_manager.h"
 
 namespace TwentyNine {
@@ -20,6 +23,59 @@ void TrumpManager::InitTrumpSelection() {
 
 void TrumpManager::ShowTrumpWindow() {
     engine::Log::Info("OnTrumpWindowOpen()");
+    TableLinks& t = gameManager->table;
+    _selectedTrumpCard = -1;
+    for (auto& tick : t.trumpPanelTicks) {
+        if (tick) tick->SetActive(false);
+    }
+    for (auto& overlay : t.trumpPanelOverlays) {
+        if (overlay) overlay->SetActive(false);
+    }
+    ToggleOkButtonDarkOverlay(true);
+}
+
+void TrumpManager::OnTrumpCardClick(int index) {
+    TableLinks& t = gameManager->table;
+    engine::Log::Info(engine::Cat("OnTrumpCardClick(): _selectedTrumpCard = ", _selectedTrumpCard));
+    if (index < 0 || index >= static_cast<int>(kTrumpPanelCardNames.size())) return;
+    engine::Log::Info(engine::Cat("__Trump: Trump card clicked = ",
+                                  kTrumpPanelCardNames[static_cast<size_t>(index)]));
+    engine::Log::Info(engine::Cat("__Trump: index = ", index));
+    const bool untick = index == _selectedTrumpCard;
+    _selectedTrumpCard = untick ? -1 : index;
+    for (size_t i = 0; i < t.trumpPanelTicks.size(); ++i) {
+        if (t.trumpPanelTicks[i])
+            t.trumpPanelTicks[i]->SetActive(static_cast<int>(i) == _selectedTrumpCard);
+    }
+    for (size_t i = 0; i < t.trumpPanelOverlays.size(); ++i) {
+        if (t.trumpPanelOverlays[i]) {
+            t.trumpPanelOverlays[i]->SetActive(!untick && static_cast<int>(i) != index);
+        }
+    }
+    ToggleOkButtonDarkOverlay(untick);
+}
+
+void TrumpManager::OnDoneClick() {
+    engine::Log::Info(engine::Cat("OnDoneClick(): _selectedTrumpCard = ", _selectedTrumpCard));
+    if (_selectedTrumpCard < 0) return;
+    const std::string name = kTrumpPanelCardNames[static_cast<size_t>(_selectedTrumpCard)];
+    _selectedTrumpCard = -1;
+    if (Player* human = gameManager->clientScript) human->OnClick_TrumpCard(name);
+}
+
+void TrumpManager::ToggleOkButtonDarkOverlay(bool isOn) {
+    engine::Image* overlay = gameManager->table.trumpDoneDarkOverlay.get();
+    if (!overlay) return;
+    engine::tw::Kill(overlay);
+    if (isOn) {
+        overlay->gameObject().SetActive(true);
+        engine::tw::Fade(*overlay, 0.7f, 0.35f);
+        return;
+    }
+    engine::Handle<engine::Image> o = overlay;
+    engine::tw::Fade(*overlay, 0.0f, 0.35f)->OnComplete([o] {
+        if (o) o->gameObject().SetActive(false);
+    });
 }
 
 void TrumpManager::OnSelectedTrumpCard(TNCardType cardType) {

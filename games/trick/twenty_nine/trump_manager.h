@@ -19,13 +19,24 @@ public:
     int peeks = 0;
 
     void InitTrumpSelection();
+    // Opens the choice: no card ticked, no overlay, the done button darkened.
     void ShowTrumpWindow();
+    // A panel card touched (by TNCardType 0 to 5): ticks it alone and dims the others, or, when
+    // it was the ticked one, unticks it.
+    void OnTrumpCardClick(int index);
+    // The done button: hands the ticked card to the human seat; nothing without one.
+    void OnDoneClick();
+    void ToggleOkButtonDarkOverlay(bool isOn);
+    int selectedTrumpCard() const { return _selectedTrumpCard; }
     void OnSelectedTrumpCard(TNCardType cardType);
     void SetTrumpCard(TNCardType cardType);
     void ShowTrumpFlipEyeIconIfNecessary(bool isResumed);
     void FlipTrumpCardToShowPlayer();
     void RevealTrump();
     void ResetRoundData();
+
+private:
+    int _selectedTrumpCard = -1;
 };
 
 }  // namespace TwentyNine

@@ -7,8 +7,8 @@
 
 #include "card_kit/card_art.h"
 #include "engine/art_cache.h"
-#include "engine/paint.h"
 #include "engine/synth.h"
+#include "shell/art/art_kit.h"
 #include "shell/art/result_art.h"
 #include "shell/art/table_art.h"
 #include "shell/art/ui_art.h"
@@ -16,21 +16,8 @@
 namespace TwentyNine {
 namespace {
 
-using engine::Color;
-using engine::Rect;
-using engine::Vec2;
-namespace paint = engine::paint;
-using paint::Grow;
-using paint::Hex;
-using paint::Paint;
-using paint::Shape;
-using paint::Vertical;
-
-struct Tex {
-    engine::TexturePtr t;
-    paint::Painter p;
-    Tex(int w, int h, const std::string& name) : t(paint::NewTexture(w, h, name)), p(*t) {}
-};
+using namespace Commons::ArtKit;
+using Tex = Commons::ArtSheet;
 
 constexpr int kCardW = 150, kCardH = 210;
 constexpr float kCardR = 14;
@@ -273,42 +260,20 @@ engine::SpritePtr SkipIcon() {
 }
 
 engine::SpritePtr Logo() {
-    constexpr int kS = 256;
-    Tex x(kS, kS, "TwentyNineLogo");
-    x.p.Fill(paint::RoundRect({4, 4, kS - 8.0f, kS - 8.0f}, 36),
-             Paint::Radial({128, 110}, 170, Hex(0x1f8a52), Hex(0x0b3f24)));
+    Tex x(logo::kLogoSize, logo::kLogoSize, "TwentyNineLogo");
+    logo::DrawBadge(x.p, Hex(0x1f8a52), Hex(0x0b3f24));
     const Commons::CardArt& art = Commons::CardArt::Get();
     // Nine and jack, the two best cards, fanned: the nine's corner and suit show left of the
     // jack.
     auto card = [&](float angle, Vec2 c, const engine::SpritePtr& picture, float pictureSize,
                     Vec2 pictureAt, const std::string& corner, Color ink) {
-        const Rect r{c.x - 52, c.y - 74, 104, 148};
-        const Shape body = paint::Rotated(paint::RoundRect(r, 10), c, angle);
-        x.p.Shadow(body, Color::Black().WithAlpha(0.4f), 5, {0, 4});
-        x.p.Fill(body, Hex(0xfffdf6));
-        x.p.Fill(paint::Rotated(paint::Outline(paint::RoundRect(r, 10), 2.5f), c, angle), ink);
-        if (picture && picture->texture) {
-            paint::Stamp how;
-            const paint::Transform2 turn = paint::Transform2::Rotate(c, angle);
-            how.center = turn.Apply(pictureAt);
-            const float k = pictureSize / static_cast<float>(picture->texture->width());
-            how.scale = {k, k};
-            how.rotationDegrees = angle;
-            paint::StampTexture(*x.t, *picture->texture, how);
-        }
-        if (!corner.empty()) {
-            Tex glyph(40, 40, "LogoCorner");
-            glyph.p.FitText(corner, {2, 2, 36, 36}, ink, true);
-            paint::Stamp how;
-            how.center = paint::Transform2::Rotate(c, angle).Apply(Vec2{r.x + 16, r.y + 20});
-            how.rotationDegrees = angle;
-            paint::StampTexture(*x.t, *glyph.t, how);
-        }
+        logo::DrawCard(x.p, logo::LogoCard(c, {52, 74}, angle, ink)
+                                .Picture(picture, pictureSize, pictureAt)
+                                .Corner(corner));
     };
     card(-14, {96, 112}, art.suitSymbols[0], 40, {76, 118}, "9", Hex(0x1d1d24));
     card(12, {158, 108}, art.jacks[1], 86, {158, 108}, "", Hex(0xd2232a));
-    x.p.Fill(paint::RoundRect({40, 178, 176, 62}, 28), Color::Black().WithAlpha(0.45f));
-    x.p.FitText("29", {70, 182, 116, 54}, Vertical(Hex(0xffe27a), Hex(0xe09a1c), 182, 236), true);
+    logo::DrawWord(x.p, {40, 178, 176, 62}, 28, 0.45f, "29", {70, 182, 116, 54});
     return paint::ToSprite("TwentyNineLogo", x.t);
 }
 

@@ -144,15 +144,17 @@ void UIManager::RepositionShuffleCardsPosition() {
         const float k = static_cast<float>(i);
         const engine::Vec2 to{stack.anchoredPosition.x + k * yGap,
                               stack.anchoredPosition.y + k * xGap};
+        if (atOnce) {
+            engine::tw::Kill(card);
+            card->anchoredPosition = to;
+            card->gameObject().SetSiblingIndex(100);
+            continue;
+        }
         engine::Handle<engine::SceneObject> object = &card->gameObject();
-        auto move = engine::tw::AnchorPos(*card, to, atOnce ? 0.0f : 0.1f);
+        auto move = engine::tw::AnchorPos(*card, to, 0.1f);
         move->OnStart([object] {
             if (object) object->SetSiblingIndex(100);
         });
-        if (atOnce) {
-            card->anchoredPosition = to;
-            card->gameObject().SetSiblingIndex(100);
-        }
     }
 }
 

@@ -23,8 +23,8 @@ struct Vector {
 };
 
 std::vector<Vector> LoadVectors() {
-    const auto file =
-        std::filesystem::path(__FILE__).parent_path() / "fixtures" / "string_cipher_vectors.txt";
+    const auto file = std::filesystem::path(CARDROOM_SOURCE_DIR) /
+                      "tests/shell/services/fixtures/string_cipher_vectors.txt";
     std::ifstream in(file);
     std::vector<Vector> out;
     std::string line;

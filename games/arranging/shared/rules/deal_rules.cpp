@@ -1,8 +1,5 @@
 #include "games/arranging/shared/rules/deal_rules.h"
 
-#include <algorithm>
-#include <numeric>
-
 namespace Arranging {
 
 Hand FullDeck() {
@@ -11,41 +8,27 @@ Hand FullDeck() {
     return deck;
 }
 
+std::vector<Hand> DealHands(const Hand& deck, int handSize, int seatCount) {
+    if (handSize < 0 || seatCount < 0 ||
+        static_cast<int>(deck.size()) < DealtPosition(seatCount, 0, handSize)) {
+        return {};
+    }
+    std::vector<Hand> hands(static_cast<std::size_t>(seatCount));
+    for (int s = 0; s < seatCount; ++s) {
+        for (int k = 0; k < handSize; ++k) {
+            hands[static_cast<std::size_t>(s)].push_back(
+                deck[static_cast<std::size_t>(DealtPosition(s, k, handSize))]);
+        }
+    }
+    return hands;
+}
+
 std::vector<int> CardPlayingOrder(int winnerIndex, int seatCount) {
     std::vector<int> order;
     if (winnerIndex < 0 || winnerIndex >= seatCount) winnerIndex = 0;
     for (int s = winnerIndex; s < seatCount; ++s) order.push_back(s);
     for (int s = 0; s < winnerIndex; ++s) order.push_back(s);
     return order;
-}
-
-int CardPoints(const Card& c) {
-    return c.value < 10 ? 5 : 10;
-}
-
-int CalculateScore(const Hand& cards, int score) {
-    for (const Card& c : cards) score += CardPoints(c);
-    return score;
-}
-
-std::vector<int> RankSeats(const std::vector<int>& scores) {
-    std::vector<int> seats(scores.size());
-    std::iota(seats.begin(), seats.end(), 0);
-    std::stable_sort(seats.begin(), seats.end(), [&](int a, int b) {
-        return scores[static_cast<std::size_t>(a)] > scores[static_cast<std::size_t>(b)];
-    });
-    return seats;
-}
-
-bool IsGameOver(const std::vector<int>& scores) {
-    return std::any_of(scores.begin(), scores.end(), [](int s) { return s >= kHazariTarget; });
-}
-
-int MatchWinner(const std::vector<int>& handsWon) {
-    for (std::size_t s = 0; s < handsWon.size(); ++s) {
-        if (handsWon[s] >= 2) return static_cast<int>(s);
-    }
-    return -1;
 }
 
 }  // namespace Arranging

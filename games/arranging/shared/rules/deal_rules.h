@@ -1,5 +1,5 @@
-// The deal and the results of both games: the shuffle, the playing order, Hazari's card points
-// and its race to 1000, Nine-Card's two hands of three and the pot that draws roll over.
+// The deal both games share: the shuffle, which cards go to which seat, and the playing order of
+// a hand.
 #pragma once
 
 #include <functional>
@@ -10,7 +10,6 @@
 namespace Arranging {
 
 inline constexpr int kSeatCount = 4;
-inline constexpr int kHazariTarget = 1000;
 
 // An unbiased Fisher-Yates shuffle: for i from the last position down to 1, j is drawn
 // uniformly from 0 to i (i included, so a card may stay where it is) and i and j are exchanged.
@@ -27,22 +26,15 @@ void ShuffleDeck(std::vector<T>& deck, const std::function<int(int)>& draw) {
 // The 52 cards in deck order, suit-major and values ascending.
 Hand FullDeck();
 
+// Where seat's k-th card lies in the shuffled deck: the seats take handSize cards each in turn,
+// seat 0 first. The cards after the last seat's stay on the deck.
+inline constexpr int DealtPosition(int seat, int k, int handSize) {
+    return handSize * seat + k;
+}
+// Each seat's cards in the order dealt, seat 0 first; a deck too short for the deal gives none.
+std::vector<Hand> DealHands(const Hand& deck, int handSize, int seatCount = kSeatCount);
+
 // The seats from the leader up to the last, then from 0 up to the leader − 1.
 std::vector<int> CardPlayingOrder(int winnerIndex, int seatCount = kSeatCount);
-
-// Hazari: 5 points for a card below 10, 10 for 10, J, Q, K and A.
-int CardPoints(const Card& c);
-int CalculateScore(const Hand& cards, int score = 0);
-
-// Hazari's scoreboard order: seats by score, highest first, equal scores the lower seat first.
-std::vector<int> RankSeats(const std::vector<int>& scores);
-bool IsGameOver(const std::vector<int>& scores);
-
-// Nine-Card: the seat that took at least two of the three hands, −1 for a draw.
-int MatchWinner(const std::vector<int>& handsWon);
-// Coins of a won match: 30, and 30 more for every drawn match since the last win.
-inline int MatchPot(int drawCount) {
-    return 30 + 30 * drawCount;
-}
 
 }  // namespace Arranging

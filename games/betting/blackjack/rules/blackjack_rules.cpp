@@ -164,10 +164,4 @@ Chips ClampBet(Chips bet, Chips balance) {
     return std::clamp<Chips>(bet, 0, std::max<Chips>(balance, 0));
 }
 
-StoredBalance ClampStoredBalance(std::optional<Chips> stored, Chips defaultAmount) {
-    if (!stored) return {defaultAmount, ""};
-    if (*stored < 0) return {0, "a negative balance"};
-    return {*stored, ""};
-}
-
 }  // namespace Blackjack

@@ -105,12 +105,4 @@ Chips RefilledBalance(Chips balance, Chips refillAmount);
 // A bet may never exceed the balance.
 Chips ClampBet(Chips bet, Chips balance);
 
-// The stored balance as read: its value, and why it was changed when it was bad.
-struct StoredBalance {
-    Chips value = 0;
-    std::string problem;  // empty when the stored value was good
-};
-// A stored value below 0 is clamped to 0; none (missing) gives the default.
-StoredBalance ClampStoredBalance(std::optional<Chips> stored, Chips defaultAmount);
-
 }  // namespace Blackjack

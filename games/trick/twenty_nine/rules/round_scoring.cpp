@@ -17,16 +17,20 @@ std::optional<TeamTargets> RoundTargets(const GameData& data) {
     return TargetsForBid(data.bidWinnerIndex, data.winningBid);
 }
 
+bool HoldsMarriage(const CardList& hand, TNCardType suit) {
+    bool king = false, queen = false;
+    for (const TwentyNineCard& c : hand) {
+        if (c.TnCardType != suit) continue;
+        king = king || c.CardValue == 13;
+        queen = queen || c.CardValue == 12;
+    }
+    return king && queen;
+}
+
 int FindMarriageHolder(const GameData& data, TNCardType trumpSuit) {
     if (!IsSuit(trumpSuit)) return -1;
     for (int seat = 0; seat < kSeatCount; ++seat) {
-        bool king = false, queen = false;
-        for (const TwentyNineCard& c : data.HandOf(seat)) {
-            if (c.TnCardType != trumpSuit) continue;
-            king = king || c.CardValue == 13;
-            queen = queen || c.CardValue == 12;
-        }
-        if (king && queen) return seat;
+        if (HoldsMarriage(data.HandOf(seat), trumpSuit)) return seat;
     }
     return -1;
 }

@@ -23,6 +23,8 @@ TeamTargets TargetsForBid(int bidWinnerIndex, int bid);
 // aims at every trick), else the bid's targets; none before the auction is won.
 std::optional<TeamTargets> RoundTargets(const GameData& data);
 
+// The hand holds both the king and the queen of the suit.
+bool HoldsMarriage(const CardList& hand, TNCardType suit);
 // The first seat, from 0, holding king and queen of the trump suit; -1 for none.
 int FindMarriageHolder(const GameData& data, TNCardType trumpSuit);
 // The bid after a marriage: 4 down when the holder is on the bid winner's team, 4 up otherwise,

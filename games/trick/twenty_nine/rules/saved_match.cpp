@@ -369,6 +369,11 @@ std::optional<std::string> ValidateGameData(const GameData& d) {
         !d.IsSingleHand()) {
         return "the phase needs a trump";
     }
+    // From the second deal on the seventh-card choice has become its card's suit.
+    if (d.currGameState >= GameState::SingleHand && d.currGameState <= GameState::CardPlay &&
+        d.trumpCardType == TNCardType::SEVENTH) {
+        return "the trump is out of range in card play";
+    }
     if (d.IsSingleHand() && d.currGameState < GameState::CardPlay) {
         return "a single hand before its phase";
     }
@@ -429,6 +434,16 @@ std::optional<std::string> ValidateGameData(const GameData& d) {
     for (int seat : d.lastHandSeq) {
         if (seat < 0 || seat >= kSeatCount) return "lastHandSeq has a seat out of range";
     }
+    // The last trick is a whole trick (three seats in a single hand), each seat once, won by one
+    // of them; or there is none.
+    if (!d.lastHandCards.empty() || d.lastHandWinningCardIndex != -1) {
+        const size_t seats = d.IsSingleHand() ? 3 : 4;
+        std::set<int> played(d.lastHandSeq.begin(), d.lastHandSeq.end());
+        if (d.lastHandCards.size() != seats || played.size() != seats ||
+            !played.contains(d.lastHandWinningCardIndex)) {
+            return "the last trick's indexes do not fit";
+        }
+    }
     for (size_t i = 0; i < d.lastHandCards.size(); ++i) {
         if (!holds(d.lastHandSeq[i], d.lastHandCards[i]) ||
             seen.contains(key(d.lastHandCards[i]))) {
@@ -437,6 +452,23 @@ std::optional<std::string> ValidateGameData(const GameData& d) {
     }
     if (d.seventhCard && !IsValidCard(*d.seventhCard)) return "seventhCard is not a card";
     return std::nullopt;
+}
+
+SavedMatch ReadResumableMatch(std::string_view text) {
+    SavedMatch saved = ReadSavedMatch(text);
+    if (saved.data || !saved.parsed ||
+        (saved.reason != "hand sizes do not fit the phase" &&
+         saved.reason != "a seat's hand is missing")) {
+        return saved;
+    }
+    // Scores, round count and dealer kept, the round cleared.
+    GameData restarted = *saved.parsed;
+    restarted.ResetRoundData();
+    restarted.currGameState = GameState::CardDistribution1;
+    if (ValidateGameData(restarted)) return saved;
+    saved.data = std::move(restarted);
+    saved.restartedFromDeal = true;
+    return saved;
 }
 
 }  // namespace TwentyNine

@@ -21,11 +21,18 @@ struct SavedMatch {
     // A record that was read but failed the checks (the caller may salvage its match scores).
     std::optional<GameData> parsed;
     bool isEmpty = false;  // no saved match at all (missing or empty text)
+    // The round could not be resumed where it stood and starts again from its deal.
+    bool restartedFromDeal = false;
 };
 // Reads a saved text. Refuses, with a reason, text that is not JSON, lacks a member the match
 // needs, holds a value out of range, cards that are not the 32 each once, or hand sizes that do
 // not fit its phase. Never throws.
 SavedMatch ReadSavedMatch(std::string_view text);
+
+// The saved match as the table resumes it: a record whose hands do not fit its phase (or lack a
+// seat) keeps its match and plays that round again from the deal; anything else as
+// ReadSavedMatch.
+SavedMatch ReadResumableMatch(std::string_view text);
 
 // The checks alone; the reason, or none for a sound record.
 std::optional<std::string> ValidateGameData(const GameData& data);

@@ -106,4 +106,62 @@ bool TrickEndsRound(const GameData& data) {
     return data.currHandCount >= 8 || (data.IsSingleHand() && data.isSingleHandLost);
 }
 
+bool RecordPlayedCard(GameData& data, const CardList& board, TwentyNineCard& card) {
+    card.playedAsTrump =
+        data.isTrumpShown && IsSuit(data.trumpCardType) && card.TnCardType == data.trumpCardType;
+    const bool overTrump =
+        !board.empty() && IsOverTrump(board, card, data.trumpCardType, data.isTrumpShown);
+    if (overTrump) data.isTrumpPlayedAgainstCardType[board.front().TnCardType] = true;
+    switch (card.CardValue) {
+        case 11:
+            data.isJackPlayed[card.TnCardType] = true;
+            break;
+        case 9:
+            data.isNinePlayed[card.TnCardType] = true;
+            break;
+        case 14:
+            data.isAcePlayed[card.TnCardType] = true;
+            break;
+        case 10:
+            data.isTenPlayed[card.TnCardType] = true;
+            break;
+        default:
+            break;
+    }
+    return overTrump;
+}
+
+std::optional<SkipOffer> SkipOfferFor(const GameData& d, int handSize) {
+    if (handSize < 3 || !d.isTrumpShown || d.bidWinnerIndex < 0) return std::nullopt;
+    const int bid = d.winningBid;
+    const int ours = d.clientTeamData.roundScoreCount;
+    const int theirs = d.opponentTeamData.roundScoreCount;
+    if (ours < 1 || theirs < 1) return std::nullopt;
+    constexpr int kAll = 28;
+    const bool oursBid = d.bidWinnerIndex % 2 == 0;
+    const std::string weWon = "You won " + std::to_string(ours) + " points!";
+    const std::string theyWon = "Opponent won " + std::to_string(theirs) + " points!";
+    if (oursBid && kAll - theirs < bid) return SkipOffer{"You Lost", theyWon};
+    if (!oursBid && kAll - ours < bid) return SkipOffer{"You Win!", weWon};
+    if (oursBid && ours >= bid) return SkipOffer{"You Win!", weWon};
+    if (!oursBid && theirs >= bid) return SkipOffer{"You Lost!", theyWon};
+    return std::nullopt;
+}
+
+bool MayAskForTrump(const CardList& hand, const CardList& board, const GameData& data,
+                    const PlayContext& context) {
+    if (data.trumpCardType == TNCardType::NONE || data.IsSingleHand()) return false;
+    return CanAskForTrump(hand, board, context);
+}
+
+std::optional<TwentyNineCard> SeventhCardOfDelivery(const GameData& data, int seat,
+                                                    std::size_t handSizeBefore,
+                                                    const CardList& delivery) {
+    if (!data.isSeventhCardTrump || data.bidWinnerIndex != seat || data.seventhCard ||
+        handSizeBefore < 4 || delivery.size() < 3) {
+        return std::nullopt;
+    }
+    return delivery[2];
+}
+
 }  // namespace TwentyNine

@@ -2,7 +2,9 @@
 // trick. The human's card taps and the bots' choices are held to the same rules here.
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "games/trick/twenty_nine/rules/game_data.h"
@@ -40,5 +42,30 @@ bool IsOverTrump(const CardList& board, const TwentyNineCard& card, TNCardType t
 
 // The trick just decided ends the round: the eighth trick, or a single hand lost.
 bool TrickEndsRound(const GameData& data);
+
+// What a card played onto the board does to the record's card memory: a trump-suit card played
+// after the reveal is marked as a trump, an over-trump marks the led suit as trumped (for the
+// rest of the match), and a jack, nine, ace or ten is noted as fallen. Returns whether the card
+// tops the trick as an over-trump (the table's effect follows).
+bool RecordPlayedCard(GameData& data, const CardList& board, TwentyNineCard& card);
+
+// The early finish offered to the human while his hand holds 3 cards or more, once the trump is
+// shown, when the round's result can no longer change and both teams have points.
+struct SkipOffer {
+    std::string result;  // "You Win!", "You Lost" or "You Lost!"
+    std::string reason;  // "You won 20 points!" or "Opponent won 12 points!"
+};
+std::optional<SkipOffer> SkipOfferFor(const GameData& data, int handSize);
+
+// Whether the human may ask for the trump: the trick has cards, the trump is hidden, a trump was
+// chosen (a suit or no trump) and he holds no card of the led suit.
+bool MayAskForTrump(const CardList& hand, const CardList& board, const GameData& data,
+                    const PlayContext& context);
+
+// The seventh card of a seventh-card trump: the third card of the bid winner's second delivery.
+// None when the delivery is not that one (or the trump is no seventh-card trump).
+std::optional<TwentyNineCard> SeventhCardOfDelivery(const GameData& data, int seat,
+                                                    std::size_t handSizeBefore,
+                                                    const CardList& delivery);
 
 }  // namespace TwentyNine

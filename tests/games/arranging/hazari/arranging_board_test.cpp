@@ -100,6 +100,27 @@ TEST_F(ArrangingBoard, SortLabelsAndUndo) {
     }
 }
 
+TEST_F(ArrangingBoard, CardsTappedWhileTheRowSlidesGoToTheirPlaces) {
+    // Group sends three cards from the back to the front and the rest slide one group along;
+    // cards tapped mid-slide were left where the tap found them, over a neighbour.
+    Arranging::PlayerCards* hand = OpenArranging();
+    Arranging::UserInputs* inputs = Arranging::UserInputs::instance.get();
+    Settle();
+    for (int i : {10, 11, 12}) hand->OnCardClick(i);
+    inputs->OnGroupButtonClicked();
+    rt->Frame(0.1);
+    hand->OnCardClick(5);
+    hand->OnCardClick(7);
+    hand->OnCardClick(7);
+    Settle();
+    for (int i = 0; i < hand->CardCount(); ++i) {
+        const engine::Vec2 at = hand->ViewAt(i)->anchoredPosition;
+        EXPECT_FLOAT_EQ(at.x, hand->cardPosition[static_cast<std::size_t>(i)].x) << i;
+        EXPECT_FLOAT_EQ(at.y, i == 5 ? hand->_cardsYPositionInGroup : hand->_cardsIntialPositionY)
+            << i;
+    }
+}
+
 TEST_F(ArrangingBoard, AHandWithACardMissingIsNeverPlayed) {
     Arranging::PlayerCards* hand = OpenArranging();
     Arranging::UserInputs* inputs = Arranging::UserInputs::instance.get();

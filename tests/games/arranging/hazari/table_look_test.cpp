@@ -65,7 +65,23 @@ TEST_F(HazariLook, ArrangingPlayAndScoreboard) {
         EXPECT_TRUE(Arranging::UserInputs::instance->playButtonHolder->activeInHierarchy());
     }
     // Seat 0 arranges and plays on its next turn.
+    int handWinner = -1, hand = -1;
+    HazariGame::instance->onHandWon = [&](int h, int winner, int) {
+        hand = h;
+        handWinner = winner;
+    };
     Commons::AutoplaySeat::Instance->OnHumanTurn();
+    // A won hand throws sparks out of the winning group and at the winner's score.
+    ASSERT_TRUE(PlayUntil([&] { return hand == 0; }, 200000));
+    for (int i = 0; i < 15; ++i) rt->Frame(1.0 / 60);
+    Save("hazari_hand_win");
+    for (int s = 0; s < 4; ++s) {
+        const auto at = static_cast<std::size_t>(s);
+        EXPECT_EQ(HazariGame::instance->threeCardsHandWinParticles[at]->isPlaying(),
+                  s == handWinner);
+        EXPECT_EQ(HazariScore::instance->handwinParticles[at]->isPlaying(), s == handWinner);
+        EXPECT_FALSE(HazariGame::instance->fourCardsHandWinParticles[at]->isPlaying());
+    }
     ASSERT_TRUE(PlayUntil([] { return HazariGame::instance->playedThisDeal.size() >= 7; }, 200000));
     for (int i = 0; i < 40; ++i) Step();
     Save("hazari_hand");

@@ -8,8 +8,9 @@
 #include "games/arranging/hazari/hazari_game.h"
 #include "games/arranging/hazari/hazari_scene.h"
 #include "games/arranging/hazari/hazari_scoreboard.h"
-#include "games/arranging/shared/rules/deal_rules.h"
+#include "games/arranging/hazari/rules/hazari_rules.h"
 #include "shell/services/scene_handler.h"
+#include "tests/games/arranging/shared/table_counts.h"
 #include "tests/support/whole_match.h"
 
 namespace {
@@ -66,7 +67,7 @@ protected:
         EXPECT_EQ(g.cardPlayingOrder[static_cast<std::size_t>(w)], winner);
         _dealPoints += points;
         if (hand == 3) {
-            EXPECT_EQ(_dealPoints, 360);
+            EXPECT_EQ(_dealPoints, kPointsPerDeal);
             _dealPoints = 0;
             ++_deals;
         }
@@ -77,30 +78,91 @@ protected:
         return PlayUntil([] { return MatchCount() >= 1; }, 2000000, [this] { Check(); });
     }
 
+    static bool Logged(const std::string& part) {
+        for (const std::string& line : LogTexts()) {
+            if (line.find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
+
     HazariGame* _watched = nullptr;
     int _dealPoints = 0;
     int _deals = 0;
 };
 
-TEST_F(HazariFlow, WholeGamesEndAt1000WithSoundRecords) {
-    for (std::uint64_t seed : {1u, 5u}) {
-        Restart();
-        _watched = nullptr;
-        _deals = 0;
-        MatchCount() = 0;
-        ASSERT_TRUE(PlayGame(seed)) << "seed " << seed;
-        HazariScore* score = HazariScore::instance.get();
-        ASSERT_NE(score, nullptr);
-        EXPECT_TRUE(score->isGameOver);
-        EXPECT_TRUE(Arranging::IsGameOver(score->playerScore));
-        EXPECT_EQ(std::accumulate(score->playerScore.begin(), score->playerScore.end(), 0),
-                  360 * _deals);
-        const std::vector<std::string> results = MatchResults();
-        ASSERT_EQ(results.size(), 1u);
-        EXPECT_NE(results[0].find("game=Hazari match=1 winner=seat"), std::string::npos);
-        EXPECT_TRUE(score->scoreboardUiManager->isGameOverShown());
-        EXPECT_EQ(engine::Log::ErrorCount(), 0);
+// One seed a test, so that each stays short under the sanitizers.
+class HazariWholeGame : public HazariFlow, public testing::WithParamInterface<std::uint64_t> {};
+
+TEST_P(HazariWholeGame, EndsAt1000WithSoundRecords) {
+    ASSERT_TRUE(PlayGame(GetParam()));
+    HazariScore* score = HazariScore::instance.get();
+    ASSERT_NE(score, nullptr);
+    EXPECT_TRUE(score->isGameOver);
+    EXPECT_TRUE(IsGameOver(score->playerScore));
+    EXPECT_EQ(std::accumulate(score->playerScore.begin(), score->playerScore.end(), 0),
+              kPointsPerDeal * _deals);
+    const std::vector<std::string> results = MatchResults();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_NE(results[0].find("game=Hazari match=1 winner=seat"), std::string::npos);
+    EXPECT_TRUE(score->scoreboardUiManager->isGameOverShown());
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+    // Played on the table: cards tapped and dragged, the controls and the scoreboard pressed.
+    for (const char* press :
+         {"autoplay: press Card_", "autoplay: drag Card_", "autoplay: press GroupButton",
+          "autoplay: press PlayButton", "autoplay: press NextDealButton"}) {
+        EXPECT_TRUE(Logged(press)) << press;
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, HazariWholeGame, testing::Values(1u, 5u));
+
+TEST_F(HazariFlow, TenDealsLeaveNothingBehind) {
+    // Counted each time arranging opens: after ten deals, over a game's end and play again, the
+    // table holds what it held after one.
+    std::vector<testing_support::TableCounts> counts;
+    PlaySeat0([&] {
+        auto* board = HazariScore::instance->scoreboardUiManager.get();
+        if (!board->isShown()) counts.push_back(testing_support::CountTable(*rt));
+        Game()->PlayForHuman();
+    });
+    ASSERT_TRUE(StartMatch(kSceneName, 6));
+    ASSERT_TRUE(PlayUntil([&] { return counts.size() >= 11; }, 4000000));
+    EXPECT_GE(MatchCount(), 1);
+    EXPECT_EQ(counts[10], counts[1]);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+TEST_F(HazariFlow, TheScoreboardWaitsWithNothingMoving) {
+    // Waiting for the next deal, the table draws nothing new: the play button's shine, hidden
+    // with the arranging controls, stops with them.
+    bool waiting = false;
+    PlaySeat0([&] {
+        if (HazariScore::instance->scoreboardUiManager->isShown()) {
+            waiting = true;
+            return;
+        }
+        Game()->PlayForHuman();
+    });
+    ASSERT_TRUE(StartMatch(kSceneName, 2));
+    ASSERT_TRUE(PlayUntil([&] { return waiting; }, 400000));
+    int moving = 0;
+    for (int i = 0; i < 600; ++i) {
+        rt->Frame(1.0 / 60);
+        bool wants = false;
+        rt->NextEventIn(&wants);
+        moving += wants;
+    }
+    EXPECT_EQ(moving, 0);
+}
+
+TEST_F(HazariFlow, AHiddenControlIsReportedAndTheDealPlaysOn) {
+    ASSERT_TRUE(StartMatch(kSceneName, 1));
+    ASSERT_TRUE(PlayUntil([] { return Arranging::UserInputs::instance.get() != nullptr; }, 1000));
+    Arranging::UserInputs::instance->groupButton->gameObject().SetActive(false);
+    ASSERT_TRUE(PlayUntil([] { return Game() && Game()->playedThisDeal.size() >= 16; }, 400000,
+                          [this] { Check(); }));
+    EXPECT_TRUE(Logged("autoplay: HazariGame: arranging: group: GroupButton is not active"));
+    EXPECT_GT(engine::Log::ErrorCount(), 0);
 }
 
 TEST_F(HazariFlow, TheHumansGroupsArePlayedAsArranged) {

@@ -54,6 +54,30 @@ TEST_F(NineCardLook, ArrangingHandAndBanner) {
         EXPECT_GT(Brightness(At(shot, *human->ViewAt(8), -38, -45)), 2.4f);
         ASSERT_EQ(human->comboNames.size(), 3u);
     }
+    // The first hand's winner: sparks fly out of the winning group.
+    int handWinner = -1;
+    game->onHandWon = [&](int, int winner) { handWinner = winner; };
+    ASSERT_TRUE(PlayUntil([&] { return handWinner >= 0; }, 200000));
+    for (int i = 0; i < 15; ++i) rt->Frame(1.0 / 60);
+    Save("nine_card_hand_win");
+    {
+        const auto& effect = NinecardScore::instance->handWinParticles;
+        ASSERT_EQ(effect.size(), 4u);
+        for (int s = 0; s < 4; ++s)
+            EXPECT_EQ(effect[static_cast<std::size_t>(s)]->isPlaying(), s == handWinner);
+        // Drawn above the played cards: some pieces light the felt around the group.
+        const engine::sdl::Capture shot = engine::sdl::CaptureFrame();
+        const engine::RectTransform& area =
+            effect[static_cast<std::size_t>(handWinner)]->transform();
+        int gold = 0;
+        for (int dx = -300; dx <= 300; dx += 4) {
+            for (int dy = -200; dy <= 200; dy += 4) {
+                const Color c = At(shot, area, static_cast<float>(dx), static_cast<float>(dy));
+                gold += c.r > 0.9f && c.g > 0.7f && c.b < 0.6f;
+            }
+        }
+        EXPECT_GT(gold, 20);
+    }
     ASSERT_TRUE(PlayUntil([&] { return game->playedThisDeal.size() >= 6; }, 200000));
     for (int i = 0; i < 40; ++i) Step();
     Save("nine_card_hand");
@@ -79,6 +103,10 @@ TEST_F(NineCardLook, ArrangingHandAndBanner) {
         800000));
     ASSERT_LT(MatchCount(), 6) << "no match was won";
     Save("nine_card_banner");
+    // Confetti and stars over the match's winner only.
+    int playing = 0;
+    for (const auto& p : ui->playerWinParticle) playing += p->isPlaying();
+    EXPECT_EQ(playing, 1);
     EXPECT_NE(ui->mWinnerCoinCountText->text.find(" Coins!"), std::string::npos);
 }
 

@@ -6,8 +6,10 @@
 #include "engine/log.h"
 #include "games/arranging/nine_card/nine_card_game.h"
 #include "games/arranging/nine_card/nine_card_scene.h"
-#include "games/arranging/shared/rules/deal_rules.h"
+#include "games/arranging/nine_card/rules/nine_card_rules.h"
+#include "games/arranging/shared/rules/group_value.h"
 #include "shell/services/scene_handler.h"
+#include "tests/games/arranging/shared/table_counts.h"
 #include "tests/support/whole_match.h"
 
 namespace {
@@ -91,7 +93,7 @@ TEST_F(NineCardFlow, MatchesFollowWithTwoOfThreeOrADraw) {
         const int sum = hands[0] + hands[1] + hands[2] + hands[3];
         EXPECT_EQ(sum, 3);
         handsInAll += sum;
-        const int winner = Arranging::MatchWinner(hands);
+        const int winner = MatchWinner(hands);
         if (winner < 0) {
             ++draws;
             EXPECT_NE(line.find("winner=draw"), std::string::npos);
@@ -101,6 +103,33 @@ TEST_F(NineCardFlow, MatchesFollowWithTwoOfThreeOrADraw) {
     }
     EXPECT_EQ(_handsWon[0] + _handsWon[1] + _handsWon[2] + _handsWon[3], handsInAll);
     EXPECT_GT(draws, 0);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+TEST_F(NineCardFlow, ADisabledPlayButtonIsReportedAndTheMatchPlaysOn) {
+    ASSERT_TRUE(StartMatch(kSceneName, 2));
+    ASSERT_TRUE(PlayUntil([] { return Arranging::UserInputs::instance.get() != nullptr; }, 1000));
+    Arranging::UserInputs::instance->playButton->interactable = false;
+    ASSERT_TRUE(PlayUntil([] { return MatchCount() >= 1; }, 400000, [this] { Check(); }));
+    bool reported = false;
+    for (const std::string& line : LogTexts()) {
+        reported |= line == "autoplay: NineCard: arranging: play: PlayButton is not interactable";
+    }
+    EXPECT_TRUE(reported);
+    EXPECT_EQ(Game()->playedThisDeal.size(), 12u);
+}
+
+TEST_F(NineCardFlow, TenMatchesLeaveNothingBehind) {
+    // Counted each time arranging opens: after ten matches the table holds what it held after
+    // one. The cards left on the deck each match used to stay, hidden, 16 more every match.
+    std::vector<testing_support::TableCounts> counts;
+    PlaySeat0([&] {
+        counts.push_back(testing_support::CountTable(*rt));
+        Game()->PlayForHuman();
+    });
+    ASSERT_TRUE(StartMatch(kSceneName, 3));
+    ASSERT_TRUE(PlayUntil([&] { return counts.size() >= 11; }, 2000000));
+    EXPECT_EQ(counts[10], counts[1]);
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ad_service.h"
 #include "shell/services/ad_manager.h"
 #include "shell/services/scene_handler.h"
+#include "tests/support/stored_rows.h"
 
 namespace blackjack_testing {
 namespace {
@@ -18,25 +19,24 @@ bool LoggedContaining(const std::string& part) {
     return false;
 }
 
-TEST_F(FlowTest, StoredBalanceLoadsFromGoodAndBadValues) {
-    // Missing: 5,000, and the key is created.
-    engine::Prefs::DeleteKey(kKey);
-    EXPECT_EQ(ClientChipManager::LoadStoredBalance(), 5000);
-    EXPECT_EQ(engine::Prefs::GetInt64(kKey, -1), 5000);
-    // Past 32 bits: kept whole.
-    engine::Prefs::SetInt64(kKey, Chips{1} << 40);
-    EXPECT_EQ(ClientChipManager::LoadStoredBalance(), Chips{1} << 40);
+// The stored balance is read as the 64-bit number it was written as; a value that is no
+// balance is kept aside exactly as stored, with one error line.
+TEST_F(FlowTest, StoredBalanceIsReadWholeAndBadValuesAreKeptAside) {
+    testing_support::CheckStoredCountCases(*rt, kKey, ClientChipManager::ClientChipAmount,
+                                           ClientChipManager::MaxClientChipAmount,
+                                           [] { return ClientChipManager::LoadStoredBalance(); });
+}
+
+// Credits stop at the largest balance, so what the table stores always reads back.
+TEST_F(FlowTest, CreditsStopAtTheLargestBalance) {
+    engine::Prefs::SetInt64(kKey, ClientChipManager::MaxClientChipAmount - 10);
+    ASSERT_TRUE(Open(3, false));
+    ASSERT_TRUE(WaitBet());
+    Chips_()->AddChipAmount(1000);
+    EXPECT_EQ(Balance(), ClientChipManager::MaxClientChipAmount);
+    engine::Log::ClearLines();
+    EXPECT_EQ(ClientChipManager::LoadStoredBalance(), ClientChipManager::MaxClientChipAmount);
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
-    // Negative: clamped to 0 with a log line.
-    engine::Prefs::SetInt64(kKey, -250);
-    EXPECT_EQ(ClientChipManager::LoadStoredBalance(), 0);
-    EXPECT_EQ(engine::Prefs::GetInt64(kKey, -1), 0);
-    EXPECT_TRUE(LoggedContaining("clamped to 0"));
-    // Not a number of chips: the default, and the bad text kept aside.
-    engine::Prefs::SetString(kKey, "lots");
-    EXPECT_EQ(ClientChipManager::LoadStoredBalance(), 5000);
-    EXPECT_EQ(engine::Prefs::GetString(ClientChipManager::BadStoreKey), "lots");
-    EXPECT_EQ(engine::Prefs::GetInt64(kKey, -1), 5000);
 }
 
 TEST_F(FlowTest, ABetNeverExceedsTheBalance) {

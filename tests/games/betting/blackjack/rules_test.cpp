@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "games/betting/blackjack/rules/blackjack_rules.h"
 #include "games/betting/blackjack/blackjack_ui.h"
+#include "games/betting/blackjack/rules/blackjack_rules.h"
 
 namespace Blackjack {
 namespace {
@@ -155,14 +155,6 @@ TEST(BlackjackChips, BetsAndRefillsRespectTheBalance) {
     EXPECT_EQ(RefilledBalance(1200, 5000), 5000);
     EXPECT_EQ(RefilledBalance(0, 5000), 5000);
     EXPECT_EQ(RefilledBalance(9000, 5000), 9000);
-}
-
-TEST(BlackjackChips, StoredBalanceIsClamped) {
-    EXPECT_EQ(ClampStoredBalance(std::nullopt, 5000).value, 5000);
-    EXPECT_TRUE(ClampStoredBalance(std::nullopt, 5000).problem.empty());
-    EXPECT_EQ(ClampStoredBalance(Chips{-40}, 5000).value, 0);
-    EXPECT_FALSE(ClampStoredBalance(Chips{-40}, 5000).problem.empty());
-    EXPECT_EQ(ClampStoredBalance(Chips{1} << 40, 5000).value, Chips{1} << 40);
 }
 
 TEST(BlackjackChips, LabelsGroupThousands) {

@@ -13,6 +13,7 @@
 #include "games/betting/teen_patti/client_chip_manager.h"
 #include "games/betting/teen_patti/teen_patti_rules.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/stored_rows.h"
 
 namespace teen_patti_testing {
 namespace {
@@ -81,14 +82,6 @@ TEST_F(BotFloor, ALowBudgetIsMostlyLiftedIntoTheFloorRange) {
     EXPECT_NEAR(lifted, 800, 60);
 }
 
-struct StoredCase {
-    const char* name;
-    std::function<void()> store;
-    int balance;
-    bool isError;
-    const char* keptAside;
-};
-
 class BalanceTest : public testing_support::EngineTest {
 protected:
     ClientChipManager* Open() {
@@ -102,32 +95,15 @@ protected:
     ClientChipManager* manager = nullptr;
 };
 
-TEST_F(BalanceTest, TheStoredBalanceIsLoadedAndBadValuesAreClampedAndKeptAside) {
-    const std::string key(ClientChipManager::ClientChipCountStoreKey);
-    const std::string bad(ClientChipManager::ClientChipCountBadKey);
-    const StoredCase cases[] = {
-        {"missing", [] {}, 50000, false, ""},
-        {"good", [key] { engine::Prefs::SetInt(key, 1234); }, 1234, false, ""},
-        {"zero", [key] { engine::Prefs::SetInt(key, 0); }, 0, false, ""},
-        {"negative", [key] { engine::Prefs::SetInt(key, -500); }, 0, true, "-500"},
-        {"huge", [key] { engine::Prefs::SetInt(key, 2000000000); }, kMaxClientChipAmount, true,
-         "2000000000"},
-        {"text", [key] { engine::Prefs::SetString(key, "lots"); }, 50000, true, "lots"},
-        {"fraction", [key] { engine::Prefs::SetFloat(key, 12.5f); }, 50000, true, "12.5"},
-    };
-    for (const StoredCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        engine::Prefs::DeleteKey(key);
-        engine::Prefs::DeleteKey(bad);
-        engine::Log::ClearLines();
-        c.store();
-        Open();
-        EXPECT_EQ(manager->GetChipAmount(), c.balance);
-        // Written back as a clean integer at once.
-        EXPECT_EQ(engine::Prefs::GetInt(key, -1), c.balance);
-        EXPECT_EQ(engine::Log::ErrorCount(), c.isError ? 1 : 0);
-        EXPECT_EQ(engine::Prefs::GetString(bad), c.keptAside);
-    }
+// The stored balance is read as the 64-bit number it was written as; a value that is no
+// balance is kept aside exactly as stored, with one error line.
+TEST_F(BalanceTest, TheStoredBalanceIsReadWholeAndBadValuesAreKeptAside) {
+    testing_support::CheckStoredCountCases(*rt, ClientChipManager::ClientChipCountStoreKey,
+                                           ClientChipManager::ClientChipAmount,
+                                           kMaxClientChipAmount, [this]() -> std::int64_t {
+                                               Open();
+                                               return manager->GetChipAmount();
+                                           });
 }
 
 TEST_F(BalanceTest, ChargesCreditsAndRefills) {

@@ -78,8 +78,22 @@ protected:
 
     bool MatchEnded() const { return AutoplayMatchCount() >= 1; }
 
-    // Plays the seeded match to its end.
+    // A match saved at the deal of its second round with both sides `score` game points up, so a
+    // whole match under the sanitizers ends within a few rounds.
+    static std::string NearTheEnd(int dealer, int score = 4) {
+        GameData d;
+        d.currGameState = GameState::CardDistribution1;
+        d.currRoundCount = 1;
+        d.dealerIndex = dealer;
+        d.clientTeamData.gameScoreCount = score;
+        d.opponentTeamData.gameScoreCount = score;
+        return ToJson(d);
+    }
+
+    // Plays the seeded match to its end, from a few rounds before it (the table resumes it
+    // through its resume panel).
     bool PlayMatch(std::uint64_t seed, int stepCap = 400000) {
+        engine::Prefs::SetString(kSaveDataKey, NearTheEnd(static_cast<int>(seed % 4)));
         if (!StartMatch(kSceneName, seed)) return false;
         return PlayUntil([this] { return MatchEnded(); }, stepCap);
     }

@@ -1,6 +1,7 @@
 // What the human sees of his turns: refused cards darkened and refused, the asked seat lit, the
 // call bubbles gone after the auction, the skip control offered, and the marriage panel's word.
 #include <algorithm>
+#include "engine/time.h"
 
 #include "card_kit/card_builder.h"
 #include "games/trick/twenty_nine/game_animations.h"
@@ -181,6 +182,9 @@ TEST_F(HumanSeatTest, AMarriageOnTheBidWinnersSideReadsReducedEvenAtSixteen) {
         d.bidWinnerIndex = c.bidWinner;
         d.winningBid = c.bid;
         Game()->marriageManager->OnMarriageFound(c.holder);
+        // The panel comes a second after the reveal.
+        const float until = engine::Time::unscaledTime() + 1.1f;
+        PlayUntil([until] { return engine::Time::unscaledTime() >= until; }, 10000);
         EXPECT_EQ(anim->marriageBidReducedText->text, c.text) << c.bidWinner << " " << c.holder;
     }
 }

@@ -12,12 +12,16 @@ namespace {
 
 class ResumeTest : public FlowTest {
 protected:
-    // Plays seed 5 until the record is saved with `state` next, then reopens the table on it.
+    // Plays seed 5 until the record is saved with `state` next, then reopens the table on it
+    // with both sides a round or two from the match's end, so the resumed match ends soon.
     void PlayToSavedPhaseAndResume(GameState state) {
         std::string saved;
         GameManager::onPhaseEnd = [&](GameState, const GameData& d) {
             if (saved.empty() && d.currGameState == state && d.currRoundCount >= 1) {
-                saved = ToJson(d);
+                GameData nearTheEnd = d;
+                nearTheEnd.clientTeamData.gameScoreCount = 5;
+                nearTheEnd.opponentTeamData.gameScoreCount = 5;
+                saved = ToJson(nearTheEnd);
             }
         };
         ASSERT_TRUE(StartMatch(kSceneName, 5));
@@ -31,20 +35,27 @@ protected:
         ASSERT_TRUE(StartMatch(kSceneName, 9));
         ASSERT_TRUE(Game()->resumeGameplayManager->isGameResuming) << GameStateName(state);
         ASSERT_TRUE(PlayUntil([this] { return MatchEnded(); }, 400000)) << GameStateName(state);
-        EXPECT_EQ(engine::Log::ErrorCount(), 0) << GameStateName(state);
+        for (const engine::LogLine& l : engine::Log::Lines()) {
+            EXPECT_NE(l.level, engine::LogLevel::Error) << GameStateName(state) << ": " << l.text;
+        }
         EXPECT_EQ(engine::Prefs::GetString(kSaveDataBackupKey), "");
     }
 };
 
-TEST_F(ResumeTest, EveryPhaseBoundaryResumesAndTheMatchEnds) {
-    for (GameState s : {GameState::CardDistribution1, GameState::Bidding, GameState::TrumpSelection,
-                        GameState::DoubleRedouble, GameState::CardDistribution2,
-                        GameState::SingleHand, GameState::CardPlay, GameState::RoundEnd}) {
-        Restart();
-        PlayToSavedPhaseAndResume(s);
-        if (HasFatalFailure()) return;
-    }
+class ResumeAtPhase : public ResumeTest, public testing::WithParamInterface<GameState> {};
+
+TEST_P(ResumeAtPhase, TheSavedPhaseResumesAndTheMatchEnds) {
+    PlayToSavedPhaseAndResume(GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryPhaseBoundary, ResumeAtPhase,
+                         testing::Values(GameState::CardDistribution1, GameState::Bidding,
+                                         GameState::TrumpSelection, GameState::DoubleRedouble,
+                                         GameState::CardDistribution2, GameState::SingleHand,
+                                         GameState::CardPlay, GameState::RoundEnd),
+                         [](const testing::TestParamInfo<GameState>& info) {
+                             return std::string(GameStateName(info.param));
+                         });
 
 TEST_F(ResumeTest, BadSavedTextsStartANewMatchAndAreKeptAside) {
     GameData dup;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <numeric>
 
 namespace Arranging {
 namespace {
@@ -33,28 +32,16 @@ TEST(DealRules, PlayingOrder) {
     EXPECT_EQ(CardPlayingOrder(3), (std::vector<int>{3, 0, 1, 2}));
 }
 
-TEST(DealRules, HazariPoints) {
-    EXPECT_EQ(CalculateScore(ParseHand("2S 9H 10D JC")), 5 + 5 + 10 + 10);
-    EXPECT_EQ(CalculateScore(ParseHand("QS KH AD"), 100), 130);
-    // A whole deck hands out 360 points.
-    EXPECT_EQ(CalculateScore(FullDeck()), 360);
-}
-
-TEST(DealRules, HazariRankingAndEnd) {
-    EXPECT_EQ(RankSeats({250, 300, 300, 100}), (std::vector<int>{1, 2, 0, 3}));
-    EXPECT_EQ(RankSeats({1000, 1000, 5, 5}), (std::vector<int>{0, 1, 2, 3}));
-    EXPECT_FALSE(IsGameOver({995, 990, 0, 10}));
-    EXPECT_TRUE(IsGameOver({995, 1000, 0, 10}));
-    EXPECT_TRUE(IsGameOver({1005, 1100, 0, 10}));
-}
-
-TEST(DealRules, NineCardTwoOfThreeAndDraws) {
-    EXPECT_EQ(MatchWinner({2, 1, 0, 0}), 0);
-    EXPECT_EQ(MatchWinner({0, 0, 0, 3}), 3);
-    EXPECT_EQ(MatchWinner({1, 1, 1, 0}), -1);
-    EXPECT_EQ(MatchPot(0), 30);
-    EXPECT_EQ(MatchPot(1), 60);
-    EXPECT_EQ(MatchPot(2), 90);
+TEST(DealRules, EachSeatTakesItsShareInTurn) {
+    const Hand deck = FullDeck();
+    const std::vector<Hand> nine = DealHands(deck, 9);
+    ASSERT_EQ(nine.size(), 4u);
+    EXPECT_EQ(nine[0], Hand(deck.begin(), deck.begin() + 9));
+    EXPECT_EQ(nine[3], Hand(deck.begin() + 27, deck.begin() + 36));
+    const std::vector<Hand> thirteen = DealHands(deck, 13);
+    EXPECT_EQ(thirteen[3].back(), deck.back());
+    // A deck too short for the deal deals nothing.
+    EXPECT_TRUE(DealHands(Hand(deck.begin(), deck.begin() + 51), 13).empty());
 }
 
 }  // namespace

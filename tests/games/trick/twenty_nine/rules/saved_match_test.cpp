@@ -167,6 +167,12 @@ TEST(SavedMatchTest, UnsoundTextsAreRefusedWithAReason) {
         {"a later phase without a bid", "bid winner"},
         {"a split of five lists", "four hands"},
         {"last trick with a card still held", "still in a hand"},
+        {"a seventh-card trump still unresolved in card play", "trump is out of range"},
+        {"a trump past no trump", "trumpCardType is out of range"},
+        {"a last-trick winner who did not play", "indexes do not fit"},
+        {"a last trick with a seat twice", "indexes do not fit"},
+        {"a last trick short of a card", "indexes do not fit"},
+        {"a last-trick winner without a trick", "indexes do not fit"},
     };
     auto edit = [&](auto change) {
         Json j = base;
@@ -209,6 +215,24 @@ TEST(SavedMatchTest, UnsoundTextsAreRefusedWithAReason) {
          edit([](Json& j) { j["playerICards"].push_back(Json::array()); })},
         {"last trick with a card still held",
          edit([](Json& j) { j["lastHandCards"][0] = j["playerToCards"]["0"][0]; })},
+        {"a seventh-card trump still unresolved in card play",
+         edit([](Json& j) { j["trumpCardType"] = 4; })},
+        {"a trump past no trump", edit([](Json& j) { j["trumpCardType"] = 6; })},
+        {"a last-trick winner who did not play", edit([](Json& j) {
+             j["lastHandSeq"] = Json::array({0, 1, 2, 2});
+             j["lastHandWinningCardIndex"] = 3;
+         })},
+        {"a last trick with a seat twice", edit([](Json& j) {
+             j["lastHandSeq"] = Json::array({0, 1, 1, 3});
+         })},
+        {"a last trick short of a card", edit([](Json& j) {
+             j["lastHandCards"].erase(3);
+             j["lastHandSeq"].erase(3);
+         })},
+        {"a last-trick winner without a trick", edit([](Json& j) {
+             j["lastHandCards"] = Json::array();
+             j["lastHandSeq"] = Json::array();
+         })},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -255,6 +279,32 @@ TEST(SavedMatchTest, SingleHandAndSeventhCardRecords) {
     const SavedMatch read = ReadSavedMatch(ToJson(d));
     ASSERT_TRUE(read.data) << read.reason;
     EXPECT_TRUE(SameCard(*read.data->seventhCard, d.playerToCards[2][6]));
+}
+
+}  // namespace
+}  // namespace TwentyNine
+
+namespace TwentyNine {
+namespace {
+
+TEST(SavedMatchTest, HandsThatDoNotFitThePhaseResumeFromTheDeal) {
+    GameData d;
+    d.currGameState = GameState::CardPlay;  // tricks, but nobody holds a card
+    d.currRoundCount = 4;
+    d.dealerIndex = 1;
+    d.bidWinnerIndex = 2;
+    d.winningBid = 18;
+    d.trumpCardType = TNCardType::HEART;
+    d.currHandCount = 3;
+    d.clientTeamData.gameScoreCount = 2;
+    const SavedMatch m = ReadResumableMatch(ToJson(d));
+    ASSERT_TRUE(m.data) << m.reason;
+    EXPECT_TRUE(m.restartedFromDeal);
+    EXPECT_EQ(m.data->currGameState, GameState::CardDistribution1);
+    EXPECT_EQ(m.data->clientTeamData.gameScoreCount, 2);
+    EXPECT_EQ(m.data->bidWinnerIndex, -1);
+    // Other faults are refused as they are.
+    EXPECT_FALSE(ReadResumableMatch("{\"dealerIndex\": 9}").data);
 }
 
 }  // namespace

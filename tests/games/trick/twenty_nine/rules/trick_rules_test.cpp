@@ -114,3 +114,81 @@ TEST(TrickRulesTest, RoundEndsAfterEightTricksOrALostSingleHand) {
 
 }  // namespace
 }  // namespace TwentyNine
+
+namespace TwentyNine {
+namespace {
+
+using Fixture::C;
+using Fixture::Cards;
+
+TEST(TrickRulesTest, APlayedCardMarksTheMemory) {
+    GameData d;
+    d.trumpCardType = TNCardType::SPADE;
+    d.isTrumpShown = true;
+    TwentyNineCard spade = C("9S");
+    // A trump on a heart lead tops the trick and marks hearts as trumped for the match.
+    EXPECT_TRUE(RecordPlayedCard(d, Cards({"JH"}), spade));
+    EXPECT_TRUE(spade.playedAsTrump);
+    EXPECT_TRUE(d.isNinePlayed[TNCardType::SPADE]);
+    EXPECT_TRUE(d.isTrumpPlayedAgainstCardType[TNCardType::HEART]);
+    // A lower trump after it does not; neither does a heart, which is no trump.
+    TwentyNineCard low = C("7S");
+    EXPECT_FALSE(RecordPlayedCard(d, {C("JH"), spade}, low));
+    TwentyNineCard heart = C("AH");
+    EXPECT_FALSE(RecordPlayedCard(d, Cards({"JH"}), heart));
+    EXPECT_FALSE(heart.playedAsTrump);
+    EXPECT_TRUE(d.isAcePlayed[TNCardType::HEART]);
+    // Before the reveal a spade is no trump.
+    d.isTrumpShown = false;
+    TwentyNineCard early = C("JS");
+    EXPECT_FALSE(RecordPlayedCard(d, Cards({"TD"}), early));
+    EXPECT_FALSE(early.playedAsTrump);
+    EXPECT_FALSE(d.isTrumpPlayedAgainstCardType[TNCardType::DIAMOND]);
+}
+
+TEST(TrickRulesTest, TheSkipIsOfferedOnceTheResultIsFixed) {
+    struct Case {
+        int bidWinner, bid, ours, theirs, handSize;
+        bool shown;
+        const char* result;  // nullptr: no offer
+        const char* reason;
+    };
+    const Case cases[] = {
+        {0, 20, 5, 10, 4, true, "You Lost", "Opponent won 10 points!"},
+        {1, 20, 10, 5, 4, true, "You Win!", "You won 10 points!"},
+        {0, 20, 20, 2, 3, true, "You Win!", "You won 20 points!"},
+        {3, 18, 2, 18, 5, true, "You Lost!", "Opponent won 18 points!"},
+        {0, 20, 20, 2, 2, true, nullptr, nullptr},   // two cards left: never
+        {0, 20, 20, 0, 4, true, nullptr, nullptr},   // a team on no points
+        {0, 20, 20, 2, 4, false, nullptr, nullptr},  // the trump still hidden
+        {0, 20, 12, 6, 4, true, nullptr, nullptr},   // still open
+    };
+    for (const Case& c : cases) {
+        GameData d;
+        d.bidWinnerIndex = c.bidWinner;
+        d.winningBid = c.bid;
+        d.clientTeamData.roundScoreCount = c.ours;
+        d.opponentTeamData.roundScoreCount = c.theirs;
+        d.isTrumpShown = c.shown;
+        const auto offer = SkipOfferFor(d, c.handSize);
+        ASSERT_EQ(offer.has_value(), c.result != nullptr) << c.bid << " " << c.ours;
+        if (!offer) continue;
+        EXPECT_EQ(offer->result, c.result);
+        EXPECT_EQ(offer->reason, c.reason);
+    }
+}
+
+TEST(TrickRulesTest, TheSeventhCardIsTheThirdOfTheBidWinnersSecondDelivery) {
+    GameData d;
+    d.isSeventhCardTrump = true;
+    d.bidWinnerIndex = 2;
+    const CardList delivery = Cards({"7H", "8H", "9C", "JD"});
+    EXPECT_EQ(SeventhCardOfDelivery(d, 2, 4, delivery), C("9C"));
+    EXPECT_FALSE(SeventhCardOfDelivery(d, 2, 0, delivery));  // the first delivery
+    EXPECT_FALSE(SeventhCardOfDelivery(d, 1, 4, delivery));  // not the bid winner
+    d.seventhCard = C("9C");
+    EXPECT_FALSE(SeventhCardOfDelivery(d, 2, 4, delivery));  // already taken
+}
+
+}  // namespace
+}  // namespace TwentyNine

@@ -1,4 +1,4 @@
-#include "games/arranging/shared/hand_arranging.h"
+#include "games/arranging/shared/rules/hand_arranging.h"
 
 #include <gtest/gtest.h>
 

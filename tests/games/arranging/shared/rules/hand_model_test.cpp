@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "games/arranging/shared/hand_arranging.h"
+#include "games/arranging/shared/rules/hand_arranging.h"
 
 namespace Arranging {
 namespace {

@@ -1,9 +1,7 @@
-#include "games/arranging/shared/hand_arranging.h"
+#include "games/arranging/shared/rules/hand_arranging.h"
 
 #include <algorithm>
 #include <utility>
-
-#include "card_kit/cards_helper.h"
 
 namespace Arranging {
 
@@ -65,26 +63,11 @@ int Value(const std::vector<int>& v, int i) {
     return v[static_cast<std::size_t>(i)];
 }
 
-// A view of a hand's cards as the kit's sorts read them.
-struct CardRef {
-    const Card* card = nullptr;
-    CardType cardType() const { return card->cardType; }
-    int value() const { return card->value; }
-    const CardRef* operator->() const { return this; }
-    bool operator==(std::nullptr_t) const { return card == nullptr; }
-};
-
-// The kit's exchange sort by value, highest first, over a few cards.
-void KitSortDescending(Hand& cards) {
-    Hand copy = cards;
-    std::vector<CardRef> refs;
-    for (const Card& c : copy) refs.push_back({&c});
-    std::vector<int> order;
-    for (int i = 0; i < Size(copy); ++i) order.push_back(i);
-    Commons::CardsHelper::SortCardsByValue(order, refs, false, false);
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        cards[i] = copy[static_cast<std::size_t>(order[i])];
-    }
+// By value, highest first, equal values in their order: what the card kit's exchange sort by
+// value gives over a few cards.
+void SortDescendingStable(Hand& cards) {
+    std::stable_sort(cards.begin(), cards.end(),
+                     [](const Card& a, const Card& b) { return a.value > b.value; });
 }
 
 }  // namespace
@@ -125,24 +108,19 @@ void Troy(Hand& cards, std::vector<int>& values, int troyValue, int& sealedIndex
     }
 }
 
-void ColorRun(Hand& cards, int& sealed) {
+namespace {
+
+// Scans the tail from the sealed index for three neighbours that found accepts; each find goes
+// to the front, the tail is sorted again by resort and the scan goes on past the three.
+template <class Found, class Resort>
+void SealNeighbourTriples(Hand& cards, std::vector<int>& v, int& sealed, Found found,
+                          Resort resort) {
     const int n = Size(cards);
-    std::vector<int> v = Values(cards);
-    SortCard(cards, v, sealed, n);
-    std::vector<CardType> s = Suits(cards);
-    SortCard(cards, s, sealed, n);
-    v = Values(cards);
     int b = sealed;
     while (b < n - 2) {
-        const bool sameSuit = cards[static_cast<std::size_t>(b)].cardType ==
-                                  cards[static_cast<std::size_t>(b + 1)].cardType &&
-                              cards[static_cast<std::size_t>(b)].cardType ==
-                                  cards[static_cast<std::size_t>(b + 2)].cardType;
-        if (Value(v, b) == Value(v, b + 1) + 1 && Value(v, b) == Value(v, b + 2) + 2 && sameSuit) {
+        if (found(b)) {
             MoveToFront(cards, v, {b, b + 1, b + 2}, sealed);
-            s = Suits(cards);
-            SortCard(cards, s, sealed, n);
-            v = Values(cards);
+            resort();
             b += 3;
         } else {
             ++b;
@@ -150,10 +128,43 @@ void ColorRun(Hand& cards, int& sealed) {
     }
 }
 
+// The tail sorted by value, highest first; the values in hand order.
+std::vector<int> SortTailByValue(Hand& cards, int sealed) {
+    std::vector<int> v = Values(cards);
+    SortCard(cards, v, sealed, Size(cards));
+    return v;
+}
+
+// The tail sorted by suit, which keeps each suit's cards in their order; v read again.
+void SortTailBySuit(Hand& cards, int sealed, std::vector<int>& v) {
+    std::vector<CardType> s = Suits(cards);
+    SortCard(cards, s, sealed, Size(cards));
+    v = Values(cards);
+}
+
+bool SameSuit(const Hand& cards, int b) {
+    const CardType t = cards[static_cast<std::size_t>(b)].cardType;
+    return t == cards[static_cast<std::size_t>(b + 1)].cardType &&
+           t == cards[static_cast<std::size_t>(b + 2)].cardType;
+}
+
+}  // namespace
+
+void ColorRun(Hand& cards, int& sealed) {
+    std::vector<int> v = SortTailByValue(cards, sealed);
+    SortTailBySuit(cards, sealed, v);
+    SealNeighbourTriples(
+        cards, v, sealed,
+        [&](int b) {
+            return Value(v, b) == Value(v, b + 1) + 1 && Value(v, b) == Value(v, b + 2) + 2 &&
+                   SameSuit(cards, b);
+        },
+        [&] { SortTailBySuit(cards, sealed, v); });
+}
+
 void Run(Hand& cards, int& sealed) {
     const int n = Size(cards);
-    std::vector<int> v = Values(cards);
-    SortCard(cards, v, sealed, n);
+    std::vector<int> v = SortTailByValue(cards, sealed);
     int i = sealed;
     auto firstAfter = [&](int from, int value) {
         for (int k = from + 1; k < n; ++k) {
@@ -185,34 +196,19 @@ void Run(Hand& cards, int& sealed) {
 }
 
 void Color(Hand& cards, int& sealed) {
-    const int n = Size(cards);
-    std::vector<int> v = Values(cards);
-    SortCard(cards, v, sealed, n);
-    std::vector<CardType> s = Suits(cards);
-    SortCard(cards, s, sealed, n);
-    v = Values(cards);
-    int b = sealed;
-    while (b < n - 2) {
-        const CardType t = cards[static_cast<std::size_t>(b)].cardType;
-        if (t == cards[static_cast<std::size_t>(b + 1)].cardType &&
-            t == cards[static_cast<std::size_t>(b + 2)].cardType) {
-            MoveToFront(cards, v, {b, b + 1, b + 2}, sealed);
-            v = Values(cards);
-            SortCard(cards, v, sealed, n);
-            s = Suits(cards);
-            SortCard(cards, s, sealed, n);
-            v = Values(cards);
-            b += 3;
-        } else {
-            ++b;
-        }
-    }
+    std::vector<int> v = SortTailByValue(cards, sealed);
+    SortTailBySuit(cards, sealed, v);
+    SealNeighbourTriples(
+        cards, v, sealed, [&](int b) { return SameSuit(cards, b); },
+        [&] {
+            v = SortTailByValue(cards, sealed);
+            SortTailBySuit(cards, sealed, v);
+        });
 }
 
 void Pair(Hand& cards, int& sealed) {
     const int n = Size(cards);
-    std::vector<int> v = Values(cards);
-    SortCard(cards, v, sealed, n);
+    std::vector<int> v = SortTailByValue(cards, sealed);
     int b = sealed;
     while (b < n - 1) {
         if (Value(v, b) == Value(v, b + 1)) {
@@ -334,7 +330,7 @@ void SortGroupCards(Hand& cards) {
     if (Size(cards) < 13) return;
     for (int s = 0; s < 9; s += 3) {
         Hand group(cards.begin() + s, cards.begin() + s + 3);
-        KitSortDescending(group);
+        SortDescendingStable(group);
         std::copy(group.begin(), group.end(), cards.begin() + s);
     }
     const Hand four(cards.begin() + 9, cards.begin() + 13);
@@ -357,8 +353,8 @@ void SortGroupCards(Hand& cards) {
     Hand inUse, unused;
     for (int i = 0; i < 4; ++i)
         (used[i] ? inUse : unused).push_back(four[static_cast<std::size_t>(i)]);
-    KitSortDescending(inUse);
-    KitSortDescending(unused);
+    SortDescendingStable(inUse);
+    SortDescendingStable(unused);
     inUse.insert(inUse.end(), unused.begin(), unused.end());
     std::copy(inUse.begin(), inUse.end(), cards.begin() + 9);
 }

@@ -1,0 +1,24 @@
+// What a game's art file reaches for, under one namespace: it says
+// `using namespace Commons::ArtKit;` and has the painter's names, the art sheet and the logo
+// parts by their short names.
+#pragma once
+
+#include "engine/math.h"
+#include "engine/paint.h"
+#include "shell/art/art_sheet.h"
+#include "shell/art/logo_parts.h"
+
+namespace Commons::ArtKit {
+
+using engine::Color;
+using engine::Rect;
+using engine::Vec2;
+namespace paint = engine::paint;
+namespace logo = Commons::LogoParts;
+using paint::Grow;
+using paint::Hex;
+using paint::Paint;
+using paint::Shape;
+using paint::Vertical;
+
+}  // namespace Commons::ArtKit

@@ -1,0 +1,19 @@
+// The buttons of a table's controls.
+#pragma once
+
+#include <string>
+
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/sprite.h"
+
+namespace Commons::TableKit {
+
+// The ui kit's pill button, with a fade group of its own so the table can fade it in and out
+// apart from its row.
+engine::Button* AddFadingPillButton(engine::SceneObject* parent, const std::string& name,
+                                    engine::SpritePtr sprite, const std::string& label,
+                                    engine::Vec2 pos, engine::Vec2 size);
+
+}  // namespace Commons::TableKit

@@ -1,0 +1,362 @@
+// The settings store when its file cannot be opened, read or written for a while, and when
+// another program holds its lock: nothing stored is lost and the caller never waits.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/runtime.h"
+#include "engine/store.h"
+#include "tests/support/temp_dir.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::milliseconds;
+
+// An SQLite file-system layer over the default one that fails opens, reads or writes with the
+// code set here, as a machine out of file descriptors, a failing disk or a full one would.
+struct Faults {
+    std::atomic<int> open{0}, read{0}, write{0};
+};
+Faults gFaults;
+
+struct FaultFile {
+    sqlite3_file base;
+    sqlite3_file* real;
+};
+
+sqlite3_file* Real(sqlite3_file* f) {
+    return reinterpret_cast<FaultFile*>(f)->real;
+}
+
+int FaultClose(sqlite3_file* f) {
+    return Real(f)->pMethods->xClose(Real(f));
+}
+int FaultRead(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset) {
+    if (int rc = gFaults.read.load()) return rc;
+    return Real(f)->pMethods->xRead(Real(f), buffer, amount, offset);
+}
+int FaultWrite(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset) {
+    if (int rc = gFaults.write.load()) return rc;
+    return Real(f)->pMethods->xWrite(Real(f), buffer, amount, offset);
+}
+int FaultTruncate(sqlite3_file* f, sqlite3_int64 size) {
+    if (int rc = gFaults.write.load()) return rc;
+    return Real(f)->pMethods->xTruncate(Real(f), size);
+}
+int FaultSync(sqlite3_file* f, int flags) {
+    if (int rc = gFaults.write.load()) return rc;
+    return Real(f)->pMethods->xSync(Real(f), flags);
+}
+int FaultFileSize(sqlite3_file* f, sqlite3_int64* size) {
+    return Real(f)->pMethods->xFileSize(Real(f), size);
+}
+int FaultLock(sqlite3_file* f, int level) {
+    return Real(f)->pMethods->xLock(Real(f), level);
+}
+int FaultUnlock(sqlite3_file* f, int level) {
+    return Real(f)->pMethods->xUnlock(Real(f), level);
+}
+int FaultCheckReservedLock(sqlite3_file* f, int* out) {
+    return Real(f)->pMethods->xCheckReservedLock(Real(f), out);
+}
+int FaultFileControl(sqlite3_file* f, int op, void* arg) {
+    return Real(f)->pMethods->xFileControl(Real(f), op, arg);
+}
+int FaultSectorSize(sqlite3_file* f) {
+    return Real(f)->pMethods->xSectorSize(Real(f));
+}
+int FaultDeviceCharacteristics(sqlite3_file* f) {
+    return Real(f)->pMethods->xDeviceCharacteristics(Real(f));
+}
+int FaultShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out) {
+    return Real(f)->pMethods->xShmMap(Real(f), region, size, extend, out);
+}
+int FaultShmLock(sqlite3_file* f, int offset, int n, int flags) {
+    return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
+}
+void FaultShmBarrier(sqlite3_file* f) {
+    Real(f)->pMethods->xShmBarrier(Real(f));
+}
+int FaultShmUnmap(sqlite3_file* f, int deleteFlag) {
+    return Real(f)->pMethods->xShmUnmap(Real(f), deleteFlag);
+}
+
+const sqlite3_io_methods kFaultMethods = {
+    2,  // no memory-mapped reads: every read goes through FaultRead
+    FaultClose,
+    FaultRead,
+    FaultWrite,
+    FaultTruncate,
+    FaultSync,
+    FaultFileSize,
+    FaultLock,
+    FaultUnlock,
+    FaultCheckReservedLock,
+    FaultFileControl,
+    FaultSectorSize,
+    FaultDeviceCharacteristics,
+    FaultShmMap,
+    FaultShmLock,
+    FaultShmBarrier,
+    FaultShmUnmap,
+    nullptr,
+    nullptr,
+};
+
+int FaultOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    auto* f = reinterpret_cast<FaultFile*>(file);
+    f->base.pMethods = nullptr;
+    if (int rc = gFaults.open.load()) return rc;
+    sqlite3_vfs* base = static_cast<sqlite3_vfs*>(vfs->pAppData);
+    f->real = reinterpret_cast<sqlite3_file*>(f + 1);
+    const int rc = base->xOpen(base, name, f->real, flags, outFlags);
+    if (rc == SQLITE_OK) f->base.pMethods = &kFaultMethods;
+    return rc;
+}
+
+sqlite3_vfs* Vfs(sqlite3_vfs* v) {
+    return static_cast<sqlite3_vfs*>(v->pAppData);
+}
+
+constexpr const char* kFaultVfs = "cardroom-faults";
+
+void RegisterFaultVfs() {
+    static sqlite3_vfs vfs = [] {
+        sqlite3_vfs* base = sqlite3_vfs_find(nullptr);
+        sqlite3_vfs v{};
+        v.iVersion = 2;
+        v.szOsFile = static_cast<int>(sizeof(FaultFile)) + base->szOsFile;
+        v.mxPathname = base->mxPathname;
+        v.zName = kFaultVfs;
+        v.pAppData = base;
+        v.xOpen = FaultOpen;
+        v.xDelete = [](sqlite3_vfs* s, const char* n, int d) {
+            return Vfs(s)->xDelete(Vfs(s), n, d);
+        };
+        v.xAccess = [](sqlite3_vfs* s, const char* n, int f, int* out) {
+            return Vfs(s)->xAccess(Vfs(s), n, f, out);
+        };
+        v.xFullPathname = [](sqlite3_vfs* s, const char* n, int size, char* out) {
+            return Vfs(s)->xFullPathname(Vfs(s), n, size, out);
+        };
+        v.xDlOpen = [](sqlite3_vfs* s, const char* n) { return Vfs(s)->xDlOpen(Vfs(s), n); };
+        v.xDlError = [](sqlite3_vfs* s, int n, char* out) { Vfs(s)->xDlError(Vfs(s), n, out); };
+        v.xDlSym = [](sqlite3_vfs* s, void* h, const char* n) {
+            return Vfs(s)->xDlSym(Vfs(s), h, n);
+        };
+        v.xDlClose = [](sqlite3_vfs* s, void* h) { Vfs(s)->xDlClose(Vfs(s), h); };
+        v.xRandomness = [](sqlite3_vfs* s, int n, char* out) {
+            return Vfs(s)->xRandomness(Vfs(s), n, out);
+        };
+        v.xSleep = [](sqlite3_vfs* s, int us) { return Vfs(s)->xSleep(Vfs(s), us); };
+        v.xCurrentTime = [](sqlite3_vfs* s, double* out) {
+            return Vfs(s)->xCurrentTime(Vfs(s), out);
+        };
+        v.xGetLastError = [](sqlite3_vfs* s, int n, char* out) {
+            return Vfs(s)->xGetLastError(Vfs(s), n, out);
+        };
+        v.xCurrentTimeInt64 = [](sqlite3_vfs* s, sqlite3_int64* out) {
+            return Vfs(s)->xCurrentTimeInt64(Vfs(s), out);
+        };
+        return v;
+    }();
+    static const bool registered = sqlite3_vfs_register(&vfs, 0) == SQLITE_OK;
+    ASSERT_TRUE(registered);
+}
+
+// Short waits, so a test sees several tries in a fraction of a second.
+StoreOptions Quick() {
+    StoreOptions o;
+    o.vfs = kFaultVfs;
+    o.openWait = milliseconds(100);
+    o.writeWait = milliseconds(50);
+    o.retryFirst = milliseconds(20);
+    o.retryMax = milliseconds(100);
+    return o;
+}
+
+bool AnyKeptAside(const fs::path& file) {
+    for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+        if (entry.path().filename().string().find(".corrupt-") != std::string::npos) return true;
+    }
+    return false;
+}
+
+// Another program's connection to the file, holding its lock while it lives.
+class OtherProgram {
+public:
+    OtherProgram(const fs::path& file, const char* sql) {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &_db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(_db, sql, nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(_db);
+    }
+    ~OtherProgram() { sqlite3_close(_db); }
+    void Run(const char* sql) { sqlite3_exec(_db, sql, nullptr, nullptr, nullptr); }
+    std::string Read(const char* key) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(_db, "SELECT value FROM settings WHERE key = ?1", -1, &s, nullptr);
+        sqlite3_bind_text(s, 1, key, -1, SQLITE_STATIC);
+        std::string value = "(missing)";
+        if (sqlite3_step(s) == SQLITE_ROW) {
+            value = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        }
+        sqlite3_finalize(s);
+        return value;
+    }
+
+private:
+    sqlite3* _db = nullptr;
+};
+
+class StoreFaultTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterFaultVfs();
+        Log::SetEcho(false);
+        Log::ClearLines();
+    }
+    void TearDown() override {
+        gFaults.open = gFaults.read = gFaults.write = 0;
+        Log::SetEcho(true);
+    }
+    testing_support::TempDir dir;
+};
+
+constexpr std::int64_t kBalance = 4294967396;
+
+// For each passing reason: the file stays where it is, the run goes on from memory with one
+// error line, and once the reason is gone the file is read and written again with every stored
+// value intact; a value this run wrote before it could read the file never replaces the stored
+// one.
+TEST_F(StoreFaultTest, APassingFailureKeepsTheFileAndUsesItAgainOnceGone) {
+    struct Case {
+        const char* reason;
+        bool readsValues;  // whether the values can be read while the reason lasts
+        std::function<std::function<void()>(const fs::path&)> start;  // returns the end
+    };
+    auto fault = [](std::atomic<int>& slot, int code) {
+        return [&slot, code](const fs::path&) -> std::function<void()> {
+            slot = code;
+            return [&slot] { slot = 0; };
+        };
+    };
+    const Case cases[] = {
+        {"no file descriptors left", false, fault(gFaults.open, SQLITE_CANTOPEN)},
+        {"an I/O error", false, fault(gFaults.read, SQLITE_IOERR_READ)},
+        {"a full disk", true, fault(gFaults.write, SQLITE_FULL)},
+        {"another program's lock", false,
+         [](const fs::path& file) -> std::function<void()> {
+             auto other = std::make_shared<OtherProgram>(
+                 file, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; SELECT * FROM settings");
+             return [other]() mutable { other.reset(); };
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const fs::path file = dir.path() / c.reason / "settings.sqlite";
+        {
+            auto before = Store::OpenFile(file);
+            before->SetInt64("balance", kBalance);
+            before->SetString("name", "Asha");
+            before->SetInt("sound", 0);
+        }
+        Log::ClearLines();
+
+        std::function<void()> end = c.start(file);
+        auto store = Store::OpenFile(file, Quick());
+        EXPECT_TRUE(fs::exists(file));
+        EXPECT_FALSE(AnyKeptAside(file));
+        EXPECT_EQ(store->IsLoaded(), c.readsValues);
+        EXPECT_EQ(store->GetString("name", "unread"), c.readsValues ? "Asha" : "unread");
+
+        // The run goes on: a table that found no balance starts from its default, and a new key
+        // is written; both read back at once.
+        store->SetInt64("balance", 50000);
+        store->SetString("won", "yes");
+        EXPECT_EQ(store->GetInt64("balance"), 50000);
+        EXPECT_EQ(store->GetString("won"), "yes");
+        EXPECT_FALSE(store->WaitForWrites(milliseconds(150)));
+        EXPECT_EQ(Log::ErrorCount(), 1);
+        EXPECT_TRUE(Log::Contains(file.string()));
+
+        end();
+        EXPECT_TRUE(store->WaitForWrites(std::chrono::seconds(10)));
+        EXPECT_TRUE(store->IsLoaded());
+        EXPECT_EQ(store->GetString("name"), "Asha");
+        EXPECT_EQ(store->GetInt("sound", 9), 0);
+        EXPECT_EQ(Log::ErrorCount(), 1);
+        store.reset();
+
+        auto after = Store::OpenFile(file);
+        EXPECT_EQ(after->GetString("name"), "Asha");
+        EXPECT_EQ(after->GetInt("sound", 9), 0);
+        EXPECT_EQ(after->GetString("won"), "yes");
+        EXPECT_EQ(after->GetInt64("balance"), c.readsValues ? 50000 : kBalance);
+        EXPECT_FALSE(AnyKeptAside(file));
+        EXPECT_EQ(Log::ErrorCount(), 1);
+    }
+}
+
+// Writes made while the file is locked wait on the writer, in order; the frame never does.
+TEST_F(StoreFaultTest, StoreWriterALockedStoreNeverStallsAFrame) {
+    const fs::path file = dir.path() / "settings.sqlite";
+    RuntimeOptions options;
+    options.store = Store::OpenFile(file);
+    Runtime rt(std::move(options));
+    Store& store = rt.store();
+    store.SetString("gone", "soon");
+    ASSERT_TRUE(store.WaitForWrites(std::chrono::seconds(5)));
+
+    OtherProgram other(file, "BEGIN IMMEDIATE");
+    using Clock = std::chrono::steady_clock;
+    Clock::duration longest{};
+    std::int64_t frame = 0;
+    rt.AddEarlyHook([&] {
+        const Clock::time_point start = Clock::now();
+        ++frame;
+        store.SetInt64("balance", frame);
+        store.SetInt("sound", static_cast<int>(frame & 1));
+        if (frame == 30) store.DeleteKey("gone");
+        EXPECT_EQ(store.GetInt64("balance"), frame);
+        longest = std::max(longest, Clock::now() - start);
+    });
+    for (int i = 0; i < 120; ++i) rt.FrameMicros(16'667);
+    EXPECT_LT(longest, std::chrono::microseconds(16'667));
+    EXPECT_GT(store.PendingWrites(), 0u);
+    EXPECT_EQ(other.Read("balance"), "(missing)");
+
+    other.Run("COMMIT");
+    ASSERT_TRUE(store.WaitForWrites(std::chrono::seconds(10)));
+    EXPECT_EQ(other.Read("balance"), "120");
+    EXPECT_EQ(other.Read("sound"), "0");
+    EXPECT_EQ(other.Read("gone"), "(missing)");
+}
+
+TEST_F(StoreFaultTest, ASecondProgramOnTheSameFolderIsToldAtStart) {
+    const fs::path file = dir.path() / "settings.sqlite";
+    auto first = Store::OpenFile(file);
+    EXPECT_EQ(Log::ErrorCount(), 0);
+    auto second = Store::OpenFile(file);
+    EXPECT_EQ(Log::ErrorCount(), 1);
+    EXPECT_EQ(Log::Count("another program is running on the settings in"), 1);
+    second->SetInt("k", 2);
+    EXPECT_TRUE(second->WaitForWrites(std::chrono::seconds(5)));
+    second.reset();
+    first.reset();
+    Log::ClearLines();
+    // Once the other has gone nothing is said.
+    EXPECT_EQ(Store::OpenFile(file)->GetInt("k"), 2);
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace engine
