@@ -24,6 +24,7 @@
 #include "shell/art/ui_art.h"
 #include "shell/lobby/direct_start.h"
 #include "shell/services/autoplay.h"
+#include "shell/services/game_descriptors.h"
 #include "shell/services/service_art.h"
 
 namespace app {
@@ -123,6 +124,7 @@ int Run(const Options& o) {
     }
     Commons::StartInScene(rt.scenes(), first);
     Commons::PrepareArt();
+    Commons::PrepareGameDescriptors();
 
     int status = 0;
     auto screenshotFailed = [&o] {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/art_cache.h"
+
 namespace Commons {
 namespace {
 
@@ -28,6 +30,15 @@ const std::vector<MiniGameDescriptorPtr>& GameDescriptors() {
         r.made.push_back(std::make_shared<const MiniGameDescriptor>(r.makers[r.made.size()]()));
     }
     return r.made;
+}
+
+void PrepareGameDescriptors() {
+    const engine::ArtCache::Post post = engine::ArtCache::Workers();
+    if (!post) return;
+    // The makers only look up art, which the workers make anyway.
+    post([makers = TheRegistry().makers] {
+        for (const MiniGameDescriptorMaker& make : makers) make();
+    });
 }
 
 void ClearGameDescriptors() {

@@ -16,6 +16,10 @@ using MiniGameDescriptorMaker = std::function<MiniGameDescriptor()>;
 void AddGameDescriptor(MiniGameDescriptorMaker make);
 // Every added game's descriptor, each made once, in the order they were added.
 const std::vector<MiniGameDescriptorPtr>& GameDescriptors();
+// On the art workers, makes every added game's descriptor once and lets it go: the logos
+// land in the art cache while the splash shows, so the lobby loads them instead of drawing them
+// while it is built. Does nothing without workers.
+void PrepareGameDescriptors();
 // Forgets every game (tests).
 void ClearGameDescriptors();
 
