@@ -402,13 +402,8 @@ void DrawOne(const DrawQuad& q, const PixelTarget& target, const Box& clip, floa
 
 // The target pixels a quad may touch: rows and columns whose centres its corners span.
 Box Bounds(const DrawQuad& q, float ox, float oy) {
-    float x0 = q.corner[0].x, x1 = x0, y0 = q.corner[0].y, y1 = y0;
-    for (const Vec2& c : q.corner) {
-        x0 = std::min(x0, c.x);
-        x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y);
-        y1 = std::max(y1, c.y);
-    }
+    const Rect r = QuadBox(q);
+    const float x0 = r.xMin(), x1 = r.xMax(), y0 = r.yMin(), y1 = r.yMax();
     if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) {
         return {0, 0, 0, 0};
     }

@@ -364,16 +364,7 @@ bool Window::DrawFrame() {
     // Quads before this one are as the last frame drew them.
     size_t head = 0;
     DirtyRegion dirty(_viewport);
-    auto cover = [&](const DrawQuad& q) {
-        float x0 = q.corner[0].x, x1 = x0, y0 = q.corner[0].y, y1 = y0;
-        for (const Vec2& c : q.corner) {
-            x0 = std::min(x0, c.x);
-            x1 = std::max(x1, c.x);
-            y0 = std::min(y0, c.y);
-            y1 = std::max(y1, c.y);
-        }
-        dirty.Add({x0, y0, x1 - x0, y1 - y0});
-    };
+    auto cover = [&](const DrawQuad& q) { dirty.Add(QuadBox(q)); };
     if (!full) {
         const std::vector<DrawQuad>& now = _list.quads;
         auto same = [&](size_t i, size_t j) {
