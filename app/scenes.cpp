@@ -9,6 +9,7 @@
 #include "games/betting/teen_patti/teen_patti_scene.h"
 #include "games/rummy/gin_rummy/gin_rummy_scene.h"
 #include "games/rummy/indian_rummy/indian_rummy_scene.h"
+#include "games/trick/spades/spades_scene.h"
 #include "games/trick/twenty_nine/twenty_nine_scene.h"
 #include "shell/lobby/shell_scenes.h"
 
@@ -27,6 +28,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     Blackjack::RegisterBlackjack(scenes);
     Hazari::RegisterHazari(scenes);
     NineCard::RegisterNineCard(scenes);
+    Spades::RegisterSpades(scenes);
 }
 
 }  // namespace app

@@ -116,12 +116,19 @@ BannerView::~BannerView() {
     Destroy();
 }
 
+// The banner's own answers die with its strip: a banner taken down (at every change of scene)
+// leaves no refresh waiting behind it.
+Asker BannerView::Answerer() const {
+    if (const engine::SceneObject* r = _root.get()) return Asker::Of(r->Life());
+    return _core->asker;
+}
+
 void BannerView::LoadAd(const AdRequest& /*request*/) {
     if (_destroyed) return;
     const int generation = ++_generation;
     const std::optional<AdError> error = _core->Request(AdKind::Banner, _unitId);
     std::weak_ptr<BannerView> weak = weak_from_this();
-    DeliverLater(_core->asker, _core->settings.banner.loadLatency, [weak, generation, error] {
+    DeliverLater(Answerer(), _core->settings.banner.loadLatency, [weak, generation, error] {
         auto self = weak.lock();
         if (!self || self->_destroyed || generation != self->_generation) return;
         if (error) {
@@ -153,7 +160,7 @@ void BannerView::ArmRefresh() {
     if (every <= 0) return;
     std::weak_ptr<BannerView> weak = weak_from_this();
     const int generation = _generation;
-    DeliverLater(_core->asker, every, [weak, generation] {
+    DeliverLater(Answerer(), every, [weak, generation] {
         auto self = weak.lock();
         if (!self || self->_destroyed || generation != self->_generation) return;
         self->Refresh();

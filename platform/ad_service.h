@@ -82,6 +82,8 @@ public:
     engine::SceneObject* strip() const { return _strip.get(); }
 
 private:
+    // Whom the service's delayed answers to this banner belong to.
+    Asker Answerer() const;
     void Answer();
     void ArmRefresh();
     void Refresh();

@@ -76,6 +76,14 @@ AutoplayAction AutoplayAction::Tap(std::function<engine::SceneObject*()> target)
     return a;
 }
 
+AutoplayAction AutoplayAction::TapAt(std::function<engine::SceneObject*()> target,
+                                     std::function<std::optional<engine::Vec2>()> at) {
+    AutoplayAction a;
+    a.target = std::move(target);
+    a.pressAt = std::move(at);
+    return a;
+}
+
 AutoplayAction AutoplayAction::Drag(std::function<engine::SceneObject*()> from,
                                     std::function<engine::SceneObject*()> to) {
     AutoplayAction a;
@@ -158,6 +166,11 @@ bool AutoplaySeat::AdvertShowing() {
 
 std::string AutoplaySeat::WhyNotPressable(const engine::SceneObject* o) {
     if (!o) return "it is not on the table";
+    return WhyNotPressable(o, PressPoint(*o));
+}
+
+std::string AutoplaySeat::WhyNotPressable(const engine::SceneObject* o, engine::Vec2 p) {
+    if (!o) return "it is not on the table";
     if (!o->activeInHierarchy()) return engine::Cat(o->name, " is not active");
     // The press goes to the nearest button at or above the object.
     for (const engine::SceneObject* up = o; up; up = up->parent()) {
@@ -168,7 +181,6 @@ std::string AutoplaySeat::WhyNotPressable(const engine::SceneObject* o) {
         }
     }
     if (!engine::GroupsAllowInteraction(*o)) return engine::Cat(o->name, " is not interactable");
-    const engine::Vec2 p = PressPoint(*o);
     if (!std::isfinite(p.x) || !std::isfinite(p.y) || p.x < 0 || p.y < 0 ||
         p.x > static_cast<float>(engine::Screen::width()) ||
         p.y > static_cast<float>(engine::Screen::height()))
@@ -184,6 +196,14 @@ std::string AutoplaySeat::WhyNotPressable(const engine::SceneObject* o) {
 
 engine::Vec2 AutoplaySeat::PressPoint(const engine::SceneObject& o) {
     return engine::ScreenPointOf(o);
+}
+
+engine::Vec2 AutoplaySeat::PointOn(const engine::SceneObject& o, engine::Vec2 fraction) {
+    const engine::RectTransform& t = o.transform();
+    const engine::Rect r = t.rect();
+    const engine::Vec3 local{r.x + fraction.x * r.width, r.y + fraction.y * r.height, 0};
+    const engine::Vec3 at = engine::WorldToScreenOf(o, t.WorldMatrix().Apply(local));
+    return {at.x, at.y};
 }
 
 void AutoplaySeat::Play(AutoplayChoice choice) {
@@ -208,7 +228,11 @@ void AutoplaySeat::RunAction(std::size_t index, double startedAt) {
     }
     const AutoplayAction& action = _current.actions[index];
     engine::SceneObject* target = action.target ? action.target() : nullptr;
-    std::string why = WhyNotPressable(target);
+    std::optional<engine::Vec2> at;
+    if (target) at = action.pressAt ? action.pressAt() : PressPoint(*target);
+    std::string why = !target ? WhyNotPressable(nullptr)
+                      : at    ? WhyNotPressable(target, *at)
+                              : engine::Cat(target->name, " shows no part to press");
     if (why.empty() && (action.dropOn || action.dropAt)) {
         std::optional<engine::Vec2> to;
         if (action.dropAt) {
@@ -221,7 +245,7 @@ void AutoplaySeat::RunAction(std::size_t index, double startedAt) {
             why = "the place to drop on is not on the screen";
     }
     if (why.empty() && !_pressing && !AdvertShowing()) {
-        Press(index, target, PressPoint(*target));
+        Press(index, target, *at);
         return;
     }
     // An advert over the table holds the game too: its time does not count against the wait.

@@ -29,8 +29,13 @@ struct AutoplayAction {
     std::function<engine::SceneObject*()> dropOn;
     // A drag drops at this screen point instead (a place along a hand); none: dropOn.
     std::function<std::optional<engine::Vec2>()> dropAt;
+    // The screen point pressed, where only part of the target shows (a card fanned under the
+    // next one); none: the target's centre.
+    std::function<std::optional<engine::Vec2>()> pressAt;
 
     static AutoplayAction Tap(std::function<engine::SceneObject*()> target);
+    static AutoplayAction TapAt(std::function<engine::SceneObject*()> target,
+                                std::function<std::optional<engine::Vec2>()> at);
     static AutoplayAction Drag(std::function<engine::SceneObject*()> from,
                                std::function<engine::SceneObject*()> to);
     static AutoplayAction DragTo(std::function<engine::SceneObject*()> from,
@@ -88,11 +93,16 @@ public:
     int failures() const { return _failures; }
 
     // Empty when a person could press the object now: it is active, interactable (its button
-    // and every canvas group above it), its centre is on the screen and it, or a child of it,
-    // is the topmost hit there. Otherwise why not.
+    // and every canvas group above it), its centre (or the point given) is on the screen and it,
+    // or a child of it, is the topmost hit there. Otherwise why not.
     static std::string WhyNotPressable(const engine::SceneObject* o);
+    static std::string WhyNotPressable(const engine::SceneObject* o, engine::Vec2 at);
     // Where the seat presses an object: the centre of its rectangle on the screen.
     static engine::Vec2 PressPoint(const engine::SceneObject& o);
+    // A point of an object on the screen, as fractions of its rectangle (0, 0 its lower left
+    // corner, 1, 1 its upper right), turned and scaled with it: where to press a card that
+    // shows only in part.
+    static engine::Vec2 PointOn(const engine::SceneObject& o, engine::Vec2 fraction);
 
 private:
     void RunNext();

@@ -151,6 +151,11 @@ TEST_F(TweenTest, DestroyedTargetsAndLinksNeverCallBack) {
     SceneObject* owner = SceneObject::Create("owner");
     tw::AnchorPosX(rtf, 5, 1)->OnComplete([&] { ++calls; })->OnKill([&] { ++calls; });
     tw::Seq()->AppendInterval(1)->AppendCallback([&] { ++calls; })->SetLink(*owner);
+    // Paused ones too: an endless loop kept for later, and a tween of the target on hold.
+    SequencePtr loop = tw::Seq();
+    loop->Append(tw::AnchorPosY(rtf, 5, 0.5f))->SetLoops(-1)->SetLink(*owner);
+    loop->Pause();
+    tw::AnchorPosX(rtf, 9, 1)->Pause();
     SceneObject::Destroy(obj);
     SceneObject::Destroy(owner);
     Advance(2.0);

@@ -136,6 +136,16 @@ TEST_F(StandInTest, AnUnknownAdUnitFailsAndADestroyedBannerHearsNothing) {
     ASSERT_NE(seen, nullptr);
     EXPECT_EQ(copy.code, kAdErrorInvalidRequest);
     EXPECT_EQ(bannerEvents, 0);
+    // A loaded banner waits to refresh; taken down, it leaves no timer behind (at every change
+    // of scene a banner is taken down).
+    auto shown = ads.CreateBannerView("house-test/banner", AdPosition::Bottom);
+    shown->LoadAd({});
+    Advance(2);
+    const int waiting = rt->tweens().Count();
+    ASSERT_GT(waiting, 0);
+    shown->Destroy();
+    Advance(0.1);
+    EXPECT_EQ(rt->tweens().Count(), waiting - 1);
 }
 
 TEST_F(StandInTest, TheStoreReportsWhatItIsSetToAndAStartedUpdateIsThenInProgress) {

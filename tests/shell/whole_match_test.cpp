@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/screen_space.h"
 #include "shell/overlay/helper_scene_manager.h"
 #include "shell/services/ad_manager.h"
 #include "shell/services/audio_manager.h"
@@ -275,6 +276,44 @@ TEST_F(WholeMatch, AControlThatCannotBePressedLogsAnErrorAndThePlayGoesOn) {
         EXPECT_EQ(Log::ErrorCount(), DiceTable::kRounds);
         EXPECT_TRUE(Log::Contains("autoplay: StubDice: roll: roll "));
         EXPECT_TRUE(Log::Contains(c.reason)) << c.reason;
+    }
+}
+
+// A control only partly in view (a card fanned under the next) is pressed where it shows; a
+// press point under something else is refused with the reason.
+TEST_F(WholeMatch, APartlyCoveredControlIsPressedWhereItShows) {
+    for (const bool onTheCover : {false, true}) {
+        SCOPED_TRACE(onTheCover ? "pressed on the cover" : "pressed where it shows");
+        Restart();
+        PlaySeat0([onTheCover] {
+            DiceTable* t = DiceTable::Instance.get();
+            SceneObject* root = &t->gameObject();
+            // A cover over the right three quarters of the first roll button.
+            if (!root->Find("Cover")) {
+                SceneObject* cover = SceneObject::Create("Cover", root);
+                const engine::RectTransform& b = t->mButtons[0]->transform();
+                cover->transform().sizeDelta = {90, 120};
+                cover->transform().anchoredPosition = {b.anchoredPosition.x + 15,
+                                                       b.anchoredPosition.y};
+                cover->AddComponent<engine::Image>();
+            }
+            engine::Handle<DiceTable> h(t);
+            Commons::AutoplayChoice c = RollChoice(h, 1);
+            c.actions = {Commons::AutoplayAction::TapAt(
+                [h]() -> SceneObject* { return h ? h->mButtons[0].get() : nullptr; },
+                [h, onTheCover]() -> std::optional<engine::Vec2> {
+                    if (!h) return std::nullopt;
+                    // The button's uncovered left part, or its covered centre.
+                    return AutoplaySeat::PointOn(*h->mButtons[0], {onTheCover ? 0.5f : 0.1f, 0.5f});
+                })};
+            AutoplaySeat::Instance->Play(std::move(c));
+        });
+        ASSERT_TRUE(StartMatch(kDice, 4));
+        ASSERT_TRUE(PlayUntil([&] { return Ended(); }, 40000));
+        EXPECT_EQ(DiceTable::Instance->humanRolls, DiceTable::kRounds);
+        EXPECT_EQ(AutoplaySeat::Instance->failures(), onTheCover ? DiceTable::kRounds : 0);
+        EXPECT_EQ(Log::Count("is covered by Cover"), onTheCover ? DiceTable::kRounds : 0);
+        EXPECT_EQ(Log::Count("autoplay: press Roll1Button"), onTheCover ? 0 : DiceTable::kRounds);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/tweens.h"
 #include "games/rummy/gin_rummy/board_cards_manager.h"
 #include "games/rummy/gin_rummy/game_manager.h"
+#include "games/rummy/gin_rummy/rules/bot_rules.h"
 #include "games/rummy/gin_rummy/table_sounds.h"
 #include "games/rummy/gin_rummy/ui_manager.h"
 #include "shell/overlay/emoji_manager.h"
@@ -60,79 +61,25 @@ void Ai::TradeCard(std::function<void()> callback) {
     });
 }
 
-bool Ai::OpenDeckCheck() const {
-    if (!mBoardCardsManager) return false;
-    const CardPtr open = mBoardCardsManager->GetDiscardedDeckCard(false).card;
-    if (!open) return false;
-    const CardGroup hand = CardsOf(PlayerCardTransToCardList);
-    for (const CardPtr& c : hand)
-        if (c->GrCardType == open->GrCardType && c->Value == open->Value) return false;
-    for (CardGroup g : U::GetBestSort(hand, true)) {
-        if (g.empty() || U::GetCardGroupCombo(g) != ComboType::NOT_CORRECT) continue;
-        g.push_back(open);
-        if (U::OpenDeckCheck(g)) return true;
-    }
-    return false;
-}
-
 void Ai::TakeCard() {
     if (!mGameManager || mGameManager->GetGameStatus() != GameStatus::PLAYING) return;
     if (!mBoardCardsManager) return;
-    const bool openGood = OpenDeckCheck();
-    CardGroup withOpen = CardsOf(PlayerCardTransToCardList);
     const CardPair open = mBoardCardsManager->GetDiscardedDeckCard(false);
-    if (open.card) withOpen.push_back(open.card);
-    mTempScore = U::GetMinDeadwood(withOpen);
+    const DrawChoice choice =
+        ChooseBotDraw(CardsOf(PlayerCardTransToCardList), open.card, mDeadWoodCount, _isFirstTurn,
+                      mBoardCardsManager->IsHiddenDeckEmpty());
     LastAddedCard = nullptr;
-    if (open.card && (mTempScore < mDeadWoodCount || openGood)) {
+    if (choice == DrawChoice::OpenCard) {
         const CardPair taken = mBoardCardsManager->GetDiscardedDeckCard(true);
         LastAddedCard = taken.card;
         SetCards({taken});
         return;
     }
-    if (_isFirstTurn || mBoardCardsManager->IsHiddenDeckEmpty()) {
-        // On its first turn the bot only takes the up-card or passes.
+    if (choice == DrawChoice::Pass) {
         _isPassing = true;
         return;
     }
     SetCards({mBoardCardsManager->GetHiddenDeckCard(true)});
-}
-
-CardPtr Ai::SetDiscardingCards() const {
-    const Arrangement a = U::GetBestSort(CardsOf(PlayerCardTransToCardList), true);
-    if (a.empty()) return nullptr;
-    const CardPtr& taken = LastAddedCard;
-    auto collect = [&](auto keep) {
-        CardGroup c;
-        for (const CardGroup& g : a)
-            if (U::GetCardGroupCombo(g) == ComboType::NOT_CORRECT && keep(g))
-                for (const CardPtr& card : g)
-                    if (card != taken) c.push_back(card);
-        return c;
-    };
-    CardGroup c = collect([](const CardGroup& g) { return g.size() > 2; });
-    if (c.empty()) {
-        for (const CardPtr& card : a.back())
-            if (card != taken) c.push_back(card);
-    }
-    if (c.empty()) c = collect([](const CardGroup& g) { return g.size() == 1; });
-    if (c.empty()) c = collect([](const CardGroup&) { return true; });
-    CardPtr choice = c.size() > 1 ? U::SortedByValue(c).back() : a.back().back();
-    if (choice && choice == taken) {
-        const CardGroup r = collect([](const CardGroup& g) { return g.size() > 2; });
-        if (r.size() >= 2) {
-            choice =
-                r[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(r.size())))];
-        } else {
-            CardGroup others;
-            for (const CardPair& p : PlayerCardTransToCardList)
-                if (p.card != taken) others.push_back(p.card);
-            if (!others.empty())
-                choice = others[static_cast<std::size_t>(
-                    engine::Random::Range(0, static_cast<int>(others.size())))];
-        }
-    }
-    return choice;
 }
 
 void Ai::DiscardCard() {
@@ -141,16 +88,11 @@ void Ai::DiscardCard() {
     if (static_cast<int>(PlayerCardTransToCardList.size()) !=
         mBoardCardsManager->mCardCountPerPlayer + 1)
         return;
-    CardPtr discard = SetDiscardingCards();
-    // The gin test runs on what the discard leaves, so a card taken out of a meld can never
-    // make a false gin.
-    const CardPtr ginDiscard =
-        U::GetOptimalDiscard(CardsOf(PlayerCardTransToCardList), U::DiscardKey::Value);
-    CardGroup rest;
-    for (const CardPair& p : PlayerCardTransToCardList)
-        if (p.card != ginDiscard) rest.push_back(p.card);
-    const bool gin = ginDiscard && U::IsGinAvailable(U::GetMinDeadwood(rest));
-    if (gin) discard = ginDiscard;
+    const BotDiscard choice =
+        ChooseBotDiscardOrGin(CardsOf(PlayerCardTransToCardList), LastAddedCard,
+                              [](int n) { return engine::Random::Range(0, n); });
+    const CardPtr discard = choice.card;
+    const bool gin = choice.isGin;
     const int index = GetIndexOfCard(PlayerCardTransToCardList, discard);
     if (index < 0) return;
     const CardPair pair = PlayerCardTransToCardList[static_cast<std::size_t>(index)];

@@ -22,7 +22,6 @@ public:
     CardPtr _lastRemoveCard;
     engine::Vec2 mMinMaxTakingCardDelay{0.3f, 1.0f};
     engine::Vec2 mMinMaxDiscardingCardDelay{0.3f, 1.0f};
-    int mTempScore = 0;
     bool mIsShowingCards = false;
     bool _isFirstTurn = true;
     bool _isPassing = false;
@@ -36,10 +35,6 @@ public:
 
     void TakeCard();
     void DiscardCard();
-    bool OpenDeckCheck() const;
-    // The discard of the 11-card hand by the bot's own choice (highest dead value, never the
-    // card just taken from the open pile).
-    CardPtr SetDiscardingCards() const;
 
 private:
     void CreateGroups();

@@ -10,6 +10,7 @@
 #include "engine/tweens.h"
 #include "games/rummy/gin_rummy/game_manager.h"
 #include "games/rummy/gin_rummy/input_handler.h"
+#include "games/rummy/gin_rummy/rules/deck_rules.h"
 #include "games/rummy/gin_rummy/table_sounds.h"
 #include "games/rummy/gin_rummy/ui_manager.h"
 #include "shell/art/ui_art.h"
@@ -37,13 +38,6 @@ void AddGroupStrip(engine::RectTransform& view, const Commons::CardBuilder& buil
 
 }  // namespace
 
-CardGroup BoardCardsManager::GetGameCardDeck() const {
-    CardGroup deck;
-    for (const auto& c : Commons::CardsHelper::GetCards())
-        deck.push_back(std::make_shared<GinRummyCard>(c->cardType(), c->value()));
-    return deck;
-}
-
 void BoardCardsManager::SetCards() {
     Commons::CardsHelper* helper = mCardsHelper.get();
     Commons::CardBuilder* builder = mCardBuilder.get();
@@ -55,19 +49,18 @@ void BoardCardsManager::SetCards() {
     for (int d = 0; d < std::max(1, mDeckCount); ++d) {
         const Commons::CardVisualList deckViews =
             helper ? helper->GetDeckVisual(false, false) : Commons::CardVisualList{};
-        const CardGroup deckCards = GetGameCardDeck();
+        const CardGroup deckCards = MakeDeck(d);
         for (std::size_t i = 0; i < deckCards.size(); ++i) {
             engine::RectTransform* view = i < deckViews.size() ? deckViews[i].get() : nullptr;
-            deckCards[i]->DeckIndex = d;
             if (view) {
+                auto* input = view->gameObject().GetComponent<CardInputHandler>();
+                if (!input) input = view->gameObject().AddComponent<CardInputHandler>();
+                input->Init(view, deckCards[i]);
                 if (builder) {
                     SetChildActive(view->gameObject(), builder->cardLeftShadowIndex, false);
                     AddGroupStrip(*view, *builder);
                 }
                 view->pivot = {0.5f, 0.5f};
-                auto* input = view->gameObject().GetComponent<CardInputHandler>();
-                if (!input) input = view->gameObject().AddComponent<CardInputHandler>();
-                input->Init(view, deckCards[i]);
             }
             views.emplace_back(view);
             cards.push_back(deckCards[i]);
@@ -103,12 +96,12 @@ void BoardCardsManager::SetCards() {
 void BoardCardsManager::DistributeCards() {
     LayStock();
     const int seats = mGameManager ? static_cast<int>(mGameManager->mPlayerScripts.size()) : 2;
+    // Each seat in turn takes its cards from the top (the front) of the stock.
     std::vector<CardPairs> shares(static_cast<std::size_t>(seats));
-    for (int s = 0; s < seats; ++s) {
-        const std::size_t n =
+    for (CardPairs& share : shares) {
+        const auto n =
             std::min(_hidden.size(), static_cast<std::size_t>(std::max(0, mCardCountPerPlayer)));
-        shares[static_cast<std::size_t>(s)].assign(_hidden.begin(),
-                                                   _hidden.begin() + static_cast<long>(n));
+        share.assign(_hidden.begin(), _hidden.begin() + static_cast<long>(n));
         _hidden.erase(_hidden.begin(), _hidden.begin() + static_cast<long>(n));
     }
     if (mUIManager) mUIManager->DistributeInitialCards(shares);
@@ -122,11 +115,12 @@ void BoardCardsManager::LayStock() {
 }
 
 void BoardCardsManager::DeclareDiscardedCard(std::function<void()> callback) {
-    if (_hidden.size() < 2) {
+    const int index = UpCardIndex(static_cast<int>(_hidden.size()),
+                                  [](int n) { return engine::Random::Range(0, n); });
+    if (index < 0) {
         if (callback) callback();
         return;
     }
-    const int index = engine::Random::Range(1, static_cast<int>(_hidden.size()));
     const CardPair up = _hidden[static_cast<std::size_t>(index)];
     _hidden.erase(_hidden.begin() + index);
     AddDiscardedCard(up, std::move(callback));

@@ -16,6 +16,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "games/rummy/gin_rummy/card_pair.h"
+#include "games/rummy/gin_rummy/rules/deck_rules.h"
 
 namespace GinRummy {
 
@@ -48,10 +49,9 @@ public:
     float mDiscardedCardAnimDur = 0.35f;
     // One deck: each card is in the game once.
     int mDeckCount = 1;
-    int mCardCountPerPlayer = 10;
+    int mCardCountPerPlayer = kCardsEach;
 
     void SetCards();
-    CardGroup GetGameCardDeck() const;
     void DeclareDiscardedCard(std::function<void()> callback);
     void AddDiscardedCard(const CardPair& pair, std::function<void()> callback);
     // The open pile's top; with isRemoving it is taken off (none when the pile is empty).

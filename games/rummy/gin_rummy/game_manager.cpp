@@ -8,6 +8,7 @@
 #include "games/rummy/gin_rummy/ui_manager.h"
 #include "shell/overlay/emoji_manager.h"
 #include "shell/overlay/game_over_manager.h"
+#include "shell/overlay/match_result.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
 
@@ -17,6 +18,19 @@ namespace {
 int& MatchCount() {
     static int count = 0;
     return count;
+}
+
+Commons::MatchResult ToMatchResult(MatchOutcome outcome) {
+    switch (outcome) {
+        case MatchOutcome::WIN:
+            return Commons::MatchResult::WIN;
+        case MatchOutcome::LOSE:
+            return Commons::MatchResult::LOSE;
+        case MatchOutcome::DRAW:
+            return Commons::MatchResult::DRAW;
+        default:
+            return Commons::MatchResult::NONE;
+    }
 }
 
 void SetActive(const engine::Handle<engine::SceneObject>& o, bool active) {
@@ -150,6 +164,7 @@ void GameManager::RoundOver(RoundOverType roundOverType, int gameOverCallPlayerI
     _gameStatus = GameStatus::ROUND_OVER;
     mRoundOverType = roundOverType;
     mRoundOverCallPlayerIndex = gameOverCallPlayerIndex;
+    if (Player* human = Human()) human->LayDownForRoundEnd(gameOverCallPlayerIndex == 0);
     const PlayerAndAi* s0 = Seat(0);
     const PlayerAndAi* s1 = Seat(1);
     const std::array<int, 2> deadwood{s0 ? s0->mDeadWoodCount : 0, s1 ? s1->mDeadWoodCount : 0};
@@ -186,7 +201,7 @@ void GameManager::ShowScoreboard() {
     const int p1 = Seat(1) ? Seat(1)->mPointCount : 0;
     engine::Log::Info(engine::Cat("__ShowScoreboard: mAllPlayerScripts[0].mPointCount = ", p0,
                                   ", mAllPlayerScripts[1].mPointCount = ", p1));
-    const Commons::MatchResult result = MatchCheck(p0, p1, mGameOverPointCount);
+    const Commons::MatchResult result = ToMatchResult(MatchCheck(p0, p1, mGameOverPointCount));
     const bool isOver = result != Commons::MatchResult::NONE;
     if (mGameOverPvpDataHolder) {
         mGameOverPvpDataHolder->mPlayerIScore = {static_cast<float>(p0), static_cast<float>(p1)};
@@ -210,24 +225,28 @@ void GameManager::ShowScoreboard() {
     if (Commons::HelperScene::ScoreboardManager* board = mScoreboardManager.get()) {
         if (mGameOverPvpDataHolder) board->ShowPanel(*mGameOverPvpDataHolder, result);
     }
+    _isScoreboardShown = true;
+    // The human seat is asked once the board has been on show for a while.
     if (Commons::AutoplaySeat::IsOn()) {
-        // Press the panel's button as a player would.
-        RoundLater(*this, mAutoplayScoreboardWait, [this, isOver] {
-            if (isOver) {
-                OnPlayAgainButtonClick();
-            } else {
-                OnContinueButtonClick();
-            }
+        RoundLater(*this, mAutoplayScoreboardWait, [] {
+            if (Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get())
+                seat->OnHumanTurn();
         });
     }
 }
 
-void GameManager::OnContinueButtonClick() {
-    if (_isLeaving || _gameStatus != GameStatus::ROUND_OVER) return;
+bool GameManager::IsMatchOver() const {
     const int p0 = Seat(0) ? Seat(0)->mPointCount : 0;
     const int p1 = Seat(1) ? Seat(1)->mPointCount : 0;
+    return MatchCheck(p0, p1, mGameOverPointCount) != MatchOutcome::NONE;
+}
+
+void GameManager::OnContinueButtonClick() {
+    // A second press finds the board on its way out.
+    if (_isLeaving || !_isScoreboardShown || _gameStatus != GameStatus::ROUND_OVER) return;
     // The match is over: only Lobby and Play Again go on from here.
-    if (MatchCheck(p0, p1, mGameOverPointCount) != Commons::MatchResult::NONE) return;
+    if (IsMatchOver()) return;
+    _isScoreboardShown = false;
     _round.Advance();
     const engine::GenerationToken token = _round.Token();
     auto restart = [this, token] {
@@ -251,6 +270,7 @@ void GameManager::OnLobbyButtonClick() {
     Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get();
     if (!h || _isLeaving) return;
     _isLeaving = true;
+    _isScoreboardShown = false;
     _round.Advance();
     h->LoadLobbyScene();
 }
@@ -259,6 +279,7 @@ void GameManager::OnPlayAgainButtonClick() {
     Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get();
     if (!h || _isLeaving) return;
     _isLeaving = true;
+    _isScoreboardShown = false;
     _round.Advance();
     h->ReloadCurrentScene();
 }

@@ -10,7 +10,7 @@
 #include "engine/generation.h"
 #include "engine/handle.h"
 #include "engine/object.h"
-#include "games/rummy/gin_rummy/round_scoring.h"
+#include "games/rummy/gin_rummy/rules/round_scoring.h"
 #include "shell/overlay/scoreboard_manager.h"
 #include "shell/services/audio_clip.h"
 
@@ -64,6 +64,12 @@ public:
     void OnLobbyButtonClick();
     void OnPlayAgainButtonClick();
 
+    // The scoreboard is up and waits for Continue, or Lobby or Play Again.
+    bool IsScoreboardShown() const { return _isScoreboardShown; }
+    bool IsLeaving() const { return _isLeaving; }
+    // Whether the match is over at the points the seats hold.
+    bool IsMatchOver() const;
+
     PlayerAndAi* Seat(int seat) const;
     Player* Human() const;
     int currTraderIndex() const { return _currTraderIndex; }
@@ -89,6 +95,7 @@ private:
     bool _isRoundOverCalled = false;
     bool _isMatchLogged = false;
     bool _isLeaving = false;
+    bool _isScoreboardShown = false;
     engine::Generation _round;
 };
 

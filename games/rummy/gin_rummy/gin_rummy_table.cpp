@@ -204,7 +204,8 @@ GinRummyTable BuildGinRummyTable(SceneObject* root) {
 
     // The round-over board.
     SceneObject* boardRoot = Child("RoundOverBoard", table, {0, 75}, {1060, 1030});
-    AddImage(boardRoot, ui.darkPanel, true)->color = Color{1, 1, 1, 0.94f};
+    // Opaque: the piles and seats under it never show through the hands laid out on it.
+    AddImage(boardRoot, ui.darkPanel, true);
     auto* boardCg = HiddenGroup(boardRoot);
     Text* title = Label(boardRoot, "Title", "", {0, 455}, {980, 70}, 46, kGold);
     Outline(title, 2);

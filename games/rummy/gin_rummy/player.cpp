@@ -8,6 +8,7 @@
 #include "games/rummy/gin_rummy/game_manager.h"
 #include "games/rummy/gin_rummy/input_handler.h"
 #include "games/rummy/gin_rummy/player_ui_manager.h"
+#include "games/rummy/gin_rummy/rules/bot_rules.h"
 #include "games/rummy/gin_rummy/table_sounds.h"
 #include "games/rummy/gin_rummy/ui_manager.h"
 #include "shell/services/autoplay.h"
@@ -130,6 +131,8 @@ void Player::DoBestSort(bool shouldSort) {
     const CardGroup cards = CardsOf(PlayerCardTransToCardList);
     const Arrangement groups = U::GetBestSort(cards, shouldSort);
     SetCardProps(groups);
+    // Under autoplay the seat looks at the sorted hand again.
+    if (shouldSort) AskAutoplay();
 }
 
 void Player::SetCardProps(const Arrangement& groups) {
@@ -148,8 +151,9 @@ void Player::SetCardProps(const Arrangement& groups) {
     PlayerCardTransToCardList = std::move(hand);
     RepositionCards(nullptr);
     SetCardColors(IsLastGroupValid());
-    // The count is the least deadwood of the hand, however the player has laid it out.
-    mDeadWoodCount = U::GetMinDeadwood(CardsOf(PlayerCardTransToCardList));
+    // The count is the deadwood of the groups the strips show, so the label, the strips and the
+    // offer of Knock or Gin always tell the same hand.
+    mDeadWoodCount = U::GetDeadwood(ShownArrangement());
     if (mPlayerUIManager) mPlayerUIManager->ScoreTextUpdate(mDeadWoodCount);
     ToggleGinOrKnockButton();
 }
@@ -170,19 +174,40 @@ void Player::SetCardColors(bool isLastGroupValid) {
     }
 }
 
-int Player::KnockDeadwood() const {
+Arrangement Player::ShownArrangement() const {
+    Arrangement out;
+    for (const CardPairs& g : _groupICardTransToCard) out.push_back(CardsOf(g));
+    return out;
+}
+
+Utilities::ShownCall Player::CallOffer() const {
     const int extra = mBoardCardsManager ? mBoardCardsManager->mCardCountPerPlayer + 1 : 11;
-    if (static_cast<int>(PlayerCardTransToCardList.size()) != extra) return mDeadWoodCount;
-    const CardPtr discard = GetOptimalDiscardingCard();
-    CardGroup rest;
-    for (const CardPair& p : PlayerCardTransToCardList)
-        if (p.card != discard) rest.push_back(p.card);
-    return U::GetMinDeadwood(rest);
+    return U::GetShownCall(ShownArrangement(),
+                           static_cast<int>(PlayerCardTransToCardList.size()) == extra);
+}
+
+void Player::LayDownForRoundEnd(bool isCaller) {
+    // A caller lays down the groups the label counted; otherwise the hand is laid down in its
+    // arrangement with the least deadwood, as the bot's always is.
+    if (isCaller || PlayerCardTransToCardList.empty()) return;
+    _groupICardTransToCard.clear();
+    CardPairs hand;
+    for (const CardGroup& g : U::GetBestSort(CardsOf(PlayerCardTransToCardList), true)) {
+        CardPairs pairs;
+        for (const CardPtr& c : g) {
+            const int i = GetIndexOfCard(PlayerCardTransToCardList, c);
+            if (i >= 0) pairs.push_back(PlayerCardTransToCardList[static_cast<std::size_t>(i)]);
+        }
+        hand.insert(hand.end(), pairs.begin(), pairs.end());
+        _groupICardTransToCard.push_back(std::move(pairs));
+    }
+    PlayerCardTransToCardList = std::move(hand);
+    mDeadWoodCount = U::GetDeadwood(ShownArrangement());
 }
 
 void Player::ToggleGinOrKnockButton() {
     if (!mIsPlayersTurn || mIsFirstTurn || !mPlayerUIManager) return;
-    const int d = KnockDeadwood();
+    const int d = CallOffer().deadwood;
     if (U::IsGinAvailable(d)) {
         mPlayerUIManager->ToggleGinButton(true, false);
     } else if (U::IsKnockAvailable(d)) {
@@ -194,7 +219,7 @@ void Player::ToggleGinOrKnockButton() {
 }
 
 CardPtr Player::GetOptimalDiscardingCard() const {
-    return U::GetOptimalDiscard(CardsOf(PlayerCardTransToCardList), U::DiscardKey::Point);
+    return U::GetArrangementDiscard(ShownArrangement(), U::DiscardKey::Point);
 }
 
 void Player::RepositionCards(const engine::RectTransform* ignoreCardTrans) {
@@ -306,8 +331,8 @@ void Player::OnGinOrKnockButtonClick(bool isGin) {
     // A second press, or a press after the timer played the turn, finds the turn over.
     if (!mGameManager || mGameManager->GetGameStatus() != GameStatus::PLAYING) return;
     if (!mIsPlayersTurn || mIsFirstTurn) return;
-    const int d = KnockDeadwood();
-    if (isGin ? !U::IsGinAvailable(d) : !U::IsKnockAvailable(d)) return;
+    const U::ShownCall call = CallOffer();
+    if (isGin ? !U::IsGinAvailable(call.deadwood) : !U::IsKnockAvailable(call.deadwood)) return;
     PlayShared(&Commons::AudioClipsHolder::mButtonClickAudioClip);
     mGameManager->OnKnockOrGinCall();
     if (mPlayerUIManager) mPlayerUIManager->ToggleBestSortButton(false, false);
@@ -315,8 +340,8 @@ void Player::OnGinOrKnockButtonClick(bool isGin) {
     float wait = 0;
     const int extra = mBoardCardsManager ? mBoardCardsManager->mCardCountPerPlayer + 1 : 11;
     if (static_cast<int>(PlayerCardTransToCardList.size()) == extra) {
-        const CardPtr discard = GetOptimalDiscardingCard();
-        const int i = GetIndexOfCard(PlayerCardTransToCardList, discard);
+        // The card whose throw makes the number the call was offered on.
+        const int i = GetIndexOfCard(PlayerCardTransToCardList, call.discard);
         if (i >= 0) DiscardCard(PlayerCardTransToCardList[static_cast<std::size_t>(i)]);
         wait = mBoardCardsManager ? mBoardCardsManager->mDiscardedCardAnimDur : 0;
     } else {
@@ -374,19 +399,6 @@ void Player::AutoRemoveCard() {
 }
 
 void Player::OnRoundOver() {
-    // The board shows the arrangement the deadwood was counted on.
-    const CardGroup cards = CardsOf(PlayerCardTransToCardList);
-    if (!cards.empty() && U::GetDeadwood(U::GetBestSort(cards, false)) != mDeadWoodCount) {
-        _groupICardTransToCard.clear();
-        for (const CardGroup& g : U::GetBestSort(cards, true)) {
-            CardPairs pairs;
-            for (const CardPtr& c : g) {
-                const int i = GetIndexOfCard(PlayerCardTransToCardList, c);
-                if (i >= 0) pairs.push_back(PlayerCardTransToCardList[static_cast<std::size_t>(i)]);
-            }
-            _groupICardTransToCard.push_back(std::move(pairs));
-        }
-    }
     if (mCardComboHighlightManager)
         for (const CardPair& p : PlayerCardTransToCardList)
             if (engine::RectTransform* v = p.view.get())
@@ -416,51 +428,6 @@ void Player::OnRoundRestart() {
 void Player::AskAutoplay() {
     if (!mIsPlayersTurn) return;
     if (Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get()) seat->OnHumanTurn();
-}
-
-void Player::PlayForHuman() {
-    if (!mGameManager || mGameManager->GetGameStatus() != GameStatus::PLAYING) return;
-    if (!mIsPlayersTurn || !mInputHandler || !mPlayerUIManager || !mBoardCardsManager) return;
-    if (PlayerUIManager::IsOn(mPlayerUIManager->mGinButton.get())) {
-        mPlayerUIManager->OnGinButtonClick();
-        return;
-    }
-    if (PlayerUIManager::IsOn(mPlayerUIManager->mKnockButton.get())) {
-        mPlayerUIManager->OnKnockButtonClick();
-        return;
-    }
-    if (mIsTakingCard) {
-        const CardPair open = mBoardCardsManager->GetDiscardedDeckCard(false);
-        CardGroup withOpen = CardsOf(PlayerCardTransToCardList);
-        if (open.card) withOpen.push_back(open.card);
-        const CardPtr discard = U::GetOptimalDiscard(withOpen, U::DiscardKey::Point);
-        CardGroup rest;
-        for (const CardPtr& c : withOpen)
-            if (c != discard) rest.push_back(c);
-        // Take the open card when keeping it lowers the deadwood.
-        if (open.card && discard != open.card && U::GetMinDeadwood(rest) < mDeadWoodCount) {
-            mInputHandler->OnPointerDown(open);
-            mInputHandler->OnPointerUp();
-        } else if (mIsFirstTurn) {
-            mPlayerUIManager->OnSkipButtonClick();
-        } else {
-            mInputHandler->OnPointerDown(mBoardCardsManager->GetHiddenDeckCard(false));
-            mInputHandler->OnPointerUp();
-        }
-        return;
-    }
-    if (mInputHandler->mIsCardMoving) {
-        // The hand is still settling after the draw: ask again once it has.
-        mGameManager->RoundLater(*this, 0.1f, [this] { AskAutoplay(); });
-        return;
-    }
-    const CardPtr discard = GetOptimalDiscardingCard();
-    const int i = GetIndexOfCard(PlayerCardTransToCardList, discard);
-    if (i < 0) return;
-    mInputHandler->OnPointerDown(PlayerCardTransToCardList[static_cast<std::size_t>(i)]);
-    if (engine::RectTransform* pile = mInputHandler->mDiscardedCardsTrans.get())
-        mInputHandler->OnDrag(pile->anchoredPosition);
-    mInputHandler->OnPointerUp();
 }
 
 }  // namespace GinRummy

@@ -55,9 +55,16 @@ public:
     void LoseTurn(float delay);
     void OnTimerEnd();
     void OnRoundOver();
+    // Before the round is scored: the hand's groups for the board and the deadwood they count.
+    void LayDownForRoundEnd(bool isCaller);
 
+    // The discard of the groups shown (the timer's, and the one a call throws).
     CardPtr GetOptimalDiscardingCard() const;
-    // Autoplay: the bot's way of choosing, given through the same handlers a tap calls.
+    // The groups the strips show, and what Knock or Gin would lay down from them.
+    Arrangement ShownArrangement() const;
+    Utilities::ShownCall CallOffer() const;
+    // Autoplay: the bot's choice for this seat, made with the table's own controls and cards
+    // (player_autoplay.cpp).
     void PlayForHuman();
 
 private:
@@ -67,8 +74,13 @@ private:
     void ToggleGinOrKnockButton();
     void AutoRemoveCard();
     void AskAutoplay();
-    int KnockDeadwood() const;
+    // The pieces of PlayForHuman.
+    void PlayScoreboard();
+    void PlayDraw();
+    void PlayDiscard();
     std::map<const engine::RectTransform*, engine::TweenerPtr> _repositionDelayCardTransToTween;
+    // The hand autoplay last pressed Sort for, so that it sorts each hand once.
+    std::vector<const GinRummyCard*> _autoplaySortedHand;
 };
 
 }  // namespace GinRummy

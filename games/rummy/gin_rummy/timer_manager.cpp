@@ -67,6 +67,11 @@ void TimerManager::TogglePointer(engine::CanvasGroup* pointer, bool isActive) {
     if (isActive == shown && (isActive || !o.activeSelf())) return;
     engine::tw::Kill(pointer);
     engine::tw::Kill(&t);
+    // Killing the pointer's tweens leaves its pulse looping on with nothing in it.
+    if (engine::SequencePtr& pulse = _pulses[pointer]) {
+        pulse->Kill();
+        pulse = nullptr;
+    }
     if (isActive) {
         if (!o.activeSelf()) {
             pointer->alpha = 0;
@@ -75,12 +80,14 @@ void TimerManager::TogglePointer(engine::CanvasGroup* pointer, bool isActive) {
         }
         engine::tw::Fade(*pointer, 1, 0.3f);
         engine::Handle<engine::RectTransform> h(&t);
-        engine::tw::Scale(t, 1, 0.3f)->OnComplete([h] {
+        engine::Handle<TimerManager> self(this);
+        engine::tw::Scale(t, 1, 0.3f)->OnComplete([self, h, pointer] {
             engine::RectTransform* r = h.get();
-            if (!r) return;
-            auto pulse = engine::tw::Seq()->SetLink(r->gameObject())->SetLoops(-1);
+            if (!r || !self) return;
+            engine::SequencePtr pulse = engine::tw::Seq()->SetLink(r->gameObject())->SetLoops(-1);
             pulse->Append(engine::tw::Scale(*r, 1.15f, 0.35f));
             pulse->Append(engine::tw::Scale(*r, 1.0f, 0.35f));
+            self->_pulses[pointer] = pulse;
         });
     } else {
         engine::tw::Fade(*pointer, 0, 0.3f);

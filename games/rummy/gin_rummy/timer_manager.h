@@ -4,9 +4,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
 
 #include "engine/handle.h"
 #include "engine/object.h"
+#include "engine/sequence.h"
 #include "engine/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -38,6 +40,8 @@ private:
     void TogglePointer(engine::CanvasGroup* pointer, bool isActive);
     float _value = 0;
     engine::TweenerPtr _countdown;
+    // Each pointer's pulse while it shows; it stops when the pointer hides.
+    std::map<const engine::CanvasGroup*, engine::SequencePtr> _pulses;
 };
 
 }  // namespace GinRummy

@@ -4,8 +4,8 @@
 #include "engine/random.h"
 #include "engine/tweens.h"
 #include "games/rummy/indian_rummy/board_cards_manager.h"
-#include "games/rummy/indian_rummy/rules/bot_rules.h"
 #include "games/rummy/indian_rummy/game_manager.h"
+#include "games/rummy/indian_rummy/rules/bot_rules.h"
 #include "games/rummy/indian_rummy/rules/utilities.h"
 #include "shell/overlay/emoji_manager.h"
 
@@ -98,6 +98,13 @@ void Ai::DiscardCard() {
         if (ONTurnEndCallback) ONTurnEndCallback();
     });
     CreateGroups();
+}
+
+void Ai::OnGameEnding() {
+    std::size_t grouped = 0;
+    for (const CardList& g : mGroupICards) grouped += g.size();
+    // A bot that has drawn and not yet discarded holds a card its groups do not.
+    if (static_cast<int>(grouped) != handCount()) CreateGroups();
 }
 
 void Ai::CreateGroups() {

@@ -25,6 +25,7 @@ public:
     void SetCards(const CardPairs& cards) override;
     void TradeCard(std::function<void()> onTurnEnd) override;
     CardGroups FinalGroups() const override { return mGroupICards; }
+    void OnGameEnding() override;
 
     void TakeCard();
     void DiscardCard();

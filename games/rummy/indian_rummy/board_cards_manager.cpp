@@ -42,17 +42,20 @@ void SetCardShadows(RectTransform& view, bool left, bool overall) {
 }
 
 void BoardCardsManager::StartTable() {
-    MakeJokerCard();
-    const Commons::CardList kitCards = Commons::CardsHelper::GetCards();
+    const CardList cards = MakeDeckCards(mInitJokerCount, mDeckCount);
+    std::size_t next = 0;
+    for (int j = 0; j < mInitJokerCount && next < cards.size(); ++j) {
+        AddDeckCard(MakePrintedJokerView(), cards[next++]);
+        engine::Log::Info(
+            engine::Cat("__MakeJokerCard: last _cards ", _hiddenCards.back()->ToString()));
+        engine::Log::Info(engine::Cat("__MakeJokerCard: _cards.Count ", _hiddenCards.size()));
+    }
     for (int d = 0; d < mDeckCount; ++d) {
         Commons::CardVisualList views;
         if (mCardsHelper) views = mCardsHelper->GetDeckVisual(true, true);
-        for (std::size_t i = 0; i < kitCards.size(); ++i) {
-            CardPtr c = MakeCard(static_cast<IrCardType>(static_cast<int>(kitCards[i]->cardType())),
-                                 kitCards[i]->value());
-            c->DeckIndex = d;
+        for (std::size_t i = 0; i < 52 && next < cards.size(); ++i) {
             engine::Handle<RectTransform> v = i < views.size() ? views[i] : nullptr;
-            AddDeckCard(v, c);
+            AddDeckCard(v, cards[next++]);
         }
     }
     Shuffle();
@@ -70,25 +73,19 @@ void BoardCardsManager::AddDeckCard(engine::Handle<RectTransform> view, const Ca
     _allCards.push_back({view, card});
 }
 
-void BoardCardsManager::MakeJokerCard() {
-    for (int j = 0; j < mInitJokerCount; ++j) {
-        RectTransform* view =
-            mCardBuilder ? mCardBuilder->GetCardVisual(Commons::CardType::Club, 2) : nullptr;
-        if (view) {
-            view->gameObject().name = engine::Cat("Joker ", _hiddenCards.size());
-            const int faceIndex = mCardBuilder->cardFrontIndex;
-            if (engine::SceneObject* face = view->gameObject().GetChild(faceIndex)) {
-                // The printed joker's own face, in the face's place among the children.
-                for (int k = 0; k < face->childCount(); ++k) face->GetChild(k)->SetActive(false);
-                engine::SceneObject* art = Commons::Widgets::Stretched("JokerFace", face);
-                Commons::Widgets::AddImage(art, mJokerCardFrontPr);
-            }
-        }
-        AddDeckCard(view, MakePrintedJoker());
-        engine::Log::Info(
-            engine::Cat("__MakeJokerCard: last _cards ", _hiddenCards.back()->ToString()));
-        engine::Log::Info(engine::Cat("__MakeJokerCard: _cards.Count ", _hiddenCards.size()));
+RectTransform* BoardCardsManager::MakePrintedJokerView() {
+    RectTransform* view =
+        mCardBuilder ? mCardBuilder->GetCardVisual(Commons::CardType::Club, 2) : nullptr;
+    if (!view) return nullptr;
+    view->gameObject().name = engine::Cat("Joker ", _hiddenCards.size());
+    if (engine::SceneObject* face = view->gameObject().GetChild(mCardBuilder->cardFrontIndex)) {
+        // The printed joker's own face, in the face's place among the children; like the face
+        // it stands for, it takes the touches.
+        for (int k = 0; k < face->childCount(); ++k) face->GetChild(k)->SetActive(false);
+        engine::SceneObject* art = Commons::Widgets::Stretched("JokerFace", face);
+        Commons::Widgets::AddImage(art, mJokerCardFrontPr, false, true);
     }
+    return view;
 }
 
 void BoardCardsManager::Shuffle() {
@@ -105,7 +102,9 @@ void BoardCardsManager::Shuffle() {
         std::reverse(self->_hiddenCards.begin(), self->_hiddenCards.end());
         self->DeclareJokerCard();
         // The first open card, from anywhere in the stock; it may be a joker.
-        const int at = engine::Random::Range(0, static_cast<int>(self->_hiddenCards.size()));
+        const int at = OpenCardIndex(static_cast<int>(self->_hiddenCards.size()),
+                                     [](int n) { return engine::Random::Range(0, n); });
+        if (at < 0) return;
         const auto i = static_cast<std::size_t>(at);
         engine::Handle<RectTransform> view = self->_hiddenCardTransforms[i];
         CardPtr card = self->_hiddenCards[i];
@@ -114,7 +113,15 @@ void BoardCardsManager::Shuffle() {
         self->AddDiscardedCard(view.get(), card, nullptr);
     };
     if (mCardsAnimation) {
-        mCardsAnimation->ShuffleDeckAnim(_hiddenCardTransforms, true, ended, false);
+        // The riffle takes the same time whatever the deck's size: the kit brings the halves
+        // together a few cards a step, and 108 cards at its own pace would take over 10 s.
+        Commons::CardsAnimation& anim = *mCardsAnimation;
+        const int perStep = std::max(anim.cardMoveCount, 1);
+        const int half = static_cast<int>(_hiddenCardTransforms.size()) / 2;
+        const int steps = 2 * ((half + perStep - 1) / perStep);
+        if (steps > 0)
+            anim.shuffleNextCardMoveDelay = mShuffleRiffleDuration / static_cast<float>(steps);
+        anim.ShuffleDeckAnim(_hiddenCardTransforms, true, ended, false);
     } else {
         ended();
     }
@@ -137,12 +144,10 @@ void BoardCardsManager::DeclareJokerCard() {
         tw::LocalRotate(*v, mLastCardRot, 0.35f);
         if (mCardsAnimation) mCardsAnimation->FlipCard(v->gameObject(), 0.35f);
     }
-    if (_declaredJokerCard->IrCardType != IrCardType::JOKER) {
-        const int value = _declaredJokerCard->Value;
-        for (std::size_t i = 0; i < _hiddenCards.size(); ++i) {
-            if (_hiddenCards[i]->Value == value && !_hiddenCards[i]->IsJokerCard)
-                ChangeCardToJoker(_hiddenCardTransforms[i].get(), _hiddenCards[i]);
-        }
+    const CardList turned = CardsTurnedByWild(_hiddenCards, *_declaredJokerCard);
+    for (std::size_t i = 0; i < _hiddenCards.size(); ++i) {
+        if (Contains(turned, _hiddenCards[i]))
+            ChangeCardToJoker(_hiddenCardTransforms[i].get(), _hiddenCards[i]);
     }
     _hiddenCards.pop_back();
     _hiddenCardTransforms.pop_back();
@@ -165,12 +170,12 @@ void BoardCardsManager::ChangeCardToJoker(RectTransform* view, const CardPtr& ca
 
 void BoardCardsManager::DistributeCards() {
     if (!mGameManager) return;
+    // Seat by seat, 13 cards each from the bottom of the stock (its first entries).
     const int seats = static_cast<int>(mGameManager->mPlayerScripts.size());
     std::vector<CardPairs> hands(static_cast<std::size_t>(seats));
-    for (int s = 0; s < seats; ++s) {
+    for (CardPairs& hand : hands) {
         for (int k = 0; k < mCardCountPerPlayer && !_hiddenCards.empty(); ++k) {
-            hands[static_cast<std::size_t>(s)].push_back(
-                {_hiddenCardTransforms.front(), _hiddenCards.front()});
+            hand.push_back({_hiddenCardTransforms.front(), _hiddenCards.front()});
             _hiddenCardTransforms.erase(_hiddenCardTransforms.begin());
             _hiddenCards.erase(_hiddenCards.begin());
         }

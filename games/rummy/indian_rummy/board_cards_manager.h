@@ -52,6 +52,9 @@ public:
     engine::Vec3 mLastCardRot{0, 0, 90};
     engine::Vec2 mJokerSignPos{44, 72};
     float mDiscardedCardAnimDur = 0.35f;
+    // How long the riffle of the shuffle takes, whatever the deck's size: as long as a single
+    // 52-card deck's at the card kit's pace.
+    float mShuffleRiffleDuration = 5.2f;
     int mDeckCount = kDeckCount;
     int mInitJokerCount = kInitJokerCount;
     int mCardCountPerPlayer = kCardCountPerPlayer;
@@ -80,7 +83,7 @@ public:
     const std::vector<CardPair>& AllCards() const { return _allCards; }
 
 private:
-    void MakeJokerCard();
+    engine::RectTransform* MakePrintedJokerView();
     void Shuffle();
     void DeclareJokerCard();
     void ChangeCardToJoker(engine::RectTransform* view, const CardPtr& card);

@@ -7,8 +7,8 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "games/rummy/indian_rummy/board_cards_manager.h"
-#include "games/rummy/indian_rummy/rules/deck_rules.h"
 #include "games/rummy/indian_rummy/player_and_ai.h"
+#include "games/rummy/indian_rummy/rules/deck_rules.h"
 #include "games/rummy/indian_rummy/ui_manager.h"
 #include "shell/services/autoplay.h"
 
@@ -143,6 +143,7 @@ void GameManager::GameOver() {
     if (_gameStatus == GameStatus::GAME_OVER) return;
     engine::Log::Info("__GameOver: Game Over Called");
     _gameStatus = GameStatus::GAME_OVER;
+    for (PlayerAndAi* s : mPlayerScripts) s->OnGameEnding();
     const int winner = GetWinnerIndex();
     Matches() += 1;
     std::vector<double> scores;

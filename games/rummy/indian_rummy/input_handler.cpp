@@ -6,9 +6,9 @@
 #include "games/rummy/indian_rummy/board_cards_manager.h"
 #include "games/rummy/indian_rummy/card_combos_manager.h"
 #include "games/rummy/indian_rummy/game_manager.h"
-#include "games/rummy/indian_rummy/rules/hand_groups.h"
 #include "games/rummy/indian_rummy/player.h"
 #include "games/rummy/indian_rummy/player_ui_manager.h"
+#include "games/rummy/indian_rummy/rules/hand_groups.h"
 #include "shell/table/turn_indication.h"
 
 namespace IndianRummy {

@@ -6,15 +6,15 @@
 #include "engine/random.h"
 #include "engine/tweens.h"
 #include "games/rummy/indian_rummy/board_cards_manager.h"
-#include "games/rummy/indian_rummy/rules/bot_rules.h"
 #include "games/rummy/indian_rummy/card_combos_manager.h"
-#include "games/rummy/indian_rummy/rules/combo_rules.h"
 #include "games/rummy/indian_rummy/game_manager.h"
-#include "games/rummy/indian_rummy/rules/hand_groups.h"
 #include "games/rummy/indian_rummy/input_handler.h"
 #include "games/rummy/indian_rummy/player_ui_manager.h"
-#include "games/rummy/indian_rummy/table_sounds.h"
+#include "games/rummy/indian_rummy/rules/bot_rules.h"
+#include "games/rummy/indian_rummy/rules/combo_rules.h"
+#include "games/rummy/indian_rummy/rules/hand_groups.h"
 #include "games/rummy/indian_rummy/rules/utilities.h"
+#include "games/rummy/indian_rummy/table_sounds.h"
 #include "shell/services/autoplay.h"
 
 namespace IndianRummy {
@@ -128,8 +128,6 @@ void Player::TradeCard(std::function<void()> onTurnEnd) {
     mIsTakingCard = true;
     if (mInputHandler) mInputHandler->_isInputActive = true;
     if (mPlayerUIManager) mPlayerUIManager->OnPlayerTurn();
-    // A hand brought to 0 while another seat held the turn is declared now, on this turn.
-    EvaluateCards();
     if (IsPlaying()) AskAutoplay();
 }
 
@@ -220,10 +218,10 @@ std::vector<int> Player::GetSelectedCardComboIndexes() const {
 
 bool Player::MayDeclareNow() const {
     if (!mGameManager) return false;
-    if (mGameManager->_gameStatus == GameStatus::CALLED_FOR_GAME_OVER) return true;
-    if (mGameManager->_gameStatus != GameStatus::PLAYING) return false;
-    // Never while another seat is in the middle of its turn.
-    return !mGameManager->_isTradeStarted || mGameManager->CurrentSeat() == mPlayerIndex;
+    // At once, whoever holds the turn: after the human's discard, or after a rearrangement
+    // while a bot plays or after the game was called over.
+    return mGameManager->_gameStatus == GameStatus::PLAYING ||
+           mGameManager->_gameStatus == GameStatus::CALLED_FOR_GAME_OVER;
 }
 
 void Player::EvaluateCards() {
@@ -369,62 +367,6 @@ void Player::AskAutoplay() {
         seat->OnHumanTurn();
         _isAskingAutoplay = false;
     }
-}
-
-void Player::Tap(const CardPtr& card) {
-    if (!mInputHandler) return;
-    const CardPair p = PairOf(card);
-    if (!p) return;
-    mInputHandler->OnPointerDown(p);
-    mInputHandler->OnPointerUp();
-}
-
-void Player::ArrangeForHuman() {
-    CardGroups target = Utilities::AiCardsCheck(GetAllValues(playerCardTransToCardList), true);
-    target.pop_back();  // the leftover follows on its own
-    for (auto it = target.rbegin(); it != target.rend(); ++it) {
-        if (it->size() < 2) continue;
-        for (const CardPtr& c : CardList(_selectedCardTransToCardList)) Tap(c);
-        for (const CardPtr& c : *it) Tap(c);
-        if (mPlayerUIManager) mPlayerUIManager->OnGroupButtonClick();
-    }
-    for (const CardPtr& c : CardList(_selectedCardTransToCardList)) Tap(c);
-}
-
-void Player::PlayForHuman() {
-    if (!mGameManager || !mBoardCardsManager || !mInputHandler) return;
-    const GameStatus status = mGameManager->_gameStatus;
-    if (status == GameStatus::GAME_OVER) return;
-    if (status == GameStatus::CALLED_FOR_GAME_OVER) {
-        if (mPlayerUIManager) mPlayerUIManager->OnDeclareButtonClick();
-        return;
-    }
-    if (!mIsPlayerTurn) return;
-    if (mIsTakingCard && mInputHandler->_isInputActive && handCount() == 13) {
-        const CardList hand = GetAllValues(playerCardTransToCardList);
-        const CardPair open = mBoardCardsManager->GetDiscardedDeckCard(false);
-        // Never the open card two turns running: with every seat taking the open card the stock
-        // would never run down and the game would never end.
-        const bool takeOpen =
-            open && !_autoTookOpenCard && ShouldTakeOpenCard(hand, open.card, BotScore(hand));
-        _autoTookOpenCard = takeOpen;
-        const CardPair pile = takeOpen ? open : mBoardCardsManager->StockTop();
-        if (!pile) return;
-        mInputHandler->OnPointerDown(pile);
-        mInputHandler->OnPointerUp();
-        return;
-    }
-    if (handCount() != 14) return;
-    ArrangeForHuman();
-    const CardPtr taken =
-        mInputHandler->mLastAddedCardHolder == CardHolder::DISCARDED_DECK
-            ? (mInputHandler->LastAddedCard ? mInputHandler->LastAddedCard.card : _lastAddedCard)
-            : nullptr;
-    const CardPtr chosen = ChooseDiscard(GetAllValues(playerCardTransToCardList), taken,
-                                         [](int n) { return engine::Random::Range(0, n); });
-    if (!chosen) return;
-    Tap(chosen);
-    if (mPlayerUIManager) mPlayerUIManager->OnDiscardButtonClick();
 }
 
 }  // namespace IndianRummy

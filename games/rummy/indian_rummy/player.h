@@ -8,6 +8,10 @@
 #include "games/rummy/indian_rummy/player_and_ai.h"
 #include "shell/table/turn_indication.h"
 
+namespace Commons {
+class AutoplaySeat;
+}
+
 namespace IndianRummy {
 
 class BoardCardsManager;
@@ -56,7 +60,8 @@ public:
     void EvaluateCards();
     void OnGameOver(float winnerShowDur);
 
-    // Autoplay: the bot's choice for this seat, given through the public handlers.
+    // Autoplay: the bot's choice for this seat, made with the table's own controls and cards
+    // (player_autoplay.cpp).
     void PlayForHuman();
     bool IsSelected(const CardPtr& card) const;
     CardPair PairOf(const CardPtr& card) const;
@@ -69,8 +74,10 @@ private:
     void Regroup(const CardGroups& groups);
     bool MayDeclareNow() const;
     void AskAutoplay();
-    void ArrangeForHuman();
-    void Tap(const CardPtr& card);
+    // The pieces of PlayForHuman.
+    void PlayDraw(Commons::AutoplaySeat& seat);
+    void PlayGroupsAndDiscard(Commons::AutoplaySeat& seat);
+    engine::SceneObject* StockTarget() const;
 
     bool _isAskingAutoplay = false;
     bool _autoTookOpenCard = false;

@@ -34,6 +34,9 @@ public:
     virtual void RemoveCard(const CardPtr& card);
     // The hand's groups as the seat holds them, for the scoreboard.
     virtual CardGroups FinalGroups() const = 0;
+    // The game ends, perhaps in the middle of this seat's turn: its groups take in every card
+    // it holds before the hands are scored.
+    virtual void OnGameEnding() {}
 
     static int GetIndexOfCard(const CardPairs& pairs, const CardPtr& card);
     static CardList GetAllValues(const CardPairs& pairs);

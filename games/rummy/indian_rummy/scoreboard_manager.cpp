@@ -5,8 +5,8 @@
 #include "engine/tweens.h"
 #include "games/rummy/indian_rummy/board_cards_manager.h"
 #include "games/rummy/indian_rummy/card_combos_manager.h"
-#include "games/rummy/indian_rummy/rules/deck_rules.h"
 #include "games/rummy/indian_rummy/player_and_ai.h"
+#include "games/rummy/indian_rummy/rules/deck_rules.h"
 #include "shell/overlay/game_over_manager.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
@@ -52,8 +52,15 @@ void ScoreboardManager::GameOver(const std::vector<PlayerAndAi*>& seats) {
         !ranked.empty() && seats[static_cast<std::size_t>(ranked.front())]->mPlayerIndex == 0;
     if (Commons::GameOverManager* g = Commons::GameOverManager::Instance.get())
         g->OnGameOver(humanWon, true, true, true);
-    if (Commons::AutoplaySeat::IsOn())
-        Invoke(&ScoreboardManager::OnPlayAgainButtonClick, playAgainDelay);
+    // The human seat is asked once the board has been on show for a while.
+    if (Commons::AutoplaySeat::IsOn()) {
+        Invoke(
+            [] {
+                if (Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get())
+                    seat->OnHumanTurn();
+            },
+            playAgainDelay);
+    }
 }
 
 bool ScoreboardManager::IsShown() const {
@@ -61,11 +68,17 @@ bool ScoreboardManager::IsShown() const {
 }
 
 void ScoreboardManager::OnPlayAgainButtonClick() {
-    if (Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get()) h->ReloadCurrentScene();
+    Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get();
+    if (!h || _isLeaving) return;
+    _isLeaving = true;
+    h->ReloadCurrentScene();
 }
 
 void ScoreboardManager::OnLobbyButtonClick() {
-    if (Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get()) h->LoadLobbyScene();
+    Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get();
+    if (!h || _isLeaving) return;
+    _isLeaving = true;
+    h->LoadLobbyScene();
 }
 
 void ScoreboardPlayerManager::SetPlayer(const PlayerAndAi& seat, const CardGroups& groups,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/scroll_rect.h"
@@ -43,18 +44,23 @@ public:
     engine::Handle<engine::CanvasGroup> mScoreboardCg;
     engine::Color mClientScoreboardBg{0.98f, 0.84f, 0.42f, 0.95f};
     engine::Color mOtherScoreboardBg{1, 1, 1, 0.12f};
+    engine::Handle<engine::Button> mPlayAgainButton, mLobbyButton;
+    // With autoplay, how long the board stays before Play Again is pressed.
     float playAgainDelay = 3.0f;
 
     void GameOver(const std::vector<PlayerAndAi*>& seats);
     void OnPlayAgainButtonClick();
     void OnLobbyButtonClick();
     bool IsShown() const;
+    // Play Again or Lobby was pressed: the scene is on its way out.
+    bool IsLeaving() const { return _isLeaving; }
 
     static std::pair<CardGroups, std::map<const IndianRummyCard*, engine::RectTransform*>>
     GetCardDataFromPlayer(const PlayerAndAi& seat);
 
 private:
     bool _isShown = false;
+    bool _isLeaving = false;
 };
 
 }  // namespace IndianRummy

@@ -73,7 +73,8 @@ Vec2 SeatPlace(int seat, int playerCount) {
 void BuildScoreboard(TableView& v, SceneObject* table) {
     const Commons::UiArt& ui = Commons::UiArt::Get();
     SceneObject* panel = Stretched("Scoreboard", table);
-    AddImage(panel, ui.whitePixel, false, true)->color = Color{0.03f, 0.06f, 0.10f, 0.9f};
+    // Opaque: the seats, captions and cards of the table never show through its text.
+    AddImage(panel, ui.whitePixel, false, true)->color = Color{0.03f, 0.06f, 0.10f, 1};
     auto* board = panel->AddComponent<ScoreboardManager>();
     board->mScoreboardCg = HiddenGroup(panel);
     v.scoreboard = board;
@@ -114,6 +115,8 @@ void BuildScoreboard(TableView& v, SceneObject* table) {
                                                {260, -470}, {340, 96});
     v.lobbyButton =
         Commons::AddPillButton(panel, "Lobby", ui.redButton, "Lobby", {-260, -470}, {340, 96});
+    board->mPlayAgainButton = v.playAgainButton;
+    board->mLobbyButton = v.lobbyButton;
     v.playAgainButton->onClick.AddListener([board] { board->OnPlayAgainButtonClick(); });
     v.lobbyButton->onClick.AddListener([board] { board->OnLobbyButtonClick(); });
 }

@@ -49,14 +49,27 @@ void UIManager::OnCalledForGameOver(int seatIndex) {
     Invoke(
         [this] {
             if (mBoardCardsManager) mBoardCardsManager->OnCalledForGameOver();
-            if (PlayerUIManager* ui = PlayerUIManager::instance.get())
+            if (PlayerUIManager* ui = PlayerUIManager::instance.get()) {
+                // The piles are gone: nothing points at them or glows round them any more.
+                ui->ToggleArrows(false);
+                ui->ToggleGlows(false, false);
                 ui->ToggleDeclareButton(true, false);
+            }
         },
         delay);
 }
 
 void UIManager::OnGameOver(int winnerIndex) {
     if (!mGameManager) return;
+    // The turns are over: no turn light, arrow or glow stays on behind the winner and the board.
+    for (PlayerAndAi* seat : mGameManager->mPlayerScripts) {
+        if (seat->mPlayerProfile) seat->mPlayerProfile->ToggleIndication(false, false, false);
+    }
+    if (PlayerUIManager* ui = PlayerUIManager::instance.get()) {
+        ui->ToggleArrows(false);
+        ui->ToggleGlows(false, false);
+        ui->HideAllButtons(false);
+    }
     if (auto* human = dynamic_cast<Player*>(mGameManager->mAllPlayerScripts.empty()
                                                 ? nullptr
                                                 : mGameManager->mAllPlayerScripts.front())) {

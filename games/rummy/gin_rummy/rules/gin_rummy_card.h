@@ -2,6 +2,7 @@
 // counted low and the deadwood points a card is worth.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,9 @@ public:
 using CardPtr = std::shared_ptr<GinRummyCard>;
 using CardGroup = std::vector<CardPtr>;
 using Arrangement = std::vector<CardGroup>;
+
+// A uniform integer in [0, n): the rules' only randomness, handed in by the table.
+using RandomBelow = std::function<int(int n)>;
 
 int GetCardPoints(int value);
 

@@ -352,6 +352,16 @@ CardPtr GetArrangementDiscard(const Arrangement& groups, DiscardKey key) {
     return pick;
 }
 
+ShownCall GetShownCall(const Arrangement& shown, bool throwsACard) {
+    if (!throwsACard) return {nullptr, GetDeadwood(shown)};
+    const CardPtr discard = GetArrangementDiscard(shown, DiscardKey::Point);
+    CardGroup rest;
+    for (const CardGroup& g : shown)
+        for (const CardPtr& c : g)
+            if (c != discard) rest.push_back(c);
+    return {discard, GetDeadwood(GetBestSort(rest, false))};
+}
+
 CardPtr GetOptimalDiscard(const CardGroup& hand, DiscardKey key) {
     if (hand.empty()) return nullptr;
     const Arrangement groups = GetBestSort(hand, true);

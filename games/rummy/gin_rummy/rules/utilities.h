@@ -61,6 +61,17 @@ CardPtr GetOptimalDiscard(const CardGroup& hand, DiscardKey key);
 // The arrangement's own pick, without looking further: see GetOptimalDiscard.
 CardPtr GetArrangementDiscard(const Arrangement& groups, DiscardKey key);
 
+// What a knock or a gin lays down from a hand as the player has it arranged (the groups shown,
+// melds first and the deadwood group last). Without an extra card: nothing thrown and the
+// shown deadwood. With the turn's eleventh card: the arrangement's own discard is thrown and
+// the rest, in the order shown, forms its groups again by neighbours, as the hand shows them
+// once the card has gone; deadwood is theirs.
+struct ShownCall {
+    CardPtr discard;
+    int deadwood = 0;
+};
+ShownCall GetShownCall(const Arrangement& shown, bool throwsACard);
+
 // The bot's loose check of one group that already holds the open card.
 bool OpenDeckCheck(const CardGroup& cards);
 bool DoubleCardCheck(const CardGroup& sorted);

@@ -104,4 +104,18 @@ CardPtr ChooseDiscard(const CardList& hand, const CardPtr& lastAdded, const Rand
     return chosen;
 }
 
+bool ShouldTakeOpenCardForHuman(const CardList& hand, const CardPtr& open, bool tookOpenLastTurn) {
+    return open && !tookOpenLastTurn && ShouldTakeOpenCard(hand, open, BotScore(hand));
+}
+
+CardGroups GroupsToForm(const CardList& hand) {
+    CardGroups target = Utilities::AiCardsCheck(hand, true);
+    target.pop_back();  // the leftover follows on its own
+    CardGroups out;
+    for (auto it = target.rbegin(); it != target.rend(); ++it) {
+        if (it->size() >= 2) out.push_back(*it);
+    }
+    return out;
+}
+
 }  // namespace IndianRummy

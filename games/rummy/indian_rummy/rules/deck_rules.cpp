@@ -26,16 +26,23 @@ CardList MakeDeckCards(int jokerCount, int deckCount) {
     return cards;
 }
 
-CardList TurnIntoJokers(const CardList& stock, const IndianRummyCard& wild) {
+CardList CardsTurnedByWild(const CardList& stock, const IndianRummyCard& wild) {
     CardList changed;
     if (wild.IrCardType == IrCardType::JOKER) return changed;
-    const int value = wild.Value;
     for (const CardPtr& c : stock) {
-        if (c->IsJokerCard || c->Value != value) continue;
-        c->SetCardAsJoker();
-        changed.push_back(c);
+        if (!c->IsJokerCard && c->Value == wild.Value) changed.push_back(c);
     }
     return changed;
+}
+
+CardList TurnIntoJokers(const CardList& stock, const IndianRummyCard& wild) {
+    const CardList changed = CardsTurnedByWild(stock, wild);
+    for (const CardPtr& c : changed) c->SetCardAsJoker();
+    return changed;
+}
+
+int OpenCardIndex(int stockSize, const RandomBelow& random) {
+    return stockSize <= 0 ? -1 : random(stockSize);
 }
 
 std::vector<int> RankSeats(const std::vector<int>& scores) {

@@ -1,5 +1,5 @@
 // The table's plain rules: how many seats play, the 108 cards of the deck, the wild joker's
-// effect, and who wins.
+// effect, the first open card, and who wins.
 #pragma once
 
 #include <vector>
@@ -21,6 +21,12 @@ CardList MakeDeckCards(int jokerCount = kInitJokerCount, int deckCount = kDeckCo
 // Every card of the stock with the wild card's value becomes a joker (the wild card among
 // them); a printed joker as the wild card changes nothing. Returns the cards changed.
 CardList TurnIntoJokers(const CardList& stock, const IndianRummyCard& wild);
+// The cards TurnIntoJokers would change, in stock order, changing none.
+CardList CardsTurnedByWild(const CardList& stock, const IndianRummyCard& wild);
+
+// The first open card: a uniformly random index of the stock, -1 for an empty stock.
+int OpenCardIndex(int stockSize, const RandomBelow& random);
+
 // Seat indexes by ascending score; equal scores keep seat order.
 std::vector<int> RankSeats(const std::vector<int>& scores);
 // The lowest score; the lower seat wins a tie. -1 with no seats.

@@ -8,6 +8,7 @@
 // group, the life rule and the score in combo_rules.h.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,9 @@ public:
 using CardPtr = std::shared_ptr<IndianRummyCard>;
 using CardList = std::vector<CardPtr>;
 using CardGroups = std::vector<CardList>;
+
+// A uniform integer in [0, n): the rules' only randomness, handed in by the table.
+using RandomBelow = std::function<int(int n)>;
 
 CardPtr MakeCard(IrCardType type, int kitValue);
 // A printed joker: suit JOKER, value 0.

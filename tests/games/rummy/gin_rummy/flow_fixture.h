@@ -15,8 +15,8 @@
 #include "games/rummy/gin_rummy/input_handler.h"
 #include "games/rummy/gin_rummy/player.h"
 #include "games/rummy/gin_rummy/player_ui_manager.h"
-#include "games/rummy/gin_rummy/timer_manager.h"
 #include "games/rummy/gin_rummy/rules/utilities.h"
+#include "games/rummy/gin_rummy/timer_manager.h"
 #include "tests/support/whole_match.h"
 
 namespace gin_rummy_testing {
@@ -65,7 +65,13 @@ protected:
             if (tenEach) {
                 EXPECT_EQ(hand.size(), 10u) << "seat " << s;
             }
-            EXPECT_EQ(seat->mDeadWoodCount, Utilities::GetMinDeadwood(hand)) << "seat " << s;
+            if (s == 0) {
+                // The human's count is that of the groups its strips show.
+                const Player& human = *g.Human();
+                EXPECT_EQ(seat->mDeadWoodCount, Utilities::GetDeadwood(human.ShownArrangement()));
+            } else {
+                EXPECT_EQ(seat->mDeadWoodCount, Utilities::GetMinDeadwood(hand)) << "seat " << s;
+            }
         }
     }
 
@@ -78,6 +84,11 @@ protected:
         ++rounds;
         ExpectCardsAccountedFor(g, true);
         const int caller = g.mRoundOverCallPlayerIndex;
+        // A human who did not call is laid down with the least deadwood, as the bot always is.
+        if (caller != 0) {
+            EXPECT_EQ(g.Seat(0)->mDeadWoodCount,
+                      Utilities::GetMinDeadwood(CardsOf(g.Seat(0)->PlayerCardTransToCardList)));
+        }
         if (g.mRoundOverType == RoundOverType::GIN) {
             ++gins;
             ASSERT_GE(caller, 0);
@@ -101,8 +112,17 @@ protected:
 
     bool MatchEnded() const { return AutoplayMatchCount() >= 1; }
 
-    bool PlayMatch(std::uint64_t seed, int stepCap = 300000) {
+    // A seeded match on autoplay to its end; with startPoints, both seats start the match with
+    // that many points, so it ends in a few rounds (a whole match is many rounds long).
+    bool PlayMatch(std::uint64_t seed, int startPoints = 0, int stepCap = 300000) {
         if (!StartMatch(kSceneName, seed)) return false;
+        if (startPoints > 0) {
+            if (!PlayUntil([] { return Game() && Game()->Seat(1); }, 100)) return false;
+            for (int s = 0; s < 2; ++s) {
+                Game()->Seat(s)->mPointCount = startPoints;
+                Game()->Seat(s)->AddPointScoreText(0, nullptr);
+            }
+        }
         return PlayUntil([this] { return MatchEnded(); }, stepCap);
     }
 

@@ -1,10 +1,14 @@
 // The human's seat and the bot at the real table, without autoplay: the first turn's limits,
 // the timer's automatic play, a knock pressed twice, and the bot's gin test.
+#include <array>
+#include <cstdlib>
+#include <map>
+
 #include "engine/input.h"
 #include "engine/screen.h"
 #include "engine/ui/screen_space.h"
-#include "tests/games/rummy/gin_rummy/rules/cards_fixture.h"
 #include "tests/games/rummy/gin_rummy/flow_fixture.h"
+#include "tests/games/rummy/gin_rummy/rules/cards_fixture.h"
 
 namespace gin_rummy_testing {
 namespace {
@@ -116,6 +120,108 @@ TEST_F(SeatTest, KnockPressedTwiceEndsTheRoundOnce) {
     EXPECT_EQ(engine::Log::Count("__OnGinOrKnockButtonClick: KNOCK"), 1);
     EXPECT_EQ(Game()->mRoundOverType, RoundOverType::KNOCK);
     EXPECT_EQ(Game()->mRoundOverCallPlayerIndex, 0);
+    // Continue pressed twice (unless the knock already ended the match) starts one round.
+    if (Game()->IsMatchOver()) return;
+    Game()->OnContinueButtonClick();
+    Game()->OnContinueButtonClick();
+    ASSERT_TRUE(
+        PlayUntil([] { return Game()->mRoundCount == 2 && Human()->mIsPlayersTurn; }, 20000));
+    for (int i = 0; i < 120; ++i) Step();
+    EXPECT_EQ(engine::Log::Count("__InitRound: round 2"), 1);
+    EXPECT_EQ(engine::Log::Count("__InitRound: round 3"), 0);
+}
+
+// What the player sees of the hand: the deadwood label's number, the cards the strips leave
+// unmarked, and the melds the strips mark, each colour one group.
+struct Seen {
+    int label = -1;
+    int unmarked = 0;
+    std::vector<CardGroup> melds;
+};
+
+Seen Look(const Player& h) {
+    Seen seen;
+    seen.label = std::atoi(h.mPlayerUIManager->mDeadWoodCountText->text.c_str());
+    std::map<std::array<float, 3>, CardGroup> byColour;
+    for (const CardPair& p : h.PlayerCardTransToCardList) {
+        const engine::Image* strip = h.mCardComboHighlightManager->StripOf(p.view.get());
+        if (strip && strip->gameObject().activeSelf()) {
+            byColour[{strip->color.r, strip->color.g, strip->color.b}].push_back(p.card);
+        } else {
+            seen.unmarked += p.card->Point;
+        }
+    }
+    for (auto& [colour, cards] : byColour) seen.melds.push_back(cards);
+    return seen;
+}
+
+TEST_F(SeatTest, TheLabelTheStripsAndTheOfferAgreeThroughDrawsAndDrags) {
+    ASSERT_TRUE(OpenUntilHumanTurn(9));
+    SkipFirstTurnAndWaitForTheNext();
+    if (Game()->GetGameStatus() != GameStatus::PLAYING) GTEST_SKIP() << "the bot went gin";
+    // The hand a player met: three fives kept together, the spade run spread apart.
+    Rewrite(*Human(), Hand("5S 5C 5D 2H 4D 8S 2C 7S 4S 6S"));
+    const CardPair top = Board()->GetHiddenDeckCard(false);
+    top.card->SetCardType(Commons::CardType::Spade);
+    top.card->SetValue(2);
+    int roundDeadwood = -1;
+    GameManager::onRoundOver = [&roundDeadwood](GameManager& g) {
+        roundDeadwood = g.Seat(0)->mDeadWoodCount;
+    };
+    auto settle = [this] { PlayUntil([] { return false; }, 50); };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int deadwood, melds;
+        bool knock;
+    };
+    InputHandler* in = Input();
+    const Step steps[] = {
+        // The player's own order: only the fives lie together.
+        {"as laid out", [this] { Human()->DoBestSort(false); }, 33, 1, false},
+        {"sorted", [this] { Controls()->OnBestSortButtonClick(); }, 12, 2, false},
+        // The 2S joins at the end, apart from the twos; throwing the 4D would leave 10.
+        {"after the draw",
+         [in, top] {
+             in->OnPointerDown(top);
+             in->OnPointerUp();
+         },
+         14, 2, true},
+        // Dragged in beside the twos: a third meld.
+        {"after a drag",
+         [this, in, top] {
+             const CardPairs& hand = Human()->PlayerCardTransToCardList;
+             const float x = Human()->ViewOf(hand[7].card)->anchoredPosition.x + 10;
+             const engine::Vec2 at{x, top.view->anchoredPosition.y};
+             in->OnPointerDown(hand.back());
+             for (int i = 0; i < 3; ++i) {
+                 in->OnDrag(at);
+                 rt->Frame(1.0 / 60);
+             }
+             in->OnPointerUp();
+         },
+         8, 3, true},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        settle();
+        const Seen seen = Look(*Human());
+        EXPECT_EQ(seen.label, step.deadwood) << step.what;
+        EXPECT_EQ(seen.unmarked, seen.label) << step.what << ": the label counts other cards";
+        EXPECT_EQ(seen.melds.size(), static_cast<std::size_t>(step.melds)) << step.what;
+        for (const CardGroup& meld : seen.melds)
+            EXPECT_NE(Utilities::GetCardGroupCombo(meld), ComboType::NOT_CORRECT) << step.what;
+        EXPECT_EQ(PlayerUIManager::IsOn(Controls()->mKnockButton.get()), step.knock) << step.what;
+        EXPECT_FALSE(PlayerUIManager::IsOn(Controls()->mGinButton.get())) << step.what;
+    }
+    // Knock throws the 4D and lays down what the hand then shows: 4 points, the 4S.
+    Controls()->OnKnockButtonClick();
+    settle();
+    EXPECT_EQ(Look(*Human()).label, 4);
+    EXPECT_EQ(Look(*Human()).unmarked, 4);
+    ASSERT_TRUE(PlayUntil([&roundDeadwood] { return roundDeadwood >= 0; }, 4000));
+    EXPECT_EQ(roundDeadwood, 4);
+    EXPECT_EQ(Game()->mRoundOverType, RoundOverType::KNOCK);
 }
 
 TEST_F(SeatTest, TheBotGoesGinOnlyWhenItsDiscardLeavesNoDeadwood) {

@@ -7,7 +7,8 @@ namespace {
 class WholeMatch : public FlowTest, public testing::WithParamInterface<int> {};
 
 TEST_P(WholeMatch, EndsAtFiftyWithSoundRoundsAndCards) {
-    ASSERT_TRUE(PlayMatch(static_cast<std::uint64_t>(GetParam())));
+    // From 30 points each: the last rounds of a match, to its end at 50.
+    ASSERT_TRUE(PlayMatch(static_cast<std::uint64_t>(GetParam()), 30));
     const std::vector<std::string> results = MatchResults();
     ASSERT_EQ(results.size(), 1u);
     EXPECT_NE(results[0].find("game=GinRummy match=1 winner="), std::string::npos);
@@ -33,6 +34,9 @@ TEST_P(WholeMatch, EndsAtFiftyWithSoundRoundsAndCards) {
         EXPECT_GE(g->Seat(s)->answersGiven(), g->Seat(s)->requestsMade() - 1);
     }
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
+    // Seat 0 played on the screen: draws and buttons by tap, discards by drag.
+    EXPECT_GT(engine::Log::Count("autoplay: press ContinueButton"), 0);
+    EXPECT_GT(engine::Log::Count("autoplay: drag "), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeMatch, testing::Range(1, 3));
@@ -40,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, WholeMatch, testing::Range(1, 3));
 TEST_F(FlowTest, SameSeedSameLog) {
     ExpectSameSeedSameLog([this] {
         ResetAutoplayMatchCount();
-        return PlayMatch(5);
+        return PlayMatch(5, 40);
     });
 }
 

@@ -12,12 +12,12 @@
 #include "engine/log.h"
 #include "games/rummy/indian_rummy/ai.h"
 #include "games/rummy/indian_rummy/board_cards_manager.h"
-#include "games/rummy/indian_rummy/rules/combo_rules.h"
 #include "games/rummy/indian_rummy/game_manager.h"
 #include "games/rummy/indian_rummy/indian_rummy_scene.h"
 #include "games/rummy/indian_rummy/input_handler.h"
 #include "games/rummy/indian_rummy/player.h"
 #include "games/rummy/indian_rummy/player_ui_manager.h"
+#include "games/rummy/indian_rummy/rules/combo_rules.h"
 #include "games/rummy/indian_rummy/scoreboard_manager.h"
 #include "tests/support/whole_match.h"
 

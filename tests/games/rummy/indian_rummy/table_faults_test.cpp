@@ -1,10 +1,10 @@
 // The table's faults, each through the real scene: the game ends once, a draw takes the pile's
-// top, a drag that lands nowhere leaves the hand as it was, the human declares only on its own
-// turn, and leaving or replaying mid-deal leaves nothing behind.
+// top, a drag that lands nowhere leaves the hand as it was, a hand brought to 0 is declared at
+// once whoever holds the turn, and leaving or replaying mid-deal leaves nothing behind.
 #include "engine/tweens.h"
 #include "shell/services/scene_handler.h"
-#include "tests/games/rummy/indian_rummy/rules/fixtures.h"
 #include "tests/games/rummy/indian_rummy/flow_fixture.h"
+#include "tests/games/rummy/indian_rummy/rules/fixtures.h"
 
 namespace indian_rummy_testing {
 namespace {
@@ -137,37 +137,114 @@ TEST_F(TableFaults, ADragThatLandsNowhereLeavesTheHand) {
     }
 }
 
-TEST_F(TableFaults, TheHumanDeclaresOnlyOnItsOwnTurn) {
+// Rewrites the faces of the human's first 13 cards into four pure runs, a hand that scores 0
+// once grouped as runs (the deck then holds duplicates, so the whole-table checks are off).
+void MakeRuns(Player& h) {
+    const char* wanted[13] = {"2S", "3S",  "4S", "5H", "6H", "7H", "8C",
+                              "9C", "10C", "JD", "QD", "KD", "AD"};
+    CardList cards = PlayerAndAi::GetAllValues(h.playerCardTransToCardList);
+    for (int i = 0; i < 13; ++i) {
+        const CardPtr made = C(wanted[i]);
+        CardPtr& c = cards[static_cast<std::size_t>(i)];
+        c->IrCardType = made->IrCardType;
+        c->Value = made->Value;
+        c->Point = made->Point;
+        c->IsJokerCard = false;
+    }
+}
+
+CardGroups Runs(const Player& h) {
+    const CardList c = PlayerAndAi::GetAllValues(h.playerCardTransToCardList);
+    return {
+        {c[0], c[1], c[2]}, {c[3], c[4], c[5]}, {c[6], c[7], c[8]}, {c[9], c[10], c[11], c[12]}};
+}
+
+TEST_F(TableFaults, AHandBroughtToZeroIsDeclaredAtOnceWhileABotPlays) {
     humanPlays = true;
     ASSERT_TRUE(Start(6, 2));
-    // Wait until the bot has drawn and holds 14 cards.
+    // The bot has drawn and holds 14 cards.
     ASSERT_TRUE(PlayUntil(
         [] { return Game()->CurrentSeat() == 1 && Game()->mPlayerScripts[1]->handCount() == 14; },
         100000));
     humanPlays = false;
-    // The human's 13 cards rearranged into four pure runs: a hand that scores 0.
+    GameManager::onTurnStart = nullptr;
+    GameManager::onTurnEnd = nullptr;
+    GameManager::onGameOver = [this](GameManager&, int winner) { winners.push_back(winner); };
     Player& h = *Human();
-    CardList cards = PlayerAndAi::GetAllValues(h.playerCardTransToCardList);
-    ASSERT_EQ(cards.size(), 13u);
-    const char* wanted[13] = {"2S", "3S",  "4S", "5H", "6H", "7H", "8C",
-                              "9C", "10C", "JD", "QD", "KD", "AD"};
-    for (int i = 0; i < 13; ++i) {
-        const CardPtr made = C(wanted[i]);
-        cards[static_cast<std::size_t>(i)]->IrCardType = made->IrCardType;
-        cards[static_cast<std::size_t>(i)]->Value = made->Value;
-        cards[static_cast<std::size_t>(i)]->Point = made->Point;
-        cards[static_cast<std::size_t>(i)]->IsJokerCard = false;
-    }
-    h.RepositionCards({{cards[0], cards[1], cards[2]},
-                       {cards[3], cards[4], cards[5]},
-                       {cards[6], cards[7], cards[8]},
-                       {cards[9], cards[10], cards[11], cards[12]}});
+    MakeRuns(h);
+    h.RepositionCards(Runs(h));
     EXPECT_EQ(h.mScore, 0);
-    EXPECT_EQ(Game()->_gameStatus, GameStatus::PLAYING) << "declared while the bot held 14 cards";
-    // On the human's own turn the hand is declared.
-    ASSERT_TRUE(PlayUntil([] { return Game()->_gameStatus == GameStatus::GAME_OVER; }, 100000));
+    EXPECT_EQ(Game()->_gameStatus, GameStatus::GAME_OVER) << "waited for the human's turn";
     ASSERT_EQ(winners.size(), 1u);
     EXPECT_EQ(winners[0], 0);
+    // The bot is scored on all 14 cards it held, each in one of its groups.
+    const PlayerAndAi& bot = *Game()->mPlayerScripts[1];
+    std::size_t grouped = 0;
+    for (const CardList& g : bot.FinalGroups()) grouped += g.size();
+    EXPECT_EQ(grouped, 14u);
+    EXPECT_EQ(bot.mScore, ScoreOfGroups(bot.FinalGroups()));
+    // Its turn does not go on.
+    for (int i = 0; i < 200; ++i) Step();
+    EXPECT_EQ(bot.handCount(), 14);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+TEST_F(TableFaults, TheHumansDiscardThatLeavesZeroEndsTheGameBeforeTheCardLands) {
+    ASSERT_TRUE(Start(9, 2));
+    ASSERT_TRUE(UntilHumanDraws());
+    InputHandler& in = *InputHandler::instance;
+    in.OnPointerDown(Board()->StockTop());
+    in.OnPointerUp();
+    ASSERT_EQ(Human()->handCount(), 14);
+    GameManager::onTurnStart = nullptr;
+    GameManager::onTurnEnd = nullptr;
+    GameManager::onGameOver = [this](GameManager&, int winner) { winners.push_back(winner); };
+    Player& h = *Human();
+    MakeRuns(h);
+    // The 14th card stands alone in the last group; it is the one thrown.
+    CardGroups groups = Runs(h);
+    const CardPair extra = h.playerCardTransToCardList.back();
+    groups.push_back({extra.card});
+    h.RepositionCards(groups);
+    ASSERT_EQ(Game()->_gameStatus, GameStatus::PLAYING) << "14 cards scoring 0 do not end it";
+    h.DiscardCard(extra, false);
+    EXPECT_EQ(Game()->_gameStatus, GameStatus::GAME_OVER);
+    ASSERT_EQ(winners.size(), 1u);
+    EXPECT_EQ(winners[0], 0);
+    EXPECT_EQ(Board()->_discardedDeckCards.back(), extra.card);
+}
+
+TEST_F(TableFaults, TheScoreboardRestsWithNothingMovingBehindIt) {
+    ASSERT_TRUE(Start(11, 3));
+    ASSERT_TRUE(UntilHumanDraws());
+    Game()->mScoreboardManager->playAgainDelay = 600;
+    GameManager::onTurnStart = nullptr;
+    GameManager::onTurnEnd = nullptr;
+    GameManager::onGameOver = nullptr;
+    // Declared from the turn's start, while the arrows bob over the piles and the seat's light
+    // turns.
+    Player& h = *Human();
+    MakeRuns(h);
+    h.RepositionCards(Runs(h));
+    ASSERT_EQ(Game()->_gameStatus, GameStatus::GAME_OVER);
+    ASSERT_TRUE(PlayUntil([] { return Game()->mScoreboardManager->IsShown(); }, 5000));
+    for (int i = 0; i < 300; ++i) {
+        CloseHouseAdverts();
+        rt->FrameMicros(engine::ToMicros(1.0 / 30));
+    }
+    bool wantsFrames = true;
+    rt->NextEventIn(&wantsFrames);
+    EXPECT_FALSE(wantsFrames) << "something animates behind the board";
+}
+
+TEST_F(TableFaults, TheShuffleOfTheTwoDecksTakesAboutAsLongAsOneDecksWould) {
+    ASSERT_TRUE(Start(10, 2));
+    const engine::Micros opened = rt->time().time;
+    ASSERT_TRUE(PlayUntil([] { return Board()->_declaredJokerCard != nullptr; }, 20000));
+    const double seconds = engine::ToSeconds(rt->time().time - opened);
+    // The riffle at the card kit's own pace took over 11 s for 108 cards, 6 s for 52.
+    EXPECT_GT(seconds, 4.0);
+    EXPECT_LT(seconds, 6.5);
 }
 
 TEST_F(TableFaults, LeavingOrReplayingMidDealLeavesNothingBehind) {

@@ -124,6 +124,22 @@ TEST_F(TableScreenshot, DealtMidGameAndScoreboard) {
             ExpectFaceUpAt(shot, last);
         }
     }
+    {
+        // The board is opaque: taking the table away behind it changes none of its pixels.
+        const engine::sdl::Capture before = engine::sdl::CaptureFrame();
+        engine::SceneObject* table = Game()->mScoreboardManager->gameObject().parent();
+        ASSERT_TRUE(table);
+        for (int i = 0; i < table->childCount(); ++i) {
+            engine::SceneObject* part = table->GetChild(i);
+            if (part != &Game()->mScoreboardManager->gameObject()) part->SetActive(false);
+        }
+        const engine::sdl::Capture after = engine::sdl::CaptureFrame();
+        ASSERT_EQ(before.pixels.size(), after.pixels.size());
+        int changed = 0;
+        for (std::size_t i = 0; i < before.pixels.size(); ++i)
+            changed += before.pixels[i] != after.pixels[i] ? 1 : 0;
+        EXPECT_EQ(changed, 0) << "pixels of the board that let the table show through";
+    }
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ TEST_P(WholeMatch, EndsWithItsResultAndKeepsTheRecordSound) {
     ASSERT_EQ(results.size(), 1u);
     EXPECT_NE(results[0].find("game=IndianRummy match=1 winner=seat"), std::string::npos);
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
+    // Seat 0 played on the screen: draws by tap, groups by taps and Group, discards by drag.
+    EXPECT_GT(engine::Log::Count("autoplay: press "), 0);
+    EXPECT_GT(engine::Log::Count("autoplay: drag "), 0);
     EXPECT_GT(engine::Log::Count("__ShowEmoji: Emoji"), 0) << "the seats have no emoji places";
     // The scoreboard follows the winner presentation.
     ASSERT_TRUE(PlayUntil([] { return Game()->mScoreboardManager->IsShown(); }, 5000));
@@ -42,8 +45,15 @@ INSTANTIATE_TEST_SUITE_P(Seats, WholeMatch,
                          });
 
 TEST_F(RummyFlowTest, SameSeedSameLog) {
+    // Twelve turns, then the stock is called out: the deal, the bots' timed turns and the
+    // human's presses, and the game's end.
     ExpectSameSeedSameLog([this] {
         GameManager::ResetMatchCount();
+        GameManager::onTurnStart = [this](GameManager& g, int seat) {
+            OnTurnStart(g, seat);
+            if (turns == 12) g.CallForGameOver(-1);
+        };
+        turns = 0;
         return PlayGame(7, 2);
     });
 }
@@ -69,12 +79,25 @@ TEST_F(RummyFlowTest, AnAutoplayRunMayFixTheSeatCount) {
 }
 
 TEST_F(RummyFlowTest, GamesFollowOneAnother) {
+    // Each game cut short after a few turns: the stock is called out, seat 0 declares, and its
+    // Play Again starts the next game with the next match number.
     GameManager::SetForcedPlayerCount(2);
+    int game = -1, gameTurns = 0;
+    GameManager::onTurnStart = [this, &game, &gameTurns](GameManager& g, int seat) {
+        OnTurnStart(g, seat);
+        if (game != GameManager::MatchCount()) {
+            game = GameManager::MatchCount();
+            gameTurns = 0;
+        }
+        if (++gameTurns == 6) g.CallForGameOver(-1);
+    };
     ASSERT_TRUE(StartMatch(kSceneName, 11));
     ASSERT_TRUE(PlayUntil([] { return GameManager::MatchCount() >= 2; }, 400000));
     const std::vector<std::string> results = MatchResults();
     ASSERT_EQ(results.size(), 2u);
     EXPECT_NE(results[1].find("match=2"), std::string::npos);
+    EXPECT_EQ(gameOvers, 2);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
 }  // namespace

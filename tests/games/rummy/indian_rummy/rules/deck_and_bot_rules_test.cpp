@@ -6,6 +6,7 @@
 #include "games/rummy/indian_rummy/rules/bot_rules.h"
 #include "games/rummy/indian_rummy/rules/deck_rules.h"
 #include "games/rummy/indian_rummy/rules/hand_groups.h"
+#include "games/rummy/indian_rummy/rules/utilities.h"
 #include "tests/games/rummy/indian_rummy/rules/fixtures.h"
 
 namespace indian_rummy_testing {
@@ -54,6 +55,15 @@ TEST(Deck, TheWildCardsValueTurnsJoker) {
     }
 }
 
+TEST(Deck, TheOpenCardComesFromAnywhere) {
+    EXPECT_EQ(OpenCardIndex(69, [](int n) { return n - 1; }), 68);
+    EXPECT_EQ(OpenCardIndex(0, [](int) { return 0; }), -1);
+    // Knowing which cards the wild card turns changes none of them.
+    const CardList row = Cards("7S 7H JK 8C");
+    EXPECT_EQ(Names(CardsTurnedByWild(row, *row[0])), "7S 7H");
+    EXPECT_FALSE(row[1]->IsJokerCard);
+}
+
 TEST(Table, SeatCountAndWinner) {
     EXPECT_EQ(SeatCountFor(100), 4);
     EXPECT_EQ(SeatCountFor(90), 4);
@@ -95,6 +105,20 @@ TEST(Bot, DiscardChoice) {
     EXPECT_FALSE(again->IsJokerCard);
 }
 
+TEST(Bot, TheFallbackKeepsAJokerThatEndsTheLeftover) {
+    // Fewer than two candidates: the leftover's last card that is no joker. Its very last card,
+    // a joker, would break the jokers' group and leave 10 points; the king leaves 0.
+    const CardList hand = Cards("2S 3S 4S 5S 6H 7H 8H 9H 9C 9D 9S KD JK JK");
+    ASSERT_EQ(Names({Utilities::AiCardsCheck(hand, true).back().back()}), "JK");
+    const CardPtr chosen = ChooseDiscard(hand, nullptr, First);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(Names({chosen}), "KD");
+    CardList rest;
+    for (const CardPtr& c : hand)
+        if (c != chosen) rest.push_back(c);
+    EXPECT_EQ(BotScore(rest), 0);
+}
+
 TEST(Bot, DiscardNeverLeavesTheHandOrPicksAJokerWhileOthersWait) {
     const char* hands[] = {
         "3S 4S 5S 6H 7H 8H 9C 9D 9S 2D 5C KC JK QD",
@@ -109,6 +133,21 @@ TEST(Bot, DiscardNeverLeavesTheHandOrPicksAJokerWhileOthersWait) {
             EXPECT_FALSE(c->IsJokerCard) << h;
         }
     }
+}
+
+TEST(Bot, ChoicesForTheHumanSeat) {
+    // The groups to form, last formed leftmost: runs and sets of two or more, no leftover.
+    const CardList hand = Cards("3S 4S 5S 9H 9D 9C KD 2C 7H 8H JS");
+    const CardGroups toForm = GroupsToForm(hand);
+    ASSERT_FALSE(toForm.empty());
+    for (const CardList& g : toForm) EXPECT_GE(g.size(), 2u);
+    const CardGroups all = Utilities::AiCardsCheck(hand, true);
+    EXPECT_EQ(Names(toForm.back()), Names(all.front()));
+    // The open card is never taken twice running.
+    const CardList h = Cards("3S 4S 9H KD");
+    EXPECT_TRUE(ShouldTakeOpenCardForHuman(h, C("5S"), false));
+    EXPECT_FALSE(ShouldTakeOpenCardForHuman(h, C("5S"), true));
+    EXPECT_FALSE(ShouldTakeOpenCardForHuman(h, nullptr, false));
 }
 
 TEST(HandGroups, FormingAndAddingKeepEveryCardOnce) {

@@ -4,8 +4,6 @@
 
 #include <array>
 
-#include "shell/overlay/match_result.h"
-
 namespace GinRummy {
 
 enum class GameStatus : int { PLAYING = 0, CALLED_FOR_GAME_OVER = 1, ROUND_OVER = 2 };
@@ -28,9 +26,12 @@ struct RoundPoints {
 // lost (an undercut).
 RoundPoints ScoreRound(RoundOverType type, int callerIndex, const std::array<int, 2>& deadwood);
 
+// How a match stands for seat 0; the numbers are the shell's match results.
+enum class MatchOutcome : int { DRAW = 0, WIN = 1, LOSE = 2, NONE = 3 };
+
 // WIN or LOSE once one seat reaches the target, by the higher points when both do (DRAW when
 // equal); NONE while both are below it.
-Commons::MatchResult MatchCheck(int p0, int p1, int target = kGameOverPointCount);
+MatchOutcome MatchCheck(int p0, int p1, int target = kGameOverPointCount);
 // The scoreboard's rows, best first; seat 0 first on equal points.
 std::array<int, 2> RankOrder(int p0, int p1);
 

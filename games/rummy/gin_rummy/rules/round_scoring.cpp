@@ -1,4 +1,4 @@
-#include "games/rummy/gin_rummy/round_scoring.h"
+#include "games/rummy/gin_rummy/rules/round_scoring.h"
 
 #include <cstdlib>
 
@@ -28,14 +28,13 @@ RoundPoints ScoreRound(RoundOverType type, int callerIndex, const std::array<int
     return r;
 }
 
-Commons::MatchResult MatchCheck(int p0, int p1, int target) {
-    using Commons::MatchResult;
+MatchOutcome MatchCheck(int p0, int p1, int target) {
     const bool a = p0 >= target, b = p1 >= target;
-    if (a && !b) return MatchResult::WIN;
-    if (!a && b) return MatchResult::LOSE;
-    if (!a && !b) return MatchResult::NONE;
-    if (p0 == p1) return MatchResult::DRAW;
-    return p0 > p1 ? MatchResult::WIN : MatchResult::LOSE;
+    if (a && !b) return MatchOutcome::WIN;
+    if (!a && b) return MatchOutcome::LOSE;
+    if (!a && !b) return MatchOutcome::NONE;
+    if (p0 == p1) return MatchOutcome::DRAW;
+    return p0 > p1 ? MatchOutcome::WIN : MatchOutcome::LOSE;
 }
 
 std::array<int, 2> RankOrder(int p0, int p1) {

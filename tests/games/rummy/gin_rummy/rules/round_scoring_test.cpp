@@ -1,5 +1,5 @@
 // Round points with their bonuses and the match check at 50.
-#include "games/rummy/gin_rummy/round_scoring.h"
+#include "games/rummy/gin_rummy/rules/round_scoring.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@ namespace gin_rummy_testing {
 namespace {
 
 using namespace GinRummy;
-using Commons::MatchResult;
+using MatchResult = MatchOutcome;
 
 TEST(ScoreRound, Table) {
     struct Case {
