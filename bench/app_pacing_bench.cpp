@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "app/scenes.h"
@@ -96,7 +97,7 @@ BENCHMARK(BM_CardDemoCpu)->Unit(benchmark::kSecond)->Iterations(1);
 // Every game's scene, in lobby order.
 constexpr const char* kTables[] = {"TwentyNineScene", "IndianRummyScene", "GinRummyScene",
                                    "TeenPattiScene",  "PokerScene",       "BlackjackScene",
-                                   "HazariGameScene", "NineCardScene"};
+                                   "HazariGameScene", "NineCardScene",    "SpadesScene"};
 
 // Arg 0: the table (kTables); arg 1: 0 waits for the player (measured once the deal and any
 // opening show are over), 1 under autoplay. Every table shares one art cache, filled once.
@@ -126,7 +127,8 @@ void BM_TableCpu(benchmark::State& state) {
 }
 BENCHMARK(BM_TableCpu)
     ->ArgNames({"table", "autoplay"})
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {0, 1}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(std::size(kTables)) - 1, 1),
+                   {0, 1}})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 

@@ -26,6 +26,7 @@
 #include "games/betting/teen_patti/teen_patti_scene.h"
 #include "games/rummy/gin_rummy/gin_rummy_scene.h"
 #include "games/rummy/indian_rummy/indian_rummy_scene.h"
+#include "games/trick/spades/spades_scene.h"
 #include "games/trick/twenty_nine/twenty_nine_scene.h"
 #include "platform/vibration.h"
 
@@ -48,6 +49,7 @@ constexpr Game kGames[] = {
     {Blackjack::kSceneName, Blackjack::RegisterBlackjack},
     {Hazari::kSceneName, Hazari::RegisterHazari},
     {NineCard::kSceneName, NineCard::RegisterNineCard},
+    {Spades::kSceneName, Spades::RegisterSpades},
 };
 
 // What a child saw: per tenth of the run, the matches ended in it and the processor time.
