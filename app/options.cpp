@@ -35,6 +35,8 @@ std::string UsageText() {
            "  --headless         run without a window (the same code runs)\n"
            "  --seconds S        run S seconds of game time, then quit\n"
            "  --scene NAME       start at that scene instead of the splash\n"
+           "  --game NAME        open the game as its lobby tile NAME does (two tiles may\n"
+           "                     share a scene: --game \"Call Bridge\")\n"
            "  --autoplay         the game's bot plays the human seat (with --scene)\n"
            "  --seed N           seed every random source with N\n"
            "  --data DIR         where the settings store lives\n"
@@ -100,6 +102,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.autoplay = true;
         } else if (a == "--scene") {
             if (!value(o.scene)) return r;
+        } else if (a == "--game") {
+            if (!value(o.game)) return r;
         } else if (a == "--data") {
             if (!value(o.dataDir)) return r;
         } else if (a == "--log") {

@@ -12,6 +12,8 @@ struct Options {
     bool headless = false;
     std::optional<double> seconds;
     std::string scene;
+    // The lobby tile whose game opens (its scene, unless scene names it).
+    std::string game;
     bool autoplay = false;
     std::optional<std::uint64_t> seed;
     std::string dataDir;

@@ -79,7 +79,28 @@ int Run(const Options& o) {
     InstallAudio(o.headless);
     RegisterScenes(rt.scenes());
 
-    const std::string first = o.scene.empty() ? "SplashScene" : o.scene;
+    std::string first = o.scene.empty() ? "SplashScene" : o.scene;
+    if (!o.game.empty()) {
+        // The named tile's scene; with --scene, that tile must open it.
+        Commons::MiniGameDescriptorPtr tile;
+        for (const Commons::MiniGameDescriptorPtr& d : Commons::GameDescriptors()) {
+            if (d && d->mGameName == o.game && (o.scene.empty() || d->mSceneName == o.scene)) {
+                tile = d;
+                break;
+            }
+        }
+        if (!tile) {
+            std::fprintf(stderr, "cardroom: no lobby tile named '%s'%s. Tiles:\n", o.game.c_str(),
+                         o.scene.empty() ? "" : (" opens " + o.scene).c_str());
+            for (const Commons::MiniGameDescriptorPtr& d : Commons::GameDescriptors()) {
+                if (d)
+                    std::fprintf(stderr, "  %s (%s)\n", d->mGameName.c_str(),
+                                 d->mSceneName.c_str());
+            }
+            return 2;
+        }
+        first = tile->mSceneName;
+    }
     if (first == "HelperScene") {
         std::fprintf(stderr, "cardroom: HelperScene is the overlay; it opens beside every scene\n");
         return 2;
@@ -119,10 +140,10 @@ int Run(const Options& o) {
         window->ShowColor(first == "SplashScene" ? Commons::kFeltColor : engine::Color::Black());
     }
     Commons::AutoplaySeat::SetOn(o.autoplay);
-    if (o.autoplay && o.scene.empty()) {
+    if (o.autoplay && first == "SplashScene") {
         engine::Log::Info("__Autoplay: SplashScene has no autoplay; name a game with --scene");
     }
-    Commons::StartInScene(rt.scenes(), first);
+    Commons::StartInScene(rt.scenes(), first, o.game);
     Commons::PrepareArt();
     Commons::PrepareGameDescriptors();
 

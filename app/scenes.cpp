@@ -9,8 +9,10 @@
 #include "games/betting/teen_patti/teen_patti_scene.h"
 #include "games/rummy/gin_rummy/gin_rummy_scene.h"
 #include "games/rummy/indian_rummy/indian_rummy_scene.h"
+#include "games/trick/call_break/call_break_scene.h"
 #include "games/trick/spades/spades_scene.h"
 #include "games/trick/twenty_nine/twenty_nine_scene.h"
+#include "games/trick/two_three_five/two_three_five_scene.h"
 #include "shell/lobby/shell_scenes.h"
 
 namespace app {
@@ -28,7 +30,9 @@ void RegisterScenes(engine::SceneManager& scenes) {
     Blackjack::RegisterBlackjack(scenes);
     Hazari::RegisterHazari(scenes);
     NineCard::RegisterNineCard(scenes);
+    CallBreak::RegisterCallBreak(scenes);
     Spades::RegisterSpades(scenes);
+    TwoThreeFive::RegisterTwoThreeFive(scenes);
 }
 
 }  // namespace app

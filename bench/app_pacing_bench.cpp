@@ -97,7 +97,8 @@ BENCHMARK(BM_CardDemoCpu)->Unit(benchmark::kSecond)->Iterations(1);
 // Every game's scene, in lobby order.
 constexpr const char* kTables[] = {"TwentyNineScene", "IndianRummyScene", "GinRummyScene",
                                    "TeenPattiScene",  "PokerScene",       "BlackjackScene",
-                                   "HazariGameScene", "NineCardScene",    "SpadesScene"};
+                                   "HazariGameScene", "NineCardScene",    "CallBreakScene",
+                                   "SpadesScene",     "TwoThreeFiveScene"};
 
 // Arg 0: the table (kTables); arg 1: 0 waits for the player (measured once the deal and any
 // opening show are over), 1 under autoplay. Every table shares one art cache, filled once.

@@ -26,8 +26,10 @@
 #include "games/betting/teen_patti/teen_patti_scene.h"
 #include "games/rummy/gin_rummy/gin_rummy_scene.h"
 #include "games/rummy/indian_rummy/indian_rummy_scene.h"
+#include "games/trick/call_break/call_break_scene.h"
 #include "games/trick/spades/spades_scene.h"
 #include "games/trick/twenty_nine/twenty_nine_scene.h"
+#include "games/trick/two_three_five/two_three_five_scene.h"
 #include "platform/vibration.h"
 
 namespace {
@@ -49,7 +51,9 @@ constexpr Game kGames[] = {
     {Blackjack::kSceneName, Blackjack::RegisterBlackjack},
     {Hazari::kSceneName, Hazari::RegisterHazari},
     {NineCard::kSceneName, NineCard::RegisterNineCard},
+    {CallBreak::kSceneName, CallBreak::RegisterCallBreak},
     {Spades::kSceneName, Spades::RegisterSpades},
+    {TwoThreeFive::kSceneName, TwoThreeFive::RegisterTwoThreeFive},
 };
 
 // What a child saw: per tenth of the run, the matches ended in it and the processor time.

@@ -40,7 +40,7 @@ bool WithScene(std::uint64_t seed, const SceneRun& run,
     // The autoplay seat also closes each advert as a player would.
     Commons::AutoplaySeat::SetOn(true);
     Commons::SetBeforeTableHook([seed](const std::string&) { engine::Random::Seed(seed); });
-    const bool opened = Commons::StartInScene(rt->scenes(), run.scene);
+    const bool opened = Commons::StartInScene(rt->scenes(), run.scene, run.gameName);
     if (opened) play(*rt);
     Commons::SetBeforeTableHook(nullptr);
     Commons::AutoplaySeat::SetOn(false);

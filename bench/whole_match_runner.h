@@ -22,6 +22,8 @@ struct SceneRun {
     std::string dataFolder;
     // Frames allowed before the run counts as never ending; 0: no limit.
     int stepCap = 0;
+    // The lobby tile that opens the scene, where two share it; empty: the first.
+    std::string gameName = {};
 };
 
 struct SceneRunResult {

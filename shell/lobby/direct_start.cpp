@@ -7,11 +7,11 @@
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "engine/scene.h"
-#include "shell/services/game_descriptors.h"
-#include "shell/overlay/helper_scene_manager.h"
-#include "shell/services/scene_handler.h"
-#include "shell/services/autoplay.h"
 #include "shell/lobby/splash_scene.h"
+#include "shell/overlay/helper_scene_manager.h"
+#include "shell/services/autoplay.h"
+#include "shell/services/game_descriptors.h"
+#include "shell/services/scene_handler.h"
 
 namespace Commons {
 namespace {
@@ -21,6 +21,7 @@ namespace {
 class SceneOpener : public engine::Component {
 public:
     std::string mSceneName;
+    std::string mGameName;
 
     void Start() override {
         engine::Application::SetTargetFrameRate(300);
@@ -38,7 +39,8 @@ public:
         }
         // The overlay keeps the descriptor of the game it shows, as when a tile opened it.
         for (const MiniGameDescriptorPtr& d : GameDescriptors()) {
-            if (d && d->mSceneName == mSceneName) {
+            if (d && d->mSceneName == mSceneName &&
+                (mGameName.empty() || d->mGameName == mGameName)) {
                 HelperSceneManager::Instance->SetGame(d);
                 break;
             }
@@ -60,7 +62,8 @@ public:
 
 }  // namespace
 
-bool StartInScene(engine::SceneManager& scenes, const std::string& sceneName) {
+bool StartInScene(engine::SceneManager& scenes, const std::string& sceneName,
+                  const std::string& gameName) {
     if (!scenes.IsRegistered(sceneName)) {
         engine::Log::Error(engine::Cat("__StartInScene: no scene named '", sceneName, "'"));
         return false;
@@ -77,7 +80,9 @@ bool StartInScene(engine::SceneManager& scenes, const std::string& sceneName) {
     engine::Log::Info(engine::Cat("__StartInScene: starting the services, then ", sceneName));
     BuildPersistentServices(scenes.keptScene());
     engine::SceneObject* opener = engine::SceneObject::CreateIn("SceneOpener", scenes.keptScene());
-    opener->AddComponent<SceneOpener>()->mSceneName = sceneName;
+    auto* start = opener->AddComponent<SceneOpener>();
+    start->mSceneName = sceneName;
+    start->mGameName = gameName;
     return true;
 }
 

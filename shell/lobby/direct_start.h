@@ -12,8 +12,11 @@ class SceneManager;
 namespace Commons {
 
 // False, with an error line, when no such scene is registered or it is the overlay itself.
-// "SplashScene" loads the splash as a normal start does.
-bool StartInScene(engine::SceneManager& scenes, const std::string& sceneName);
+// "SplashScene" loads the splash as a normal start does. The overlay is given the descriptor of
+// the first lobby tile that opens the scene, or of the tile of gameName when one is named (two
+// tiles may open one scene).
+bool StartInScene(engine::SceneManager& scenes, const std::string& sceneName,
+                  const std::string& gameName = {});
 
 // Whether that scene is the current one and its change has finished.
 bool IsSceneOpen(const std::string& sceneName);

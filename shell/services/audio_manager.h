@@ -11,6 +11,8 @@
 
 namespace Commons {
 
+class AudioClipsHolder;
+
 class AudioManager : public engine::Component {
 public:
     static inline engine::Handle<AudioManager> Instance;
@@ -52,5 +54,9 @@ private:
     // Parallel to the music sources: which ones sound again when music is switched back on.
     std::vector<bool> _wasMusicPlaying;
 };
+
+// Plays one of the shared table clips (AudioClipsHolder::Instance's), when the sound service and
+// the clips are there: the source that plays it, or none.
+engine::Handle<engine::AudioSource> PlaySharedClip(AudioClip AudioClipsHolder::*clip);
 
 }  // namespace Commons

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/handle.h"
@@ -125,6 +126,19 @@ private:
     // Bumped whenever the running choice ends, so late steps of a finished choice do nothing.
     int _generation = 0;
 };
+
+// An action's target: the object of a component or a transform while it lives, else none.
+template <class T>
+std::function<engine::SceneObject*()> TargetOf(engine::Handle<T> handle) {
+    return [handle]() -> engine::SceneObject* {
+        T* t = handle.get();
+        if constexpr (std::is_same_v<T, engine::SceneObject>) {
+            return t;
+        } else {
+            return t ? &t->gameObject() : nullptr;
+        }
+    };
+}
 
 // "__MatchResult: game=<game> match=<n> winner=<winner> scores=<a,b,...>", the line a script
 // reads after each match (scores per seat or per team, as the game keeps them).

@@ -7,7 +7,7 @@ namespace {
 TEST(OptionsTest, ReadsEveryOption) {
     auto r = app::ParseOptions({"--headless", "--seconds", "2.5", "--scene", "LobbyScene",
                                 "--autoplay", "--seed", "42", "--data", "/tmp/d", "--log",
-                                "run.log", "--screenshot", "a.png"});
+                                "run.log", "--screenshot", "a.png", "--game", "Call Bridge"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_TRUE(r.options.autoplay);
@@ -17,6 +17,7 @@ TEST(OptionsTest, ReadsEveryOption) {
     EXPECT_EQ(r.options.dataDir, "/tmp/d");
     EXPECT_EQ(r.options.logFile, "run.log");
     EXPECT_EQ(r.options.screenshot, "a.png");
+    EXPECT_EQ(r.options.game, "Call Bridge");
 }
 
 TEST(OptionsTest, RejectsWhatItDoesNotUnderstand) {
@@ -35,6 +36,7 @@ TEST(OptionsTest, RejectsWhatItDoesNotUnderstand) {
         {{"--seed", "x"}, "--seed takes"},
         {{"--seed", "99999999999999999999999"}, "--seed takes"},
         {{"--scene", ""}, "--scene needs a value"},
+        {{"--game"}, "--game needs a value"},
     };
     for (const Case& c : cases) {
         auto r = app::ParseOptions(c.args);

@@ -299,11 +299,11 @@ TEST_F(WholeMatch, APartlyCoveredControlIsPressedWhereItShows) {
             }
             engine::Handle<DiceTable> h(t);
             Commons::AutoplayChoice c = RollChoice(h, 1);
+            // The button's uncovered left part, or its covered centre.
             c.actions = {Commons::AutoplayAction::TapAt(
-                [h]() -> SceneObject* { return h ? h->mButtons[0].get() : nullptr; },
+                Commons::TargetOf(h->mButtons[0]),
                 [h, onTheCover]() -> std::optional<engine::Vec2> {
                     if (!h) return std::nullopt;
-                    // The button's uncovered left part, or its covered centre.
                     return AutoplaySeat::PointOn(*h->mButtons[0], {onTheCover ? 0.5f : 0.1f, 0.5f});
                 })};
             AutoplaySeat::Instance->Play(std::move(c));
@@ -314,6 +314,27 @@ TEST_F(WholeMatch, APartlyCoveredControlIsPressedWhereItShows) {
         EXPECT_EQ(AutoplaySeat::Instance->failures(), onTheCover ? DiceTable::kRounds : 0);
         EXPECT_EQ(Log::Count("is covered by Cover"), onTheCover ? DiceTable::kRounds : 0);
         EXPECT_EQ(Log::Count("autoplay: press Roll1Button"), onTheCover ? 0 : DiceTable::kRounds);
+    }
+}
+
+// Two tiles may open one scene: the named one gives the overlay its descriptor.
+TEST_F(WholeMatch, TheNamedTileOfASharedSceneIsTheOneTheOverlayKeeps) {
+    registerGame = [](engine::SceneManager& scenes) {
+        Commons::RegisterGame(
+            scenes, kDice, [](engine::Scene& s) { BuildDiceTable(s, true); }, DiceDescriptor);
+        Commons::AddGameDescriptor([] {
+            Commons::MiniGameDescriptor d = DiceDescriptor();
+            d.mGameName = "Stub Dice Doubles";
+            return d;
+        });
+    };
+    for (const char* tile : {"", "Stub Dice Doubles", "Stub Dice"}) {
+        Restart();
+        gameName = tile;
+        ASSERT_TRUE(OpenScene(kDice));
+        ASSERT_TRUE(Commons::HelperSceneManager::Instance->mMiniGameDescriptor);
+        EXPECT_EQ(Commons::HelperSceneManager::Instance->mMiniGameDescriptor->mGameName,
+                  *tile ? tile : "Stub Dice");
     }
 }
 

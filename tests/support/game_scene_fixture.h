@@ -14,12 +14,12 @@
 #include "engine/runtime.h"
 #include "engine/sdl/fonts.h"
 #include "platform/vibration.h"
-#include "shell/services/game_descriptors.h"
-#include "shell/services/scene_handler.h"
-#include "shell/services/autoplay.h"
 #include "shell/lobby/direct_start.h"
-#include "shell/services/game_registration.h"
 #include "shell/lobby/shell_scenes.h"
+#include "shell/services/autoplay.h"
+#include "shell/services/game_descriptors.h"
+#include "shell/services/game_registration.h"
+#include "shell/services/scene_handler.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -45,10 +45,12 @@ protected:
     // The app's scenes for this test: the shell's, then the game's Register entry.
     std::function<void(engine::SceneManager&)> registerGame;
 
-    // Starts the app in sceneName and runs until it is open and its change has finished.
+    // Starts the app in sceneName and runs until it is open and its change has finished. The
+    // overlay gets the descriptor of the tile of gameName when it is set (two tiles may open
+    // one scene), else of the first tile that opens the scene.
     bool OpenScene(const std::string& sceneName, double limitSeconds = 10) {
         RegisterAll();
-        if (!Commons::StartInScene(rt->scenes(), sceneName)) return false;
+        if (!Commons::StartInScene(rt->scenes(), sceneName, gameName)) return false;
         return rt->RunUntil([&sceneName] { return Commons::IsSceneOpen(sceneName); }, limitSeconds);
     }
 
@@ -66,6 +68,7 @@ protected:
 
     TempDir dataDir;
     int vibrations = 0;
+    std::string gameName;
 
 private:
     void RegisterAll() {

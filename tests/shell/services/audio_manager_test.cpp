@@ -125,11 +125,16 @@ TEST_F(AudioManagerTest, MissingNeighboursPlayNothing) {
     EXPECT_EQ(PlaysOf("click"), 0);
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
 
+    EXPECT_FALSE(Commons::PlaySharedClip(&Commons::AudioClipsHolder::mShuffleAudioClip));
     auto* holder = engine::SceneObject::Create("Clips")->AddComponent<Commons::AudioClipsHolder>();
     holder->mButtonClickAudioClip = Effect("button");
+    holder->mShuffleAudioClip = Effect("shuffle");
     engine::SceneObject::Create("Panel")->AddComponent<SettingsManager>();
     audio->PlayButtonClickSound();
     EXPECT_EQ(PlaysOf("button"), 1);
+    // A table's shared clip, by its place in the holder.
+    EXPECT_TRUE(Commons::PlaySharedClip(&Commons::AudioClipsHolder::mShuffleAudioClip));
+    EXPECT_EQ(PlaysOf("shuffle"), 1);
 }
 
 TEST_F(AudioManagerTest, TheFirstManagerOutlivesScenesAndACopyRemovesItself) {

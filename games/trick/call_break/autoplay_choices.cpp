@@ -1,0 +1,105 @@
+#include "games/trick/call_break/autoplay_choices.h"
+
+#include <optional>
+
+#include "engine/log.h"
+#include "games/trick/call_break/game_manager.h"
+#include "games/trick/call_break/player.h"
+#include "games/trick/call_break/player_bid_manager.h"
+#include "games/trick/call_break/rules/bot_play.h"
+#include "games/trick/call_break/scoreboard_manager.h"
+#include "shell/services/autoplay.h"
+
+namespace CallBreak {
+namespace {
+
+using Commons::AutoplayAction;
+using Commons::AutoplayChoice;
+using Commons::TargetOf;
+
+AutoplayChoice BidChoice(const HumanControls& c, int bid) {
+    const engine::Handle<PlayerBidManager> panel = c.bidPanel;
+    const engine::Handle<Player> human = c.human;
+    return {.phase = "bidding",
+            .choice = engine::Cat("bid ", bid),
+            .actions = {AutoplayAction::Tap([panel, bid]() -> engine::SceneObject* {
+                            return panel ? panel->BidButton(bid) : nullptr;
+                        }),
+                        AutoplayAction::Tap(TargetOf(panel ? panel->confirmButton : nullptr))},
+            .done = [human] { return !human || !human->IsAwaitingBid(); },
+            .byHandler =
+                [panel, human, bid] {
+                    if (PlayerBidManager* p = panel.get(); p && p->isOpen()) p->HideBidPanel();
+                    if (Player* h = human.get()) h->SetPlayerCallCount(bid);
+                }};
+}
+
+AutoplayChoice CardChoice(const HumanControls& c, const CallBreakCard& card,
+                          engine::Handle<engine::RectTransform> view) {
+    const engine::Handle<Player> human = c.human;
+    return {.phase = "play",
+            .choice = engine::Cat("play ", card.ToString()),
+            .actions = {AutoplayAction::TapAt(TargetOf(view),
+                                              [view] { return CardTapPoint(view.get()); })},
+            .done = [human] { return !human || !human->IsAwaitingCard(); },
+            .byHandler =
+                [human, view] {
+                    if (Player* h = human.get()) h->OnPlayingCardSelect(view.get());
+                }};
+}
+
+// Next round after a round, play again after the match.
+AutoplayChoice ScoreboardChoice(const HumanControls& c) {
+    const engine::Handle<ScoreboardManager> board = c.scoreboard;
+    if (board->isGameOverShown()) {
+        return {.phase = "match end",
+                .choice = "play again",
+                .actions = {AutoplayAction::Tap(TargetOf(board->mPlayAgainButtonGo))},
+                .done = [board] { return !board || board->isLeaving(); },
+                .byHandler =
+                    [board] {
+                        if (board) board->OnPlayAgainButtonCLick();
+                    }};
+    }
+    return {.phase = "round end",
+            .choice = "next round",
+            .actions = {AutoplayAction::Tap(TargetOf(board->mNextHandButtonGo))},
+            .done = [board] { return !board || !board->isShown(); },
+            .byHandler =
+                [board] {
+                    if (board) board->OnContinueButtonClick();
+                }};
+}
+
+}  // namespace
+
+std::optional<engine::Vec2> CardTapPoint(const engine::RectTransform* view) {
+    if (!view) return std::nullopt;
+    return Commons::AutoplaySeat::PointOn(view->gameObject(), {0.16f, 0.72f});
+}
+
+void PlayForHuman(const HumanControls& c) {
+    Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
+    GameManager* game = c.game.get();
+    Player* human = c.human.get();
+    if (!seat || !game || !human) return;
+    if (human->IsAwaitingBid()) {
+        seat->Play(BidChoice(c, human->PlayerHintBidCall()));
+        return;
+    }
+    if (human->IsAwaitingCard() && human->distributedCards.size() > 1) {
+        const CallBreakCard card =
+            DecideCard(human->distributedCards, game->_playedCards, game->mode(),
+                       game->mPrevRoundDeck, game->random().NextU64(), game->playerCardsCount);
+        const int at = IndexOf(human->distributedCards, card);
+        if (at < 0 || at >= static_cast<int>(human->distributedCardTransList.size())) return;
+        seat->Play(
+            CardChoice(c, card, human->distributedCardTransList[static_cast<std::size_t>(at)]));
+        return;
+    }
+    if (ScoreboardManager* board = c.scoreboard.get(); board && board->isShown()) {
+        seat->Play(ScoreboardChoice(c));
+    }
+}
+
+}  // namespace CallBreak

@@ -1,0 +1,33 @@
+// What autoplay presses for the human seat: the bid the bots' estimate gives, through the bid
+// panel's buttons; the bots' card, tapped where it shows in the fan; and the scoreboard's next
+// round or play again button once a player would have read it.
+#pragma once
+
+#include <optional>
+
+#include "engine/handle.h"
+#include "engine/math.h"
+#include "engine/transform.h"
+
+namespace CallBreak {
+
+class GameManager;
+class Player;
+class PlayerBidManager;
+class ScoreboardManager;
+
+struct HumanControls {
+    engine::Handle<GameManager> game;
+    engine::Handle<Player> human;
+    engine::Handle<PlayerBidManager> bidPanel;
+    engine::Handle<ScoreboardManager> scoreboard;
+};
+
+// Chooses what the table waits for from the human and hands it to the autoplay seat.
+void PlayForHuman(const HumanControls& controls);
+
+// The screen point of a fanned card that the next card leaves uncovered: near its left edge,
+// high up. None without a view.
+std::optional<engine::Vec2> CardTapPoint(const engine::RectTransform* view);
+
+}  // namespace CallBreak

@@ -1,0 +1,58 @@
+#include "games/trick/two_three_five/two_three_five_art.h"
+
+#include "card_kit/card_art.h"
+#include "shell/art/art_kit.h"
+
+namespace TwoThreeFive {
+namespace {
+
+using namespace Commons::ArtKit;
+using Tex = Commons::ArtSheet;
+
+engine::SpritePtr Logo() {
+    Tex x(logo::kLogoSize, logo::kLogoSize, "TwoThreeFiveLogo");
+    logo::DrawBadge(x.p, Hex(0x2f9a5a), Hex(0x0c3d22));
+    const Commons::CardArt& art = Commons::CardArt::Get();
+    // Three cards fanned, marked 2, 3 and 5: the three targets.
+    auto card = [&](float angle, Vec2 c, int suit, Color ink, const char* rank) {
+        logo::DrawCard(x.p, logo::LogoCard(c, {46, 66}, angle, ink)
+                                .Picture(art.suitSymbols[static_cast<std::size_t>(suit)], 48,
+                                         Vec2{c.x, c.y + 8})
+                                .Corner(rank));
+    };
+    card(-18, {84, 112}, 0, Hex(0x1d1d24), "2");
+    card(0, {128, 100}, 1, Hex(0xd2232a), "3");
+    card(18, {172, 112}, 3, Hex(0xd2232a), "5");
+    logo::DrawWord(x.p, {28, 178, 200, 62}, 28, 0.5f, "2-3-5", {50, 182, 156, 54});
+    return paint::ToSprite("TwoThreeFiveLogo", x.t);
+}
+
+engine::SpritePtr Pill() {
+    Tex x(96, 64, "TwoThreeFivePill");
+    x.p.Fill(paint::RoundRect({2, 2, 92, 60}, 30), Color::White());
+    return paint::ToSlicedSprite("TwoThreeFivePill", x.t, 32);
+}
+
+engine::SpritePtr Tile() {
+    Tex x(96, 128, "TwoThreeFiveTile");
+    x.p.Shadow(paint::RoundRect({6, 6, 84, 116}, 14), Color::Black().WithAlpha(0.35f), 4, {0, 3});
+    x.p.Fill(paint::RoundRect({6, 6, 84, 116}, 14), Color::White());
+    return paint::ToSlicedSprite("TwoThreeFiveTile", x.t, 24);
+}
+
+TwoThreeFiveArt Build() {
+    TwoThreeFiveArt a;
+    a.logo = Logo();
+    a.pill = Pill();
+    a.tile = Tile();
+    return a;
+}
+
+}  // namespace
+
+const TwoThreeFiveArt& TwoThreeFiveArt::Get() {
+    static const TwoThreeFiveArt art = Build();
+    return art;
+}
+
+}  // namespace TwoThreeFive
