@@ -144,8 +144,7 @@ int Run(const Options& o) {
         engine::Log::Info("__Autoplay: SplashScene has no autoplay; name a game with --scene");
     }
     Commons::StartInScene(rt.scenes(), first, o.game);
-    Commons::PrepareArt();
-    Commons::PrepareGameDescriptors();
+    Commons::PrepareArt(Commons::GameDescriptorJobs());
 
     int status = 0;
     auto screenshotFailed = [&o] {

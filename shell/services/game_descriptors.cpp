@@ -3,8 +3,6 @@
 #include <memory>
 #include <utility>
 
-#include "engine/art_cache.h"
-
 namespace Commons {
 namespace {
 
@@ -32,13 +30,13 @@ const std::vector<MiniGameDescriptorPtr>& GameDescriptors() {
     return r.made;
 }
 
-void PrepareGameDescriptors() {
-    const engine::ArtCache::Post post = engine::ArtCache::Workers();
-    if (!post) return;
-    // The makers only look up art, which the workers make anyway.
-    post([makers = TheRegistry().makers] {
-        for (const MiniGameDescriptorMaker& make : makers) make();
-    });
+std::vector<std::function<void()>> GameDescriptorJobs() {
+    // The makers only look up art, so each can run on a worker of its own.
+    std::vector<std::function<void()>> jobs;
+    for (const MiniGameDescriptorMaker& make : TheRegistry().makers) {
+        jobs.emplace_back([make] { make(); });
+    }
+    return jobs;
 }
 
 void ClearGameDescriptors() {
