@@ -1,5 +1,7 @@
 #include "app/run.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -32,9 +34,21 @@ namespace {
 void InstallAudio(bool headless) {
     if (!headless) engine::sdl::InstallMixerAudio();
 }
+
+// The art workers make and free large buffers all through the start. Kept in one shared pool
+// and handed back to the system when freed (not held by the allocator for reuse), they do not
+// add up to the start's peak memory.
+void TuneAllocator() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 }  // namespace
 
 int Run(const Options& o) {
+    TuneAllocator();
     if (o.help) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
@@ -130,7 +144,7 @@ int Run(const Options& o) {
         engine::Log::Info("__Autoplay: SplashScene has no autoplay; name a game with --scene");
     }
     Commons::StartInScene(rt.scenes(), first, o.game);
-    Commons::PrepareArt();
+    Commons::PrepareArt(Commons::GameDescriptorJobs());
 
     int status = 0;
     auto screenshotFailed = [&o] {

@@ -1,14 +1,21 @@
 // The program as a player runs it, each run a child process in a window of SDL's offscreen
 // driver (SDL_VIDEODRIVER picks another):
-// - processor time of the idle lobby (goal under 0.05 s per second) and of the card demo while
-//   it animates (goal under 0.5);
+// - processor time of the idle lobby (goal under 0.05 s per second), of the card demo while
+//   it animates (goal under 0.5), and of every game's table, waiting for the player and under
+//   autoplay (goals: under 0.05 where nothing moves, under 0.4 while it animates);
 // - start-up: the window's first frame (goal within 0.1 s of start) and the lobby being
 //   interactive, beside the fixed waits of the splash and the change (goal within 0.15 s of them
-//   with a warm art cache, 0.4 s with a cold one);
-// - peak memory of a 20 s lobby run, in a window (goal under 120 MB) and headless (under 80 MB).
+//   with a warm art cache, 0.3 s with a cold one), and the start's peak memory;
+// - peak memory of a 20 s lobby run, in a window (goal under 100 MB) and headless (under 80 MB),
+//   with a warm art cache and with an empty one.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+#include <string>
 
 #include "app/scenes.h"
 #include "bench/app_run.h"
@@ -87,6 +94,45 @@ void BM_CardDemoCpu(benchmark::State& state) {
 }
 BENCHMARK(BM_CardDemoCpu)->Unit(benchmark::kSecond)->Iterations(1);
 
+// Every game's scene, in lobby order.
+constexpr const char* kTables[] = {"TwentyNineScene", "IndianRummyScene", "GinRummyScene",
+                                   "TeenPattiScene",  "PokerScene",       "BlackjackScene",
+                                   "HazariGameScene", "NineCardScene",    "CallBreakScene",
+                                   "SpadesScene",     "TwoThreeFiveScene"};
+
+// Arg 0: the table (kTables); arg 1: 0 waits for the player (measured once the deal and any
+// opening show are over), 1 under autoplay. Every table shares one art cache, filled once.
+void BM_TableCpu(benchmark::State& state) {
+    const std::string scene = kTables[state.range(0)];
+    const bool autoplay = state.range(1) == 1;
+    static const std::filesystem::path cache = [] {
+        bench::ChildRun warm = Windowed("tables", 4);
+        RunChild(warm);
+        return warm.cache;
+    }();
+    bench::ChildRun run;
+    run.options.scene = scene;
+    run.options.autoplay = autoplay;
+    run.options.seed = 1;
+    run.options.dataDir = bench::FreshFolder("table-data").string();
+    run.cache = cache;
+    run.marks = {engine::Cat("__LoadSceneRoutine: ", scene, " is loaded")};
+    run.idleFrom = autoplay ? 4 : 20;
+    run.idleFor = autoplay ? 16 : 10;
+    run.options.seconds = run.idleFrom + run.idleFor + 3;
+    bench::ChildResult r;
+    for (auto _ : state) r = RunChild(run);
+    if (!r.ok || r.cpuPerSecond < 0) state.SkipWithError("the table run failed");
+    state.SetLabel(scene + (autoplay ? " autoplay" : " waiting"));
+    state.counters["cpu_s_per_s"] = r.cpuPerSecond;
+}
+BENCHMARK(BM_TableCpu)
+    ->ArgNames({"table", "autoplay"})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(std::size(kTables)) - 1, 1),
+                   {0, 1}})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
 // Arg 0: a cold art cache (emptied before each run); 1: a warm one.
 void BM_StartUp(benchmark::State& state) {
     const bool warm = state.range(0) == 1;
@@ -94,7 +140,7 @@ void BM_StartUp(benchmark::State& state) {
     bench::ChildRun run = Windowed(warm ? "start-warm" : "start-cold", 3.5);
     run.marks = {kFirstFrame, kLobbyReady};
     if (warm) RunChild(run);
-    double first = 0, lobby = 0;
+    double first = 0, lobby = 0, peak = 0;
     int runs = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -107,26 +153,45 @@ void BM_StartUp(benchmark::State& state) {
         }
         first += r.markSeconds[0];
         lobby += r.markSeconds[1];
+        peak = std::max(peak, r.peakMb);
         ++runs;
     }
     state.counters["first_frame_s"] = first / runs;
     state.counters["lobby_s"] = lobby / runs;
     state.counters["fixed_waits_s"] = fixed;
     state.counters["beyond_waits_s"] = lobby / runs - fixed;
+    state.counters["peak_MB"] = peak;
 }
 BENCHMARK(BM_StartUp)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(3);
 
-// Arg 0: in a window; 1: headless. The art cache is warm, as after a first start.
+// Arg 0: in a window (0) or headless (1); arg 1: the art cache warm, as after a first start (1),
+// or empty, as on the first start (0). The highest of three runs.
 void BM_LobbyPeakMemory(benchmark::State& state) {
     const bool headless = state.range(0) == 1;
-    bench::ChildRun run = Windowed(headless ? "memory-headless" : "memory-window", 20);
+    const bool warm = state.range(1) == 1;
+    const std::string name = engine::Cat("memory-", headless ? "headless" : "window");
+    bench::ChildRun run = Windowed(name, 20);
     run.options.headless = headless;
-    RunChild(run);
-    bench::ChildResult r;
-    for (auto _ : state) r = RunChild(run);
-    if (!r.ok) state.SkipWithError("the lobby run failed");
-    state.counters["peak_MB"] = r.peakMb;
+    if (warm) RunChild(run);
+    double peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!warm) run.cache = bench::FreshFolder(name + "-cold-cache");
+        run.options.dataDir = bench::FreshFolder(name + "-data").string();
+        state.ResumeTiming();
+        const bench::ChildResult r = RunChild(run);
+        if (!r.ok) {
+            state.SkipWithError("the lobby run failed");
+            return;
+        }
+        peak = std::max(peak, r.peakMb);
+    }
+    state.counters["peak_MB"] = peak;
 }
-BENCHMARK(BM_LobbyPeakMemory)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_LobbyPeakMemory)
+    ->ArgNames({"headless", "warm"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(3);
 
 }  // namespace

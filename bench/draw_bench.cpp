@@ -177,6 +177,52 @@ BENCHMARK(BM_DrawFullTableSdlSoftware)
     ->Args({0, 1})
     ->Unit(benchmark::kMillisecond);
 
+// A soft glow turned a little, as behind the seat whose turn it is: a 256 x 256 texture of
+// fading alpha drawn at 150 pixels on a felt of its own, the part of a frame redrawn while a
+// table waits for the player. Reports nanoseconds per pixel of the glow's square.
+void BM_DrawTurnedGlow(benchmark::State& state) {
+    constexpr int kSize = 256;
+    auto glow = std::make_shared<Texture>(kSize, kSize);
+    glow->smooth = true;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const float d = std::hypot(x + 0.5f - kSize / 2.0f, y + 0.5f - kSize / 2.0f);
+            const float a = std::clamp(1 - d / (kSize / 2.0f), 0.0f, 1.0f);
+            glow->pixels()[y * kSize + x] = Rgba(255, 220, 120, static_cast<int>(a * a * 255));
+        }
+    }
+    DrawList list;
+    const Vec2 centre{100, 100};
+    constexpr float kHalf = 75;
+    const float turn = state.range(0) * 3.14159265f / 180;
+    auto quad = [&](TexturePtr t, float half, float angle, Color c) {
+        DrawQuad q;
+        q.texture = std::move(t);
+        q.color = c;
+        const Vec2 local[4] = {{-half, -half}, {-half, half}, {half, half}, {half, -half}};
+        const Vec2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+        for (int i = 0; i < 4; ++i) {
+            q.corner[i] = {centre.x + local[i].x * std::cos(angle) - local[i].y * std::sin(angle),
+                           centre.y + local[i].x * std::sin(angle) + local[i].y * std::cos(angle)};
+            q.uv[i] = uv[i];
+        }
+        list.quads.push_back(q);
+    };
+    quad(nullptr, 100, 0, Color::Bytes(20, 90, 50));
+    quad(glow, kHalf, turn, Color::White());
+    constexpr int kTarget = 200;
+    std::vector<std::uint32_t> pixels(kTarget * kTarget);
+    const sdl::PixelTarget target{pixels.data(), kTarget, kTarget, kTarget};
+    for (auto _ : state) {
+        sdl::DrawSoftware(list, target, {0, 0, kTarget, kTarget}, 1);
+        benchmark::ClobberMemory();
+    }
+    state.counters["ns_per_px"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * (2 * kHalf) * (2 * kHalf),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DrawTurnedGlow)->ArgName("degrees")->Arg(0)->Arg(20)->Unit(benchmark::kMicrosecond);
+
 void BM_BuildTableDrawList(benchmark::State& state) {
     Table table(true);
     for (auto _ : state) {

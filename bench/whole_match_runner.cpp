@@ -21,8 +21,12 @@
 
 namespace bench {
 
-SceneRunResult PlaySceneUntil(std::uint64_t seed, const SceneRun& run) {
-    SceneRunResult result;
+namespace {
+
+// The app as --scene starts it, seeded, headless on the manual clock, with the human seat on
+// autoplay; play() runs the frames. False when the scene never opened.
+bool WithScene(std::uint64_t seed, const SceneRun& run,
+               const std::function<void(engine::Runtime&)>& play) {
     engine::Log::ClearLines();
     engine::RuntimeOptions o;
     o.seed = seed;
@@ -38,28 +42,61 @@ SceneRunResult PlaySceneUntil(std::uint64_t seed, const SceneRun& run) {
     // The autoplay seat also closes each advert as a player would.
     Commons::AutoplaySeat::SetOn(true);
     Commons::SetBeforeTableHook([seed](const std::string&) { engine::Random::Seed(seed); });
-    if (Commons::StartInScene(rt->scenes(), run.scene, run.gameName)) {
-        const engine::Micros frame = engine::ToMicros(1.0 / 60);
+    const bool opened = Commons::StartInScene(rt->scenes(), run.scene, run.gameName);
+    if (opened) play(*rt);
+    Commons::SetBeforeTableHook(nullptr);
+    Commons::AutoplaySeat::SetOn(false);
+    rt.reset();
+    Commons::ClearGameDescriptors();
+    return opened;
+}
+
+// One frame that lands on the next due event, at most a 60th of a second; false when nothing
+// is due and nothing animates (the table waits for nobody).
+bool Step(engine::Runtime& rt) {
+    const engine::Micros frame = engine::ToMicros(1.0 / 60);
+    bool wantsFrames = false;
+    const engine::Micros due = rt.NextEventIn(&wantsFrames);
+    if (due < 0 && !wantsFrames) return false;
+    engine::Micros step = due < 0 ? frame : due;
+    if (wantsFrames) step = std::min(step, frame);
+    rt.FrameMicros(std::max<engine::Micros>(step, 0));
+    return true;
+}
+
+}  // namespace
+
+SceneRunResult PlaySceneUntil(std::uint64_t seed, const SceneRun& run) {
+    SceneRunResult result;
+    WithScene(seed, run, [&](engine::Runtime& rt) {
         int steps = 0;
         while (!run.done()) {
             if (run.stepCap > 0 && ++steps > run.stepCap) {
                 result.capped = true;
                 break;
             }
-            bool wantsFrames = false;
-            const engine::Micros due = rt->NextEventIn(&wantsFrames);
-            if (due < 0 && !wantsFrames) break;  // the table waits for nobody: stop
-            engine::Micros step = due < 0 ? frame : due;
-            if (wantsFrames) step = std::min(step, frame);
-            rt->FrameMicros(std::max<engine::Micros>(step, 0));
+            if (!Step(rt)) break;
         }
-        result.gameSeconds = engine::ToSeconds(rt->time().time);
-    }
-    Commons::SetBeforeTableHook(nullptr);
-    Commons::AutoplaySeat::SetOn(false);
-    rt.reset();
-    Commons::ClearGameDescriptors();
+        result.gameSeconds = engine::ToSeconds(rt.time().time);
+    });
     return result;
+}
+
+bool PlaySceneFor(std::uint64_t seed, const SceneRun& run, double gameSeconds, int stretches,
+                  const std::function<void(int)>& stretchEnd) {
+    bool whole = false;
+    WithScene(seed, run, [&](engine::Runtime& rt) {
+        const double start = engine::ToSeconds(rt.time().time);
+        for (int k = 0; k < stretches; ++k) {
+            const double end = start + gameSeconds * (k + 1) / stretches;
+            while (engine::ToSeconds(rt.time().time) < end) {
+                if (!Step(rt)) return;
+            }
+            stretchEnd(k);
+        }
+        whole = true;
+    });
+    return whole;
 }
 
 void ReportWholeRuns(benchmark::State& state, const char* rateName,

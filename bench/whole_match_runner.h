@@ -35,6 +35,11 @@ struct SceneRunResult {
 // due event until done() holds or the table waits for nobody.
 SceneRunResult PlaySceneUntil(std::uint64_t seed, const SceneRun& run);
 
+// Runs the scene for this much game time, calling stretchEnd(k) at the end of each of `stretches`
+// equal stretches of it (k from 0); false when the table stopped waiting for anybody first.
+bool PlaySceneFor(std::uint64_t seed, const SceneRun& run, double gameSeconds, int stretches,
+                  const std::function<void(int)>& stretchEnd);
+
 // Plays seeds 1, 2, ... one per iteration and reports `<rateName>` (iterations times
 // itemsPerRun per real second) and game seconds per real second. A capped run stops the
 // benchmark with an error naming its seed.

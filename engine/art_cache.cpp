@@ -71,6 +71,9 @@ public:
         _out += s;
     }
     void Bytes(const void* p, size_t n) { _out.append(static_cast<const char*>(p), n); }
+    // Room for this much more at once: a large picture appended to a string that then grows
+    // by doubling would hold it three times over for a moment.
+    void Reserve(size_t more) { _out.reserve(_out.size() + more); }
     std::string Finish() {
         Raw(Fnv1a(_out.data(), _out.size()));
         return std::move(_out);
@@ -263,8 +266,10 @@ namespace art_file {
 
 std::string EncodeSprite(const engine::Sprite& s) {
     Writer w(kSpriteKind);
-    w.Str(s.name);
     const Texture* t = s.texture.get();
+    w.Reserve(64 + s.name.size() +
+              (t ? t->name.size() + static_cast<size_t>(t->width()) * t->height() * 4 : 0));
+    w.Str(s.name);
     w.U32(t ? 1 : 0);
     if (t) {
         w.Str(t->name);
@@ -305,6 +310,7 @@ SpritePtr DecodeSprite(const std::string& bytes) {
 
 std::string EncodeSound(const engine::Sound& s) {
     Writer w(kSoundKind);
+    w.Reserve(64 + s.name.size() + s.pcm.size() * sizeof(std::int16_t));
     w.Str(s.name);
     w.U32(static_cast<std::uint32_t>(s.channels));
     w.U32(static_cast<std::uint32_t>(s.pcm.size()));

@@ -64,9 +64,20 @@ Affine Affine::Inverse() const {
 }
 
 Affine Affine::TRS(Vec3 p, Vec3 euler, Vec3 s) {
-    const float cx = std::cos(euler.x * kDeg2Rad), sx = std::sin(euler.x * kDeg2Rad);
-    const float cy = std::cos(euler.y * kDeg2Rad), sy = std::sin(euler.y * kDeg2Rad);
-    const float cz = std::cos(euler.z * kDeg2Rad), sz = std::sin(euler.z * kDeg2Rad);
+    // Most transforms are not turned: an axis at 0 needs no sine (cos 0 and sin 0 are exact).
+    auto turn = [](float degrees, float& c, float& s) {
+        if (degrees == 0) {
+            c = 1;
+            s = 0;
+        } else {
+            c = std::cos(degrees * kDeg2Rad);
+            s = std::sin(degrees * kDeg2Rad);
+        }
+    };
+    float cx, sx, cy, sy, cz, sz;
+    turn(euler.x, cx, sx);
+    turn(euler.y, cy, sy);
+    turn(euler.z, cz, sz);
     // R = Ry * Rx * Rz: z turns first, then x, then y.
     const float r00 = cy * cz + sy * sx * sz, r01 = -cy * sz + sy * sx * cz, r02 = sy * cx;
     const float r10 = cx * sz, r11 = cx * cz, r12 = -sx;

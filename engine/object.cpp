@@ -312,6 +312,7 @@ SceneObject* SceneObject::CloneTree(const SceneObject& src, SceneObject* parent,
         std::unique_ptr<Component> copy = c->_cloner(*c);
         copy->_object = raw;
         copy->_hooks = c->_hooks;
+        copy->_kinds = c->_kinds;
         copy->_cloner = c->_cloner;
         map._components[c.get()] = copy.get();
         raw->_components.push_back(std::move(copy));

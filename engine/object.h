@@ -26,6 +26,29 @@ class CloneMap;
 
 using RoutineId = std::uint64_t;
 
+// Kinds of component the walks over every object in each frame (drawing, the hit test) look
+// for without a dynamic_cast: a class names its kind with `static constexpr unsigned kKind`,
+// and its subclasses inherit it.
+namespace kinds {
+enum : unsigned {
+    kGraphic = 1,
+    kCanvasGroup = 2,
+    kRectMask = 4,
+    kImage = 8,
+    kText = 16,
+    kParticleBurst = 32,
+};
+
+template <class T>
+constexpr unsigned Of() {
+    if constexpr (requires { T::kKind; }) {
+        return T::kKind;
+    } else {
+        return 0;
+    }
+}
+}  // namespace kinds
+
 class Component {
 public:
     Component() = default;
@@ -41,6 +64,8 @@ public:
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    // Whether the component is of that kind (kinds::kGraphic, ...).
+    bool IsKind(unsigned kind) const { return (_kinds & kind) != 0; }
 
     template <class T>
     T* GetComponent() const;
@@ -90,6 +115,7 @@ private:
     bool _live = false;  // OnEnable has run and OnDisable has not
     bool _destroyQueued = false;
     unsigned _hooks = 0;
+    unsigned _kinds = 0;
     int _updateSlot = -1, _fixedSlot = -1, _lateSlot = -1;
     std::unique_ptr<Component> (*_cloner)(const Component&) = nullptr;
 };
@@ -170,15 +196,21 @@ public:
     T* GetComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
-    // Calls fn with each live component of type T, in order, making no list (for per-frame walks).
-    template <class T, class F>
-    void ForEachComponent(F&& fn) const;
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent() const;
+    // Calls fn on each live component of type T in order, gathering nothing (for checks run
+    // every frame); stops early when fn returns false.
+    template <class T, class Fn>
+    void EachComponent(Fn&& fn) const {
+        for (const auto& c : _components) {
+            if (c->_destroyQueued) continue;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !fn(*t)) return;
+        }
+    }
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
 
     // Depth-first walk in sibling order (the drawing order); stops descending where fn
@@ -250,6 +282,7 @@ template <class T, class... Args>
 T* SceneObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    c->_kinds = kinds::Of<T>();
     std::unique_ptr<Component> (*cloner)(const Component&) = nullptr;
     if constexpr (std::is_copy_constructible_v<T>) {
         cloner = [](const Component& src) -> std::unique_ptr<Component> {
@@ -276,14 +309,6 @@ std::vector<T*> SceneObject::GetComponents() const {
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     }
     return out;
-}
-
-template <class T, class F>
-void SceneObject::ForEachComponent(F&& fn) const {
-    for (const auto& c : _components) {
-        if (c->_destroyQueued) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) fn(t);
-    }
 }
 
 template <class T>

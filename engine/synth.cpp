@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace engine::synth {
@@ -360,13 +361,13 @@ Samples Echo(const Samples& s, double delay, float feedback, float mix, double t
     }
     // Repeats come back duller, as off a soft wall.
     Filter(wet, Pass::Low, 3200, 0.707, wrap);
-    Samples out = s;
-    Grow(out, wet.size());
-    for (std::size_t i = 0; i < wet.size(); ++i) out[i] += wet[i];
-    return out;
+    // The repeats become the result, the sound added in, so only two buffers are ever held.
+    for (std::size_t i = 0; i < s.size() && i < wet.size(); ++i) wet[i] += s[i];
+    if (s.size() > wet.size()) wet.insert(wet.end(), s.begin() + wet.size(), s.end());
+    return wet;
 }
 
-Stereo Reverb(const Stereo& in, const Room& room, bool wrap) {
+Stereo Reverb(Stereo in, const Room& room, bool wrap) {
     static constexpr std::array<std::size_t, 6> kCombs = {1116, 1188, 1277, 1356, 1422, 1557};
     static constexpr std::array<std::size_t, 3> kAllPasses = {556, 441, 341};
     constexpr std::size_t kSpread = 23;
@@ -375,10 +376,12 @@ Stereo Reverb(const Stereo& in, const Room& room, bool wrap) {
 
     const std::size_t n = in.size();
     const std::size_t total = wrap ? n : n + Frames(room.tail);
-    Stereo out;
-    out.left.assign(total, 0.0f);
-    out.right.assign(total, 0.0f);
-    if (n == 0) return out;
+    if (n == 0) {
+        Stereo out;
+        out.left.assign(total, 0.0f);
+        out.right.assign(total, 0.0f);
+        return out;
+    }
 
     // The room hears both sides as one. A loop's end is played into it first, for as long as
     // the room takes to die away by 90 dB, so it enters the start ringing as when repeating.
@@ -392,23 +395,22 @@ Stereo Reverb(const Stereo& in, const Room& room, bool wrap) {
         const float r = k < in.right.size() ? in.right[k] : 0.0f;
         mono[i] = (l + r) * 0.5f * 0.03f;
     }
-    auto side = [&](std::size_t spread) {
-        Samples wet(mono.size(), 0.0f);
-        for (std::size_t d : kCombs) {
-            CombInto(mono.data(), wet.data(), mono.size(), d + spread, feedback, damp);
-        }
-        for (std::size_t d : kAllPasses) AllPassInPlace(wet.data(), wet.size(), d + spread);
-        return wet;
-    };
-    const Samples wetL = side(0);
-    const Samples wetR = side(kSpread);
+    // The dry sound becomes the result, each side's room added to it as soon as it is made, so
+    // a long loop is held no more than twice over.
+    Stereo out = std::move(in);
+    out.left.resize(total, 0.0f);
+    out.right.resize(total, 0.0f);
     const float wet = room.wet * 3.0f;
-    for (std::size_t i = 0; i < total; ++i) {
-        const float l = i < in.left.size() ? in.left[i] : 0.0f;
-        const float r = i < in.right.size() ? in.right[i] : 0.0f;
-        out.left[i] = l + wetL[lead + i] * wet;
-        out.right[i] = r + wetR[lead + i] * wet;
-    }
+    auto side = [&](std::size_t spread, Samples& to) {
+        Samples wetSide(mono.size(), 0.0f);
+        for (std::size_t d : kCombs) {
+            CombInto(mono.data(), wetSide.data(), mono.size(), d + spread, feedback, damp);
+        }
+        for (std::size_t d : kAllPasses) AllPassInPlace(wetSide.data(), wetSide.size(), d + spread);
+        for (std::size_t i = 0; i < total; ++i) to[i] += wetSide[lead + i] * wet;
+    };
+    side(0, out.left);
+    side(kSpread, out.right);
     return out;
 }
 
@@ -480,13 +482,26 @@ SoundPtr ToSound(std::string name, const Samples& s) {
 }
 
 SoundPtr ToSound(std::string name, const Stereo& s) {
+    // Interleaved a block at a time: a long loop is never held twice over as floats.
+    constexpr std::size_t kBlock = 4096;
     const std::size_t n = s.size();
-    std::vector<float> inter(2 * n, 0.0f);
-    for (std::size_t i = 0; i < n; ++i) {
-        inter[2 * i] = i < s.left.size() ? s.left[i] : 0.0f;
-        inter[2 * i + 1] = i < s.right.size() ? s.right[i] : 0.0f;
+    auto out = std::make_shared<Sound>();
+    out->name = std::move(name);
+    out->channels = 2;
+    out->pcm.reserve(2 * n);
+    std::vector<float> inter;
+    for (std::size_t from = 0; from < n; from += kBlock) {
+        const std::size_t count = std::min(kBlock, n - from);
+        inter.assign(2 * count, 0.0f);
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::size_t i = from + k;
+            inter[2 * k] = i < s.left.size() ? s.left[i] : 0.0f;
+            inter[2 * k + 1] = i < s.right.size() ? s.right[i] : 0.0f;
+        }
+        const SoundPtr part = Sound::FromFloat({}, 2, inter);
+        out->pcm.insert(out->pcm.end(), part->pcm.begin(), part->pcm.end());
     }
-    return Sound::FromFloat(std::move(name), 2, inter);
+    return out;
 }
 
 }  // namespace engine::synth

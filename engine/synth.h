@@ -105,7 +105,7 @@ struct Room {
     double tail = 1.0;  // seconds added to the end (none when wrapping)
 };
 // A small stereo room: parallel combs into all-passes, spread between the sides.
-Stereo Reverb(const Stereo& in, const Room& room, bool wrap = false);
+Stereo Reverb(Stereo in, const Room& room, bool wrap = false);
 
 // ---- levels ----
 

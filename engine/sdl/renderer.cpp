@@ -37,6 +37,17 @@ bool KeepsRgba(Uint32 f) {
 
 }  // namespace
 
+Rect QuadBox(const DrawQuad& q) {
+    float x0 = q.corner[0].x, x1 = x0, y0 = q.corner[0].y, y1 = y0;
+    for (const Vec2& c : q.corner) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 Renderer::Renderer(SDL_Renderer* target) : _target(target), _format(SDL_PIXELFORMAT_RGBA32) {
     SDL_RendererInfo info;
     if (_target && SDL_GetRendererInfo(_target, &info) == 0) {
@@ -143,13 +154,8 @@ void Renderer::Draw(const DrawList& list, const Viewport& vp, const Viewport* ar
         if (clipEmpty) continue;
         if (area) {
             // Quads wholly outside the area would draw nothing.
-            float x0 = q.corner[0].x, x1 = x0, y0 = q.corner[0].y, y1 = y0;
-            for (const Vec2& c : q.corner) {
-                x0 = std::min(x0, c.x);
-                x1 = std::max(x1, c.x);
-                y0 = std::min(y0, c.y);
-                y1 = std::max(y1, c.y);
-            }
+            const Rect box = QuadBox(q);
+            const float x0 = box.xMin(), x1 = box.xMax(), y0 = box.yMin(), y1 = box.yMax();
             if (ox + x1 < whole.x || ox + x0 > whole.x + whole.w || oy - y0 < whole.y ||
                 oy - y1 > whole.y + whole.h) {
                 continue;

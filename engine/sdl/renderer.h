@@ -20,6 +20,9 @@ struct Viewport {
     constexpr bool operator==(const Viewport&) const = default;
 };
 
+// The box round a quad's corners, in screen pixels.
+Rect QuadBox(const DrawQuad& q);
+
 class Renderer {
 public:
     // The SDL renderer is borrowed and must outlive this one.

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <memory>
+#include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace engine::sdl {
@@ -11,6 +14,7 @@ namespace {
 
 constexpr int kMostThreads = 4;
 constexpr int kBandRows = 64;
+constexpr long long kThreadedPixels = 100'000;
 
 struct Box {
     int x0, y0, x1, y1;  // pixels [x0, x1) x [y0, y1)
@@ -270,7 +274,15 @@ void FilteredSpan(std::uint32_t* row, int xs, int xe, const Texels& t, std::int3
     }
 }
 
-void DrawOne(const DrawQuad& q, const PixelTarget& target, const Box& clip, float ox, float oy) {
+// Columns [x0, x1) of a row.
+struct Run {
+    int x0, x1;
+};
+
+// Draws the quad's pixels inside the clip; rows [hiddenTop, hiddenTop + hiddenRows), when
+// given, leave out the columns hidden[row] covers.
+void DrawOne(const DrawQuad& q, const PixelTarget& target, const Box& clip, float ox, float oy,
+             const Run* hidden = nullptr, int hiddenTop = 0, int hiddenRows = 0) {
     Edges e;
     for (int i = 0; i < 4; ++i) {
         e.x[i] = ox + q.corner[i].x;
@@ -334,52 +346,234 @@ void DrawOne(const DrawQuad& q, const PixelTarget& target, const Box& clip, floa
         const float yc = static_cast<float>(y) + 0.5f;
         float left, right;
         if (!e.Span(yc, left, right)) continue;
-        const int xs = std::max(clip.x0, static_cast<int>(std::ceil(left - 0.5f)));
+        // The span's own first pixel fixes the texel steps, so a part of the quad drawn alone
+        // (a changed area of the frame, the part left uncovered) samples exactly what the whole
+        // quad does.
+        const int first = static_cast<int>(std::ceil(left - 0.5f));
+        const int xs = std::max(clip.x0, first);
         const int xe = std::min(clip.x1, static_cast<int>(std::ceil(right - 0.5f)));
         if (xs >= xe) continue;
         std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
-        if (!tex) {
-            FillSpan(row, xs, xe, solid, tint.a);
+        float u = 0, v = 0;
+        if (tex) {
+            const float xc = static_cast<float>(first) + 0.5f;
+            const float half = filtered ? 0.5f : 0.0f;
+            u = map.u0 + map.dudx * (xc - map.x0) + map.dudy * (yc - map.y0) - half;
+            v = map.v0 + map.dvdx * (xc - map.x0) + map.dvdy * (yc - map.y0) - half;
+        }
+        auto draw = [&](int from, int to) {
+            if (!tex) {
+                FillSpan(row, from, to, solid, tint.a);
+                return;
+            }
+            const std::int64_t skip = from - first;
+            const auto fu = static_cast<std::int32_t>(
+                static_cast<std::int64_t>(std::clamp(u, -16384.0f, 16384.0f) * 65536.0f) +
+                du * skip);
+            const auto fv = static_cast<std::int32_t>(
+                static_cast<std::int64_t>(std::clamp(v, -16384.0f, 16384.0f) * 65536.0f) +
+                dv * skip);
+            if (filtered) {
+                if (white) {
+                    FilteredSpan<true>(row, from, to, texels, fu, fv, du, dv, scaled);
+                } else {
+                    FilteredSpan<false>(row, from, to, texels, fu, fv, du, dv, scaled);
+                }
+            } else if (white) {
+                TextureSpan<true>(row, from, to, tex->pixels(), tex->width(), tex->height(), fu, fv,
+                                  du, dv, tint);
+            } else {
+                TextureSpan<false>(row, from, to, tex->pixels(), tex->width(), tex->height(), fu,
+                                   fv, du, dv, tint);
+            }
+        };
+        // Pixels an opaque quad above covers are left out.
+        const Run over = hidden && y >= hiddenTop && y < hiddenTop + hiddenRows
+                             ? hidden[y - hiddenTop]
+                             : Run{0, 0};
+        if (over.x0 >= over.x1 || over.x1 <= xs || over.x0 >= xe) {
+            draw(xs, xe);
             continue;
         }
-        const float xc = static_cast<float>(xs) + 0.5f;
-        const float u = map.u0 + map.dudx * (xc - map.x0) + map.dudy * (yc - map.y0);
-        const float v = map.v0 + map.dvdx * (xc - map.x0) + map.dvdy * (yc - map.y0);
-        const float half = filtered ? 0.5f : 0.0f;
-        const auto fu =
-            static_cast<std::int32_t>(std::clamp(u - half, -16384.0f, 16384.0f) * 65536.0f);
-        const auto fv =
-            static_cast<std::int32_t>(std::clamp(v - half, -16384.0f, 16384.0f) * 65536.0f);
-        if (filtered) {
-            if (white) {
-                FilteredSpan<true>(row, xs, xe, texels, fu, fv, du, dv, scaled);
-            } else {
-                FilteredSpan<false>(row, xs, xe, texels, fu, fv, du, dv, scaled);
-            }
-        } else if (white) {
-            TextureSpan<true>(row, xs, xe, tex->pixels(), tex->width(), tex->height(), fu, fv, du,
-                              dv, tint);
-        } else {
-            TextureSpan<false>(row, xs, xe, tex->pixels(), tex->width(), tex->height(), fu, fv, du,
-                               dv, tint);
-        }
+        if (over.x0 > xs) draw(xs, over.x0);
+        if (over.x1 < xe) draw(over.x1, xe);
     }
 }
 
-// Clears and draws the rows [rowBegin, rowEnd) of the target, between columns [x0, x1).
-void DrawRows(const DrawList& list, const PixelTarget& target, const Viewport& vp, int rowBegin,
-              int rowEnd, int x0, int x1) {
-    for (int y = rowBegin; y < rowEnd; ++y) {
-        std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
-        std::fill(row + x0, row + x1, 0xFF000000u);
+// The target pixels a quad may touch: rows and columns whose centres its corners span.
+Box Bounds(const DrawQuad& q, float ox, float oy) {
+    const Rect r = QuadBox(q);
+    const float x0 = r.xMin(), x1 = r.xMax(), y0 = r.yMin(), y1 = r.yMax();
+    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) {
+        return {0, 0, 0, 0};
     }
-    const Box whole{std::max(x0, vp.x), std::max(rowBegin, vp.y), std::min(x1, vp.x + vp.width),
-                    std::min(rowEnd, vp.y + vp.height)};
+    auto pixel = [](float f) { return static_cast<int>(std::clamp(std::floor(f), -1e8f, 1e8f)); };
+    return {pixel(ox + x0) - 1, pixel(oy - y1) - 1, pixel(ox + x1) + 2, pixel(oy - y0) + 2};
+}
+
+bool Near(float a, float b) {
+    return std::fabs(a - b) < 1e-3f;
+}
+
+bool Empty(const Box& b) {
+    return b.x0 >= b.x1 || b.y0 >= b.y1;
+}
+
+bool Holds(const Box& outer, const Box& inner) {
+    return outer.x0 <= inner.x0 && outer.y0 <= inner.y0 && outer.x1 >= inner.x1 &&
+           outer.y1 >= inner.y1;
+}
+
+Box Meet(const Box& a, const Box& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+// The texels of a texture that are opaque, as the largest frame of equal insets around an
+// opaque middle (a card's face inside its rounded corners); empty when there is none. Kept per
+// texture and version: worked out once, read by every frame that draws it.
+Box OpaqueMiddle(const TexturePtr& texture) {
+    struct Known {
+        std::weak_ptr<Texture> texture;
+        std::uint64_t version;
+        Box middle;
+    };
+    static std::mutex lock;
+    static std::unordered_map<const Texture*, Known> known;
+    const std::lock_guard<std::mutex> hold(lock);
+    auto it = known.find(texture.get());
+    if (it != known.end() && it->second.version == texture->version() &&
+        it->second.texture.lock() == texture) {
+        return it->second.middle;
+    }
+    if (known.size() > 4096) {
+        std::erase_if(known, [](const auto& entry) { return entry.second.texture.expired(); });
+    }
+    const int w = texture->width(), h = texture->height();
+    const std::uint32_t* px = texture->pixels();
+    auto opaque = [&](int d) {
+        for (int y = d; y < h - d; ++y) {
+            const std::uint32_t* row = px + static_cast<std::ptrdiff_t>(y) * w;
+            for (int x = d; x < w - d; ++x) {
+                if ((row[x] >> 24) != 255) return false;
+            }
+        }
+        return true;
+    };
+    Box middle{0, 0, 0, 0};
+    for (int d : {0, 1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64}) {
+        if (2 * d >= std::min(w, h) - 2) break;
+        if (opaque(d)) {
+            middle = {d, d, w - d, h - d};
+            break;
+        }
+    }
+    known[texture.get()] = {texture, texture->version(), middle};
+    return middle;
+}
+
+// The target pixels a quad surely paints opaque, whatever lies under it; empty when it is not
+// upright, is see-through, or its picture has no opaque middle.
+Box Covered(const DrawQuad& q, const Box& clip, float ox, float oy) {
+    const Box none{0, 0, 0, 0};
+    if (Byte(q.color.a) != 255) return none;
+    float x[4], y[4];
+    for (int i = 0; i < 4; ++i) {
+        x[i] = ox + q.corner[i].x;
+        y[i] = oy - q.corner[i].y;
+        if (!std::isfinite(x[i]) || !std::isfinite(y[i])) return none;
+    }
+    if (!Near(x[0], x[1]) || !Near(x[2], x[3]) || !Near(y[0], y[3]) || !Near(y[1], y[2])) {
+        return none;
+    }
+    float left = std::min(x[0], x[2]), right = std::max(x[0], x[2]);
+    float top = std::min(y[0], y[1]), bottom = std::max(y[0], y[1]);
+    if (q.texture) {
+        const Vec2* uv = q.uv;
+        if (!Near(uv[0].x, uv[1].x) || !Near(uv[2].x, uv[3].x) || !Near(uv[0].y, uv[3].y) ||
+            !Near(uv[1].y, uv[2].y)) {
+            return none;
+        }
+        const Box middle = OpaqueMiddle(q.texture);
+        if (Empty(middle)) return none;
+        // The opaque texels the quad shows, a texel in from the edges the filter reaches over.
+        const float tw = static_cast<float>(q.texture->width());
+        const float th = static_cast<float>(q.texture->height());
+        const float ua = uv[0].x * tw, ub = uv[2].x * tw;  // at x[0] and x[2]
+        const float va = uv[0].y * th, vb = uv[1].y * th;  // at y[0] and y[1]
+        if (Near(ua, ub) || Near(va, vb)) return none;
+        const float u0 = std::max(std::min(ua, ub), static_cast<float>(middle.x0) + 1);
+        const float u1 = std::min(std::max(ua, ub), static_cast<float>(middle.x1) - 1);
+        const float v0 = std::max(std::min(va, vb), static_cast<float>(middle.y0) + 1);
+        const float v1 = std::min(std::max(va, vb), static_cast<float>(middle.y1) - 1);
+        if (u0 >= u1 || v0 >= v1) return none;
+        auto atX = [&](float u) { return x[0] + (u - ua) / (ub - ua) * (x[2] - x[0]); };
+        auto atY = [&](float v) { return y[0] + (v - va) / (vb - va) * (y[1] - y[0]); };
+        left = std::min(atX(u0), atX(u1));
+        right = std::max(atX(u0), atX(u1));
+        top = std::min(atY(v0), atY(v1));
+        bottom = std::max(atY(v0), atY(v1));
+    }
+    // Whole pixels inside, one in from the edge.
+    const Box inside{static_cast<int>(std::ceil(left)) + 1, static_cast<int>(std::ceil(top)) + 1,
+                     static_cast<int>(std::floor(right)) - 1,
+                     static_cast<int>(std::floor(bottom)) - 1};
+    const Box covered = Meet(inside, clip);
+    return Empty(covered) ? none : covered;
+}
+
+// Clears and draws the target pixels of the box, with the quads whose bounds reach it; quads
+// hidden there under an opaque one above are left out.
+void DrawBox(const DrawList& list, const std::vector<Box>& bounds, const std::vector<Box>& covers,
+             const PixelTarget& target, const Viewport& vp, const Box& box, size_t firstQuad) {
+    for (int y = box.y0; firstQuad == 0 && y < box.y1; ++y) {
+        std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
+        std::fill(row + box.x0, row + box.x1, 0xFF000000u);
+    }
+    const Box whole{std::max(box.x0, vp.x), std::max(box.y0, vp.y),
+                    std::min(box.x1, vp.x + vp.width), std::min(box.y1, vp.y + vp.height)};
+    if (whole.x0 >= whole.x1 || whole.y0 >= whole.y1) return;
     const float ox = static_cast<float>(vp.x);
     const float oy = static_cast<float>(vp.y + vp.height);
+    // From the top down, row by row, the columns that opaque quads above cover: a quad wholly
+    // under them is left out and one partly under them draws only what shows. Below a quad
+    // that covers the whole box nothing shows.
+    const int rows = whole.y1 - whole.y0;
+    thread_local std::vector<Run> covered, kept;
+    thread_local std::vector<std::pair<size_t, size_t>> shown;  // quad, its rows in kept
+    covered.assign(static_cast<size_t>(rows), Run{0, 0});
+    kept.clear();
+    shown.clear();
+    for (size_t i = list.quads.size(); i-- > firstQuad;) {
+        const Box part = Meet(bounds[i], whole);
+        if (Empty(part)) continue;
+        bool hidden = true;
+        for (int y = part.y0; y < part.y1 && hidden; ++y) {
+            const Run& c = covered[static_cast<size_t>(y - whole.y0)];
+            hidden = c.x0 <= part.x0 && c.x1 >= part.x1;
+        }
+        if (hidden) continue;
+        shown.emplace_back(i, kept.size());
+        kept.insert(kept.end(), covered.begin() + (part.y0 - whole.y0),
+                    covered.begin() + (part.y1 - whole.y0));
+        const Box cover = Meet(covers[i], whole);
+        if (Empty(cover)) continue;
+        if (Holds(cover, whole)) break;
+        for (int y = cover.y0; y < cover.y1; ++y) {
+            Run& c = covered[static_cast<size_t>(y - whole.y0)];
+            if (c.x0 >= c.x1 || cover.x1 < c.x0 || cover.x0 > c.x1) {
+                // Apart from what was covered: the wider of the two is kept.
+                if (cover.x1 - cover.x0 > c.x1 - c.x0) c = {cover.x0, cover.x1};
+            } else {
+                c = {std::min(c.x0, cover.x0), std::max(c.x1, cover.x1)};
+            }
+        }
+    }
     int clipIndex = -2;
     Box clip = whole;
-    for (const DrawQuad& q : list.quads) {
+    for (auto at = shown.rbegin(); at != shown.rend(); ++at) {
+        const size_t i = at->first;
+        const DrawQuad& q = list.quads[i];
+        const Box part = Meet(bounds[i], whole);
         if (q.clip != clipIndex) {
             clipIndex = q.clip;
             clip = whole;
@@ -392,45 +586,69 @@ void DrawRows(const DrawList& list, const PixelTarget& target, const Viewport& v
             }
         }
         if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) continue;
-        DrawOne(q, target, clip, ox, oy);
+        DrawOne(q, target, clip, ox, oy, kept.data() + at->second, part.y0, part.y1 - part.y0);
     }
 }
 
 }  // namespace
 
 void DrawSoftware(const DrawList& list, const PixelTarget& target, const Viewport& vp, int threads,
-                  const Viewport* area) {
+                  std::span<const Viewport> areas, size_t firstQuad) {
     if (!target.pixels || target.width <= 0 || target.height <= 0) return;
-    Box box{0, 0, target.width, target.height};
-    if (area) {
-        box = {std::max(0, area->x), std::max(0, area->y),
-               std::min(target.width, area->x + area->width),
-               std::min(target.height, area->y + area->height)};
+    // Bands of rows of each area: the units of work.
+    std::vector<Box> work;
+    long long pixels = 0;
+    auto add = [&](const Viewport& a) {
+        const Box box{std::max(0, a.x), std::max(0, a.y), std::min(target.width, a.x + a.width),
+                      std::min(target.height, a.y + a.height)};
         if (box.x0 >= box.x1 || box.y0 >= box.y1) return;
+        pixels += static_cast<long long>(box.x1 - box.x0) * (box.y1 - box.y0);
+        for (int y = box.y0; y < box.y1; y += kBandRows) {
+            work.push_back({box.x0, y, box.x1, std::min(box.y1, y + kBandRows)});
+        }
+    };
+    if (areas.empty()) {
+        add({0, 0, target.width, target.height});
+    } else {
+        for (const Viewport& a : areas) add(a);
     }
+    if (work.empty()) return;
+    const float ox = static_cast<float>(vp.x);
+    const float oy = static_cast<float>(vp.y + vp.height);
+    std::vector<Box> bounds(list.quads.size()), covers(list.quads.size());
+    const Box screen{vp.x, vp.y, vp.x + vp.width, vp.y + vp.height};
+    for (size_t i = firstQuad; i < list.quads.size(); ++i) {
+        const DrawQuad& q = list.quads[i];
+        bounds[i] = Bounds(q, ox, oy);
+        Box clip = screen;
+        if (q.clip >= 0 && q.clip < static_cast<int>(list.clips.size())) {
+            const Rect& c = list.clips[static_cast<size_t>(q.clip)];
+            clip = Meet(clip, {static_cast<int>(std::lround(ox + c.xMin())),
+                               static_cast<int>(std::lround(oy - c.yMax())),
+                               static_cast<int>(std::lround(ox + c.xMax())),
+                               static_cast<int>(std::lround(oy - c.yMin()))});
+        }
+        covers[i] = Covered(q, clip, ox, oy);
+    }
+
     if (threads <= 0) {
         threads =
             std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads);
     }
-    const int rows = box.y1 - box.y0;
-    const int bands = (rows + kBandRows - 1) / kBandRows;
-    threads = std::min(threads, bands);
-    if (threads <= 1) {
-        DrawRows(list, target, vp, box.y0, box.y1, box.x0, box.x1);
-        return;
-    }
-    // Bands of rows are independent: every worker takes the next free band until none is left.
-    std::atomic<int> next{0};
-    auto work = [&] {
-        for (int b = next++; b < bands; b = next++) {
-            const int y = box.y0 + b * kBandRows;
-            DrawRows(list, target, vp, y, std::min(box.y1, y + kBandRows), box.x0, box.x1);
+    // Starting threads costs more than a small area takes to draw.
+    if (pixels < kThreadedPixels) threads = 1;
+    threads = std::min(threads, static_cast<int>(work.size()));
+    // The units are independent: every worker takes the next free one until none is left.
+    std::atomic<size_t> next{0};
+    auto run = [&] {
+        for (size_t b = next++; b < work.size(); b = next++) {
+            DrawBox(list, bounds, covers, target, vp, work[b], firstQuad);
         }
     };
     std::vector<std::thread> helpers;
-    helpers.reserve(static_cast<size_t>(threads - 1));
-    for (int i = 1; i < threads; ++i) helpers.emplace_back(work);
-    work();
+    helpers.reserve(static_cast<size_t>(std::max(0, threads - 1)));
+    for (int i = 1; i < threads; ++i) helpers.emplace_back(run);
+    run();
     for (std::thread& t : helpers) t.join();
 }
 

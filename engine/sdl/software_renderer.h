@@ -5,7 +5,9 @@
 // where there is no GPU, draw with this one.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "engine/sdl/renderer.h"
 #include "engine/ui/draw_list.h"
@@ -19,9 +21,12 @@ struct PixelTarget {
 };
 
 // Clears the target to opaque black and draws the list into the viewport, with bands of rows
-// shared among up to `threads` threads (0: as many as the machine has, up to four). Given an
-// area (target pixels), only that part is cleared and drawn; the rest is kept.
+// shared among up to `threads` threads (0: as many as the machine has, up to four; small areas
+// are drawn on the calling thread alone). Given areas (target pixels), only those parts are
+// cleared and drawn; the rest is kept. Given a first quad, the areas already hold the quads
+// before it and are not cleared: only the quads from it on are drawn over them. Each pixel
+// comes out the same whether it is drawn alone, in parts or with the whole frame.
 void DrawSoftware(const DrawList& list, const PixelTarget& target, const Viewport& viewport,
-                  int threads = 0, const Viewport* area = nullptr);
+                  int threads = 0, std::span<const Viewport> areas = {}, size_t firstQuad = 0);
 
 }  // namespace engine::sdl

@@ -15,6 +15,7 @@
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/screen.h"
+#include "engine/sdl/dirty_region.h"
 #include "engine/sdl/screenshot.h"
 #include "engine/sdl/software_renderer.h"
 #include "engine/ui/canvas.h"
@@ -26,6 +27,10 @@ constexpr double kLongestFrame = 1.0 / 3;
 // While nothing is due, the loop still looks every so often: a component's Update may change
 // what is shown without a tween, and work handed back from other threads waits for a frame.
 constexpr double kLongestIdleWait = 0.1;
+// Past this share of the screen changed, the frame is drawn whole.
+constexpr double kWholeFrameShare = 0.6;
+// Drawn frames between looks at which quads at the bottom of the list stayed still.
+constexpr int kBaseFrames = 30;
 
 // What a frame showed, to tell an unchanged frame from a changed one without drawing it.
 bool SameQuad(const DrawQuad& a, const DrawQuad& b) {
@@ -353,30 +358,13 @@ void Window::Handle(const SDL_Event& e) {
 
 bool Window::DrawFrame() {
     _list.Build();
-    // Only what changed is drawn again, into the kept frame: the area covering every quad that
+    // Only what changed is drawn again, into the kept frame: the areas covering every quad that
     // moved, changed or came and went, where it was and where it is.
     bool full = _redraw || _viewport != _drawnViewport || _list.clips != _drawnClips;
-    Rect dirty;
-    bool any = false;
-    auto cover = [&](const DrawQuad& q) {
-        float x0 = q.corner[0].x, x1 = x0, y0 = q.corner[0].y, y1 = y0;
-        for (const Vec2& c : q.corner) {
-            x0 = std::min(x0, c.x);
-            x1 = std::max(x1, c.x);
-            y0 = std::min(y0, c.y);
-            y1 = std::max(y1, c.y);
-        }
-        const Rect r{x0, y0, x1 - x0, y1 - y0};
-        if (!any) {
-            dirty = r;
-        } else {
-            const float xMin = std::min(dirty.xMin(), r.xMin()),
-                        yMin = std::min(dirty.yMin(), r.yMin());
-            dirty = {xMin, yMin, std::max(dirty.xMax(), r.xMax()) - xMin,
-                     std::max(dirty.yMax(), r.yMax()) - yMin};
-        }
-        any = true;
-    };
+    // Quads before this one are as the last frame drew them.
+    size_t head = 0;
+    DirtyRegion dirty(_viewport);
+    auto cover = [&](const DrawQuad& q) { dirty.Add(QuadBox(q)); };
     if (!full) {
         const std::vector<DrawQuad>& now = _list.quads;
         auto same = [&](size_t i, size_t j) {
@@ -384,7 +372,6 @@ bool Window::DrawFrame() {
                    (!now[i].texture || now[i].texture->version() == _drawnVersions[j]);
         };
         // The common start and end of the lists; what lies between changed.
-        size_t head = 0;
         while (head < now.size() && head < _drawn.size() && same(head, head)) ++head;
         size_t tail = 0;
         while (tail < now.size() - head && tail < _drawn.size() - head &&
@@ -398,27 +385,34 @@ bool Window::DrawFrame() {
         for (size_t i = head; i < _drawn.size() - tail; ++i) {
             if (!sameCount || !same(i, i)) cover(_drawn[i]);
         }
-        if (!any) return false;
+        if (dirty.empty()) return false;
+        // Most of the screen changed: one whole draw is cheaper than many parts.
+        if (dirty.Covered() > kWholeFrameShare) full = true;
     }
 
     if (!_rasterized && !EnsureFrameTexture()) full = true;
-    Viewport area;
-    if (!full) {
-        // Target pixels, grown a little for filtering at the edges.
-        const int x0 = static_cast<int>(std::floor(dirty.xMin())) - 2;
-        const int x1 = static_cast<int>(std::ceil(dirty.xMax())) + 2;
-        const int y0 = static_cast<int>(std::floor(dirty.yMin())) - 2;
-        const int y1 = static_cast<int>(std::ceil(dirty.yMax())) + 2;
-        area = {_viewport.x + x0, _viewport.y + _viewport.height - y1, x1 - x0, y1 - y0};
-    }
+    std::vector<Viewport> areas;
+    if (!full) areas = dirty.Areas();
     if (_rasterized) {
-        if (!DrawRasterized(full, area)) {
+        if (!DrawRasterized(full, areas, head)) {
             _redraw = true;
             return false;
         }
     } else if (_frameTexture) {
+        // The GPU draws the box around the changed areas in one pass.
+        Viewport around;
+        if (!full) {
+            int x0 = areas[0].x, y0 = areas[0].y, x1 = x0, y1 = y0;
+            for (const Viewport& a : areas) {
+                x0 = std::min(x0, a.x);
+                y0 = std::min(y0, a.y);
+                x1 = std::max(x1, a.x + a.width);
+                y1 = std::max(y1, a.y + a.height);
+            }
+            around = {x0, y0, x1 - x0, y1 - y0};
+        }
         SDL_SetRenderTarget(_sdl, _frameTexture);
-        _renderer->Draw(_list, _viewport, full ? nullptr : &area);
+        _renderer->Draw(_list, _viewport, full ? nullptr : &around);
         SDL_SetRenderTarget(_sdl, nullptr);
         SDL_RenderCopy(_sdl, _frameTexture, nullptr, nullptr);
     } else {
@@ -440,7 +434,7 @@ bool Window::DrawFrame() {
     return true;
 }
 
-bool Window::DrawRasterized(bool full, const Viewport& area) {
+bool Window::DrawRasterized(bool full, const std::vector<Viewport>& areas, size_t head) {
     int w = 0, h = 0;
     DrawableSize(&w, &h);
     if (w <= 0 || h <= 0) return false;
@@ -449,12 +443,48 @@ bool Window::DrawRasterized(bool full, const Viewport& area) {
         _keptWidth = w;
         _keptHeight = h;
         full = true;
+        head = 0;
     }
-    DrawSoftware(_list, {_kept.data(), w, h, w}, _viewport, 0, full ? nullptr : &area);
-    return ShowRasterized(full ? Viewport{0, 0, w, h} : area);
+    const PixelTarget kept{_kept.data(), w, h, w};
+    const Viewport whole{0, 0, w, h};
+    const std::span<const Viewport> parts = full ? std::span<const Viewport>(&whole, 1) : areas;
+    if (head < _baseCount) _baseCount = 0;  // something in it changed
+    if (_baseCount > 0) {
+        // The still quads at the bottom come from the base; only those above are drawn.
+        for (const Viewport& a : parts) {
+            const int x0 = std::max(0, a.x), x1 = std::min(w, a.x + a.width);
+            for (int y = std::max(0, a.y); x0 < x1 && y < std::min(h, a.y + a.height); ++y) {
+                const size_t at = static_cast<size_t>(y) * static_cast<size_t>(w) + x0;
+                std::copy_n(_base.data() + at, x1 - x0, _kept.data() + at);
+            }
+        }
+        DrawSoftware(_list, kept, _viewport, 0, full ? std::span<const Viewport>() : areas,
+                     _baseCount);
+    } else {
+        DrawSoftware(_list, kept, _viewport, 0, full ? std::span<const Viewport>() : areas);
+    }
+    // Every so many frames, the quads that stayed still through all of them become the base.
+    _stillQuads = std::min(_stillQuads, head);
+    if (++_baseFrames >= kBaseFrames) {
+        if (_stillQuads > _baseCount) {
+            _base.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0xFF000000u);
+            DrawList below;
+            below.quads.assign(_list.quads.begin(),
+                               _list.quads.begin() + static_cast<std::ptrdiff_t>(_stillQuads));
+            below.clips = _list.clips;
+            DrawSoftware(below, {_base.data(), w, h, w}, _viewport);
+            _baseCount = _stillQuads;
+        } else if (_baseCount == 0) {
+            _base.clear();
+            _base.shrink_to_fit();
+        }
+        _baseFrames = 0;
+        _stillQuads = _list.quads.size();
+    }
+    return ShowRasterized(parts);
 }
 
-bool Window::ShowRasterized(const Viewport& area) {
+bool Window::ShowRasterized(std::span<const Viewport> areas) {
     SDL_Surface* surface = SDL_GetWindowSurface(_window);
     if (!surface) {
         if (!_surfaceFailed) {
@@ -464,39 +494,44 @@ bool Window::ShowRasterized(const Viewport& area) {
         return false;
     }
     _surfaceFailed = false;
-    // A surface that lags behind a resize takes what overlaps; the resize draws again.
-    const int x0 = std::max(0, area.x), y0 = std::max(0, area.y);
-    const int x1 = std::min({area.x + area.width, _keptWidth, surface->w});
-    const int y1 = std::min({area.y + area.height, _keptHeight, surface->h});
-    if (x0 >= x1 || y0 >= y1) return true;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
-    const std::uint32_t* from = _kept.data() + static_cast<size_t>(y0) * _keptWidth + x0;
-    auto* to = static_cast<std::uint8_t*>(surface->pixels) +
-               static_cast<size_t>(y0) * surface->pitch + static_cast<size_t>(x0) * 4;
-    const int n = x1 - x0;
+    std::vector<SDL_Rect> shown;
+    shown.reserve(areas.size());
     const Uint32 format = surface->format->format;
     const bool little = SDL_BYTEORDER == SDL_LIL_ENDIAN;
-    if (format == SDL_PIXELFORMAT_RGBA32 || (little && format == SDL_PIXELFORMAT_XBGR8888)) {
-        for (int y = y0; y < y1; ++y, from += _keptWidth, to += surface->pitch) {
-            std::copy_n(from, n, reinterpret_cast<std::uint32_t*>(to));
-        }
-    } else if (little &&
-               (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_XRGB8888)) {
-        // Red and blue change places; the most common window format.
-        for (int y = y0; y < y1; ++y, from += _keptWidth, to += surface->pitch) {
-            auto* row = reinterpret_cast<std::uint32_t*>(to);
-            for (int x = 0; x < n; ++x) {
-                const std::uint32_t p = from[x];
-                row[x] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+    for (const Viewport& area : areas) {
+        // A surface that lags behind a resize takes what overlaps; the resize draws again.
+        const int x0 = std::max(0, area.x), y0 = std::max(0, area.y);
+        const int x1 = std::min({area.x + area.width, _keptWidth, surface->w});
+        const int y1 = std::min({area.y + area.height, _keptHeight, surface->h});
+        if (x0 >= x1 || y0 >= y1) continue;
+        const std::uint32_t* from = _kept.data() + static_cast<size_t>(y0) * _keptWidth + x0;
+        auto* to = static_cast<std::uint8_t*>(surface->pixels) +
+                   static_cast<size_t>(y0) * surface->pitch + static_cast<size_t>(x0) * 4;
+        const int n = x1 - x0;
+        if (format == SDL_PIXELFORMAT_RGBA32 || (little && format == SDL_PIXELFORMAT_XBGR8888)) {
+            for (int y = y0; y < y1; ++y, from += _keptWidth, to += surface->pitch) {
+                std::copy_n(from, n, reinterpret_cast<std::uint32_t*>(to));
             }
+        } else if (little &&
+                   (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_XRGB8888)) {
+            // Red and blue change places; the most common window format.
+            for (int y = y0; y < y1; ++y, from += _keptWidth, to += surface->pitch) {
+                auto* row = reinterpret_cast<std::uint32_t*>(to);
+                for (int x = 0; x < n; ++x) {
+                    const std::uint32_t p = from[x];
+                    row[x] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+                }
+            }
+        } else {
+            SDL_ConvertPixels(n, y1 - y0, SDL_PIXELFORMAT_RGBA32, from, _keptWidth * 4, format, to,
+                              surface->pitch);
         }
-    } else {
-        SDL_ConvertPixels(n, y1 - y0, SDL_PIXELFORMAT_RGBA32, from, _keptWidth * 4, format, to,
-                          surface->pitch);
+        shown.push_back({x0, y0, n, y1 - y0});
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    const SDL_Rect rect{x0, y0, n, y1 - y0};
-    if (SDL_UpdateWindowSurfaceRects(_window, &rect, 1) != 0) {
+    if (shown.empty()) return true;
+    if (SDL_UpdateWindowSurfaceRects(_window, shown.data(), static_cast<int>(shown.size())) != 0) {
         Log::Error(Cat("__Window: cannot show the frame: ", SDL_GetError()));
         return false;
     }

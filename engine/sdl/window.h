@@ -3,9 +3,11 @@
 // real clock.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -78,8 +80,9 @@ private:
     // The drawable area's size in pixels.
     void DrawableSize(int* width, int* height) const;
     // Our rasteriser's frame: drawn into the kept pixels, then the area copied to the window.
-    bool DrawRasterized(bool full, const Viewport& area);
-    bool ShowRasterized(const Viewport& area);
+    // head: the quads before it are as the last frame drew them.
+    bool DrawRasterized(bool full, const std::vector<Viewport>& areas, size_t head);
+    bool ShowRasterized(std::span<const Viewport> areas);
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _sdl = nullptr;
@@ -108,6 +111,12 @@ private:
     std::vector<std::uint32_t> _kept;
     int _keptWidth = 0, _keptHeight = 0;
     bool _surfaceFailed = false;
+    // The quads at the bottom of the list that stay still (the felt, the table) drawn once: a
+    // changed area starts from these pixels and draws only the quads above them.
+    std::vector<std::uint32_t> _base;
+    size_t _baseCount = 0;
+    size_t _stillQuads = SIZE_MAX;  // the fewest unchanged at the bottom in this stretch
+    int _baseFrames = 0;
 };
 
 }  // namespace engine::sdl

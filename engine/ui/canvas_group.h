@@ -7,6 +7,7 @@ namespace engine {
 
 class CanvasGroup : public Component {
 public:
+    static constexpr unsigned kKind = kinds::kCanvasGroup;
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -239,12 +239,12 @@ void DrawList::AddCanvas(Canvas& canvas) {
         const ParticleBurst* burst = nullptr;
         for (const auto& c : o.components()) {
             if (!c->enabled()) continue;
-            if (auto* i = dynamic_cast<const Image*>(c.get())) {
-                image = i;
-            } else if (auto* x = dynamic_cast<const Text*>(c.get())) {
-                text = x;
-            } else if (auto* b = dynamic_cast<const ParticleBurst*>(c.get())) {
-                burst = b;
+            if (c->IsKind(kinds::kImage)) {
+                image = static_cast<const Image*>(c.get());
+            } else if (c->IsKind(kinds::kText)) {
+                text = static_cast<const Text*>(c.get());
+            } else if (c->IsKind(kinds::kParticleBurst)) {
+                burst = static_cast<const ParticleBurst*>(c.get());
             }
         }
         if (!image && !text && !(burst && burst->isPlaying())) return true;

@@ -28,8 +28,9 @@ State& S() {
 
 bool IsRaycastTarget(const SceneObject& o) {
     for (const auto& c : o.components()) {
-        const auto* g = dynamic_cast<const Graphic*>(c.get());
-        if (g && g->raycastTarget && g->enabled()) return true;
+        if (c->IsKind(kinds::kGraphic) && c->enabled() &&
+            static_cast<const Graphic*>(c.get())->raycastTarget)
+            return true;
     }
     return false;
 }
@@ -195,20 +196,14 @@ void Release(Vec2 p) {
 
 SceneObject* EventSystem::RaycastTop(Vec2 p) {
     if (!Runtime::TryGet()) return nullptr;
-    SceneObject* top = nullptr;
-    // Later canvases and later objects draw over earlier ones, so the last hit wins.
-    for (Canvas* canvas : RootCanvasesInDrawOrder()) {
-        WalkCanvas(*canvas, [&](SceneObject& o, const UiState& st) {
-            // Nothing inside a mask can be hit outside it.
-            if (st.clipped && !st.clip.Contains(p)) return false;
-            // A group that stops raycasts can be overridden below, so keep walking.
-            if (st.blocksRaycasts && IsRaycastTarget(o) && ContainsScreenPoint(o.transform(), p)) {
-                top = &o;
-            }
-            return true;
+    // Later canvases and later objects draw over earlier ones: the topmost hit is found first.
+    return TopmostInDrawOrder(
+        // Nothing inside a mask can be hit outside it.
+        [p](SceneObject&, const UiState& st) { return !st.clipped || st.clip.Contains(p); },
+        // A group that stops raycasts can be overridden below, so its children are still seen.
+        [p](SceneObject& o, const UiState& st) {
+            return st.blocksRaycasts && IsRaycastTarget(o) && ContainsScreenPoint(o.transform(), p);
         });
-    }
-    return top;
 }
 
 float EventSystem::dragThreshold() {
@@ -251,13 +246,17 @@ void EventSystem::Reset() {
 }
 
 bool GroupsAllowInteraction(const SceneObject& obj) {
+    // Every button asks this every frame: the walk up gathers nothing.
     for (const SceneObject* o = &obj; o; o = o->parent()) {
         bool stop = false, blocked = false;
-        // Every button asks this each frame: the walk makes no lists.
-        o->ForEachComponent<CanvasGroup>([&](const CanvasGroup* g) {
-            if (!g->enabled()) return;
-            blocked = blocked || !g->interactable;
-            stop = stop || g->ignoreParentGroups;
+        o->EachComponent<CanvasGroup>([&](const CanvasGroup& g) {
+            if (!g.enabled()) return true;
+            if (!g.interactable) {
+                blocked = true;
+                return false;
+            }
+            stop = stop || g.ignoreParentGroups;
+            return true;
         });
         if (blocked) return false;
         if (stop) return true;

@@ -11,6 +11,7 @@ namespace engine {
 
 class Graphic : public Component {
 public:
+    static constexpr unsigned kKind = kinds::kGraphic;
     Color color = Color::White();
     bool raycastTarget = true;
 };
@@ -20,6 +21,7 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 class Image : public Graphic {
 public:
+    static constexpr unsigned kKind = kinds::kGraphic | kinds::kImage;
     SpritePtr sprite;
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
@@ -46,6 +48,7 @@ enum class TextAlign {
 
 class Text : public Graphic {
 public:
+    static constexpr unsigned kKind = kinds::kGraphic | kinds::kText;
     Text() { raycastTarget = false; }
     std::string text;
     float fontSize = 36;

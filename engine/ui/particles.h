@@ -12,6 +12,7 @@ namespace engine {
 
 class ParticleBurst : public Component {
 public:
+    static constexpr unsigned kKind = kinds::kParticleBurst;
     struct Particle {
         Vec2 position;  // canvas units in the object's own space
         Vec2 velocity;

@@ -63,11 +63,12 @@ std::vector<Canvas*> RootCanvasesInDrawOrder() {
 
 namespace {
 
-void Walk(SceneObject& o, UiState state,
-          const std::function<bool(SceneObject&, const UiState&)>& visit) {
-    if (!o.activeInHierarchy() || o.isDestroyPending()) return;
+// The state of the object's subtree: its parent's, with its own canvas group and mask.
+UiState Inherit(SceneObject& o, UiState state) {
     for (const auto& c : o.components()) {
-        if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->enabled()) {
+        if (!c->enabled()) continue;
+        if (c->IsKind(kinds::kCanvasGroup)) {
+            const auto* g = static_cast<const CanvasGroup*>(c.get());
             if (g->ignoreParentGroups) {
                 state.alpha = g->alpha;
                 state.blocksRaycasts = g->blocksRaycasts;
@@ -77,20 +78,54 @@ void Walk(SceneObject& o, UiState state,
                 state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
                 state.interactable = state.interactable && g->interactable;
             }
-        } else if (auto* m = dynamic_cast<RectMask*>(c.get()); m && m->enabled()) {
+        } else if (c->IsKind(kinds::kRectMask)) {
             const Rect r = ScreenBounds(o.transform());
             state.clip = state.clipped ? Intersect(state.clip, r) : r;
             state.clipped = true;
         }
     }
+    return state;
+}
+
+bool Walked(const SceneObject& o) {
+    return o.activeInHierarchy() && !o.isDestroyPending();
+}
+
+void Walk(SceneObject& o, const UiState& parent,
+          const std::function<bool(SceneObject&, const UiState&)>& visit) {
+    if (!Walked(o)) return;
+    const UiState state = Inherit(o, parent);
     if (!visit(o, state)) return;
     for (int i = 0; i < o.childCount(); ++i) Walk(*o.GetChild(i), state, visit);
+}
+
+// Drawing order backwards: the children from the last, each before its parent, so the first
+// object taken is the last one drawn of those taken.
+SceneObject* WalkBack(SceneObject& o, const UiState& parent, const UiTest& enters,
+                      const UiTest& takes) {
+    if (!Walked(o)) return nullptr;
+    const UiState state = Inherit(o, parent);
+    if (!enters(o, state)) return nullptr;
+    for (int i = o.childCount() - 1; i >= 0; --i) {
+        if (SceneObject* found = WalkBack(*o.GetChild(i), state, enters, takes)) return found;
+    }
+    return takes(o, state) ? &o : nullptr;
 }
 
 }  // namespace
 
 void WalkCanvas(Canvas& canvas, const std::function<bool(SceneObject&, const UiState&)>& visit) {
     Walk(canvas.gameObject(), UiState{}, visit);
+}
+
+SceneObject* TopmostInDrawOrder(const UiTest& enters, const UiTest& takes) {
+    const std::vector<Canvas*> canvases = RootCanvasesInDrawOrder();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        if (SceneObject* found = WalkBack((*it)->gameObject(), UiState{}, enters, takes)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace engine

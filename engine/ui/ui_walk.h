@@ -18,7 +18,10 @@ namespace engine {
 class Canvas;
 
 // Clips the drawing and the input of its subtree to its own rectangle.
-class RectMask : public Component {};
+class RectMask : public Component {
+public:
+    static constexpr unsigned kKind = kinds::kRectMask;
+};
 
 struct UiState {
     float alpha = 1;
@@ -34,6 +37,13 @@ std::vector<Canvas*> RootCanvasesInDrawOrder();
 // them (the object's own canvas group and mask included). visit returns false to skip the
 // object's children.
 void WalkCanvas(Canvas& canvas, const std::function<bool(SceneObject&, const UiState&)>& visit);
+
+using UiTest = std::function<bool(SceneObject&, const UiState&)>;
+// Of the active objects of every root canvas, the last one drawn that takes() holds for; null
+// when there is none. An object enters() refuses is left out with its subtree. The walk runs
+// from the top of the drawing down and ends at the first taken, so what lies beneath it is not
+// asked about.
+SceneObject* TopmostInDrawOrder(const UiTest& enters, const UiTest& takes);
 
 // The axis-aligned screen bounds of a transform's rectangle.
 Rect ScreenBounds(const RectTransform& rt);

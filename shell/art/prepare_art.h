@@ -2,9 +2,14 @@
 // lobby and its panels find theirs ready after the splash, and the tables' are in the cache.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 namespace Commons {
 
-// Returns at once when there are workers; without, draws everything here.
-void PrepareArt();
+// Returns at once when there are workers; without, draws everything here. The lobby's own jobs
+// (its game logos) run on the workers right after the shell's pictures the lobby shows, ahead
+// of the rest; without workers they are left for the lobby.
+void PrepareArt(const std::vector<std::function<void()>>& lobby = {});
 
 }  // namespace Commons

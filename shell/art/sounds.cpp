@@ -331,7 +331,8 @@ SoundPtr Music() {
         {10.5, 74, 0.7}, {11, 76, 0.85}, {12, 74, 1.0}, {14, 71, 0.8}, {15, 74, 0.75},
     };
 
-    // Each pitch is rendered once, whatever number of times it sounds.
+    // Each pitch is rendered once, whatever number of times it sounds; the notes are let go
+    // before the room is added, which takes the most memory.
     std::map<double, Samples> padNotes, bassNotes, keyNotes;
     auto once = [](std::map<double, Samples>& made, double note, auto render) -> const Samples& {
         auto it = made.find(note);
@@ -352,6 +353,8 @@ SoundPtr Music() {
         MixInto(pads, bass, bar * kBar, 0.3f, 0, true);
         MixInto(pads, bass, bar * kBar + 2 * kBeat, 0.18f, 0, true);
     }
+    padNotes.clear();
+    bassNotes.clear();
     // A slow swell, three times round the loop so it meets itself at the seam.
     auto swell = [](double t) {
         return static_cast<float>(0.9 + 0.1 * std::sin(2 * std::numbers::pi * 3 * t / kLoop));
@@ -364,11 +367,13 @@ SoundPtr Music() {
         MixInto(melody, once(keyNotes, n.note, Keys), n.beat * kBeat,
                 0.45f * static_cast<float>(n.velocity), true);
     }
+    keyNotes.clear();
     melody = Echo(melody, 0.75 * kBeat, 0.35f, 0.25f, 0, true);
 
-    Stereo mix = pads;
+    Stereo mix = std::move(pads);
     MixInto(mix, melody, 0, 1, 0.15f, true);
-    Stereo room = Reverb(mix, {0.75f, 0.6f, 0.3f, 0}, true);
+    melody = Samples();
+    Stereo room = Reverb(std::move(mix), {0.75f, 0.6f, 0.3f, 0}, true);
     Normalize(room, kMusicPeakDb);
     return ToSound("music", room);
 }
@@ -396,19 +401,19 @@ const Sounds& Sounds::Get() {
 }
 
 void Sounds::Prepare() {
-    const Sounds& s = Get();
-    const engine::ArtCache::Post post = engine::ArtCache::Workers();
-    auto run = [&post](std::function<void()> task) {
-        if (!post || !post(task)) task();
+    // One after another on one worker: making a clip takes buffers many times its size, and
+    // several at once would add up to the start's peak memory.
+    auto all = [] {
+        const Sounds& s = Get();
+        for (const LazySound* clip : {&s.music, &s.click}) clip->get();
+        for (const LazySound* clip :
+             {&s.cardDealt, &s.cardPlayed, &s.cardPick, &s.cardDiscard, &s.shuffle, &s.trickWon,
+              &s.coin, &s.win, &s.lose, &s.turn, &s.emoji}) {
+            clip->StoreInCache();
+        }
     };
-    for (const LazySound* clip : {&s.music, &s.click}) {
-        run([clip] { clip->get(); });
-    }
-    for (const LazySound* clip :
-         {&s.cardDealt, &s.cardPlayed, &s.cardPick, &s.cardDiscard, &s.shuffle, &s.trickWon,
-          &s.coin, &s.win, &s.lose, &s.turn, &s.emoji}) {
-        run([clip] { clip->StoreInCache(); });
-    }
+    const engine::ArtCache::Post post = engine::ArtCache::Workers();
+    if (!post || !post(all)) all();
 }
 
 }  // namespace Commons

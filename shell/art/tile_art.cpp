@@ -1,9 +1,13 @@
 #include "shell/art/tile_art.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
 
 #include "card_kit/card_art.h"
+#include "engine/art_cache.h"
+#include "engine/log.h"
 #include "engine/paint.h"
 #include "engine/ui/font.h"
 
@@ -64,9 +68,7 @@ void DrawName(engine::Texture& t, const std::string& name, Rect band, Color outl
                     Vertical(paint::Hex(0xffffff), paint::Hex(0xffe9a8), ink.y, ink.yMax()));
 }
 
-}  // namespace
-
-engine::SpritePtr MakeGameLogo(const std::string& name, Color accent, CardType suit) {
+engine::SpritePtr DrawGameLogo(const std::string& name, Color accent, CardType suit) {
     const int W = static_cast<int>(kGameLogoSize.x), H = static_cast<int>(kGameLogoSize.y);
     auto t = paint::NewTexture(W, H, "GameLogo " + name);
     paint::Painter p(*t);
@@ -142,6 +144,20 @@ engine::SpritePtr MakeGameLogo(const std::string& name, Color accent, CardType s
                  body.yMax()));
     p.Fill(paint::Outline(shape, 2.5f), Shade(accent, -0.6f).WithAlpha(0.9f));
     return paint::ToSprite("GameLogo " + name, t);
+}
+
+}  // namespace
+
+engine::SpritePtr MakeGameLogo(const std::string& name, Color accent, CardType suit) {
+    // Kept in the art cache under its inputs: the lobby shows it on every start.
+    std::string key = "GameLogo.";
+    for (char c : name) key += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    const auto byte = [](float v) {
+        return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    };
+    key += engine::Cat(".", byte(accent.r), "-", byte(accent.g), "-", byte(accent.b), "-",
+                       byte(accent.a), ".", static_cast<int>(suit));
+    return engine::ArtCache::Sprite(key, [&] { return DrawGameLogo(name, accent, suit); });
 }
 
 }  // namespace Commons

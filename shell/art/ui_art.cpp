@@ -279,12 +279,17 @@ engine::SpritePtr DrawSplashLogo() {
     auto outline = paint::NewTexture(kW, kH);
     const Rect ink = paint::DrawText(*outline, word, at, {0.5f, 0.5f}, Hex(0x5a230c));
     paint::Dilate(*outline, 11);
-    auto shadow = paint::NewTexture(kW, kH);
-    paint::Composite(*shadow, *outline, 0, 8);
-    paint::Multiply(*shadow, Color::Black().WithAlpha(0.55f));
-    paint::Blur(*shadow, 8);
-    paint::Composite(*x.t, *shadow, 0, 0);
+    {
+        // Each layer is let go once laid on: the logo is large, and the start's peak memory
+        // would hold them all.
+        auto shadow = paint::NewTexture(kW, kH);
+        paint::Composite(*shadow, *outline, 0, 8);
+        paint::Multiply(*shadow, Color::Black().WithAlpha(0.55f));
+        paint::Blur(*shadow, 8);
+        paint::Composite(*x.t, *shadow, 0, 0);
+    }
     paint::Composite(*x.t, *outline, 0, 0);
+    outline.reset();
     paint::DrawText(*x.t, word, at, {0.5f, 0.5f},
                     Vertical(Hex(0xfff2b8), Hex(0xf2a72a), ink.y, ink.yMax()));
     // A soft shine across the upper half of the letters.

@@ -30,6 +30,15 @@ const std::vector<MiniGameDescriptorPtr>& GameDescriptors() {
     return r.made;
 }
 
+std::vector<std::function<void()>> GameDescriptorJobs() {
+    // The makers only look up art, so each can run on a worker of its own.
+    std::vector<std::function<void()>> jobs;
+    for (const MiniGameDescriptorMaker& make : TheRegistry().makers) {
+        jobs.emplace_back([make] { make(); });
+    }
+    return jobs;
+}
+
 void ClearGameDescriptors() {
     Registry& r = TheRegistry();
     r.makers.clear();

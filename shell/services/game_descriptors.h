@@ -16,6 +16,10 @@ using MiniGameDescriptorMaker = std::function<MiniGameDescriptor()>;
 void AddGameDescriptor(MiniGameDescriptorMaker make);
 // Every added game's descriptor, each made once, in the order they were added.
 const std::vector<MiniGameDescriptorPtr>& GameDescriptors();
+// One job per added game that makes its descriptor and lets it go: run on the art workers while
+// the splash shows, the logos land in the art cache, so the lobby loads them instead of drawing
+// them while it is built.
+std::vector<std::function<void()>> GameDescriptorJobs();
 // Forgets every game (tests).
 void ClearGameDescriptors();
 

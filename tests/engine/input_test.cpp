@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -161,6 +163,77 @@ TEST_F(InputTest, ThePressGoesToTheTopmostTargetUnderThePointer) {
             if (SceneObject* o = SceneObject::FindByName(root)) SceneObject::DestroyImmediate(o);
         }
     }
+}
+
+// The hit test walks from the top of the drawing down and stops at the first hit; on a crowded,
+// seeded tree of overlapping boxes, groups, masks and canvases it must find what the last hit of
+// a walk through the whole drawing order finds, at every point of the screen.
+TEST_F(InputTest, TheTopmostHitIsTheLastHitInDrawingOrder) {
+    std::mt19937 rng(7);
+    auto roll = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    std::vector<SceneObject*> all;
+    for (const int order : {0, 5, 0, -2}) {
+        std::vector<SceneObject*> mine{order == 0 && all.empty() ? canvas
+                                                                 : MakeCanvas("layer", order)};
+        for (int i = 0; i < 60; ++i) {
+            SceneObject* parent =
+                mine[static_cast<std::size_t>(roll(static_cast<int>(mine.size())))];
+            SceneObject* o = Box("box", parent, {float(roll(1000) - 500), float(roll(1800) - 900)},
+                                 {float(50 + roll(500)), float(50 + roll(500))});
+            o->name = "box" + std::to_string(all.size());
+            switch (roll(12)) {
+                case 0:
+                    o->GetComponent<Image>()->raycastTarget = false;
+                    break;
+                case 1:
+                    o->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+                    break;
+                case 2:
+                    o->AddComponent<CanvasGroup>()->ignoreParentGroups = true;
+                    break;
+                case 3:
+                    o->AddComponent<RectMask>();
+                    break;
+                case 4:
+                    o->SetActive(false);
+                    break;
+                case 5:
+                    o->GetComponent<Image>()->SetEnabled(false);
+                    break;
+                default:
+                    break;
+            }
+            mine.push_back(o);
+            all.push_back(o);
+        }
+    }
+    // Copies take part as their originals do.
+    for (std::size_t i : {3u, 70u, 150u}) SceneObject::Clone(*all[i], all[i]->parent());
+    auto lastHit = [](Vec2 p) {
+        SceneObject* top = nullptr;
+        for (Canvas* c : RootCanvasesInDrawOrder()) {
+            WalkCanvas(*c, [&](SceneObject& o, const UiState& st) {
+                if (st.clipped && !st.clip.Contains(p)) return false;
+                const Image* image = o.GetComponent<Image>();
+                if (st.blocksRaycasts && image && image->raycastTarget && image->enabled() &&
+                    ContainsScreenPoint(o.transform(), p))
+                    top = &o;
+                return true;
+            });
+        }
+        return top;
+    };
+    std::set<const SceneObject*> seen;
+    for (float x = 0; x <= 540; x += 15) {
+        for (float y = 0; y <= 960; y += 20) {
+            SceneObject* expected = lastHit({x, y});
+            ASSERT_EQ(EventSystem::RaycastTop({x, y}), expected)
+                << "at " << x << "," << y << ": " << (expected ? expected->name : "nothing");
+            seen.insert(expected);
+        }
+    }
+    EXPECT_GT(seen.size(), 40u);  // the points reach many different boxes, and empty space
+    EXPECT_TRUE(seen.count(nullptr));
 }
 
 TEST_F(InputTest, EventsBubbleToTheFirstAncestorWithAHandler) {

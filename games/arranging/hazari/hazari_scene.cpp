@@ -49,7 +49,7 @@ void BuildHazariScene(engine::Scene& scene) {
 
 Commons::MiniGameDescriptor HazariDescriptor() {
     Commons::MiniGameDescriptor d;
-    d.mGameLogoSprite = Arranging::ArrangingArt::Get().hazariLogo;
+    d.mGameLogoSprite = Arranging::ArrangingArt::HazariTileLogo();
     d.mSceneName = kSceneName;
     d.mGameName = "Hazari";
     d.mIsCardGame = true;

@@ -102,7 +102,7 @@ void BuildNineCardScene(engine::Scene& scene) {
 
 Commons::MiniGameDescriptor NineCardDescriptor() {
     Commons::MiniGameDescriptor d;
-    d.mGameLogoSprite = Arranging::ArrangingArt::Get().nineCardLogo;
+    d.mGameLogoSprite = Arranging::ArrangingArt::NineCardTileLogo();
     d.mSceneName = kSceneName;
     d.mGameName = "Nine-Card";
     d.mIsCardGame = true;

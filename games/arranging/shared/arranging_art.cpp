@@ -3,6 +3,7 @@
 #include <string>
 
 #include "card_kit/card_art.h"
+#include "engine/art_cache.h"
 #include "shell/art/art_kit.h"
 #include "shell/art/ui_art.h"
 
@@ -44,15 +45,27 @@ engine::SpritePtr Glow() {
 
 ArrangingArt Build() {
     ArrangingArt a;
-    const char* hazari[3] = {"A", "K", "Q"};
-    const char* nine[3] = {"9", "9", "9"};
-    a.hazariLogo = Logo("HazariLogo", "1000", Hex(0x8a2b1f), Hex(0x3f0f0a), hazari, true);
-    a.nineCardLogo = Logo("NineCardLogo", "9 CARD", Hex(0x1f5c8a), Hex(0x0b2a40), nine, true);
+    a.hazariLogo = ArrangingArt::HazariTileLogo();
+    a.nineCardLogo = ArrangingArt::NineCardTileLogo();
     a.glow = Glow();
     return a;
 }
 
 }  // namespace
+
+engine::SpritePtr ArrangingArt::HazariTileLogo() {
+    return engine::ArtCache::Sprite("ArrangingArt.hazariLogo", [] {
+        const char* hazari[3] = {"A", "K", "Q"};
+        return Logo("HazariLogo", "1000", Hex(0x8a2b1f), Hex(0x3f0f0a), hazari, true);
+    });
+}
+
+engine::SpritePtr ArrangingArt::NineCardTileLogo() {
+    return engine::ArtCache::Sprite("ArrangingArt.nineCardLogo", [] {
+        const char* nine[3] = {"9", "9", "9"};
+        return Logo("NineCardLogo", "9 CARD", Hex(0x1f5c8a), Hex(0x0b2a40), nine, true);
+    });
+}
 
 const ArrangingArt& ArrangingArt::Get() {
     static const ArrangingArt art = Build();

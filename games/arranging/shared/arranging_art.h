@@ -11,6 +11,10 @@ struct ArrangingArt {
     engine::SpritePtr glow;  // behind a winning group
 
     static const ArrangingArt& Get();
+    // The lobby tiles' pictures alone, from the art cache: the lobby shows them without making
+    // the rest.
+    static engine::SpritePtr HazariTileLogo();
+    static engine::SpritePtr NineCardTileLogo();
 };
 
 }  // namespace Arranging

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "card_kit/card_art.h"
+#include "engine/art_cache.h"
 #include "shell/art/art_kit.h"
 
 namespace Poker {
@@ -80,7 +81,7 @@ engine::SpritePtr Logo() {
 
 PokerArt Build() {
     PokerArt a;
-    a.logo = Logo();
+    a.logo = PokerArt::TileLogo();
     a.dealerBadge = Token("PokerDealer", "D", Hex(0xffffff), Hex(0xc9ccd3), Hex(0x1d1d24));
     a.bigBlindBadge = Token("PokerBigBlind", "B", Hex(0xffd65a), Hex(0xd68a12), Hex(0x3a2608));
     a.smallBlindBadge = Token("PokerSmallBlind", "S", Hex(0x7fd6ff), Hex(0x2a86c9), Hex(0x0b2a45));
@@ -91,6 +92,10 @@ PokerArt Build() {
 }
 
 }  // namespace
+
+engine::SpritePtr PokerArt::TileLogo() {
+    return engine::ArtCache::Sprite("PokerArt.logo", Logo);
+}
 
 const PokerArt& PokerArt::Get() {
     static const PokerArt art = Build();

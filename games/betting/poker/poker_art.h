@@ -16,6 +16,9 @@ struct PokerArt {
     engine::SpritePtr slot;     // the faint outline of a community card's place
 
     static const PokerArt& Get();
+    // The lobby tile's picture alone, from the art cache: the lobby shows it without making
+    // the rest.
+    static engine::SpritePtr TileLogo();
 };
 
 }  // namespace Poker

@@ -213,7 +213,7 @@ void BuildPokerScene(engine::Scene& scene) {
 
 Commons::MiniGameDescriptor PokerDescriptor() {
     Commons::MiniGameDescriptor d;
-    d.mGameLogoSprite = PokerArt::Get().logo;
+    d.mGameLogoSprite = PokerArt::TileLogo();
     d.mSceneName = kSceneName;
     d.mGameName = "Poker";
     d.mIsCardGame = true;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "card_kit/card_art.h"
+#include "engine/art_cache.h"
 #include "shell/art/art_kit.h"
 
 namespace TeenPatti {
@@ -82,10 +83,14 @@ engine::SpritePtr Logo() {
 
 }  // namespace
 
+engine::SpritePtr TeenPattiArt::TileLogo() {
+    return engine::ArtCache::Sprite("TeenPattiArt.logo", Logo);
+}
+
 const TeenPattiArt& TeenPattiArt::Get() {
     static const TeenPattiArt art = [] {
         TeenPattiArt a;
-        a.logo = Logo();
+        a.logo = TeenPattiArt::TileLogo();
         a.chip = Chip();
         a.winnerBadge = WinnerBadge();
         a.potPlate = PotPlate();

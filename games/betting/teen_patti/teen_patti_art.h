@@ -13,6 +13,9 @@ struct TeenPattiArt {
     engine::SpritePtr potPlate;
 
     static const TeenPattiArt& Get();
+    // The lobby tile's picture alone, from the art cache: the lobby shows it without making
+    // the rest.
+    static engine::SpritePtr TileLogo();
 };
 
 }  // namespace TeenPatti

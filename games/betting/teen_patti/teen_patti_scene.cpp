@@ -179,7 +179,7 @@ void BuildTeenPattiScene(engine::Scene& scene) {
 
 Commons::MiniGameDescriptor TeenPattiDescriptor() {
     Commons::MiniGameDescriptor d;
-    d.mGameLogoSprite = TeenPattiArt::Get().logo;
+    d.mGameLogoSprite = TeenPattiArt::TileLogo();
     d.mSceneName = kSceneName;
     d.mGameName = "Teen Patti";
     d.mIsCardGame = true;

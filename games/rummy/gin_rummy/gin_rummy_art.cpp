@@ -3,6 +3,7 @@
 #include <string>
 
 #include "card_kit/card_art.h"
+#include "engine/art_cache.h"
 #include "shell/art/art_kit.h"
 
 namespace GinRummy {
@@ -54,7 +55,7 @@ engine::SpritePtr Slot() {
 
 GinRummyArt Build() {
     GinRummyArt a;
-    a.logo = Logo();
+    a.logo = GinRummyArt::TileLogo();
     a.pill = Pill();
     a.arrow = Arrow();
     a.slot = Slot();
@@ -62,6 +63,10 @@ GinRummyArt Build() {
 }
 
 }  // namespace
+
+engine::SpritePtr GinRummyArt::TileLogo() {
+    return engine::ArtCache::Sprite("GinRummyArt.logo", Logo);
+}
 
 const GinRummyArt& GinRummyArt::Get() {
     static const GinRummyArt art = Build();

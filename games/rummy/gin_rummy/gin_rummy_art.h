@@ -13,6 +13,9 @@ struct GinRummyArt {
     engine::SpritePtr slot;   // a card-sized rounded outline for an empty pile
     // Built on first use; needs the fonts for the letters drawn into the logo.
     static const GinRummyArt& Get();
+    // The lobby tile's picture alone, from the art cache: the lobby shows it without making
+    // the rest.
+    static engine::SpritePtr TileLogo();
 };
 
 }  // namespace GinRummy

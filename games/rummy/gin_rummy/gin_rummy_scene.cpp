@@ -23,7 +23,7 @@ void BuildGinRummyScene(engine::Scene& scene) {
 
 Commons::MiniGameDescriptor GinRummyDescriptor() {
     Commons::MiniGameDescriptor d;
-    d.mGameLogoSprite = GinRummyArt::Get().logo;
+    d.mGameLogoSprite = GinRummyArt::TileLogo();
     d.mSceneName = kSceneName;
     d.mGameName = "Gin Rummy";
     d.mIsCardGame = true;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "card_kit/card_art.h"
+#include "engine/art_cache.h"
 #include "shell/art/art_kit.h"
 
 namespace IndianRummy {
@@ -66,11 +67,15 @@ IndianRummyArt Build() {
     IndianRummyArt a;
     a.jokerFace = JokerFace();
     a.jokerSign = JokerSign();
-    a.logo = Logo();
+    a.logo = IndianRummyArt::TileLogo();
     return a;
 }
 
 }  // namespace
+
+engine::SpritePtr IndianRummyArt::TileLogo() {
+    return engine::ArtCache::Sprite("IndianRummyArt.logo", Logo);
+}
 
 const IndianRummyArt& IndianRummyArt::Get() {
     static const IndianRummyArt art = Build();

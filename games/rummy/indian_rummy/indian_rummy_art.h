@@ -12,6 +12,9 @@ struct IndianRummyArt {
     engine::SpritePtr logo;
 
     static const IndianRummyArt& Get();
+    // The lobby tile's picture alone, from the art cache: the lobby shows it without making
+    // the rest.
+    static engine::SpritePtr TileLogo();
 };
 
 }  // namespace IndianRummy

@@ -27,7 +27,7 @@ void BuildIndianRummyScene(engine::Scene& scene) {
 
 Commons::MiniGameDescriptor IndianRummyDescriptor() {
     Commons::MiniGameDescriptor d;
-    d.mGameLogoSprite = IndianRummyArt::Get().logo;
+    d.mGameLogoSprite = IndianRummyArt::TileLogo();
     d.mSceneName = kSceneName;
     d.mGameName = "Indian Rummy";
     d.mIsCardGame = true;

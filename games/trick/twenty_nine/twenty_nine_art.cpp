@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "card_kit/card_art.h"
+#include "engine/art_cache.h"
 #include "engine/synth.h"
 #include "shell/art/art_kit.h"
 #include "shell/art/result_art.h"
@@ -307,7 +308,7 @@ TwentyNineArt Build() {
     a.lastHand = LastHandIcon();
     a.skip = SkipIcon();
     a.close = ui.closeIcon;
-    a.logo = Logo();
+    a.logo = TwentyNineArt::TileLogo();
     a.greyBox = RoundedBox("BidGrey", Hex(0x8d939c), Hex(0x5d636c), Hex(0x4a4f57));
     a.greenBox = RoundedBox("BidGreen", Hex(0x47c46a), Hex(0x1f8a3e), Hex(0x176b30));
     a.redBox = RoundedBox("BidRed", Hex(0xf0604f), Hex(0xb3261c), Hex(0x8a1a12));
@@ -430,6 +431,10 @@ TwentyNineSounds BuildSounds() {
 }
 
 }  // namespace
+
+engine::SpritePtr TwentyNineArt::TileLogo() {
+    return engine::ArtCache::Sprite("TwentyNineArt.logo", Logo);
+}
 
 const TwentyNineArt& TwentyNineArt::Get() {
     static const TwentyNineArt art = Build();

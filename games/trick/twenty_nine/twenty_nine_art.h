@@ -52,6 +52,9 @@ struct TwentyNineArt {
 
     // Built on first use; needs the fonts for the letters drawn into pictures.
     static const TwentyNineArt& Get();
+    // The lobby tile's picture alone, from the art cache: the lobby shows it without making
+    // the rest.
+    static engine::SpritePtr TileLogo();
 };
 
 // The game's clips. Calls have no voices: each call is a short tone figure of its own, and each

@@ -85,7 +85,7 @@ void BuildTwentyNineScene(engine::Scene& scene) {
 
 Commons::MiniGameDescriptor TwentyNineDescriptor() {
     Commons::MiniGameDescriptor d;
-    d.mGameLogoSprite = TwentyNineArt::Get().logo;
+    d.mGameLogoSprite = TwentyNineArt::TileLogo();
     d.mSceneName = kSceneName;
     d.mGameName = "Twenty-Nine";
     // A card game: the tile shows the logo alone.

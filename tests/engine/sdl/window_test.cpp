@@ -3,16 +3,22 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/application.h"
 #include "engine/object.h"
 #include "engine/screen.h"
+#include "engine/sdl/dirty_region.h"
 #include "engine/sdl/screenshot.h"
 #include "engine/sdl/window.h"
 #include "engine/tweens.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/draw_list.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/sprite.h"
 #include "tests/support/engine_fixture.h"
 
 using namespace engine;
@@ -86,8 +92,28 @@ TEST_P(WindowTest, TurnsWithTheOrientationAndQuitsWhenClosed) {
     EXPECT_TRUE(Application::isQuitting());
 }
 
-// Frames after the first draw only what changed into the kept frame: after a run of moving,
-// fading and vanishing pictures over a still backdrop, what the window shows is the full frame.
+// A card-like picture: opaque inside rounded, see-through corners, with a darker frame.
+SpritePtr CardPicture() {
+    constexpr int kW = 60, kH = 84, kRadius = 10;
+    auto t = std::make_shared<Texture>(kW, kH);
+    for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x) {
+            const float dx = std::max({kRadius - x - 0.5f, x + 0.5f - (kW - kRadius), 0.0f});
+            const float dy = std::max({kRadius - y - 0.5f, y + 0.5f - (kH - kRadius), 0.0f});
+            const float a = std::clamp(kRadius + 0.5f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            const bool frame = x < 4 || y < 4 || x >= kW - 4 || y >= kH - 4;
+            const std::uint32_t shade = frame ? 90 : 200 + (x * 7 + y * 3) % 50;
+            t->pixels()[y * kW + x] = shade | (shade / 2) << 8 | 40u << 16 |
+                                      static_cast<std::uint32_t>(std::lround(a * 255)) << 24;
+        }
+    }
+    return MakeSprite("Card", t);
+}
+
+// Frames after the first draw only what changed into the kept frame, starting from the still
+// quads at the bottom and leaving out what opaque quads above hide: after a run of moving,
+// fading and vanishing pictures over a still backdrop and a pile of cards a fraction of a pixel
+// apart, what the window shows is the full frame.
 TEST_P(WindowTest, AFrameDrawnInPartsShowsWhatAWholeDrawShows) {
     ASSERT_NE(window, nullptr);
     SceneObject* canvas = SceneObject::Create("Canvas");
@@ -100,31 +126,98 @@ TEST_P(WindowTest, AFrameDrawnInPartsShowsWhatAWholeDrawShows) {
         return o;
     };
     place("Backdrop", {0, 0}, {1080, 1920}, Color::Bytes(20, 90, 50));
+    const SpritePtr card = CardPicture();
+    // SDL's software renderer scales a clipped picture with its own rounding, so the pile of
+    // pictures is drawn by ours alone.
+    const bool ours = GetParam() == sdl::FrameDrawer::Rasterizer;
+    SceneObject* bottom = place("Under", {-200, 300}, {180, 252}, Color::Bytes(200, 200, 200));
+    for (int i = 0; ours && i < 40; ++i) {
+        SceneObject* o =
+            place("Pile", {-200 + i * 0.35f, 300 + i * 0.6f}, {180, 252}, Color::White());
+        o->GetComponent<Image>()->sprite = card;
+    }
     SceneObject* mover = place("Mover", {-300, 400}, {200, 150}, Color::Bytes(230, 40, 30));
     SceneObject* fader = place("Fader", {200, -300}, {300, 300}, Color::Bytes(240, 220, 60));
     SceneObject* leaver = place("Leaver", {0, -700}, {400, 100}, Color::Bytes(40, 80, 230));
+    SceneObject* far = place("Far", {450, 850}, {40, 40}, Color::Bytes(250, 250, 250));
+    SceneObject* dealt = place("Dealt", {-200, 300}, {180, 252}, Color::White());
+    if (ours) dealt->GetComponent<Image>()->sprite = card;
     tw::AnchorPos(mover->transform(), {300, -200}, 0.2f);
     tw::Fade(*fader->GetComponent<Image>(), 0.3f, 0.15f);
     tw::DelayedCall(0.1f, [leaver] { SceneObject::Destroy(leaver); });
-    window->Run(*rt, 0.35);
+    // Long enough for the still quads to become the base, then changes above and below it.
+    tw::AnchorPos(far->transform(), {-450, -850}, 1.2f);
+    tw::AnchorPos(dealt->transform(), {250, 150}, 0.5f)->SetDelay(0.8f);
+    tw::DelayedCall(1.0f, [bottom] { bottom->transform().anchoredPosition += Vec2(3, 1); });
+    window->Run(*rt, 1.6);
 
     sdl::Capture shown;
     ASSERT_TRUE(window->CaptureShown(shown));
-    const sdl::Capture whole = sdl::CaptureFrame();
+    // The same drawer's whole frame: ours draws each pixel the same in parts as whole; SDL's
+    // may differ by a rounding.
+    sdl::Offscreen reference(
+        shown.width, shown.height,
+        ours ? sdl::OffscreenDrawer::Software : sdl::OffscreenDrawer::SdlRenderer);
+    DrawList list;
+    list.Build();
+    reference.Draw(list);
+    const sdl::Capture whole = reference.Read();
     ASSERT_EQ(shown.width, whole.width);
     ASSERT_EQ(shown.height, whole.height);
+    const int tolerance = ours ? 0 : 3;
     int differing = 0;
     for (size_t i = 0; i < shown.pixels.size(); ++i) {
         for (int byte = 0; byte < 3; ++byte) {
             const int a = static_cast<int>((shown.pixels[i] >> (8 * byte)) & 0xFF);
             const int b = static_cast<int>((whole.pixels[i] >> (8 * byte)) & 0xFF);
-            if (std::abs(a - b) > 3) {
+            if (std::abs(a - b) > tolerance) {
                 ++differing;
                 break;
             }
         }
     }
     EXPECT_EQ(differing, 0);
+}
+
+// Changes far apart stay apart: two small ones in opposite corners are two small areas, not
+// one box across the screen; areas keep inside the viewport; past the most areas, one box.
+TEST(DirtyRegion, KeepsChangesFarApartAsSmallAreasInsideTheViewport) {
+    const Viewport vp{100, 50, 540, 960};
+    sdl::DirtyRegion region(vp);
+    EXPECT_TRUE(region.empty());
+    region.Add({10, 10, 20, 20});    // bottom-left, screen y up
+    region.Add({500, 920, 30, 30});  // top-right
+    region.Add({-50, 400, 60, 10});  // half off the left edge
+    const std::vector<Viewport> areas = region.Areas();
+    ASSERT_EQ(areas.size(), 3u);
+    long long pixels = 0;
+    for (const Viewport& a : areas) {
+        pixels += static_cast<long long>(a.width) * a.height;
+        EXPECT_GE(a.x, vp.x);
+        EXPECT_GE(a.y, vp.y);
+        EXPECT_LE(a.x + a.width, vp.x + vp.width);
+        EXPECT_LE(a.y + a.height, vp.y + vp.height);
+    }
+    EXPECT_LT(pixels, 540 * 960 / 50);
+    // Each change lies inside an area (target pixels: y down from the top, offset by the viewport).
+    auto inside = [&](int x, int y) {
+        return std::any_of(areas.begin(), areas.end(), [&](const Viewport& a) {
+            return x >= a.x && x < a.x + a.width && y >= a.y && y < a.y + a.height;
+        });
+    };
+    EXPECT_TRUE(inside(vp.x + 10, vp.y + 960 - 11));
+    EXPECT_TRUE(inside(vp.x + 29, vp.y + 960 - 30));
+    EXPECT_TRUE(inside(vp.x + 529, vp.y + 960 - 949));
+    EXPECT_TRUE(inside(vp.x + 0, vp.y + 960 - 405));
+
+    sdl::DirtyRegion scattered(vp);
+    for (int i = 0; i <= sdl::DirtyRegion::kMostAreas; ++i) {
+        scattered.Add({static_cast<float>((i % 6) * 90), static_cast<float>((i / 6) * 100), 4, 4});
+    }
+    const std::vector<Viewport> one = scattered.Areas();
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_LE(one[0].x, vp.x);
+    EXPECT_GE(one[0].y + one[0].height, vp.y + 960 - 504);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawers, WindowTest,

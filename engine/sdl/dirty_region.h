@@ -1,0 +1,38 @@
+// The parts of a frame that changed, as a few rectangles of target pixels. Changes are marked
+// on a grid of small tiles over the viewport, so two small changes far apart stay two small
+// areas instead of one box spanning both.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/sdl/renderer.h"
+
+namespace engine::sdl {
+
+class DirtyRegion {
+public:
+    static constexpr int kTile = 16;
+    // Beyond this many rectangles, they are drawn as the one box around them all.
+    static constexpr int kMostAreas = 32;
+
+    explicit DirtyRegion(const Viewport& viewport);
+
+    // A changed box in screen pixels (y up from the viewport's bottom), grown a little for the
+    // filtering at its edges.
+    void Add(const Rect& screenBox);
+    bool empty() const { return _marked == 0; }
+    // The changed tiles as rectangles of target pixels inside the viewport, none overlapping.
+    std::vector<Viewport> Areas() const;
+    // The share of the viewport's tiles marked.
+    double Covered() const;
+
+private:
+    Viewport _viewport;
+    int _columns = 0, _rows = 0;
+    std::vector<std::uint8_t> _tiles;  // row by row from the viewport's top
+    int _marked = 0;
+};
+
+}  // namespace engine::sdl
