@@ -1,0 +1,221 @@
+// The table's own behaviour on boards set up by hand: the no-more-moves popup and the loss that
+// waits for it, auto-complete, the end of the game, hints and their count, the clock.
+#include "engine/prefs.h"
+#include "platform/ad_service.h"
+#include "shell/services/ad_manager.h"
+#include "tests/games/patience/solitaire/flow_fixture.h"
+
+namespace solitaire_testing {
+namespace {
+
+int C(CardType suit, int value) {
+    return CardId(suit, value);
+}
+
+class Table : public FlowTest {
+protected:
+    Table() {
+        // These boards hold only the cards they need.
+        BoardManager::onMove = nullptr;
+        BoardManager::onUndo = nullptr;
+    }
+    // Red 9 onto the black 10 turns up the 2 of spades, and then nothing can move.
+    static Board LastMoveBoard() {
+        Board b;
+        b.piles[0] = {{C(CardType::Spade, 2), false}, {C(CardType::Heart, 9), true}};
+        b.piles[1] = {{C(CardType::Spade, 10), true}};
+        return b;
+    }
+    static const Move& LastMove() {
+        static const Move m{Move::Kind::ToPile, 0, 1, 1};
+        return m;
+    }
+    // Every card dealt face up: nothing hidden, auto-complete may run.
+    static Board OpenBoard() {
+        Board b = Deal(ShuffledDeck(3));
+        for (auto& p : b.piles) {
+            for (PileCard& c : p) c.faceUp = true;
+        }
+        return b;
+    }
+    static bool PopupOpen() { return Board_()->mNoMoreMovesPanel->IsPanelOpen(); }
+};
+
+TEST_F(Table, TheLossWaitsForThePlayerToDeclineTheUndo) {
+    ASSERT_TRUE(OpenDealt(1));
+    Wait(1);  // the new player's first introduction hint
+    ASSERT_EQ(engine::Prefs::GetInt(HintManager::IsIntroductionMatch), 1);
+    Board_()->SetBoard(LastMoveBoard());
+    Wait(0.5);
+    ASSERT_TRUE(Board_()->MoveCards(LastMove()));
+    Wait(1);
+    EXPECT_TRUE(PopupOpen());
+    EXPECT_FALSE(Game()->isGameOver()) << "the introduction hint does not end the game";
+    EXPECT_TRUE(MatchResults().empty());
+    // Undo takes the move back and play goes on.
+    Board_()->mNoMoreMovesPanel->OnPositiveActionClick();
+    Wait(1);
+    EXPECT_FALSE(PopupOpen());
+    EXPECT_EQ(Board_()->board(), LastMoveBoard());
+    EXPECT_FALSE(Game()->isGameOver());
+    // The same move again; declining the undo ends the game lost, once.
+    ASSERT_TRUE(Board_()->MoveCards(LastMove()));
+    Wait(1);
+    ASSERT_TRUE(PopupOpen());
+    Board_()->mNoMoreMovesPanel->OnNegativeActionClick();
+    Wait(2);
+    EXPECT_TRUE(Game()->isGameOver());
+    EXPECT_FALSE(Game()->isWon());
+    EXPECT_EQ(Game()->mGameOverResultText->text, "NO MORE MOVES!");
+    EXPECT_TRUE(Game()->mGameOverLoseHolderGo->activeSelf());
+    EXPECT_FALSE(Game()->mGameOverGlowHolderTrans->gameObject().activeSelf());
+    EXPECT_TRUE(Game()->mGameOverButtonsHolderCg->gameObject().activeSelf());
+    Game()->GameOver(true);
+    EXPECT_FALSE(Game()->isWon()) << "the end comes once";
+    ASSERT_EQ(MatchResults().size(), 1u);
+    EXPECT_EQ(MatchResults()[0], "__MatchResult: game=Solitaire match=1 winner=none scores=0");
+}
+
+TEST_F(Table, NothingMovesOnceTheGameIsOver) {
+    ASSERT_TRUE(OpenDealt(1));
+    Board b;
+    b.piles[0] = {{C(CardType::Heart, 9), true}};
+    b.piles[1] = {{C(CardType::Spade, 10), true}};
+    b.stock = {C(CardType::Club, 4)};
+    Board_()->SetBoard(b);
+    Game()->GameOver(false);
+    Wait(1);
+    EXPECT_FALSE(Input()->isTakingInput());
+    Input()->OnCardDragStart(C(CardType::Heart, 9));
+    EXPECT_TRUE(Input()->held().empty());
+    EXPECT_FALSE(Board_()->MoveCards({Move::Kind::ToPile, 0, 0, 1}));
+    Board_()->ShowNewCard();
+    Hints()->OnHintButtonClick();
+    EXPECT_EQ(Board_()->board(), b);
+    EXPECT_FALSE(Hints()->isHintShowing());
+    EXPECT_EQ(MatchResults().size(), 1u);
+}
+
+TEST_F(Table, AutoCompleteRunsOnceLockedAndWinsWithEveryCardHome) {
+    ASSERT_TRUE(OpenDealt(1));
+    Board_()->SetBoard(OpenBoard());
+    Wait(1);
+    EXPECT_TRUE(Board_()->isAutoSortShown());
+    Board_()->ShowNewCard();  // one move to undo
+    Wait(0.5);
+    ASSERT_EQ(Board_()->history().size(), 1u);
+    const int clock = Game()->playSeconds();
+    Board_()->AutoSortCards();
+    Board_()->AutoSortCards();
+    EXPECT_TRUE(Game()->mIsAutoSorting);
+    // Undo, the stock, hints and cards wait while it runs.
+    Board_()->RevertMove();
+    Board_()->ShowNewCard();
+    Hints()->OnHintButtonClick();
+    EXPECT_EQ(Board_()->history().size(), 1u);
+    EXPECT_FALSE(Hints()->isHintShowing());
+    EXPECT_FALSE(Input()->isTakingInput());
+    // 52 cards 0.06 s apart, the win 0.3 s after the last.
+    Wait(52 * 0.06 - 0.1);
+    EXPECT_FALSE(Game()->isGameOver());
+    Wait(0.5);
+    ASSERT_TRUE(Game()->isGameOver());
+    EXPECT_TRUE(Game()->isWon());
+    EXPECT_TRUE(AllFoundationsFull(Board_()->board()));
+    EXPECT_EQ(Board_()->board().score, 52 * kFoundationPoints);
+    EXPECT_EQ(Game()->mGameOverResultText->text, "CONGRATULATIONS!");
+    EXPECT_TRUE(Game()->mGameOverGlowHolderTrans->gameObject().activeSelf());
+    EXPECT_LE(Game()->playSeconds(), clock + 5) << "no undo penalty";
+    ASSERT_EQ(MatchResults().size(), 1u);
+    EXPECT_EQ(MatchResults()[0], "__MatchResult: game=Solitaire match=1 winner=seat0 scores=520");
+    EXPECT_EQ(engine::SceneObject::FindByName("GameOver") != nullptr, true);
+}
+
+TEST_F(Table, UndoOfAWasteCardOnAFoundationGivesBackTheScoreAndCostsFiveSeconds) {
+    ASSERT_TRUE(OpenDealt(1));
+    Board b;
+    b.piles[0] = {{C(CardType::Club, 9), true}};
+    b.stock = {C(CardType::Spade, 5), C(CardType::Heart, 1), C(CardType::Diamond, 7)};
+    b.wasteCount = 2;
+    b.score = 100;
+    engine::Prefs::SetInt(GameManager::BestScoreKey, 110);
+    Board_()->SetBoard(b);
+    Wait(0.5);
+    ASSERT_TRUE(Board_()->MoveCards({Move::Kind::ToFoundation, -1, 0, 0}));
+    EXPECT_EQ(Board_()->board().score, 115);
+    Wait(1);
+    EXPECT_EQ(Game()->mScoreCountText->text, "115");
+    EXPECT_EQ(engine::Prefs::GetInt(GameManager::BestScoreKey), 115);
+    const int clock = Game()->playSeconds();
+    Board_()->RevertMove();
+    EXPECT_EQ(Board_()->board(), b);
+    EXPECT_EQ(Game()->playSeconds(), clock + 5);
+    Wait(1);
+    EXPECT_EQ(Game()->mScoreCountText->text, "100");
+    EXPECT_EQ(engine::Prefs::GetInt(GameManager::BestScoreKey), 115) << "the best stays";
+    EXPECT_EQ(Game()->mBestScoreCountText->text, "115");
+    EXPECT_TRUE(Board_()->IsFaceUpShown(C(CardType::Heart, 1)));
+}
+
+TEST_F(Table, TheClockCountsOnPastADay) {
+    ASSERT_TRUE(OpenDealt(1));
+    Game()->SetPlaySeconds(86399);
+    Wait(1.05);
+    EXPECT_EQ(Game()->mTimerText->text, "24:00:00");
+}
+
+TEST_F(Table, PaidHintsCostOneAndTenSecondsAndAnEmptyCountRefillsWithoutAdverts) {
+    engine::Prefs::SetInt(HintManager::IsIntroductionMatch, 0);
+    ASSERT_TRUE(OpenDealt(1));
+    Wait(1);
+    ASSERT_FALSE(Hints()->isHintShowing()) << "no introduction for a player who had one";
+    const int clock = Game()->playSeconds();
+    Hints()->OnHintButtonClick();
+    EXPECT_TRUE(Hints()->isHintShowing());
+    EXPECT_EQ(HintManager::RemainingHints(), 2);
+    EXPECT_EQ(Game()->playSeconds(), clock + 10);
+    Hints()->DestroyHint();
+    // No advert service at all: the count refills as when no advert is ready.
+    engine::Prefs::SetInt(HintManager::RemainingHintCountKey, 0);
+    engine::Handle<Commons::AdManager> ads = Commons::AdManager::Instance;
+    Commons::AdManager::Instance = nullptr;
+    Hints()->OnHintButtonClick();
+    Commons::AdManager::Instance = ads;
+    EXPECT_TRUE(Hints()->isHintShowing());
+    EXPECT_EQ(HintManager::RemainingHints(), 2);
+}
+
+TEST_F(Table, ANewPlayersHintsAreFreeAndShowBySelves) {
+    ASSERT_TRUE(OpenDealt(1));
+    Wait(1);
+    EXPECT_TRUE(Hints()->isHintShowing()) << "0.5 s after the deal";
+    EXPECT_EQ(Hints()->introductionHintShowCount(), 1);
+    EXPECT_EQ(HintManager::RemainingHints(), 3);
+    // A gesture removes the ghosts, even while they grow in.
+    Hints()->DestroyHint();
+    Hints()->OnHintButtonClick();
+    Input()->OnCardDragStart(Board_()->board().piles[6].back().card);
+    EXPECT_FALSE(Hints()->isHintShowing());
+    Wait(1);
+    EXPECT_EQ(HintManager::RemainingHints(), 3);
+}
+
+TEST_F(Table, ARewardThatComesAfterTheTableIsGoneDoesNothing) {
+    engine::Prefs::SetInt(HintManager::IsIntroductionMatch, 0);
+    engine::Prefs::SetInt(HintManager::RemainingHintCountKey, 0);
+    ASSERT_TRUE(OpenDealt(1));
+    Commons::AdManager* ads = Commons::AdManager::Instance.get();
+    ASSERT_TRUE(ads);
+    ASSERT_TRUE(rt->RunUntil([ads] { return ads->CanShowRewardedAd(); }, 10));
+    Hints()->OnHintButtonClick();
+    ASSERT_TRUE(ads->service()->showing());
+    EXPECT_FALSE(Hints()->isHintShowing()) << "the hint waits for the reward";
+    Game()->OnLobbyButtonClick();
+    Wait(8);
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_EQ(HintManager::RemainingHints(), 0);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace solitaire_testing
