@@ -152,8 +152,12 @@ void HintManager::ShowHint() {
             const float kf = static_cast<float>(k);
             ghost->anchoredPosition = {from.x, from.y - gap * kf};
             ghost->localScale = {0, 0, 1};
-            if (anim) anim->FlipCard(ghost->gameObject(), 0);
-            const engine::Vec3 full = builder->cardScale;
+            if (anim) {
+                anim->FlipCard(ghost->gameObject(), 0);
+                // A warm tint and a little more size tell the ghost from the card it shows.
+                anim->ColorCard(ghost->gameObject(), engine::Color{1, 0.93f, 0.62f, 1}, 0);
+            }
+            const engine::Vec3 full = builder->cardScale * 1.08f;
             const engine::Vec2 to{target.x, target.y - gap * (kf + offset)};
             engine::Handle<engine::RectTransform> gh(ghost);
             engine::Handle<HintManager> self(this);
@@ -189,12 +193,10 @@ void HintManager::DestroyHint() {
             engine::RectTransform* g = h.get();
             if (!g) continue;
             engine::tw::Kill(g);
-            engine::SceneObject* o = &g->gameObject();
             engine::tw::Scale(*g, 0.0f, 0.15f)->OnComplete([h] {
                 if (engine::RectTransform* gone = h.get())
                     engine::SceneObject::Destroy(&gone->gameObject());
             });
-            (void)o;
         }
         _hintCardTransforms.clear();
     } else if (engine::RectTransform* border = mDrawPileBorderHolderTrans.get();
