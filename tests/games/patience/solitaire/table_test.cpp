@@ -219,3 +219,30 @@ TEST_F(Table, ARewardThatComesAfterTheTableIsGoneDoesNothing) {
 
 }  // namespace
 }  // namespace solitaire_testing
+
+namespace solitaire_testing {
+namespace {
+
+// A new deal asked for in the middle of the deal, then the lobby in the middle of a card's
+// flight: each leaves once, with nothing left behind and no result line.
+TEST_F(FlowTest, LeavingMidDealOrMidFlightLeavesNothingBehind) {
+    ASSERT_TRUE(Open(1, false));
+    ASSERT_TRUE(PlayUntil([] { return Board_() && Board_()->board().piles[3].size() > 0; }, 5000));
+    ASSERT_FALSE(Dealt());
+    Game()->OnRestartButtonClick();
+    Game()->OnRestartButtonClick();
+    EXPECT_EQ(engine::Log::Count("__LoadScene: activeSceneName = SolitaireScene"), 1);
+    ASSERT_TRUE(PlayUntil([] { return Dealt(); }, 40000));
+    EXPECT_TRUE(MatchResults().empty());
+    Board_()->ShowNewCard();
+    rt->Frame(0.1);
+    Game()->OnLobbyButtonClick();
+    ASSERT_TRUE(rt->RunUntil([] { return Commons::IsSceneOpen("LobbyScene"); }, 10));
+    Wait(3);
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_TRUE(MatchResults().empty()) << "a deal left for the lobby is not a result";
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace solitaire_testing
