@@ -246,3 +246,39 @@ TEST_F(FlowTest, LeavingMidDealOrMidFlightLeavesNothingBehind) {
 
 }  // namespace
 }  // namespace solitaire_testing
+
+namespace solitaire_testing {
+namespace {
+
+TEST_F(Table, AStockHintLoopsTheBorderAndNoMoveEndsTheGameFree) {
+    engine::Prefs::SetInt(HintManager::IsIntroductionMatch, 0);
+    ASSERT_TRUE(OpenDealt(1));
+    Board b;
+    b.piles[0] = {{C(CardType::Diamond, 5), true}};
+    b.stock = {C(CardType::Club, 9), C(CardType::Spade, 4), C(CardType::Heart, 8)};
+    b.wasteCount = 1;
+    Board_()->SetBoard(b);
+    Hints()->OnHintButtonClick();
+    EXPECT_TRUE(Hints()->isStockHintShowing());
+    EXPECT_TRUE(Hints()->mDrawPileBorderHolderTrans->gameObject().activeSelf());
+    Wait(0.5);
+    EXPECT_NE(Hints()->mDrawPileBorderHolderTrans->anchoredPosition.x, Board_()->layout.stock.x)
+        << "the border glides towards the waste";
+    EXPECT_EQ(HintManager::RemainingHints(), 2);
+    // A stock tap removes it.
+    Board_()->ShowNewCard();
+    Wait(0.5);
+    EXPECT_FALSE(Hints()->isHintShowing());
+    EXPECT_FALSE(Hints()->mDrawPileBorderHolderTrans->gameObject().activeSelf());
+    // Nothing can move: the hint button ends the game and charges nothing.
+    Board none;
+    none.piles[0] = {{C(CardType::Diamond, 5), true}};
+    Board_()->SetBoard(none);
+    Hints()->OnHintButtonClick();
+    EXPECT_TRUE(Game()->isGameOver());
+    EXPECT_EQ(Game()->mGameOverResultText->text, "NO MORE MOVES!");
+    EXPECT_EQ(HintManager::RemainingHints(), 2);
+}
+
+}  // namespace
+}  // namespace solitaire_testing
