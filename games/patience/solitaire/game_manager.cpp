@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "engine/stored_count.h"
 #include "engine/tweens.h"
 #include "games/patience/solitaire/board_manager.h"
 #include "games/patience/solitaire/hint_manager.h"
@@ -86,13 +87,9 @@ void GameManager::IncreaseTimer(int secondCount) {
 }
 
 int GameManager::GetBestScore() const {
-    const int best = engine::Prefs::GetInt(BestScoreKey, 0);
-    if (best < 0) {
-        engine::Log::Info(
-            engine::Cat("Solitaire: the stored best score ", best, " is below 0; 0 is shown"));
-        return 0;
-    }
-    return best;
+    // No game scores more than every card home with every stock card played through the waste.
+    constexpr std::int64_t kCap = kCardCount * kFoundationPoints + kStockAfterDeal * kWastePoints;
+    return static_cast<int>(engine::ReadStoredCount({BestScoreKey, 0, kCap, "__Solitaire"}).value);
 }
 
 void GameManager::SetBestScoreIfNecessary(int score) {

@@ -1,10 +1,13 @@
 #include "games/patience/solitaire/hint_manager.h"
 
+#include <algorithm>
+
 #include "card_kit/card_builder.h"
 #include "card_kit/cards_animation.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/random.h"
+#include "engine/stored_count.h"
 #include "engine/tweens.h"
 #include "engine/ui/graphic.h"
 #include "games/patience/solitaire/board_manager.h"
@@ -29,7 +32,10 @@ void NoRaycasts(engine::SceneObject& o) {
 }  // namespace
 
 int HintManager::RemainingHints() {
-    return engine::Prefs::GetInt(RemainingHintCountKey, HintCountPerAd);
+    // A refill gives 3 and hints only ever lower the count.
+    return static_cast<int>(engine::ReadStoredCount({RemainingHintCountKey, HintCountPerAd,
+                                                     HintCountPerAd, "__Solitaire"})
+                                .value);
 }
 
 void HintManager::Start() {
@@ -176,7 +182,7 @@ void HintManager::ShowHint() {
         }
     }
     if (!IntroductionRuns()) {
-        engine::Prefs::SetInt(RemainingHintCountKey, RemainingHints() - 1);
+        engine::Prefs::SetInt(RemainingHintCountKey, std::max(0, RemainingHints() - 1));
         game->IncreaseTimer(10);
         SetHintButton();
     }

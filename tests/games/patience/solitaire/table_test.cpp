@@ -282,3 +282,54 @@ TEST_F(Table, AStockHintLoopsTheBorderAndNoMoveEndsTheGameFree) {
 
 }  // namespace
 }  // namespace solitaire_testing
+
+namespace solitaire_testing {
+namespace {
+
+struct StoredCase {
+    const char* name;
+    std::function<void()> store;
+    int best;
+    int hints;
+    bool logged;
+};
+
+// The best score and the hint count read back from the store: a missing key gives the start, a
+// damaged value the start with an error line and the text kept aside.
+TEST_F(FlowTest, StoredCountsThatAreMissingOrDamagedReadAsTheirStart) {
+    const StoredCase cases[] = {
+        {"missing", [] {}, 0, 3, false},
+        {"good",
+         [] {
+             engine::Prefs::SetInt(GameManager::BestScoreKey, 240);
+             engine::Prefs::SetInt(HintManager::RemainingHintCountKey, 1);
+         },
+         240, 1, false},
+        {"text",
+         [] {
+             engine::Prefs::SetString(GameManager::BestScoreKey, "lots");
+             engine::Prefs::SetString(HintManager::RemainingHintCountKey, "many");
+         },
+         0, 3, true},
+        {"negative and too large",
+         [] {
+             engine::Prefs::SetInt(GameManager::BestScoreKey, -5);
+             engine::Prefs::SetInt(HintManager::RemainingHintCountKey, 1000);
+         },
+         0, 3, true},
+    };
+    for (const StoredCase& c : cases) {
+        Restart();
+        c.store();
+        ASSERT_TRUE(OpenDealt(1)) << c.name;
+        EXPECT_EQ(Game()->mBestScoreCountText->text, std::to_string(c.best)) << c.name;
+        EXPECT_EQ(HintManager::RemainingHints(), c.hints) << c.name;
+        EXPECT_EQ(engine::Log::ErrorCount() > 0, c.logged) << c.name;
+        if (c.logged) {
+            EXPECT_TRUE(engine::Prefs::HasKey(std::string(GameManager::BestScoreKey) + ".bad"));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace solitaire_testing
