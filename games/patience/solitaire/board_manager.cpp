@@ -188,6 +188,16 @@ void BoardManager::Layout(float duration, const std::vector<int>& moved) {
         } else if (place.holder == CardHolder::DECK || place.holder == CardHolder::DRAW_PILE) {
             up = place.index < _board.wasteCount;
         }
+        // A shadow under the pile cards and the waste's fan; none on the stock and foundations.
+        const bool shadow =
+            place.holder == CardHolder::STACK ||
+            ((place.holder == CardHolder::DECK || place.holder == CardHolder::DRAW_PILE) &&
+             place.index < _board.wasteCount && place.index >= _board.wasteCount - 3);
+        if (kit.builder) {
+            if (engine::SceneObject* s =
+                    view->gameObject().GetChild(kit.builder->cardOverallShadowIndex))
+                s->SetActive(shadow);
+        }
         if (up != _faceUp[At(card)] && kit.animation) {
             if (up) {
                 kit.animation->FlipCard(view->gameObject(), 0.3f);
