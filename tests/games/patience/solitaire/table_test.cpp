@@ -333,3 +333,62 @@ TEST_F(FlowTest, StoredCountsThatAreMissingOrDamagedReadAsTheirStart) {
 
 }  // namespace
 }  // namespace solitaire_testing
+
+namespace solitaire_testing {
+namespace {
+
+// Gestures as a person makes them, on the card views through the input handler.
+TEST_F(Table, DropsAndTapsFindTheirTargetOrGoBack) {
+    ASSERT_TRUE(OpenDealt(1));
+    Board b;
+    b.piles[0] = {{C(CardType::Diamond, 6), false}, {C(CardType::Spade, 1), true}};
+    b.piles[1] = {{C(CardType::Heart, 2), true}};
+    b.piles[2] = {
+        {C(CardType::Club, 9), true}, {C(CardType::Heart, 8), true}, {C(CardType::Spade, 7), true}};
+    b.piles[3] = {{C(CardType::Spade, 9), true}};
+    b.stock = {C(CardType::Club, 4), C(CardType::Club, 13)};
+    b.wasteCount = 2;
+    engine::Prefs::SetInt(HintManager::IsIntroductionMatch, 0);
+    Board_()->SetBoard(b);
+    Wait(0.5);
+    const int ace = C(CardType::Spade, 1);
+    auto screenOf = [](engine::SceneObject* o) { return Commons::AutoplaySeat::PressPoint(*o); };
+    auto drag = [&](int card, engine::Vec2 to) {
+        Input()->OnCardDragStart(card);
+        Input()->OnCardDrag(to);
+        Input()->OnCardDragEnd();
+        Wait(0.5);
+    };
+    // On the foundation's place it goes there, though a pile would take it too.
+    drag(ace, screenOf(Board_()->mSlotObjects[2].get()));
+    EXPECT_EQ(Board_()->board().foundations[2], std::vector<int>{ace});
+    EXPECT_TRUE(Board_()->board().piles[0][0].faceUp) << "the card under it turns up";
+    Board_()->RevertMove();
+    Wait(0.5);
+    EXPECT_EQ(Board_()->board(), b);
+    EXPECT_FALSE(Board_()->IsFaceUpShown(C(CardType::Diamond, 6)));
+    // On the pile's last card: the pile.
+    drag(ace, screenOf(&Board_()->View(C(CardType::Heart, 2))->gameObject()));
+    EXPECT_EQ(Board_()->board().piles[1].size(), 2u);
+    Board_()->RevertMove();
+    Wait(0.5);
+    // Over the score, above the piles and on no foundation: back, with the error sound.
+    const int errors = engine::Log::Count("Play audio clip click");
+    drag(ace, screenOf(engine::SceneObject::FindByName("Clock")));
+    EXPECT_EQ(Board_()->board(), b);
+    EXPECT_GT(engine::Log::Count("Play audio clip click"), errors);
+    // A tap on a pile's middle card takes the run above it to the first pile that takes it;
+    // a tap on a waste card under the top does nothing.
+    Input()->OnCardDragStart(C(CardType::Heart, 8));
+    Input()->OnCardClick();
+    Wait(0.5);
+    EXPECT_EQ(Board_()->board().piles[3].size(), 3u);
+    Input()->OnCardDragStart(C(CardType::Club, 4));
+    Input()->OnCardClick();
+    Wait(0.5);
+    EXPECT_EQ(Board_()->board().wasteCount, 2);
+    EXPECT_EQ(Board_()->history().size(), 1u);
+}
+
+}  // namespace
+}  // namespace solitaire_testing
