@@ -75,3 +75,37 @@ TEST_F(TableScreenshot, TheDealAHintADragAndTheEndPanel) {
 
 }  // namespace
 }  // namespace solitaire_testing
+
+namespace solitaire_testing {
+namespace {
+
+// Auto-complete in flight, then the win with its turning glow.
+TEST_F(TableScreenshot, AutoCompleteAndTheWin) {
+    ASSERT_TRUE(OpenDealt(4));
+    Board b = Deal(ShuffledDeck(3));
+    for (auto& p : b.piles) {
+        for (PileCard& c : p) c.faceUp = true;
+    }
+    Board_()->SetBoard(b);
+    Wait(1);
+    Save("solitaire_auto_complete_button");
+    engine::SceneObject* button = engine::SceneObject::FindByName("AutoCompleteButton");
+    ASSERT_TRUE(button);
+    EXPECT_EQ(Commons::AutoplaySeat::WhyNotPressable(button), "");
+    Board_()->AutoSortCards();
+    Wait(1.5);
+    Save("solitaire_auto_complete");
+    Wait(3);
+    rt->RunUntil([] { return CloseHouseAdverts(); }, 10);
+    Wait(1);
+    Save("solitaire_win_panel");
+    ASSERT_TRUE(Game()->isWon());
+    const engine::sdl::Capture shot = engine::sdl::CaptureFrame();
+    engine::SceneObject* panel = engine::SceneObject::FindByName("GameOverPanel");
+    ASSERT_TRUE(panel);
+    EXPECT_GT(LightShare(shot, Inside(*panel, 0.05f, 0.5f)), 0.9f);
+    EXPECT_EQ(Game()->mGameOverResultText->text, "CONGRATULATIONS!");
+}
+
+}  // namespace
+}  // namespace solitaire_testing
