@@ -7,6 +7,7 @@
 #include "games/betting/blackjack/blackjack_scene.h"
 #include "games/betting/poker/poker_scene.h"
 #include "games/betting/teen_patti/teen_patti_scene.h"
+#include "games/patience/solitaire/solitaire_scene.h"
 #include "games/rummy/gin_rummy/gin_rummy_scene.h"
 #include "games/rummy/indian_rummy/indian_rummy_scene.h"
 #include "games/shedding/bhabhi/bhabhi_scene.h"
@@ -41,6 +42,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     TwoThreeFive::RegisterTwoThreeFive(scenes);
     CrazyEights::RegisterCrazyEights(scenes);
     SattePeSatta::RegisterSattePeSatta(scenes);
+    Solitaire::RegisterSolitaire(scenes);
 }
 
 }  // namespace app
