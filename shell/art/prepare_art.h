@@ -12,4 +12,10 @@ namespace Commons {
 // of the rest; without workers they are left for the lobby.
 void PrepareArt(const std::vector<std::function<void()>>& lobby = {});
 
+// Whether the overlay's own art (the tables' and the results' pictures, the clips it holds) is
+// in memory. PrepareArt has the workers make it first, so that a window can keep drawing frames
+// until it is there and then build the overlay without drawing any. True when PrepareArt has
+// not posted it (no workers, or not called): the overlay then draws what it lacks itself.
+bool OverlayArtReady();
+
 }  // namespace Commons

@@ -3,6 +3,7 @@
 
 #include "engine/log.h"
 #include "engine/runtime.h"
+#include "shell/art/prepare_art.h"
 #include "shell/services/ad_manager.h"
 #include "shell/services/audio_manager.h"
 #include "shell/services/scene_overlay.h"
@@ -73,6 +74,24 @@ void SceneHandler::ReloadCurrentScene() {
 void SceneHandler::LoadUtilityScene() {
     if (_isHelperSceneLoadCalled || SceneOverlay::Current) return;
     _isHelperSceneLoadCalled = true;
+    // In a window the frames (and the splash's clock) go on while the workers finish the
+    // overlay's art; building the overlay first would hold one frame for all of that drawing.
+    // A manual clock builds it at once, so a seeded run sees the same frames every time.
+    if (engine::Runtime::Get().realTime && !OverlayArtReady()) {
+        _isAwaitingOverlayArt = true;
+        StartRoutine(LoadUtilitySceneOnceArtIsReady());
+        return;
+    }
+    StartHelperSceneLoad();
+}
+
+engine::Routine SceneHandler::LoadUtilitySceneOnceArtIsReady() {
+    co_await engine::WaitUntil(OverlayArtReady);
+    _isAwaitingOverlayArt = false;
+    StartHelperSceneLoad();
+}
+
+void SceneHandler::StartHelperSceneLoad() {
     Log::Info("__LoadUtilityScene: Load HelperScene in additive");
     _helperSceneLoad = Scenes().LoadSceneAsync(HelperSceneName, engine::LoadSceneMode::Additive);
 }
@@ -84,11 +103,15 @@ engine::Routine SceneHandler::LoadSceneRoutine(std::string oldSceneName, std::st
 
     // The splash can ask for the lobby before the overlay it started loading is there; a plain
     // load then would replace the overlay's load and leave the app without it for good.
-    if (!SceneOverlay::Current && _helperSceneLoad && !_helperSceneLoad->isDone()) {
+    if (!SceneOverlay::Current &&
+        (_isAwaitingOverlayArt || (_helperSceneLoad && !_helperSceneLoad->isDone()))) {
         mIsChangingScenes = true;
         Log::Info("__LoadSceneRoutine: waiting for HelperScene to load");
+        if (_isAwaitingOverlayArt) {
+            co_await engine::WaitUntil([this] { return !_isAwaitingOverlayArt; });
+        }
         engine::AsyncOperationPtr overlayLoad = _helperSceneLoad;
-        co_await engine::WaitFor(overlayLoad);
+        if (overlayLoad) co_await engine::WaitFor(overlayLoad);
     }
 
     if (!SceneOverlay::Current) {

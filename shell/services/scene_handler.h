@@ -53,8 +53,12 @@ public:
 
 private:
     engine::Routine LoadSceneRoutine(std::string oldSceneName, std::string newSceneName);
+    engine::Routine LoadUtilitySceneOnceArtIsReady();
+    void StartHelperSceneLoad();
 
     bool _isHelperSceneLoadCalled = false;
+    // The overlay's load waits for the workers to finish its art.
+    bool _isAwaitingOverlayArt = false;
     engine::AsyncOperationPtr _helperSceneLoad;
     engine::Handle<SceneOverlay> _helperSceneManager;
     engine::AsyncOperationPtr _unloadOperation;

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/application.h"
+#include "engine/art_cache.h"
 #include "engine/input_driver.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -18,6 +20,7 @@
 #include "engine/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "shell/art/prepare_art.h"
 #include "shell/lobby/shell_scenes.h"
 #include "shell/overlay/back_panel_manager.h"
 #include "shell/overlay/game_over_manager.h"
@@ -422,6 +425,37 @@ TEST_F(SceneFlowTest, WhenTheSplashAsksBeforeTheOverlayIsInTheChangeWaitsForIt) 
     EXPECT_FALSE(handler()->mIsChangingScenes);
     Advance(1);  // the splash's own request comes to nothing: the splash is gone
     EXPECT_EQ(Log::Count("__LoadScene: activeSceneName"), 1);
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(SceneFlowTest, InAWindowTheOverlayWaitsForItsArtFromTheWorkersAndTheLobbyForTheOverlay) {
+    // Workers that hold the start's art jobs until the test runs them one by one.
+    std::vector<std::function<void()>> held;
+    rt->scenes().LoadSceneNow(Commons::SplashSceneName);
+    engine::ArtCache::SetWorkers([&held](std::function<void()> job) {
+        held.push_back(std::move(job));
+        return true;
+    });
+    Commons::PrepareArt();
+    engine::ArtCache::SetWorkers(nullptr);
+    ASSERT_FALSE(Commons::OverlayArtReady());
+    rt->realTime = true;
+    rt->Frame(0);
+
+    Advance(1.5);  // past the splash's own wait
+    EXPECT_EQ(overlay(), nullptr) << "the overlay is not built before its art is made";
+    EXPECT_FALSE(Log::Contains("__LoadUtilityScene: Load HelperScene in additive"));
+    EXPECT_TRUE(Log::Contains("__LoadSceneRoutine: waiting for HelperScene to load"));
+    EXPECT_EQ(SceneHandler::GetActiveSceneName(), Commons::SplashSceneName);
+
+    size_t next = 0;
+    while (!Commons::OverlayArtReady() && next < held.size()) held[next++]();
+    ASSERT_TRUE(Commons::OverlayArtReady());
+    Advance(1);
+    ASSERT_NE(overlay(), nullptr);
+    EXPECT_EQ(SceneHandler::GetActiveSceneName(), Commons::LobbySceneName);
+    EXPECT_FALSE(Log::Contains("alone")) << "the lobby opened beside the overlay";
+    EXPECT_FALSE(handler()->mIsChangingScenes);
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
