@@ -110,4 +110,11 @@ void AudioManager::OnSceneChange() {
     }
 }
 
+engine::Handle<engine::AudioSource> PlaySharedClip(AudioClip AudioClipsHolder::*clip) {
+    AudioManager* audio = AudioManager::Instance.get();
+    AudioClipsHolder* clips = AudioClipsHolder::Instance.get();
+    if (!audio || !clips || !clip) return {};
+    return audio->PlayAudioClip(clips->*clip);
+}
+
 }  // namespace Commons

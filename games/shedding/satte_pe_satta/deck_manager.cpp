@@ -10,6 +10,7 @@
 #include "games/shedding/satte_pe_satta/game_data.h"
 #include "games/shedding/satte_pe_satta/player_and_ai.h"
 #include "games/shedding/satte_pe_satta/rules/satte_pe_satta_rules.h"
+#include "shell/services/audio_clips_holder.h"
 #include "shell/services/audio_manager.h"
 
 namespace SattePeSatta {

@@ -3,6 +3,7 @@
 #include "card_kit/common_game_data.h"
 #include "engine/tweens.h"
 #include "games/shedding/satte_pe_satta/game_data.h"
+#include "shell/services/audio_clips_holder.h"
 #include "shell/services/audio_manager.h"
 
 namespace SattePeSatta {
