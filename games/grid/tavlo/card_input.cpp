@@ -1,0 +1,32 @@
+#include "games/grid/tavlo/card_input.h"
+
+namespace Tavlo {
+
+void CardInput::OnBeginDrag(engine::PointerEventData& e) {
+    pointerWorld = e.worldPosition;
+    dragBeginEvent.Invoke();
+}
+
+void CardInput::OnDrag(engine::PointerEventData& e) {
+    pointerWorld = e.worldPosition;
+    dragEvent.Invoke();
+}
+
+void CardInput::OnEndDrag(engine::PointerEventData& e) {
+    pointerWorld = e.worldPosition;
+    dragEndEvent.Invoke();
+}
+
+void CardInput::OnPointerClick(engine::PointerEventData&) {
+    pointerClickEvent.Invoke();
+}
+
+void CardInput::OnTriggerEnter2D(engine::BoxTrigger2D& other) {
+    if (onTriggerEnter) onTriggerEnter(cardTrans.get(), other);
+}
+
+void CardInput::OnTriggerExit2D(engine::BoxTrigger2D& other) {
+    if (onTriggerExit) onTriggerExit(cardTrans.get(), other);
+}
+
+}  // namespace Tavlo
