@@ -158,9 +158,11 @@ void HintManager::Loop(engine::Handle<engine::RectTransform> cardTrans,
     }
     // The board's cards lie at the board's scale.
     engine::Vec3 board = gridManager ? gridManager->cardScaleInBoard : engine::Vec3{1, 1, 1};
-    if (gridManager && gridManager->cardSpacesHolderTrans) {
+    if (gridManager && gridManager->cardSpacesHolderTrans && hintCardsParent) {
         const engine::Vec3 s = gridManager->cardSpacesHolderTrans->lossyScale();
-        board = {board.x * s.x, board.y * s.y, board.z};
+        const engine::Vec3 here = hintCardsParent->lossyScale();
+        if (here.x != 0 && here.y != 0)
+            board = {board.x * s.x / here.x, board.y * s.y / here.y, board.z};
     }
     engine::Handle<HintManager> self(this);
     _demoCardActionSeq = engine::tw::Seq();

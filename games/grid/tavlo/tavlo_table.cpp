@@ -37,14 +37,14 @@ const LabelMaker Label;
 const Color kBadge{0.07f, 0.09f, 0.13f, 0.85f};
 
 // Places on the 1080 x 1920 portrait table, from its centre.
-const Vec2 kSeatPos[kSeatCount] = {{-420, -700}, {-420, 845}};
-const Vec2 kScorePos[kSeatCount] = {{-420, -880}, {-235, 845}};
-const float kHandX[kSeatCount][kHandSize] = {{-180, 10, 200, 390}, {-55, 40, 135, 230}};
-const float kHandY[kSeatCount] = {-715, 845};
+const Vec2 kSeatPos[kSeatCount] = {{-420, -715}, {-420, 700}};
+const Vec2 kScorePos[kSeatCount] = {{-420, -525}, {-245, 700}};
+const float kHandX[kSeatCount][kHandSize] = {{-180, 10, 200, 390}, {-90, 0, 90, 180}};
+const float kHandY[kSeatCount] = {-715, 700};
 const float kHandScale[kSeatCount] = {1.0f, 0.55f};
 constexpr float kSeatScale = 0.7f;
 const Vec2 kBoardPos{0, 70};
-constexpr float kBoardScale = 0.9f;
+constexpr float kBoardScale = 0.86f;
 const Vec2 kBoardSize{1040, 1180};
 
 // A dark pill with a caption over its value.
@@ -124,10 +124,10 @@ void BuildEndPanel(TavloTable& v, SceneObject* table, GameEndManager* end) {
     AddImage(overlay, ui.whitePixel, false, true)->color = Color{0, 0, 0, 0.7f};
     end->darkOverlayImage = HiddenGroup(overlay);
 
-    SceneObject* panel = Child("Scoreboard", table, {0, -20}, {880, 1000});
+    SceneObject* panel = Child("Scoreboard", table, {0, -20}, {880, 880});
     AddImage(panel, result.boardPanel, true, true);
     // The glow turns behind the crown above the panel.
-    SceneObject* glow = Child("Glow", panel, {0, 520}, {620, 620});
+    SceneObject* glow = Child("Glow", panel, {0, 460}, {620, 620});
     auto* rays = glow->AddComponent<Commons::GlowRotationManager>();
     SceneObject* ray1 = Child("Glow1", glow, {0, 0}, {620, 620});
     SceneObject* ray2 = Child("Glow2", glow, {0, 0}, {530, 530});
@@ -138,17 +138,17 @@ void BuildEndPanel(TavloTable& v, SceneObject* table, GameEndManager* end) {
     rays->mGlow2Image->color.a = 0.7f;
     glow->SetActive(false);
     end->mGlowRotationManager = rays;
-    SceneObject* crown = Child("Crown", panel, {0, 540}, {240, 180});
+    SceneObject* crown = Child("Crown", panel, {0, 480}, {240, 180});
     end->crownImage = AddImage(crown, result.goldCrown);
     end->crownTrans = &crown->transform();
     end->loseCrownSprite = result.grayCrown;
     end->goldenPlayerScoreHolderSprite = result.clientRow;
-    Text* winner = Label(panel, "WinnerText", "", {0, 360}, {760, 110}, 84, kGold);
+    Text* winner = Label(panel, "WinnerText", "", {0, 305}, {760, 110}, 84, kGold);
     Outline(winner, 4);
     end->mWinnerText = winner;
     for (int i = 0; i < 2; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        SceneObject* row = Child(engine::Cat("Row", i), panel, {0, 160 - 230.0f * i}, {780, 200});
+        SceneObject* row = Child(engine::Cat("Row", i), panel, {0, 125 - 230.0f * i}, {780, 200});
         end->playerIScoreHolderImage[at] = AddImage(row, result.normalRow, true);
         Label(row, "Rank", engine::Cat(i + 1, "."), {-330, 0}, {80, 80}, 56, kCream);
         SceneObject* seat = Child("Seat", row, {-170, 10}, {240, 270});
@@ -162,9 +162,9 @@ void BuildEndPanel(TavloTable& v, SceneObject* table, GameEndManager* end) {
         end->playerIScoreCountTexts[at] = score;
     }
     v.homeButton =
-        AddPillButton(panel, "HomeButton", ui.blueButton, "HOME", {-200, -380}, {340, 120});
+        AddPillButton(panel, "HomeButton", ui.blueButton, "HOME", {-200, -320}, {340, 120});
     v.playAgainButton = AddPillButton(panel, "PlayAgainButton", ui.greenButton, "PLAY AGAIN",
-                                      {200, -380}, {340, 120});
+                                      {200, -320}, {340, 120});
     engine::Handle<GameEndManager> eh(end);
     v.homeButton->onClick.AddListener([eh] {
         if (eh) eh->OnHomeButtonClick();
@@ -178,13 +178,13 @@ void BuildEndPanel(TavloTable& v, SceneObject* table, GameEndManager* end) {
 
 void BuildHintButton(TavloTable& v, SceneObject* controls, HintManager* hints) {
     const Commons::UiArt& ui = Commons::UiArt::Get();
-    SceneObject* holder = Child("Hint", controls, {390, -885}, {220, 84});
+    SceneObject* holder = Child("Hint", controls, {400, -525}, {200, 84});
     SceneObject* light = Child("HintGlow", holder, {0, 0}, {300, 300});
     Image* lightImage = AddImage(light, Commons::TableArt::Get().turnGlow);
     lightImage->color = Color{1, 0.86f, 0.4f, 0.9f};
     lightImage->raycastTarget = false;
     light->transform().localScale = {0, 0, 0};
-    v.hintButton = AddPillButton(holder, "HintButton", ui.greenButton, "HINT", {0, 0}, {220, 84});
+    v.hintButton = AddPillButton(holder, "HintButton", ui.greenButton, "HINT", {0, 0}, {200, 84});
     SceneObject* count = Child("Count", holder, {100, 36}, {56, 56});
     Image* disc = AddImage(count, ui.softCircle);
     disc->color = Color::Bytes(210, 40, 40);
@@ -246,7 +246,7 @@ TavloTable BuildTavloTable(SceneObject* root) {
         emojis->mPlayerIEmojiHolderTrans.emplace_back(&widget->transform());
         scores[at] = Badge(seatsLayer, engine::Cat("Score", s), "SCORE", kScorePos[at], {170, 86});
     }
-    Plate round = TextPlate(seatsLayer, "RoundCount", "ROUND: 1", {390, 845}, {250, 84}, 40, kGold);
+    Plate round = TextPlate(seatsLayer, "RoundCount", "ROUND: 1", {395, 700}, {230, 80}, 38, kGold);
     game->roundCountTrans = &round.root->transform();
     game->roundCountText = round.text;
 
@@ -263,8 +263,8 @@ TavloTable BuildTavloTable(SceneObject* root) {
     game->cardsHelper = v.kit.helper;
     grid->cardsAnimation = v.kit.animation;
 
-    // The match line over the board's top edge.
-    Plate match = TextPlate(table, "MatchText", "", {0, 672}, {640, 84}, 46, kGold);
+    // The match line between the board and the human's hand.
+    Plate match = TextPlate(table, "MatchText", "", {0, -518}, {600, 84}, 46, kGold);
     uim->matchText = match.text;
     uim->matchTextHolder = match.root;
     match.root->SetActive(false);

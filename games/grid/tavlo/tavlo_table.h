@@ -1,6 +1,7 @@
 // The Tavlo table, portrait: the bot's seat, score, face-down hand and the round banner along the
-// top, the five by five board in the middle, the human's seat, score, hand of four and the hint
-// button along the bottom; the match line over the board's top edge and the end panel over all.
+// top under the navigation bar, the five by five board in the middle, the human's seat, hand of
+// four, score and hint button along the bottom with the match line between them and the board,
+// and the end panel over all.
 // BuildTavloTable makes every object and component and wires them together.
 #pragma once
 
