@@ -2,18 +2,22 @@
 
 namespace Tavlo {
 
+void CardInput::OnPointerDown(engine::PointerEventData& e) {
+    pressScreen = e.position;
+}
+
 void CardInput::OnBeginDrag(engine::PointerEventData& e) {
-    pointerWorld = e.worldPosition;
+    pointerScreen = e.position;
     dragBeginEvent.Invoke();
 }
 
 void CardInput::OnDrag(engine::PointerEventData& e) {
-    pointerWorld = e.worldPosition;
+    pointerScreen = e.position;
     dragEvent.Invoke();
 }
 
 void CardInput::OnEndDrag(engine::PointerEventData& e) {
-    pointerWorld = e.worldPosition;
+    pointerScreen = e.position;
     dragEndEvent.Invoke();
 }
 

@@ -13,6 +13,7 @@
 namespace Tavlo {
 
 class CardInput : public engine::Component,
+                  public engine::PointerDownHandler,
                   public engine::BeginDragHandler,
                   public engine::DragHandler,
                   public engine::EndDragHandler,
@@ -23,9 +24,13 @@ public:
     engine::UiEvent<> pointerClickEvent, dragEvent, dragEndEvent, dragBeginEvent;
     std::function<void(engine::RectTransform*, engine::BoxTrigger2D&)> onTriggerEnter;
     std::function<void(engine::RectTransform*, engine::BoxTrigger2D&)> onTriggerExit;
-    // The pointer of the last event, in the screen-pixel world.
-    engine::Vec3 pointerWorld{0, 0, 0};
+    // The pointer of the last event and where the press was, on the screen. The drag begins
+    // only once the pointer has moved past the threshold; the card is held from the press, so
+    // it stays under the finger instead of trailing it.
+    engine::Vec2 pointerScreen{0, 0};
+    engine::Vec2 pressScreen{0, 0};
 
+    void OnPointerDown(engine::PointerEventData& e) override;
     void OnBeginDrag(engine::PointerEventData& e) override;
     void OnDrag(engine::PointerEventData& e) override;
     void OnEndDrag(engine::PointerEventData& e) override;

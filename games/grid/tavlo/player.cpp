@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/tweens.h"
+#include "engine/ui/screen_space.h"
 #include "games/grid/tavlo/card_input.h"
 #include "games/grid/tavlo/game_manager.h"
 #include "games/grid/tavlo/grid_manager.h"
@@ -104,10 +105,14 @@ void Player::SetCards(const Commons::CardVisualList& newTransforms,
 
 namespace {
 
-engine::Vec3 PointerOf(const engine::RectTransform* cardTrans) {
-    const CardInput* input =
-        cardTrans ? cardTrans->gameObject().GetComponent<CardInput>() : nullptr;
-    return input ? input->pointerWorld : engine::Vec3{0, 0, 0};
+const CardInput* InputOf(const engine::RectTransform* cardTrans) {
+    return cardTrans ? cardTrans->gameObject().GetComponent<CardInput>() : nullptr;
+}
+
+// A screen point in the card's parent's space, where its anchored position lies.
+engine::Vec2 InCardSpace(const engine::RectTransform& cardTrans, engine::Vec2 screen) {
+    const engine::SceneObject* parent = cardTrans.gameObject().parent();
+    return parent ? engine::ScreenToCanvasLocal(parent->transform(), screen) : screen;
 }
 
 }  // namespace
@@ -125,14 +130,16 @@ void Player::OnCardDragBegin(engine::RectTransform* cardTrans) {
     engine::tw::Kill(cardTrans);
     const engine::RectTransform* home = HandSlotOf(cardTrans);
     _initCardPos = home ? home->position() : cardTrans->position();
-    _offset = cardTrans->position() - PointerOf(cardTrans);
+    if (const CardInput* input = InputOf(cardTrans))
+        _offset = cardTrans->anchoredPosition - InCardSpace(*cardTrans, input->pressScreen);
     cardTrans->gameObject().SetAsLastSibling();
     engine::tw::Scale(*cardTrans, cardDragScale, 0.35f);
 }
 
 void Player::OnCardDrag(engine::RectTransform* cardTrans) {
     if (!isGivingCard || !cardTrans || cardTrans != _selectedCardTrans.get()) return;
-    cardTrans->SetPosition(PointerOf(cardTrans) + _offset);
+    if (const CardInput* input = InputOf(cardTrans))
+        cardTrans->anchoredPosition = InCardSpace(*cardTrans, input->pointerScreen) + _offset;
     engine::RectTransform* target = GetClosestSlotTrans();
     if (!target || target == _prevHighlightedSlotTrans.get()) return;
     engine::Image* image = ImageOf(gridManager, target);
@@ -216,6 +223,20 @@ void Player::RefreshContacts(engine::RectTransform* cardTrans) {
         _draggedEmptySlotTransforms.erase(_draggedEmptySlotTransforms.begin());
 }
 
+bool Player::IsOverATakenSlot(const engine::RectTransform* cardTrans) const {
+    if (!gridManager || !cardTrans) return false;
+    const engine::Vec2 centre = engine::ScreenPointOf(cardTrans->gameObject());
+    for (int y = 0; y < kCols; ++y) {
+        for (int x = 0; x < kRows; ++x) {
+            const engine::RectTransform* slot = gridManager->SlotAt({x, y});
+            if (slot && !gridManager->IsEmptySlot(slot) &&
+                engine::ContainsScreenPoint(*slot, centre))
+                return true;
+        }
+    }
+    return false;
+}
+
 void Player::ReturnToHand(engine::RectTransform* cardTrans) {
     const engine::RectTransform* home = HandSlotOf(cardTrans);
     const engine::Vec3 scale = home ? home->localScale
@@ -230,7 +251,7 @@ void Player::ReturnToHand(engine::RectTransform* cardTrans) {
 void Player::OnCardDragEnd(engine::RectTransform* cardTrans) {
     if (!isGivingCard || !cardTrans || cardTrans != _selectedCardTrans.get()) return;
     RefreshContacts(cardTrans);
-    engine::RectTransform* target = GetClosestSlotTrans();
+    engine::RectTransform* target = IsOverATakenSlot(cardTrans) ? nullptr : GetClosestSlotTrans();
     // Only an empty slot of the board takes the card; anywhere else it goes home.
     if (target && gridManager && gridManager->IsEmptySlot(target) &&
         SendPlayingCard(cardTrans, target)) {

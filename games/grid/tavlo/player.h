@@ -31,7 +31,7 @@ public:
     engine::Color slotHighlightColor{0.55f, 1.0f, 0.6f, 0.9f};
     engine::Vec3 cardDragScale{1.1f, 1.1f, 1};
     engine::Vec3 _initCardPos{0, 0, 0};
-    engine::Vec3 _offset{0, 0, 0};
+    engine::Vec2 _offset{0, 0};  // the card's anchored position less the pointer's
     int maxTrackingEmptySlotCount = 5;
     bool isGivingCard = false;
 
@@ -57,6 +57,9 @@ private:
     // in the same frame as the last move, before the contact check has run.
     void RefreshContacts(engine::RectTransform* cardTrans);
     void ReturnToHand(engine::RectTransform* cardTrans);
+    // A card let go over a card already on the board is refused, whatever empty slot it
+    // brushes at its edges.
+    bool IsOverATakenSlot(const engine::RectTransform* cardTrans) const;
     engine::TweenerPtr _prevHighlighterSlotTween;
 };
 

@@ -58,6 +58,21 @@ protected:
         EXPECT_EQ(onTurn->playerIndex, seat);
         EXPECT_EQ(GetTotalPoints(m), GetTotalPoints(DetectMatch(g.board(), s)));
         points[static_cast<std::size_t>(seat)] += GetTotalPoints(m);
+        // The human's card lands on the slot autoplay dragged it to.
+        if (seat == 0) {
+            std::string aimed;
+            int drags = 0;
+            for (const engine::LogLine& line : engine::Log::Lines()) {
+                const auto at = line.text.find(" to Slot: ");
+                if (line.text.rfind("autoplay: drag ", 0) != 0 || at == std::string::npos) continue;
+                aimed = line.text.substr(at + 4);
+                ++drags;
+            }
+            if (drags > humanDrags) {
+                EXPECT_EQ(aimed, SlotName(s));
+            }
+            humanDrags = drags;
+        }
         // Between turns each seat holds four cards; the placing seat has let one go.
         for (int i = 0; i < kSeatCount; ++i) {
             const PlayerAndAi* p = g.gameManager->Seat(i);
@@ -101,7 +116,7 @@ protected:
         return PlayUntil([this, until] { return rt->time().time >= until; }, 100000);
     }
 
-    int placements = 0, games = 0;
+    int placements = 0, games = 0, humanDrags = 0;
     std::set<int> filled;
     std::array<int, kSeatCount> points{};
 };

@@ -57,7 +57,8 @@ TEST_F(TableScreenshot, HintDragAndEndPanel) {
     ASSERT_TRUE(testing_support::SaveForALook("tavlo_drag"));
     {
         const engine::sdl::Capture shot = engine::sdl::CaptureFrame();
-        EXPECT_GT(LightShare(shot, to, 12), 0.5f) << "the dragged card's face over the slot";
+        EXPECT_GT(LightShare(shot, to + engine::Vec2{-26, -38}, 8), 0.8f)
+            << "the dragged card's face over the slot";
         EXPECT_EQ(Grid()->cardSlotToImageDictionary[slot]->color, Human()->slotHoverColor);
     }
     engine::Input::InjectPointer(engine::PointerPhase::Up, to);
