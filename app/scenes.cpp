@@ -11,6 +11,7 @@
 #include "games/rummy/gin_rummy/gin_rummy_scene.h"
 #include "games/rummy/indian_rummy/indian_rummy_scene.h"
 #include "games/trick/call_break/call_break_scene.h"
+#include "games/trick/hearts/hearts_scene.h"
 #include "games/trick/spades/spades_scene.h"
 #include "games/trick/twenty_nine/twenty_nine_scene.h"
 #include "games/trick/two_three_five/two_three_five_scene.h"
@@ -33,6 +34,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     NineCard::RegisterNineCard(scenes);
     CallBreak::RegisterCallBreak(scenes);
     Spades::RegisterSpades(scenes);
+    Hearts::RegisterHearts(scenes);
     TwoThreeFive::RegisterTwoThreeFive(scenes);
     Tavlo::RegisterTavlo(scenes);
 }

@@ -1,0 +1,34 @@
+// What autoplay presses for the human seat: the bots' pass choice, tapped into the pass panel's
+// slots card by card and sent with the pass button (or Continue in a round without passing); the
+// bots' card, tapped where it shows in the fan; and the scoreboard's Next or Play Again once a
+// player would have read it.
+#pragma once
+
+#include <optional>
+
+#include "engine/handle.h"
+#include "engine/math.h"
+#include "engine/transform.h"
+
+namespace Hearts {
+
+class GameManager;
+class Player;
+class ScoreboardManager;
+class UIManager;
+
+struct HumanControls {
+    engine::Handle<GameManager> game;
+    engine::Handle<Player> human;
+    engine::Handle<UIManager> ui;
+    engine::Handle<ScoreboardManager> scoreboard;
+};
+
+// Chooses what the table waits for from the human and hands it to the autoplay seat.
+void PlayForHuman(const HumanControls& controls);
+
+// The screen point of a fanned card that the next card leaves uncovered: near its left edge,
+// high up. None without a view.
+std::optional<engine::Vec2> CardTapPoint(const engine::RectTransform* view);
+
+}  // namespace Hearts

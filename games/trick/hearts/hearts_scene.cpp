@@ -1,0 +1,42 @@
+#include "games/trick/hearts/hearts_scene.h"
+
+#include "engine/object.h"
+#include "engine/ui/canvas.h"
+#include "games/trick/hearts/autoplay_choices.h"
+#include "games/trick/hearts/game_manager.h"
+#include "games/trick/hearts/hearts_art.h"
+#include "games/trick/hearts/hearts_table.h"
+#include "games/trick/hearts/player.h"
+#include "games/trick/hearts/scoreboard_manager.h"
+#include "games/trick/hearts/ui_manager.h"
+#include "shell/services/autoplay.h"
+#include "shell/services/game_registration.h"
+
+namespace Hearts {
+
+void BuildHeartsScene(engine::Scene& scene) {
+    engine::SceneObject* root = engine::SceneObject::CreateIn("Hearts", scene);
+    root->AddComponent<engine::Canvas>()->referenceResolution = engine::kPortraitCanvas;
+    const HeartsTable table = BuildHeartsTable(root);
+    auto* autoplay = table.root->AddComponent<Commons::AutoplaySeat>();
+    const HumanControls controls{table.game, table.human, table.ui, table.scoreboard};
+    autoplay->mPlayForHuman = [controls] { PlayForHuman(controls); };
+}
+
+Commons::MiniGameDescriptor HeartsDescriptor() {
+    Commons::MiniGameDescriptor d;
+    d.mGameLogoSprite = HeartsLogo();
+    d.mSceneName = kSceneName;
+    d.mGameName = kGameName;
+    d.mIsCardGame = true;
+    d.mIsPortrait = true;
+    d.mIsNavbarOn = true;
+    d.mIsNavbarEmojiButtonEnabled = true;
+    return d;
+}
+
+void RegisterHearts(engine::SceneManager& scenes) {
+    Commons::RegisterGame(scenes, kSceneName, BuildHeartsScene, HeartsDescriptor);
+}
+
+}  // namespace Hearts
