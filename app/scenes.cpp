@@ -7,6 +7,7 @@
 #include "games/betting/blackjack/blackjack_scene.h"
 #include "games/betting/poker/poker_scene.h"
 #include "games/betting/teen_patti/teen_patti_scene.h"
+#include "games/grid/tavlo/tavlo_scene.h"
 #include "games/patience/solitaire/solitaire_scene.h"
 #include "games/rummy/gin_rummy/gin_rummy_scene.h"
 #include "games/rummy/indian_rummy/indian_rummy_scene.h"
@@ -43,6 +44,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     CrazyEights::RegisterCrazyEights(scenes);
     SattePeSatta::RegisterSattePeSatta(scenes);
     Solitaire::RegisterSolitaire(scenes);
+    Tavlo::RegisterTavlo(scenes);
 }
 
 }  // namespace app
