@@ -8,6 +8,7 @@
 #include "engine/sdl/screenshot.h"
 #include "engine/transform.h"
 #include "engine/ui/screen_space.h"
+#include "shell/services/autoplay.h"
 
 namespace testing_support {
 
@@ -35,10 +36,7 @@ inline float LightShareAt(const engine::sdl::Capture& shot, engine::Vec2 at, int
 // The same around a point of a view given as fractions of its rectangle (0, 0 its lower left).
 inline float LightShareOf(const engine::sdl::Capture& shot, const engine::RectTransform& view,
                           float fx, float fy, int half = 8) {
-    const engine::Rect r = view.rect();
-    const engine::Vec3 w = view.WorldMatrix().Apply({r.x + fx * r.width, r.y + fy * r.height, 0});
-    const engine::Vec3 s = engine::WorldToScreenOf(view.gameObject(), w);
-    return LightShareAt(shot, {s.x, s.y}, half);
+    return LightShareAt(shot, Commons::AutoplaySeat::PointOn(view.gameObject(), {fx, fy}), half);
 }
 
 // Saves the last frame as screenshots/<name>.png, for a person to look at; false when it cannot.

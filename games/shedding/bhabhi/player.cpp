@@ -163,10 +163,8 @@ std::optional<engine::Vec2> Player::CardTapPoint(const engine::RectTransform* vi
     const int n = static_cast<int>(distributedCardTransList.size());
     const float scale = view->localScale.x > 0 ? view->localScale.x : 1;
     const float visible = std::min(r.width, GapFor(n) / scale);
-    const engine::Vec3 local{r.x + 0.5f * visible, r.y + 0.6f * r.height, 0};
-    const engine::Vec3 screen =
-        engine::WorldToScreenOf(view->gameObject(), view->WorldMatrix().Apply(local));
-    return engine::Vec2{screen.x, screen.y};
+    const float across = r.width > 0 ? 0.5f * visible / r.width : 0;
+    return Commons::AutoplaySeat::PointOn(view->gameObject(), {across, 0.6f});
 }
 
 }  // namespace Bhabhi

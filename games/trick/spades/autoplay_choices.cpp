@@ -87,11 +87,7 @@ AutoplayChoice ScoreboardChoice(const HumanControls& c, bool over) {
 
 std::optional<engine::Vec2> CardTapPoint(const engine::RectTransform* view) {
     if (!view) return std::nullopt;
-    const engine::Rect r = view->rect();
-    const engine::Vec3 local{r.x + 0.16f * r.width, r.y + 0.72f * r.height, 0};
-    const engine::Vec3 screen =
-        engine::WorldToScreenOf(view->gameObject(), view->WorldMatrix().Apply(local));
-    return engine::Vec2{screen.x, screen.y};
+    return Commons::AutoplaySeat::PointOn(view->gameObject(), {0.16f, 0.72f});
 }
 
 void PlayForHuman(const HumanControls& c) {

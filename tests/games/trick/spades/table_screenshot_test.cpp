@@ -1,12 +1,12 @@
 // The table at the moments a player looks at most: the bid panel, a trick in play and the
 // scoreboard. The pictures are saved for a look; the checks make sure the cards, the panel and
 // the labels are drawn where they belong.
-#include <filesystem>
-
 #include "engine/screen.h"
 #include "engine/sdl/screenshot.h"
 #include "engine/ui/screen_space.h"
+#include "shell/services/autoplay.h"
 #include "tests/games/trick/spades/flow_fixture.h"
+#include "tests/support/screen_checks.h"
 
 namespace spades_testing {
 namespace {
@@ -15,28 +15,13 @@ class TableScreenshot : public FlowTest {
 protected:
     TableScreenshot() { engine::Screen::SetSize(720, 1280); }
 
-    static void Save(const std::string& name) {
-        std::filesystem::create_directories("screenshots");
-        EXPECT_TRUE(engine::sdl::SaveScreenshot("screenshots/" + name + ".png"));
-    }
+    static void Save(const std::string& name) { EXPECT_TRUE(testing_support::SaveForALook(name)); }
 
     // The share of light pixels (a card's face, a cream panel) around a point of a view.
     static float LightAt(const engine::sdl::Capture& shot, const engine::RectTransform& view,
                          float fx, float fy, int half = 8) {
-        const engine::Rect r = view.rect();
-        const engine::Vec3 w =
-            view.WorldMatrix().Apply({r.x + fx * r.width, r.y + fy * r.height, 0});
-        const engine::Vec3 s = engine::WorldToScreenOf(view.gameObject(), w);
-        int light = 0, all = 0;
-        for (int y = -half; y <= half; ++y) {
-            for (int x = -half; x <= half; ++x) {
-                const engine::Color c =
-                    shot.At(static_cast<int>(s.x) + x, static_cast<int>(s.y) + y);
-                light += c.r + c.g + c.b > 2.2f ? 1 : 0;
-                ++all;
-            }
-        }
-        return static_cast<float>(light) / static_cast<float>(all);
+        return testing_support::LightShare(
+            shot, Commons::AutoplaySeat::PointOn(view.gameObject(), {fx, fy}), half);
     }
 };
 
