@@ -9,6 +9,7 @@
 
 #include "games/trick/twenty_nine/rules/bot_play.h"
 #include "games/trick/twenty_nine/rules/game_logic.h"
+#include "games/trick/twenty_nine/rules/trick_rules.h"
 #include "games/trick/twenty_nine/rules/twenty_nine_rules.h"
 
 namespace TwentyNine::BotRound {
@@ -153,26 +154,7 @@ inline Outcome PlayRound(GameData& data, std::array<BotRoundState, 4>& bots, Ran
                                std::to_string(seat));
             }
             TwentyNineCard card = choice.card;
-            card.playedAsTrump = data.isTrumpShown && card.TnCardType == data.trumpCardType;
-            if (IsOverTrump(board, card, data.trumpCardType, data.isTrumpShown)) {
-                data.isTrumpPlayedAgainstCardType[board.front().TnCardType] = true;
-            }
-            switch (card.CardValue) {
-                case 11:
-                    data.isJackPlayed[card.TnCardType] = true;
-                    break;
-                case 9:
-                    data.isNinePlayed[card.TnCardType] = true;
-                    break;
-                case 14:
-                    data.isAcePlayed[card.TnCardType] = true;
-                    break;
-                case 10:
-                    data.isTenPlayed[card.TnCardType] = true;
-                    break;
-                default:
-                    break;
-            }
+            RecordPlayedCard(data, board, card);
             hand.erase(hand.begin() + choice.handIndex);
             trick.Add(seat, card);
             board.push_back(card);
