@@ -7,31 +7,31 @@ source_root=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-copy() {
-    rm -rf "$work/tree"
-    mkdir -p "$work/tree"
-    for d in scripts engine platform card_kit shell games app; do
-        cp -r "$source_root/$d" "$work/tree/$d"
-    done
-}
+# The tree is copied once; each case checks a copy of hard links to it (so a case costs no
+# copying) with its one file planted, all cases at once.
+mkdir -p "$work/tree"
+for d in scripts engine platform card_kit shell games app; do
+    cp -r "$source_root/$d" "$work/tree/$d"
+done
 
-failures=0
-expect() {
-    local want=$1 what=$2
-    if (cd "$work/tree" && scripts/check_includes) >"$work/out" 2>&1; then
+# check <folder> <pass|fail> <what>: records a failure beside the folder when the check on it
+# does not do what is wanted.
+check() {
+    local dir=$1 want=$2 what=$3 got
+    if (cd "$dir" && scripts/check_includes) >"$dir.out" 2>&1; then
         got=pass
     else
         got=fail
     fi
     if [[ $got != "$want" ]]; then
-        echo "FAILED: $what: check_includes should $want, it did $got" >&2
-        cat "$work/out" >&2
-        failures=$((failures + 1))
+        {
+            echo "FAILED: $what: check_includes should $want, it did $got"
+            cat "$dir.out"
+        } >"$dir.failed"
     fi
 }
 
-copy
-expect pass "the tree as it stands"
+check "$work/tree" pass "the tree as it stands" &
 
 # file to plant, the line planted, what the check should do
 cases=(
@@ -49,14 +49,24 @@ cases=(
     "games/arranging/hazari/planted.h|#include \"games/arranging/shared/rules/group_value.h\"|pass"
     "engine/planted.h|#include \"games/trick/twenty_nine/rules/deck.h\"|fail"
 )
+n=0
 for c in "${cases[@]}"; do
     IFS='|' read -r file line want <<<"$c"
-    copy
-    mkdir -p "$work/tree/$(dirname "$file")"
-    printf '%s\n' "$line" >"$work/tree/$file"
-    expect "$want" "$line in $file"
+    n=$((n + 1))
+    dir=$work/case$n
+    cp -al "$work/tree" "$dir"
+    mkdir -p "$dir/$(dirname "$file")"
+    printf '%s\n' "$line" >"$dir/$file"
+    check "$dir" "$want" "$line in $file" &
 done
+wait
 
+failures=0
+for f in "$work"/*.failed; do
+    [[ -e $f ]] || continue
+    cat "$f" >&2
+    failures=$((failures + 1))
+done
 if ((failures > 0)); then
     echo "$failures case(s) failed" >&2
     exit 1
