@@ -21,7 +21,7 @@ struct Queued {
     float wheel = 0;
 };
 
-struct State {
+struct InputState {
     std::vector<Queued> queue;
     std::array<bool, kKeyCount> held{}, down{}, up{};
     bool pointerHeld = false, pointerDown = false, pointerUp = false;
@@ -31,8 +31,8 @@ struct State {
     std::vector<KeyEvent> keyEvents;
 };
 
-State& S() {
-    static State s;
+InputState& Inputs() {
+    static InputState s;
     return s;
 }
 
@@ -47,62 +47,62 @@ void Input::InjectPointer(PointerPhase phase, Vec2 screenPosYUp) {
     Queued q(Queued::Kind::Pointer);
     q.phase = phase;
     q.position = screenPosYUp;
-    S().queue.push_back(std::move(q));
+    Inputs().queue.push_back(std::move(q));
 }
 
 void Input::InjectKey(Key key, bool down) {
     Queued q(Queued::Kind::Key);
     q.key = key;
     q.down = down;
-    S().queue.push_back(std::move(q));
+    Inputs().queue.push_back(std::move(q));
 }
 
 void Input::InjectText(const std::string& utf8) {
     if (utf8.empty()) return;
     Queued q(Queued::Kind::Text);
     q.text = utf8;
-    S().queue.push_back(std::move(q));
+    Inputs().queue.push_back(std::move(q));
 }
 
 void Input::InjectWheel(float dy) {
     Queued q(Queued::Kind::Wheel);
     q.wheel = dy;
-    S().queue.push_back(std::move(q));
+    Inputs().queue.push_back(std::move(q));
 }
 
 bool Input::GetKey(Key key) {
-    return S().held[Index(key)];
+    return Inputs().held[Index(key)];
 }
 bool Input::GetKeyDown(Key key) {
-    return S().down[Index(key)];
+    return Inputs().down[Index(key)];
 }
 bool Input::GetKeyUp(Key key) {
-    return S().up[Index(key)];
+    return Inputs().up[Index(key)];
 }
 bool Input::GetPointerDown() {
-    return S().pointerDown;
+    return Inputs().pointerDown;
 }
 bool Input::GetPointerUp() {
-    return S().pointerUp;
+    return Inputs().pointerUp;
 }
 bool Input::PointerHeld() {
-    return S().pointerHeld;
+    return Inputs().pointerHeld;
 }
 Vec2 Input::pointerPosition() {
-    return S().pointer;
+    return Inputs().pointer;
 }
 float Input::wheelDelta() {
-    return S().wheel;
+    return Inputs().wheel;
 }
 const std::string& Input::inputString() {
-    return S().typed;
+    return Inputs().typed;
 }
 const std::vector<KeyEvent>& Input::keyEvents() {
-    return S().keyEvents;
+    return Inputs().keyEvents;
 }
 
 void Input::ProcessFrame() {
-    State& s = S();
+    InputState& s = Inputs();
     s.down.fill(false);
     s.up.fill(false);
     s.pointerDown = s.pointerUp = false;
@@ -151,7 +151,7 @@ void Input::ProcessFrame() {
 }
 
 void Input::Reset() {
-    S() = State{};
+    Inputs() = InputState{};
     EventSystem::Reset();
 }
 

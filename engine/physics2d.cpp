@@ -12,13 +12,13 @@ struct Contact {
     Handle<BoxTrigger2D> a, b;
 };
 
-struct State {
+struct PhysicsState {
     std::vector<Handle<BoxTrigger2D>> boxes;  // enabled boxes on active objects
     std::vector<Contact> contacts;
 };
 
-State& S() {
-    static State s;
+PhysicsState& Physics() {
+    static PhysicsState s;
     return s;
 }
 
@@ -99,7 +99,7 @@ bool Same(const Contact& c, const BoxTrigger2D* x, const BoxTrigger2D* y) {
 }
 
 bool StillTouching(const Contact& c) {
-    const auto& cs = S().contacts;
+    const auto& cs = Physics().contacts;
     return c.a && c.b && std::any_of(cs.begin(), cs.end(), [&](const Contact& k) {
                return Same(k, c.a.get(), c.b.get());
            });
@@ -133,20 +133,20 @@ bool BoxTrigger2D::Overlaps(const BoxTrigger2D& other) const {
 }
 
 bool BoxTrigger2D::IsTouching(const BoxTrigger2D& other) const {
-    const auto& cs = S().contacts;
+    const auto& cs = Physics().contacts;
     return std::any_of(cs.begin(), cs.end(),
                        [&](const Contact& c) { return Same(c, this, &other); });
 }
 
 void BoxTrigger2D::OnEnable() {
-    auto& boxes = S().boxes;
+    auto& boxes = Physics().boxes;
     if (std::none_of(boxes.begin(), boxes.end(), [this](const auto& h) { return h == this; })) {
         boxes.emplace_back(this);
     }
 }
 
 void BoxTrigger2D::OnDisable() {
-    State& s = S();
+    PhysicsState& s = Physics();
     std::erase_if(s.boxes, [this](const auto& h) { return !h || h == this; });
     std::vector<Contact> ended;
     std::erase_if(s.contacts, [&](const Contact& c) {
@@ -158,7 +158,7 @@ void BoxTrigger2D::OnDisable() {
 }
 
 void Physics2D::CheckTriggers() {
-    State& s = S();
+    PhysicsState& s = Physics();
     std::erase_if(s.boxes, [](const auto& h) { return !h; });
     std::erase_if(s.contacts, [](const Contact& c) { return !c.a || !c.b; });
 
@@ -202,7 +202,7 @@ void Physics2D::CheckTriggers() {
 }
 
 void Physics2D::Reset() {
-    S() = State{};
+    Physics() = PhysicsState{};
 }
 
 }  // namespace engine

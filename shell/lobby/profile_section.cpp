@@ -10,7 +10,7 @@ namespace Commons {
 
 namespace {
 
-void LogAnalyticsEvent(std::string_view eventName) {
+void LogProfileEvent(std::string_view eventName) {
     if (AnalyticsManager::Instance) AnalyticsManager::Instance->LogEvent(eventName);
 }
 
@@ -173,7 +173,7 @@ void ProfileAvatarSectionManager::OnAvatarSelect(int elementIndex, bool isInitia
     if (!PlayerProfilesManager) return;
     const int dataIndex = DataIndexAt(elementIndex);
     if (mLobbyUIManager) mLobbyUIManager->SetAvatarIndex(dataIndex);
-    if (!isInitial) LogAnalyticsEvent(EventNames::AvatarChange);
+    if (!isInitial) LogProfileEvent(EventNames::AvatarChange);
 }
 
 // ---- Frames ----
@@ -198,7 +198,7 @@ void ProfileFrameSectionManager::OnFrameSelect(int elementIndex, bool isInitial)
     if (!_playerProfileDataHolder) return;
     const int dataIndex = DataIndexAt(elementIndex);
     if (mLobbyUIManager) mLobbyUIManager->SetFrameIndex(dataIndex);
-    if (!isInitial) LogAnalyticsEvent(EventNames::FrameChange);
+    if (!isInitial) LogProfileEvent(EventNames::FrameChange);
 }
 
 }  // namespace Commons

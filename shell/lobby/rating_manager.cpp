@@ -15,7 +15,7 @@ namespace Commons {
 
 namespace {
 
-void LogAnalyticsEvent(std::string_view eventName) {
+void LogRatingEvent(std::string_view eventName) {
     if (AnalyticsManager::Instance) AnalyticsManager::Instance->LogEvent(eventName);
 }
 
@@ -106,7 +106,7 @@ void RatingManager::ForceShowRatingPanel() {
 }
 
 void RatingManager::ShowRatingPanel(bool isForced) {
-    LogAnalyticsEvent(isForced ? EventNames::RATING_PANEL_SHOWN : EventNames::RATING_BUTTON_CLICK);
+    LogRatingEvent(isForced ? EventNames::RATING_PANEL_SHOWN : EventNames::RATING_BUTTON_CLICK);
     if (Panels::BasicPanel* panel = mBasicPanel.get()) {
         if (!panel->IsPanelOpen()) panel->TogglePanel();
     }
@@ -147,9 +147,9 @@ void RatingManager::OnSubmitClick() {
     const int rating = _selectedRatingIndex + 1;
     engine::Log::Info(engine::Cat("__OnSubmitClick: rating = ", rating));
     if (rating < 4) {
-        LogAnalyticsEvent(EventNames::BAD_RATING);
+        LogRatingEvent(EventNames::BAD_RATING);
     } else {
-        LogAnalyticsEvent(EventNames::GOOD_RATING);
+        LogRatingEvent(EventNames::GOOD_RATING);
         const std::string& url = AppSettings::Current().storePageUrl;
         if (!engine::Application::OpenURL(url)) {
             engine::Log::Error(engine::Cat("__OnSubmitClick: could not open ", url));

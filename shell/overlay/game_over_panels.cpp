@@ -33,8 +33,8 @@ using Widgets::AddImage;
 using Widgets::Child;
 using Widgets::Stretched;
 
-const Color kGold = Color::Bytes(255, 213, 74);
-const Color kCream{1.0f, 0.98f, 0.93f, 1};
+const Color kPanelGold = Color::Bytes(255, 213, 74);
+const Color kPanelCream{1.0f, 0.98f, 0.93f, 1};
 const Color kBackdrop{0.02f, 0.03f, 0.07f, 0.74f};
 const Color kTextShade{0, 0, 0, 0.45f};
 
@@ -82,7 +82,7 @@ engine::CanvasGroup* AddButtonsHolder(SceneObject* parent, Vec2 pos) {
 
 FontAssetPtr GoldFont() {
     static const FontAssetPtr font = std::make_shared<const FontAsset>(
-        FontAsset{kGold, Color::Bytes(107, 58, 0, 235), 3.5f, true});
+        FontAsset{kPanelGold, Color::Bytes(107, 58, 0, 235), 3.5f, true});
     return font;
 }
 
@@ -167,7 +167,7 @@ AvatarGameOverManager* BuildAvatarPanel(SceneObject* parent, GameOverManager* ma
     auto* resultCg = result->AddComponent<engine::CanvasGroup>();
     AddImage(result, UiArt::Get().toast, true);
     SceneObject* resultLabel = Child("ResultText", result, {0, 2}, {720, 120});
-    engine::Text* resultText = AddShadedText(resultLabel, "", 80, kGold);
+    engine::Text* resultText = AddShadedText(resultLabel, "", 80, kPanelGold);
     auto* colored = resultLabel->AddComponent<ColoredTextManager>();
     colored->mGoldFontAsset = GoldFont();
     colored->mGrayFontAsset = GrayFont();
@@ -205,7 +205,7 @@ ScoreboardPlayer* BuildRowTemplate(SceneObject* parent) {
     row->SetActive(false);
     engine::Image* background = AddImage(row, ResultArt::Get().normalRow, true);
 
-    engine::Text* rank = AddShadedText(Child("Rank", row, {-360, 0}, {110, 90}), "", 54, kGold);
+    engine::Text* rank = AddShadedText(Child("Rank", row, {-360, 0}, {110, 90}), "", 54, kPanelGold);
 
     SceneObject* profileGo = Child("Profile", row, {-235, 0}, {124, 124});
     auto* profile = profileGo->AddComponent<PlayerProfile>();
@@ -217,7 +217,7 @@ ScoreboardPlayer* BuildRowTemplate(SceneObject* parent) {
     profile->mPlayerAvatarImage = AddImage(Child("Avatar", profileGo, {0, 0}, {112, 112}), nullptr);
     profile->mFrameImage = AddImage(Child("Frame", profileGo, {0, 0}, {124, 124}), nullptr);
     SceneObject* nameGo = Child("Name", row, {15, 0}, {330, 80});
-    engine::Text* name = AddShadedText(nameGo, "", 46, kCream);
+    engine::Text* name = AddShadedText(nameGo, "", 46, kPanelCream);
     name->alignment = engine::TextAlign::Left;
     profile->mPlayerNameText = name;
 
@@ -309,15 +309,15 @@ void BuildPvePanel(SceneObject* parent, GameOverManager* manager) {
     group->SetActive(false);
     AddBackdrop(Stretched("Backdrop", group));
     AddImage(Child("Panel", group, {0, -20}, {860, 900}), art.winPanel, true, true);
-    AddShadedText(Child("Title", group, {0, 330}, {700, 110}), "GAME OVER", 84, kGold);
+    AddShadedText(Child("Title", group, {0, 330}, {700, 110}), "GAME OVER", 84, kPanelGold);
 
     GlowRotationManager* glow = AddGlow(group, {0, 110}, 600);
     glow->gameObject().SetActive(false);
 
     SceneObject* newBest = Child("NewBestScoreHolder", group, {0, 80}, {760, 420});
-    AddImage(Child("Star", newBest, {0, 60}, {220, 220}), UiArt::Get().star)->color = kGold;
+    AddImage(Child("Star", newBest, {0, 60}, {220, 220}), UiArt::Get().star)->color = kPanelGold;
     engine::Text* newBestText =
-        AddShadedText(Child("NewBestScore", newBest, {0, -120}, {740, 100}), "", 70, kGold);
+        AddShadedText(Child("NewBestScore", newBest, {0, -120}, {740, 100}), "", 70, kPanelGold);
     newBestText->outlineColor = Color::Bytes(107, 58, 0, 235);
     newBestText->outlineWidth = 3.5f;
 
@@ -380,7 +380,7 @@ void BuildLevelPanel(SceneObject* parent, GameOverManager* manager) {
     auto* resultCg = result->AddComponent<engine::CanvasGroup>();
     AddImage(Child("Panel", result, {0, -40}, {860, 980}), art.winPanel, true, true);
     engine::Text* title =
-        AddShadedText(Child("Result", result, {0, 340}, {740, 110}), "", 80, kGold);
+        AddShadedText(Child("Result", result, {0, 340}, {740, 110}), "", 80, kPanelGold);
     engine::Text* description =
         AddShadedText(Child("Description", result, {0, -90}, {740, 90}), "", 56, Color::White());
     engine::Text* reason = AddShadedText(Child("FailedReason", result, {0, -175}, {740, 70}), "",

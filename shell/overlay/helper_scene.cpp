@@ -40,7 +40,7 @@ using Widgets::Stretched;
 constexpr float kNavbarHeight = 150;
 constexpr float kNavButtonSize = 116;
 const Color kNavButtonColor{0.11f, 0.16f, 0.22f, 0.92f};
-const Color kGold{1.0f, 0.83f, 0.30f, 1};
+const Color kHelperGold{1.0f, 0.83f, 0.30f, 1};
 
 // A round icon button of the bar at x from the bar's left (x > 0) or right (x < 0) edge.
 SceneObject* AddNavButton(SceneObject* parent, const std::string& name, float x,
@@ -129,7 +129,7 @@ void BuildCurtain(SceneObject* root, HelperSceneManager& manager) {
     word->text = "Cardroom";
     word->fontSize = 170;
     word->bold = true;
-    word->color = kGold;
+    word->color = kHelperGold;
     word->outlineColor = Color{0.20f, 0.08f, 0.02f, 0.85f};
     word->outlineWidth = 6;
     word->wrap = false;

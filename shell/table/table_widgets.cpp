@@ -31,8 +31,8 @@ using Widgets::AddText;
 using Widgets::Child;
 using Widgets::Stretched;
 
-const Color kGold{1.0f, 0.83f, 0.30f, 1};
-const Color kCream{1.0f, 0.98f, 0.93f, 1};
+const Color kWidgetGold{1.0f, 0.83f, 0.30f, 1};
+const Color kWidgetCream{1.0f, 0.98f, 0.93f, 1};
 
 }  // namespace
 
@@ -85,7 +85,7 @@ WinningCardComboManager* BuildComboBanner(SceneObject* parent, int slotCount) {
         SceneObject* slot = Child(engine::Cat("Card ", k), values,
                                   {kSlot * (static_cast<float>(k) + 0.5f), 0}, {kSlot - 12, 100});
         slot->transform().anchorMin = slot->transform().anchorMax = {0, 0.5f};
-        AddImage(slot, ui.tile, true)->color = kCream;
+        AddImage(slot, ui.tile, true)->color = kWidgetCream;
         SceneObject* label = Stretched("Rank", slot);
         combo->mWinningCardIValText.push_back(
             AddText(label, "", 52, Color{0.70f, 0.10f, 0.12f, 1}, true));
@@ -95,7 +95,7 @@ WinningCardComboManager* BuildComboBanner(SceneObject* parent, int slotCount) {
         Child("ComboName", banner, {kMargin + valuesWidth + kMargin, 0}, {900, 100});
     name->transform().anchorMin = name->transform().anchorMax = {0, 0.5f};
     name->transform().pivot = {0, 0.5f};
-    engine::Text* nameText = AddText(name, "", 56, kGold, true);
+    engine::Text* nameText = AddText(name, "", 56, kWidgetGold, true);
     nameText->alignment = engine::TextAlign::Left;
     nameText->wrap = false;
     nameText->outlineColor = Color{0, 0, 0, 0.5f};

@@ -12,6 +12,11 @@
 
 namespace testing_support {
 
+// How bright a colour is: its red, green and blue added up (0 to 3).
+inline float Brightness(engine::Color c) {
+    return c.r + c.g + c.b;
+}
+
 // The share of light pixels (a card's face, a cream panel) in the square of half-width half
 // around a screen point; a pixel is light when its red, green and blue add up past lightness.
 inline float LightShare(const engine::sdl::Capture& shot, engine::Vec2 at, int half = 10,

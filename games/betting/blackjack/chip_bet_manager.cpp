@@ -9,7 +9,7 @@ namespace Blackjack {
 
 namespace {
 constexpr float kLabelMoveDur = 0.2f;
-constexpr float kCountDur = 0.2f;
+constexpr float kBetCountDur = 0.2f;
 constexpr float kSettleMoveDur = 0.5f;
 }  // namespace
 
@@ -108,7 +108,7 @@ void ChipBetManager::UpdateChipAmountText(Chips prevChipCount, Chips targetChipC
                                           engine::Text* totalChipCountText) {
     if (_totalChipCountTween) _totalChipCountTween->Kill();
     engine::Text* text = totalChipCountText ? totalChipCountText : mTotalChipsBetAmountText.get();
-    _totalChipCountTween = CountChips(text, prevChipCount, targetChipCount, kCountDur);
+    _totalChipCountTween = CountChips(text, prevChipCount, targetChipCount, kBetCountDur);
 }
 
 void ChipBetManager::MoveCallCount(engine::RectTransform* totalChipCountHolderTrans,

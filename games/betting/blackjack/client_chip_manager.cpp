@@ -10,7 +10,7 @@
 namespace Blackjack {
 
 namespace {
-constexpr float kCountDur = 0.3f;
+constexpr float kBalanceCountDur = 0.3f;
 }
 
 Chips ClientChipManager::LoadStoredBalance() {
@@ -39,13 +39,13 @@ void ClientChipManager::SetBalance(Chips balance, float countDur) {
 }
 
 void ClientChipManager::AddChipAmount(Chips chipAmount) {
-    SetBalance(SaturatingAdd(_remainingChipAmount, std::max<Chips>(chipAmount, 0)), kCountDur);
+    SetBalance(SaturatingAdd(_remainingChipAmount, std::max<Chips>(chipAmount, 0)), kBalanceCountDur);
 }
 
 bool ClientChipManager::DeductChipAmount(Chips chipAmount) {
     chipAmount = std::max<Chips>(chipAmount, 0);
     const bool isShort = _remainingChipAmount < chipAmount;
-    SetBalance(_remainingChipAmount - std::min(chipAmount, _remainingChipAmount), kCountDur);
+    SetBalance(_remainingChipAmount - std::min(chipAmount, _remainingChipAmount), kBalanceCountDur);
     return isShort;
 }
 
@@ -54,7 +54,7 @@ void ClientChipManager::RestoreChipAmount() {
     _refilled = SaturatingAdd(_refilled, refilled - _remainingChipAmount);
     engine::Log::Info(
         engine::Cat("__Blackjack: refill from ", _remainingChipAmount, " to ", refilled));
-    SetBalance(refilled, kCountDur);
+    SetBalance(refilled, kBalanceCountDur);
 }
 
 }  // namespace Blackjack

@@ -30,7 +30,7 @@ engine::SpritePtr SlotMark() {
     return paint::ToSlicedSprite("HeartsSlotMark", t, 36);
 }
 
-engine::SpritePtr Counter(const char* key, Color fill) {
+engine::SpritePtr CounterSprite(const char* key, Color fill) {
     constexpr int W = 96, H = 64;
     auto t = paint::NewTexture(W, H, key);
     paint::Painter p(*t);
@@ -44,8 +44,8 @@ HeartsArt Build() {
     HeartsArt a;
     a.slot = Slot();
     a.slotMark = SlotMark();
-    a.counter = Counter("HeartsCounter", Color{0.05f, 0.07f, 0.1f, 0.82f});
-    a.lightCounter = Counter("HeartsLightCounter", Hex(0xfff6e3, 0.95f));
+    a.counter = CounterSprite("HeartsCounter", Color{0.05f, 0.07f, 0.1f, 0.82f});
+    a.lightCounter = CounterSprite("HeartsLightCounter", Hex(0xfff6e3, 0.95f));
     return a;
 }
 

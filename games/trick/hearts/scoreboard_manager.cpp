@@ -15,7 +15,7 @@
 namespace Hearts {
 namespace {
 
-void SetActive(const engine::Handle<engine::SceneObject>& o, bool active) {
+void ShowObject(const engine::Handle<engine::SceneObject>& o, bool active) {
     if (engine::SceneObject* go = o.get()) go->SetActive(active);
 }
 
@@ -47,8 +47,8 @@ void ScoreboardManager::Start() {
     for (const auto& label : mPlayerScore) {
         if (engine::Text* t = label.get()) t->text = "0";
     }
-    SetActive(mHomeButtonGo, false);
-    SetActive(mPlayAgainButtonGo, false);
+    ShowObject(mHomeButtonGo, false);
+    ShowObject(mPlayAgainButtonGo, false);
     if (engine::Text* t = mWinnerText.get()) t->gameObject().SetActive(false);
 }
 
@@ -114,8 +114,8 @@ void ScoreboardManager::ShowScoreboard(bool isRoundEnd) {
     engine::Log::Info("__ShowScoreboard: ");
     engine::Log::Info(engine::Cat("__ShowScoreboard: _isGameOver = ", TrueFalse(_isGameOver)));
     if (!_isGameOver) {
-        SetActive(mNextRoundButtonGo, isRoundEnd);
-        SetActive(mContinueGo, !isRoundEnd);
+        ShowObject(mNextRoundButtonGo, isRoundEnd);
+        ShowObject(mContinueGo, !isRoundEnd);
     }
     _isShown = true;
     if (mUIManager) {
@@ -199,10 +199,10 @@ void ScoreboardManager::OnGameEnd(int gameWinnerIndex) {
                                        : std::string("Match over");
         t->gameObject().SetActive(true);
     }
-    SetActive(mNextRoundButtonGo, false);
-    SetActive(mContinueGo, false);
-    SetActive(mHomeButtonGo, true);
-    SetActive(mPlayAgainButtonGo, true);
+    ShowObject(mNextRoundButtonGo, false);
+    ShowObject(mContinueGo, false);
+    ShowObject(mHomeButtonGo, true);
+    ShowObject(mPlayAgainButtonGo, true);
 }
 
 void ScoreboardManager::OnNextRoundClick() {

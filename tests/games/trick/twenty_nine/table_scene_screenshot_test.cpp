@@ -18,15 +18,14 @@
 #include "games/trick/twenty_nine/team_points_ui_manager.h"
 #include "games/trick/twenty_nine/ui_manager.h"
 #include "tests/games/trick/twenty_nine/table_scene_fixture.h"
+#include "tests/support/screen_checks.h"
 
 namespace twenty_nine_testing {
 namespace {
 
 using engine::Color;
 
-float Brightness(Color c) {
-    return c.r + c.g + c.b;
-}
+using testing_support::Brightness;
 
 // The felt is green; a card's back is red and its face white.
 bool IsFelt(Color c) {

@@ -11,6 +11,7 @@
 #include "games/trick/twenty_nine/team_points_ui_manager.h"
 #include "games/trick/twenty_nine/ui_manager.h"
 #include "tests/games/trick/twenty_nine/table_view_fixture.h"
+#include "tests/support/screen_checks.h"
 
 namespace twenty_nine_testing {
 namespace {
@@ -18,9 +19,7 @@ namespace {
 using namespace TwentyNine;
 using engine::Color;
 
-float Brightness(Color c) {
-    return c.r + c.g + c.b;
-}
+using testing_support::Brightness;
 
 class TableScreenshot : public TableViewTest {};
 

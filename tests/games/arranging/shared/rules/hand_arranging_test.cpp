@@ -3,15 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "games/arranging/shared/rules/deal_rules.h"
+#include "tests/games/arranging/shared/rules/hand_text.h"
 
 namespace Arranging {
 namespace {
-
-std::string Text(const Hand& h) {
-    std::string out;
-    for (const Card& c : h) out += (out.empty() ? "" : " ") + CardText(c);
-    return out;
-}
 
 TEST(HandArranging, FixedHands) {
     struct Case {

@@ -3,17 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "games/arranging/shared/rules/hand_arranging.h"
+#include "tests/games/arranging/shared/rules/hand_text.h"
 
 namespace Arranging {
 namespace {
 
 const char* kDealt = "2S 3S 4S 5S 6S 7S 8S 9S 10S JS QS KS AS";
-
-std::string Text(const Hand& h) {
-    std::string out;
-    for (const Card& c : h) out += (out.empty() ? "" : " ") + CardText(c);
-    return out;
-}
 
 HandModel Dealt() {
     HandModel m;

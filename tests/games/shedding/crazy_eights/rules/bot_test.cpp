@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "games/shedding/crazy_eights/rules/bot.h"
+#include "tests/games/shedding/crazy_eights/rules/suit_letters.h"
 
 namespace CrazyEights {
 namespace {
-
-constexpr CardType S = CardType::Spade, H = CardType::Heart, C = CardType::Club,
-                   D = CardType::Diamond;
 
 BotTurn Turn(Hand hand, CrazyEightCard top, int next, int prev, int twoAhead) {
     BotTurn t;

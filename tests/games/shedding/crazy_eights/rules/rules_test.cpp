@@ -9,12 +9,10 @@
 #include <vector>
 
 #include "games/shedding/crazy_eights/rules/crazy_eights_rules.h"
+#include "tests/games/shedding/crazy_eights/rules/suit_letters.h"
 
 namespace CrazyEights {
 namespace {
-
-constexpr CardType S = CardType::Spade, H = CardType::Heart, C = CardType::Club,
-                   D = CardType::Diamond;
 
 TEST(CrazyEightsRules, CardScoresAndHandScores) {
     const std::vector<std::pair<int, int>> cases = {
