@@ -42,16 +42,20 @@ std::vector<std::array<std::uint8_t, 7>> DrawnHands(int n) {
     return out;
 }
 
+// Walks the hands with one pointer, seven codes at a time, back to the first after the last:
+// the loop adds no more than a step and a compare to what it measures.
 template <class Evaluate>
 void RunOverHands(benchmark::State& state, Evaluate evaluate, bool repeats = false) {
     const auto hands = repeats ? DrawnHands(1 << 16) : Hands(1 << 16);
-    const auto* data = hands.data();
-    const std::size_t last = hands.size() - 1;
-    std::size_t i = 0;
+    static_assert(sizeof hands[0] == 7);
+    const std::uint8_t* first = hands.front().data();
+    const std::uint8_t* end = first + 7 * hands.size();
+    const std::uint8_t* hand = first;
     int sink = 0;
     for (auto _ : state) {
-        sink ^= evaluate(data[i].data());
-        i = (i + 1) & last;
+        sink ^= evaluate(hand);
+        hand += 7;
+        if (hand == end) [[unlikely]] hand = first;
     }
     benchmark::DoNotOptimize(sink);
     state.SetItemsProcessed(state.iterations());

@@ -152,6 +152,14 @@ SevenCardEvaluator::SevenCardEvaluator() {
         if (placed) break;
     }
 
+    for (int a = 0; a < 52; ++a) {
+        for (int b = 0; b < 52; ++b) {
+            const std::uint8_t two[2] = {static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b)};
+            _pairKeys[PairIndex(two)] =
+                _keys[static_cast<std::size_t>(a)] + _keys[static_cast<std::size_t>(b)];
+        }
+    }
+
     for (std::size_t i = 0; i < vectors.size(); ++i) {
         const auto& v = vectors[i];
         const std::uint32_t slot = Slot(sums[i]);

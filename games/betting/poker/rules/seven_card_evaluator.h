@@ -10,10 +10,15 @@
 // top bits pick a bucket, and the bucket's displacement, chosen while building, sends each of
 // its ways to a slot of its own (the bits below). With a flush, the flush suit's values index a
 // table of their own.
+//
+// The sum is taken two cards at a time: the two bytes of a pair of codes, read as one number,
+// index the sum of their two keys. Seven cards so cost four reads of codes and four of keys
+// rather than seven of each.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace Poker {
 
@@ -73,10 +78,18 @@ private:
     static constexpr int kWeightBits = 64 - kWeightShift;
 
     std::uint64_t KeySum(const std::uint8_t* codes) const {
-        const std::uint64_t* k = _keys.data();
-        return k[codes[0]] + k[codes[1]] + k[codes[2]] + k[codes[3]] + k[codes[4]] + k[codes[5]] +
-               k[codes[6]] + kSuitStart;
+        const std::uint64_t* pair = _pairKeys.data();
+        return pair[PairIndex(codes)] + pair[PairIndex(codes + 2)] + pair[PairIndex(codes + 4)] +
+               _keys[codes[6]] + kSuitStart;
     }
+    // Two codes read as one 16-bit number, in the machine's byte order (the table is filled
+    // the same way). Below kPairIndices, as both codes are below 52.
+    static std::uint16_t PairIndex(const std::uint8_t* two) {
+        std::uint16_t index;
+        std::memcpy(&index, two, sizeof index);
+        return index;
+    }
+    static constexpr int kPairIndices = 52 * 256;
     // The hash of the values (the weights' sum) split: the top bits the bucket, the bits
     // below them the slot before its bucket's displacement.
     static std::uint32_t BucketOf(std::uint64_t keySum) {
@@ -110,6 +123,7 @@ private:
 
     // In the object itself, not behind pointers: one static instance holds them all.
     std::array<std::uint64_t, 52> _keys{};
+    std::array<std::uint64_t, kPairIndices> _pairKeys{};  // by PairIndex: the two keys' sum
     std::array<std::uint16_t, 1 << kBucketBits> _displacement{};
     std::array<std::int32_t, kSlots> _strength{};
     std::array<std::int16_t, kSlots> _evaluation{};
