@@ -1,6 +1,7 @@
 #include "games/trick/twenty_nine/twenty_nine_art.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -277,6 +278,11 @@ engine::SpritePtr Logo() {
     return paint::ToSprite("TwentyNineLogo", x.t);
 }
 
+// A picture of the table's from the art cache: drawn and stored only when it is not there yet.
+engine::SpritePtr Cached(const std::string& name, const std::function<engine::SpritePtr()>& make) {
+    return engine::ArtCache::Sprite("TwentyNineArt." + name, make);
+}
+
 TwentyNineArt Build() {
     const Commons::UiArt& ui = Commons::UiArt::Get();
     const Commons::ResultArt& result = Commons::ResultArt::Get();
@@ -285,43 +291,56 @@ TwentyNineArt Build() {
     a.felt = ui.tableFelt;
     a.panel = ui.darkPanel;
     a.panelLight = ui.panel;
-    a.button = RoundedBox("TnButton", Color::White(), Hex(0xdcdcdc), Hex(0xb8b8b8));
-    a.pill = Pill("TnPill");
+    a.button = Cached("button", [] {
+        return RoundedBox("TnButton", Color::White(), Hex(0xdcdcdc), Hex(0xb8b8b8));
+    });
+    a.pill = Cached("pill", [] { return Pill("TnPill"); });
     a.roundBadge = ui.softCircle;
     a.glow = table.turnGlow;
-    a.light = Sparkle();
-    a.shine = Shine();
-    a.goldenFrame = GoldenFrame();
-    a.tick = Tick();
-    a.eye = Eye();
-    a.dealerSign = Token("DealerSign", "D", Hex(0xffd65a), Hex(0xd68a12));
-    a.x2Sign = Token("X2Sign", "x2", Hex(0xff8a3d), Hex(0xc9471a));
-    a.x4Sign = Token("X4Sign", "x4", Hex(0xf0504a), Hex(0x9e1a1a));
-    a.bidTag = RoundedBox("BidTag", Hex(0x2b2f3a), Hex(0x15171d), Hex(0xf2c14e));
-    a.bubble = Bubble();
+    a.light = Cached("light", [] { return Sparkle(); });
+    a.shine = Cached("shine", [] { return Shine(); });
+    a.goldenFrame = Cached("goldenFrame", [] { return GoldenFrame(); });
+    a.tick = Cached("tick", [] { return Tick(); });
+    a.eye = Cached("eye", [] { return Eye(); });
+    a.dealerSign =
+        Cached("dealerSign", [] { return Token("DealerSign", "D", Hex(0xffd65a), Hex(0xd68a12)); });
+    a.x2Sign = Cached("x2Sign", [] { return Token("X2Sign", "x2", Hex(0xff8a3d), Hex(0xc9471a)); });
+    a.x4Sign = Cached("x4Sign", [] { return Token("X4Sign", "x4", Hex(0xf0504a), Hex(0x9e1a1a)); });
+    a.bidTag = Cached(
+        "bidTag", [] { return RoundedBox("BidTag", Hex(0x2b2f3a), Hex(0x15171d), Hex(0xf2c14e)); });
+    a.bubble = Cached("bubble", [] { return Bubble(); });
     a.crown = result.goldCrown;
     a.greyCrown = result.grayCrown;
-    a.dislike = Dislike();
-    a.header = Ribbon("EndHeader", Hex(0xffd25a), Hex(0xd18a18));
-    a.greyHeader = Ribbon("EndHeaderGrey", Hex(0xb9c0c9), Hex(0x7c8591));
-    a.shield = ShieldArt();
-    a.lastHand = LastHandIcon();
-    a.skip = SkipIcon();
+    a.dislike = Cached("dislike", [] { return Dislike(); });
+    a.header = Cached("header", [] { return Ribbon("EndHeader", Hex(0xffd25a), Hex(0xd18a18)); });
+    a.greyHeader =
+        Cached("greyHeader", [] { return Ribbon("EndHeaderGrey", Hex(0xb9c0c9), Hex(0x7c8591)); });
+    a.shield = Cached("shield", [] { return ShieldArt(); });
+    a.lastHand = Cached("lastHand", [] { return LastHandIcon(); });
+    a.skip = Cached("skip", [] { return SkipIcon(); });
     a.close = ui.closeIcon;
     a.logo = TwentyNineArt::TileLogo();
-    a.greyBox = RoundedBox("BidGrey", Hex(0x8d939c), Hex(0x5d636c), Hex(0x4a4f57));
-    a.greenBox = RoundedBox("BidGreen", Hex(0x47c46a), Hex(0x1f8a3e), Hex(0x176b30));
-    a.redBox = RoundedBox("BidRed", Hex(0xf0604f), Hex(0xb3261c), Hex(0x8a1a12));
-    for (int s = 0; s < 4; ++s) a.trumpFaces[static_cast<std::size_t>(s)] = SuitFace(s);
-    a.trumpFaces[4] = SeventhFace();
-    a.trumpFaces[5] = JokerFace();
-    a.trumpBack = CardBack("TrumpBack");
+    a.greyBox = Cached("greyBox", [] {
+        return RoundedBox("BidGrey", Hex(0x8d939c), Hex(0x5d636c), Hex(0x4a4f57));
+    });
+    a.greenBox = Cached("greenBox", [] {
+        return RoundedBox("BidGreen", Hex(0x47c46a), Hex(0x1f8a3e), Hex(0x176b30));
+    });
+    a.redBox = Cached(
+        "redBox", [] { return RoundedBox("BidRed", Hex(0xf0604f), Hex(0xb3261c), Hex(0x8a1a12)); });
+    for (int s = 0; s < 4; ++s) {
+        a.trumpFaces[static_cast<std::size_t>(s)] =
+            Cached("trumpFace" + std::to_string(s), [s] { return SuitFace(s); });
+    }
+    a.trumpFaces[4] = Cached("seventhFace", [] { return SeventhFace(); });
+    a.trumpFaces[5] = Cached("jokerFace", [] { return JokerFace(); });
+    a.trumpBack = Cached("trumpBack", [] { return CardBack("TrumpBack"); });
     a.spadeScoreCard = a.trumpFaces[0];
     a.heartScoreCard = a.trumpFaces[1];
     a.clubScoreCard = a.trumpFaces[2];
     a.diamondScoreCard = a.trumpFaces[3];
     a.scoreBack = a.trumpBack;
-    a.cardOutline = CardOutline();
+    a.cardOutline = Cached("cardOutline", [] { return CardOutline(); });
     return a;
 }
 
@@ -401,32 +420,46 @@ engine::SoundPtr Whoosh(const std::string& name, double from, double to, double 
     return Finish(name, s, -8);
 }
 
+// A clip of the table's from the art cache: made and stored only when it is not there yet.
+engine::SoundPtr CachedSound(const std::string& name,
+                             const std::function<engine::SoundPtr()>& make) {
+    return engine::ArtCache::Sound("TwentyNineSounds." + name, make);
+}
+
 TwentyNineSounds BuildSounds() {
     TwentyNineSounds out;
     for (std::size_t v = 0; v < 4; ++v) {
         const Voice& voice = kVoices[v];
         CallSounds& c = out.voices[v];
         const std::string tag = "tnVoice" + std::to_string(v) + "_";
+        auto figure = [&voice](const std::string& name, std::vector<double> notes, double step,
+                               double length) {
+            return CachedSound(name, [&] { return Figure(name, voice, notes, step, length); });
+        };
         for (int b = 0; b < 13; ++b) {
             // Two notes: the second climbs with the bid, so a higher call sounds higher.
-            c.bids[static_cast<std::size_t>(b)] =
-                Figure(tag + std::to_string(16 + b), voice, {0, static_cast<double>(b) * 0.5 + 2},
-                       0.11, 0.16);
+            c.bids[static_cast<std::size_t>(b)] = figure(
+                tag + std::to_string(16 + b), {0, static_cast<double>(b) * 0.5 + 2}, 0.11, 0.16);
         }
-        c.pass = Figure(tag + "pass", voice, {4, -3}, 0.14, 0.2);
-        c.doubleCall = Figure(tag + "double", voice, {7, 7}, 0.09, 0.12);
-        c.redoubleCall = Figure(tag + "redouble", voice, {7, 7, 12, 12}, 0.075, 0.1);
-        c.singleHand = Figure(tag + "singlehand", voice, {0, 4, 7, 12}, 0.08, 0.18);
+        c.pass = figure(tag + "pass", {4, -3}, 0.14, 0.2);
+        c.doubleCall = figure(tag + "double", {7, 7}, 0.09, 0.12);
+        c.redoubleCall = figure(tag + "redouble", {7, 7, 12, 12}, 0.075, 0.1);
+        c.singleHand = figure(tag + "singlehand", {0, 4, 7, 12}, 0.08, 0.18);
     }
-    out.gunshot = Gunshot();
-    out.marriageTeam = Bells("tnMarriageTeam", {72, 76, 79, 84}, 0.12);
-    out.marriageOpponent = Bells("tnMarriageOpponent", {72, 70, 67, 63}, 0.14);
-    out.scoreUpdatePositive = Bells("tnScorePositive", {67, 72, 76}, 0.1);
-    out.scoreUpdateNegative = Bells("tnScoreNegative", {64, 60, 55}, 0.16);
-    out.roundDismissed = Figure("tnRoundDismissed", kVoices[2], {5, 4, 3, 2}, 0.1, 0.22);
-    out.trumpReveal = Bells("tnTrumpReveal", {79, 86}, 0.09);
-    out.scoreAdd = Bells("tnScoreAdd", {91}, 0.05);
-    out.cardDeal = Whoosh("tnCardDeal", 3000, 900, 0.22);
+    auto bells = [](const std::string& name, std::vector<double> notes, double step) {
+        return CachedSound(name, [&] { return Bells(name, notes, step); });
+    };
+    out.gunshot = CachedSound("tnGunshot", Gunshot);
+    out.marriageTeam = bells("tnMarriageTeam", {72, 76, 79, 84}, 0.12);
+    out.marriageOpponent = bells("tnMarriageOpponent", {72, 70, 67, 63}, 0.14);
+    out.scoreUpdatePositive = bells("tnScorePositive", {67, 72, 76}, 0.1);
+    out.scoreUpdateNegative = bells("tnScoreNegative", {64, 60, 55}, 0.16);
+    out.roundDismissed = CachedSound("tnRoundDismissed", [] {
+        return Figure("tnRoundDismissed", kVoices[2], {5, 4, 3, 2}, 0.1, 0.22);
+    });
+    out.trumpReveal = bells("tnTrumpReveal", {79, 86}, 0.09);
+    out.scoreAdd = bells("tnScoreAdd", {91}, 0.05);
+    out.cardDeal = CachedSound("tnCardDeal", [] { return Whoosh("tnCardDeal", 3000, 900, 0.22); });
     return out;
 }
 
