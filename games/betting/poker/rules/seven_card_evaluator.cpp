@@ -45,8 +45,8 @@ const SevenCardEvaluator& SevenCardEvaluator::Get() {
     return evaluator;
 }
 
-int SevenCardEvaluator::FlushStrength(const std::uint8_t* codes, std::uint64_t flush) const {
-    return _flushStrength[FlushMask(codes, flush)];
+int SevenCardEvaluator::FlushStrength(const std::uint8_t* codes, std::uint64_t keySum) const {
+    return _flushStrength[FlushMask(codes, keySum & kFlushBits)];
 }
 
 std::array<std::int64_t, 10> SevenCardEvaluator::CountEveryHandByRank() const {
@@ -154,7 +154,8 @@ SevenCardEvaluator::SevenCardEvaluator() {
 
     for (int a = 0; a < 52; ++a) {
         for (int b = 0; b < 52; ++b) {
-            const std::uint8_t two[2] = {static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b)};
+            const std::uint8_t two[2] = {static_cast<std::uint8_t>(a),
+                                         static_cast<std::uint8_t>(b)};
             _pairKeys[PairIndex(two)] =
                 _keys[static_cast<std::size_t>(a)] + _keys[static_cast<std::size_t>(b)];
         }

@@ -33,9 +33,10 @@ public:
     int Strength(const std::uint8_t* codes) const {
         const std::uint64_t sum = KeySum(codes);
         // About one hand in thirty-three holds a flush: out of line, so the common path keeps
-        // its registers and no copy of the cards.
-        if (const std::uint64_t flush = sum & kFlushBits) [[unlikely]]
-            return FlushStrength(codes, flush);
+        // its registers and no copy of the cards. The flush bits are tested, not kept: the
+        // out-of-line path takes them from the sum itself.
+        if (sum & kFlushBits) [[unlikely]]
+            return FlushStrength(codes, sum);
         return _strength[Slot(sum)];
     }
     // Seven cards as codes, repeats allowed: EvaluateSevenCodes(codes, 7).evaluation.
@@ -104,7 +105,8 @@ private:
         const std::uint32_t displacement = _displacement[BucketOf(keySum)];
         return SlotOf(keySum) ^ displacement;
     }
-    [[gnu::noinline]] int FlushStrength(const std::uint8_t* codes, std::uint64_t flush) const;
+    // The strength of seven cards whose key sum (with kSuitStart) holds a flush.
+    [[gnu::noinline]] int FlushStrength(const std::uint8_t* codes, std::uint64_t keySum) const;
     // The values of the flush suit (the only suit whose nibble can be set), without branches:
     // which cards are of the suit cannot be foreseen.
     static std::uint32_t FlushMask(const std::uint8_t* codes, std::uint64_t flush) {
