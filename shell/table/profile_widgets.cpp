@@ -71,4 +71,16 @@ PlayerProfile* BuildSeatWidget(engine::SceneObject* parent, int playerIndex, Pro
     return profile;
 }
 
+PlayerProfile* BuildTableSeat(engine::SceneObject* parent, int seat, float scale,
+                              CardGameProfileSetter& setter, Utilities::GameEmojisData& emojis,
+                              engine::SceneObject* emojiAnchor) {
+    PlayerProfile* p =
+        BuildSeatWidget(parent, seat, seat == 0 ? ProfileType::Client : ProfileType::Bot);
+    p->mIsSettingOwnProfile = false;
+    p->transform().localScale = {scale, scale, 1};
+    setter.mAllPlayerProfiles.emplace_back(p);
+    emojis.mPlayerIEmojiHolderTrans.emplace_back(&emojiAnchor->transform());
+    return p;
+}
+
 }  // namespace Commons

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "engine/object.h"
+#include "shell/overlay/emoji_manager.h"
 #include "shell/overlay/player_profile.h"
 #include "shell/services/player_profiles_manager.h"
+#include "shell/table/card_game_profile_setter.h"
 
 namespace Commons {
 
@@ -13,5 +15,11 @@ inline constexpr float kSeatAvatarDiameter = 180;
 // A widget 240 x 270 canvas units anchored at the centre of parent; the caller places it. It
 // fills itself when its scene starts (mIsSettingOwnProfile) unless told otherwise.
 PlayerProfile* BuildSeatWidget(engine::SceneObject* parent, int playerIndex, ProfileType type);
+
+// A table's seat: the seat widget of seat (the human's at 0, a bot's elsewhere) at scale, filled
+// by the table's profile setter, which lists it, and showing its emojis at emojiAnchor.
+PlayerProfile* BuildTableSeat(engine::SceneObject* parent, int seat, float scale,
+                              CardGameProfileSetter& setter, Utilities::GameEmojisData& emojis,
+                              engine::SceneObject* emojiAnchor);
 
 }  // namespace Commons

@@ -217,13 +217,9 @@ BhabhiTable BuildBhabhiTable(SceneObject* root) {
     for (int s = 0; s < kSeatCount; ++s) {
         const auto at = static_cast<std::size_t>(s);
         SceneObject* seat = Child(engine::Cat("Seat", s), seats, kSeatPos[at], {240, 270});
-        Commons::PlayerProfile* p = Commons::BuildSeatWidget(
-            seat, s, s == 0 ? Commons::ProfileType::Client : Commons::ProfileType::Bot);
-        p->mIsSettingOwnProfile = false;
-        p->transform().localScale = {kSeatScale, kSeatScale, 1};
+        Commons::PlayerProfile* p =
+            Commons::BuildTableSeat(seat, s, kSeatScale, *profileSetter, *emojis, seat);
         v.profiles[at] = p;
-        profileSetter->mAllPlayerProfiles.emplace_back(p);
-        emojis->mPlayerIEmojiHolderTrans.emplace_back(&seat->transform());
         v.cardCounts[at] = CountLabel(seats, s, kCountPos[at]);
     }
 

@@ -210,13 +210,9 @@ CrazyEightsTable BuildCrazyEightsTable(SceneObject* root) {
         SceneObject* seat =
             Child(engine::Cat("Seat", s), seatsLayer, PlaceOf(s, 4).widget, {240, 270});
         seatRoots[at] = seat;
-        Commons::PlayerProfile* p = Commons::BuildSeatWidget(
-            seat, s, s == 0 ? Commons::ProfileType::Client : Commons::ProfileType::Bot);
-        p->mIsSettingOwnProfile = false;
-        p->transform().localScale = {kSeatScale, kSeatScale, 1};
+        Commons::PlayerProfile* p =
+            Commons::BuildTableSeat(seat, s, kSeatScale, *profileSetter, *emojis, seat);
         v.profiles[at] = p;
-        profileSetter->mAllPlayerProfiles.emplace_back(p);
-        emojis->mPlayerIEmojiHolderTrans.emplace_back(&seat->transform());
         counts[at] = CountPlate(seat, s, {88, 70});
         SceneObject* block = Child("BlockMark", seat, {0, 20}, {150, 150});
         AddImage(block, art.block);

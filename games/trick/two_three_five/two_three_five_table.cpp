@@ -277,14 +277,10 @@ TwoThreeFiveTable BuildTwoThreeFiveTable(SceneObject* root) {
         SceneObject* seat = Child(engine::Cat("Seat", s), seatsLayer, kSeatPos[at], {0, 0});
         seatRoots[at] = seat;
         SceneObject* widget = Child("Widget", seat, {0, 0}, {240, 270});
-        Commons::PlayerProfile* p = Commons::BuildSeatWidget(
-            widget, s, s == 0 ? Commons::ProfileType::Client : Commons::ProfileType::Bot);
-        p->mIsSettingOwnProfile = false;
-        p->transform().localScale = {kSeatScale, kSeatScale, 1};
+        Commons::PlayerProfile* p =
+            Commons::BuildTableSeat(widget, s, kSeatScale, *profileSetter, *emojis, widget);
         Commons::BuildCardGameTurnIndication(&p->gameObject(), p, Commons::kSeatAvatarDiameter);
         v.profiles[at] = p;
-        profileSetter->mAllPlayerProfiles.emplace_back(p);
-        emojis->mPlayerIEmojiHolderTrans.emplace_back(&widget->transform());
         uim->mPlayerIAvatarTrans.emplace_back(&widget->transform());
         stats[at] = Badge(seat, "Stats", "TRICKS", kStatPos[at], {170, 86}, &statHolders[at]);
         SceneObject* dealer = Child("DealerIcon", seat, kDealerPos[at], {64, 64});
