@@ -1,5 +1,5 @@
-// The table's own behaviour on boards set up by hand: the no-more-moves popup and the loss that
-// waits for it, auto-complete, the end of the game, hints and their count, the clock.
+// The table's own behaviour on boards set up by hand: the no-more-moves popup with its undo and
+// its new deal, auto-complete, the end of the game, hints and their count, the clock, gestures.
 #include "engine/prefs.h"
 #include "platform/ad_service.h"
 #include "shell/services/ad_manager.h"
@@ -41,7 +41,7 @@ protected:
     static bool PopupOpen() { return Board_()->mNoMoreMovesPanel->IsPanelOpen(); }
 };
 
-TEST_F(Table, TheLossWaitsForThePlayerToDeclineTheUndo) {
+TEST_F(Table, TheNoMoreMovesPopupUndoesOrStartsANewDeal) {
     ASSERT_TRUE(OpenDealt(1));
     Wait(1);  // the new player's first introduction hint
     ASSERT_EQ(engine::Prefs::GetInt(HintManager::IsIntroductionMatch), 1);
@@ -50,6 +50,7 @@ TEST_F(Table, TheLossWaitsForThePlayerToDeclineTheUndo) {
     ASSERT_TRUE(Board_()->MoveCards(LastMove()));
     Wait(1);
     EXPECT_TRUE(PopupOpen());
+    EXPECT_EQ(engine::Log::Count("Solitaire: no more moves"), 1);
     EXPECT_FALSE(Game()->isGameOver()) << "the introduction hint does not end the game";
     EXPECT_TRUE(MatchResults().empty());
     // Undo takes the move back and play goes on.
@@ -58,22 +59,21 @@ TEST_F(Table, TheLossWaitsForThePlayerToDeclineTheUndo) {
     EXPECT_FALSE(PopupOpen());
     EXPECT_EQ(Board_()->board(), LastMoveBoard());
     EXPECT_FALSE(Game()->isGameOver());
-    // The same move again; declining the undo ends the game lost, once.
+    // The same move again; declining gives the deal up as lost, once, and deals a new one.
     ASSERT_TRUE(Board_()->MoveCards(LastMove()));
     Wait(1);
     ASSERT_TRUE(PopupOpen());
+    EXPECT_EQ(engine::Log::Count("Solitaire: no more moves"), 2);
+    const int deal = Board_()->dealNumber();
     Board_()->mNoMoreMovesPanel->OnNegativeActionClick();
-    Wait(2);
-    EXPECT_TRUE(Game()->isGameOver());
-    EXPECT_FALSE(Game()->isWon());
-    EXPECT_EQ(Game()->mGameOverResultText->text, "NO MORE MOVES!");
-    EXPECT_TRUE(Game()->mGameOverLoseHolderGo->activeSelf());
-    EXPECT_FALSE(Game()->mGameOverGlowHolderTrans->gameObject().activeSelf());
-    EXPECT_TRUE(Game()->mGameOverButtonsHolderCg->gameObject().activeSelf());
-    Game()->GameOver(true);
-    EXPECT_FALSE(Game()->isWon()) << "the end comes once";
+    Board_()->mNoMoreMovesPanel->OnNegativeActionClick();
+    ASSERT_TRUE(
+        PlayUntil([deal] { return Board_() && Board_()->dealNumber() != deal && Dealt(); }, 40000));
+    EXPECT_EQ(Board_()->board().stock.size(), static_cast<std::size_t>(kStockAfterDeal));
+    EXPECT_FALSE(Game()->isGameOver());
     ASSERT_EQ(MatchResults().size(), 1u);
     EXPECT_EQ(MatchResults()[0], "__MatchResult: game=Solitaire match=1 winner=none scores=0");
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
 TEST_F(Table, NothingMovesOnceTheGameIsOver) {
@@ -276,8 +276,17 @@ TEST_F(Table, AStockHintLoopsTheBorderAndNoMoveEndsTheGameFree) {
     Board_()->SetBoard(none);
     Hints()->OnHintButtonClick();
     EXPECT_TRUE(Game()->isGameOver());
+    EXPECT_FALSE(Game()->isWon());
     EXPECT_EQ(Game()->mGameOverResultText->text, "NO MORE MOVES!");
     EXPECT_EQ(HintManager::RemainingHints(), 2);
+    Wait(2);
+    EXPECT_TRUE(Game()->mGameOverLoseHolderGo->activeSelf());
+    EXPECT_FALSE(Game()->mGameOverGlowHolderTrans->gameObject().activeSelf());
+    EXPECT_TRUE(Game()->mGameOverButtonsHolderCg->gameObject().activeSelf());
+    Game()->GameOver(true);
+    EXPECT_FALSE(Game()->isWon()) << "the end comes once";
+    ASSERT_EQ(MatchResults().size(), 1u);
+    EXPECT_EQ(MatchResults()[0], "__MatchResult: game=Solitaire match=1 winner=none scores=0");
 }
 
 }  // namespace
