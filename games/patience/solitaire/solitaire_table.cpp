@@ -232,7 +232,7 @@ SolitaireTable BuildSolitaireTable(SceneObject* root) {
     v.game->mCardDestinationReachAudioClip.mClip = sounds.cardPlayed.get();
     v.board->mSlotAudioClip.mClip = sounds.coin.get();
     v.board->mSlotAudioClip.mVolume = 0.5f;
-    v.input->mErrorAudioClip.mClip = sounds.click.get();
+    v.input->mErrorAudioClip.mClip = ErrorSound();
 
     // The wiring.
     v.game->mBoardManager = v.board;

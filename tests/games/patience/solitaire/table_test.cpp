@@ -1,6 +1,11 @@
 // The table's own behaviour on boards set up by hand: the no-more-moves popup with its undo and
-// its new deal, auto-complete, the end of the game, hints and their count, the clock, gestures.
+// its new deal, auto-complete, the end of the game, hints and their count, the clock, gestures
+// and the sound of a refused one.
+#include <algorithm>
+#include <cstdlib>
+
 #include "engine/prefs.h"
+#include "games/patience/solitaire/solitaire_art.h"
 #include "platform/ad_service.h"
 #include "shell/services/ad_manager.h"
 #include "tests/games/patience/solitaire/flow_fixture.h"
@@ -381,11 +386,17 @@ TEST_F(Table, DropsAndTapsFindTheirTargetOrGoBack) {
     EXPECT_EQ(Board_()->board().piles[1].size(), 2u);
     Board_()->RevertMove();
     Wait(0.5);
-    // Over the score, above the piles and on no foundation: back, with the error sound.
-    const int errors = engine::Log::Count("Play audio clip click");
+    // Over the score, above the piles and on no foundation: back, with the error sound and no
+    // button's click.
+    auto plays = [](const char* clip) {
+        return engine::Log::Count(std::string("__PlayAudioClip_2:Play audio clip ") + clip);
+    };
+    const int errors = plays("solitaireError");
+    const int clicks = plays("click");
     drag(ace, screenOf(engine::SceneObject::FindByName("Clock")));
     EXPECT_EQ(Board_()->board(), b);
-    EXPECT_GT(engine::Log::Count("Play audio clip click"), errors);
+    EXPECT_EQ(plays("solitaireError"), errors + 1);
+    EXPECT_EQ(plays("click"), clicks);
     // A tap on a pile's middle card takes the run above it to the first pile that takes it;
     // a tap on a waste card under the top does nothing.
     Input()->OnCardDragStart(C(CardType::Heart, 8));
@@ -397,6 +408,34 @@ TEST_F(Table, DropsAndTapsFindTheirTargetOrGoBack) {
     Wait(0.5);
     EXPECT_EQ(Board_()->board().wasteCount, 2);
     EXPECT_EQ(Board_()->history().size(), 1u);
+    // A tap on a card that fits nowhere shakes it, with the error sound.
+    Input()->OnCardDragStart(C(CardType::Heart, 2));
+    Input()->OnCardClick();
+    Wait(0.5);
+    EXPECT_EQ(Board_()->history().size(), 1u);
+    EXPECT_EQ(plays("solitaireError"), errors + 2);
+    EXPECT_EQ(plays("click"), clicks);
+}
+
+}  // namespace
+}  // namespace solitaire_testing
+
+namespace solitaire_testing {
+namespace {
+
+// The refusal is heard as a short, soft sound of its own, with no click at either end.
+TEST(ErrorSound, IsShortSoftAndUnclipped) {
+    const engine::SoundPtr clip = ErrorSound();
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name, "solitaireError");
+    EXPECT_GT(clip->length(), 0.15);
+    EXPECT_LT(clip->length(), 0.5);
+    int peak = 0;
+    for (std::int16_t v : clip->pcm) peak = std::max(peak, std::abs(static_cast<int>(v)));
+    EXPECT_GT(peak, 32767 / 4) << "audible";
+    EXPECT_LT(peak, 32767 * 2 / 3) << "headroom under full scale";
+    EXPECT_LT(std::abs(clip->pcm.front()), 330);
+    EXPECT_LT(std::abs(clip->pcm.back()), 330);
 }
 
 }  // namespace
