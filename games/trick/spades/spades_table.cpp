@@ -198,8 +198,9 @@ void BuildScoreboard(SpadesTable& v, SceneObject* layer, UIManager* ui, Scoreboa
               Color{0.5f, 0.36f, 0.2f, 0.85f});
     }
     SceneObject* buttons = Child("Buttons", panel, {0, -520}, {940, 130});
-    v.nextRoundButton = Commons::AddPillButton(buttons, "NextRoundButton", uiArt.greenButton,
-                                               "NEXT ROUND", {0, 0}, {440, 124});
+    // The scoreboard plays the click of its buttons itself.
+    v.nextRoundButton = PlainButton(buttons, "NextRoundButton", uiArt.greenButton, "NEXT ROUND",
+                                    {0, 0}, {440, 124}, 46);
     v.playAgainButton = PlainButton(buttons, "PlayAgainButton", uiArt.greenButton, "PLAY AGAIN",
                                     {-220, 0}, {400, 124}, 46);
     v.homeButton =
