@@ -282,8 +282,12 @@ void Window::Turn(bool landscape) {
     SDL_GetWindowSize(_window, &w, &h);
     SDL_GetWindowPosition(_window, &x, &y);
     const Vec2 centre{x + w / 2.0f, y + h / 2.0f};
-    if (landscape != (w > h)) std::swap(w, h);
-    Place(w, h, centre);
+    // The new shape at its own size, as large as the display lets it be: a portrait window
+    // shrunk to fit a low screen does not make the landscape one small.
+    if (landscape != (w > h)) {
+        Place(landscape ? kWindowHeight : kWindowWidth, landscape ? kWindowWidth : kWindowHeight,
+              centre);
+    }
     UpdateViewport();
 }
 
