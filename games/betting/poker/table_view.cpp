@@ -71,8 +71,9 @@ void BuildSeat(TableView& v, SceneObject* seats, SceneObject* cards, int i) {
     s.turnGiveWayText = move.text;
     s.turnGiveWayCg = HiddenGroup(move.root, false);
 
-    const Plate folded = TextPlate(root, "Folded", "FOLDED", {0, 20}, {190, 64}, 36,
-                                   Color{1, 0.55f, 0.5f, 1}, kPill);
+    // Where the seat's cards lay, clear of the avatar, its last move and its emojis.
+    const Plate folded = TextPlate(root, "Folded", "FOLDED", kBotCardsPos[at] - kSeatPos[at],
+                                   {190, 64}, 36, Color{1, 0.55f, 0.5f, 1}, kPill);
     s.foldedCg = HiddenGroup(folded.root, false);
 
     // The chips flying between the seat and the pot start toward the table's middle.
