@@ -1,0 +1,21 @@
+// The Gin Rummy table as a player sees it: the deal, the turns, the panels and the round's end.
+#include "tests/support/tables_as_seen.h"
+#include "games/rummy/gin_rummy/gin_rummy_scene.h"
+
+namespace {
+
+using testing_support::TableLook;
+
+class TablesAsSeen : public testing_support::TablesAsSeenTest {
+protected:
+    TablesAsSeen() {
+        registerGame = [](engine::SceneManager& s) { GinRummy::RegisterGinRummy(s); };
+    }
+    static TableLook Look() { return SeatsOf(GinRummy::kSceneName); }
+};
+
+TEST_F(TablesAsSeen, GinRummy) {
+    WatchRow({GinRummy::kSceneName, 90, Look});
+}
+
+}  // namespace
