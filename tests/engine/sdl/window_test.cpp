@@ -135,7 +135,7 @@ TEST_P(WindowTest, TurnsWithTheOrientationOnTheDisplayAndQuitsWhenClosed) {
     EXPECT_FALSE(SDL_IsScreenSaverEnabled());
 
     Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
-    const Viewport landscape = sdl::PlaceOnDisplay(usable, portrait.height, portrait.width, {0, 0});
+    const Viewport landscape = sdl::PlaceOnDisplay(usable, 960, 540, {0, 0});
     EXPECT_EQ(window->size(),
               Vec2(static_cast<float>(landscape.width), static_cast<float>(landscape.height)));
     EXPECT_TRUE(onDisplay());
