@@ -62,8 +62,8 @@ struct TableLook {
 // A game's row: its scene, its tile, how long to watch it, and what each look judges.
 struct TableRow {
     std::string scene;
-    std::string tile;     // the tile that opens it, when two tiles share the scene
-    double seconds = 60;  // game time watched, from the deal
+    std::string tile;          // the tile that opens it, when two tiles share the scene
+    double seconds = 60;       // game time watched, from the deal
     double closeSeconds = 15;  // looked at closely (twice a second), then every 3 s
     // Run once the table is open (a score set near the end, so the match end comes soon).
     std::function<void()> atStart;
@@ -296,8 +296,10 @@ inline void TextFaults(const std::vector<Drawn>& drawn, const TableLook& look,
         const engine::SceneObject* plate = PlateOf(*d.object);
         if (!plate || plate == d.object) continue;
         const engine::Vec2 back = DrawnSize(plate->transform());
-        // A plate much larger than the text is a panel, not a pill: it needs no end room.
-        const float room = back.y < 3 * h ? back.y * 0.22f : 2.0f;
+        // A long low plate is a pill whose round ends the text keeps clear of; on anything else
+        // (a disc, a card, a panel) the text only has to lie inside.
+        const bool pill = back.x > 1.6f * back.y && back.y < 3 * h;
+        const float room = pill ? back.y * 0.22f : 2.0f;
         if (w > back.x - 2 * room + 1) {
             out.push_back("text fills its plate: " + what + " is " +
                           std::to_string(std::lround(w)) + " px wide on a plate " +
@@ -407,6 +409,9 @@ protected:
                     profiles.push_back(p);
                 }
             }
+            std::stable_sort(profiles.begin(), profiles.end(), [](const auto* a, const auto* b) {
+                return a->mPlayerIndex < b->mPlayerIndex;
+            });
         }
         for (const Commons::PlayerProfile* p : profiles) {
             SeatLook seat;
@@ -417,10 +422,19 @@ protected:
         for (engine::SceneObject* root : scene->GetRootObjects()) {
             for (auto* emojis :
                  root->GetComponentsInChildren<Commons::Utilities::GameEmojisData>(true)) {
-                const auto& holders = emojis->mPlayerIEmojiHolderTrans;
-                for (std::size_t s = 0; s < holders.size() && s < look.seats.size(); ++s) {
-                    if (const engine::RectTransform* h = holders[s].get())
-                        look.seats[s].parts.push_back(&h->gameObject());
+                // An emoji place goes with the widget it holds, lies in or stands beside.
+                for (const auto& holder : emojis->mPlayerIEmojiHolderTrans) {
+                    const engine::RectTransform* h = holder.get();
+                    if (!h) continue;
+                    const engine::SceneObject* place = &h->gameObject();
+                    for (std::size_t s = 0; s < profiles.size(); ++s) {
+                        const engine::SceneObject* widget = &profiles[s]->gameObject();
+                        if (widget->IsChildOf(place) || place->IsChildOf(widget) ||
+                            (widget->parent() && place->parent() == widget->parent())) {
+                            look.seats[s].parts.push_back(place);
+                            break;
+                        }
+                    }
                 }
             }
         }

@@ -11,7 +11,12 @@ protected:
     TablesAsSeen() {
         registerGame = [](engine::SceneManager& s) { Tavlo::RegisterTavlo(s); };
     }
-    static TableLook Look() { return SeatsOf(Tavlo::kSceneName); }
+    // Its scoreboard and round-end panels lie over the table.
+    static TableLook Look() {
+        TableLook look = SeatsOf(Tavlo::kSceneName);
+        look.meant = {{"EndOverlay", ""}, {"Scoreboard", ""}};
+        return look;
+    }
 };
 
 TEST_F(TablesAsSeen, Tavlo) {

@@ -11,7 +11,12 @@ protected:
     TablesAsSeen() {
         registerGame = [](engine::SceneManager& s) { GinRummy::RegisterGinRummy(s); };
     }
-    static TableLook Look() { return SeatsOf(GinRummy::kSceneName); }
+    // Its scoreboard and round-end panels lie over the table.
+    static TableLook Look() {
+        TableLook look = SeatsOf(GinRummy::kSceneName);
+        look.meant = {{"Scoreboard", ""}, {"RoundOverBoard", ""}};
+        return look;
+    }
 };
 
 TEST_F(TablesAsSeen, GinRummy) {

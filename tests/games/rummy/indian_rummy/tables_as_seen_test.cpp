@@ -11,7 +11,12 @@ protected:
     TablesAsSeen() {
         registerGame = [](engine::SceneManager& s) { IndianRummy::RegisterIndianRummy(s); };
     }
-    static TableLook Look() { return SeatsOf(IndianRummy::kSceneName); }
+    // Its scoreboard and round-end panels lie over the table.
+    static TableLook Look() {
+        TableLook look = SeatsOf(IndianRummy::kSceneName);
+        look.meant = {{"Scoreboard", ""}, {"WinnerEffect", ""}};
+        return look;
+    }
 };
 
 TEST_F(TablesAsSeen, IndianRummy) {

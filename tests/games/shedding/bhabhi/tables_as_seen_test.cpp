@@ -11,7 +11,12 @@ protected:
     TablesAsSeen() {
         registerGame = [](engine::SceneManager& s) { Bhabhi::RegisterBhabhi(s); };
     }
-    static TableLook Look() { return SeatsOf(Bhabhi::kSceneName); }
+    // Its scoreboard and round-end panels lie over the table.
+    static TableLook Look() {
+        TableLook look = SeatsOf(Bhabhi::kSceneName);
+        look.meant = {{"Panels", ""}};
+        return look;
+    }
 };
 
 TEST_F(TablesAsSeen, Bhabhi) {

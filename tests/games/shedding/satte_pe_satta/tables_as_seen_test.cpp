@@ -12,7 +12,12 @@ protected:
     TablesAsSeen() {
         registerGame = [](engine::SceneManager& s) { SattePeSatta::RegisterSattePeSatta(s); };
     }
-    static TableLook Look() { return SeatsOf(SattePeSatta::kSceneName); }
+    // Its scoreboard and round-end panels lie over the table.
+    static TableLook Look() {
+        TableLook look = SeatsOf(SattePeSatta::kSceneName);
+        look.meant = {{"Panels", ""}};
+        return look;
+    }
 };
 
 TEST_F(TablesAsSeen, SattePeSatta) {

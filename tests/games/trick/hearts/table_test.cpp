@@ -297,8 +297,9 @@ TEST_F(TableTest, TheScoreboardRanksByTheOneRankingAndEndsAtOneHundred) {
             },
             4000));
         for (const auto& rank : board->mPlayerIRankText) {
-            if (board->rankingsOrganized() < organized + 1)
+            if (board->rankingsOrganized() < organized + 1) {
                 EXPECT_FALSE(rank->gameObject().activeInHierarchy()) << rank->text;
+            }
         }
         ASSERT_TRUE(PlayUntil([board] { return board->isRanked(); }, 4000));
         EXPECT_EQ(board->rankingsOrganized(), ++organized);

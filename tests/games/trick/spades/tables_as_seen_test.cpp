@@ -15,8 +15,10 @@ protected:
     // scoreboard and the settings over the table.
     static TableLook Look() {
         TableLook look = SeatsWith(Spades::kSceneName, {"BidLabel"}, {"Fan"});
-        look.meant = {{"BidPanelPlace", "Seat0"}, {"BidPanelPlace", "BidLabel0"},
-                      {"Scoreboard", ""},        {"SettingsLayer", ""}};
+        look.meant = {{"BidPanelPlace", "Seat0"},
+                      {"BidPanelPlace", "BidLabel0"},
+                      {"Scoreboard", ""},
+                      {"SettingsLayer", ""}};
         return look;
     }
 };
