@@ -21,6 +21,7 @@
 #include "engine/object.h"
 #include "engine/runtime.h"
 #include "engine/screen.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/font.h"
 #include "engine/ui/graphic.h"
@@ -343,6 +344,21 @@ inline std::vector<std::string> LookFaults(const TableLook& look,
             if (!root || !(d.object == root || d.object->IsChildOf(root))) continue;
             if (reported.insert(root).second) {
                 out.push_back("off the screen: " + PathOf(d.object) + " at " + Describe(d.box));
+            }
+        }
+    }
+    // No control lies under the advert strip.
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const Drawn& b = drawn[i];
+        const engine::Button* button = b.object->GetComponent<engine::Button>();
+        if (!button || !button->isActiveAndEnabled() || moving.count(b.key)) continue;
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+            const Drawn& c = drawn[j];
+            if (!Under(c.object, "AdBanner")) continue;
+            if (OverlapArea(b.box, c.box) > 0.08f * b.box.width * b.box.height) {
+                out.push_back("control under the advert strip: " + PathOf(b.object) + " at " +
+                              Describe(b.box));
+                break;
             }
         }
     }

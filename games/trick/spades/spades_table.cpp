@@ -102,36 +102,37 @@ void BuildBidPanel(SpadesTable& v, SceneObject* layer, UIManager* ui) {
     Text* title = nullptr;
     // The panel's place lies low, so the panel rests over the human's hand, below the side
     // seats and their bids.
-    SceneObject* place = Child("BidPanelPlace", layer, {0, -590}, {0, 0});
+    // It rests between the side seats' bids and the advert strip along the bottom edge.
+    SceneObject* place = Child("BidPanelPlace", layer, {0, -530}, {0, 0});
     SceneObject* card = Commons::PopupCard(place, "BidPanel", {0, ui->panelOffscreenYPos},
-                                           {960, 820}, "YOUR BID", &title);
+                                           {960, 760}, "YOUR BID", &title);
     ui->bidPanelHolderTrans = &card->transform();
     // The partner's widget and bid, at the top of the panel.
-    SceneObject* partner = Child("PartnerSeat", card, {-300, 150}, {240, 270});
+    SceneObject* partner = Child("PartnerSeat", card, {-300, 132}, {240, 270});
     Commons::PlayerProfile* partnerProfile =
         Commons::BuildSeatWidget(partner, 2, Commons::ProfileType::Bot);
     partnerProfile->mIsSettingOwnProfile = false;
     partnerProfile->transform().localScale = {0.75f, 0.75f, 1};
     ui->playerPartnerBidPanelProfile = partnerProfile;
-    Label(card, "PartnerCaption", "YOUR PARTNER", {120, 200}, {440, 50}, 34,
+    Label(card, "PartnerCaption", "YOUR PARTNER", {120, 185}, {440, 50}, 34,
           Color{0.5f, 0.36f, 0.2f, 1});
     ui->playerPartnerBidText =
-        Label(card, "PartnerBid", "Call : 0", {120, 130}, {440, 80}, 60, kInk);
-    Label(card, "Question", "How many tricks will you take?", {0, 20}, {860, 56}, 42, kInk);
+        Label(card, "PartnerBid", "Call : 0", {120, 118}, {440, 80}, 60, kInk);
+    Label(card, "Question", "How many tricks will you take?", {0, 8}, {860, 56}, 42, kInk);
     // Bids 1 to 7, then nil on the big button.
     for (int bid = 1; bid <= kMaxHumanBid; ++bid) {
         const float x = (static_cast<float>(bid) - 4.0f) * 122.0f;
         engine::Button* b = PlainButton(card, engine::Cat("Bid", bid), art.redBox,
-                                        std::to_string(bid), {x, -85}, {112, 112}, 54);
+                                        std::to_string(bid), {x, -92}, {112, 112}, 54);
         ui->bidImages.emplace_back(b->gameObject().GetComponent<Image>());
     }
     engine::Button* nil =
-        PlainButton(card, "BidNil", art.bigRedBox, "NIL", {0, -205}, {360, 100}, 46);
+        PlainButton(card, "BidNil", art.bigRedBox, "NIL", {0, -202}, {360, 92}, 44);
     ui->bidImages.emplace_back(nil->gameObject().GetComponent<Image>());
     v.hintButton =
-        PlainButton(card, "HintButton", uiArt.blueButton, "HINT", {-210, -322}, {340, 116}, 46);
-    v.bidButton = PlainButton(card, "ConfirmBidButton", uiArt.greenButton, "BID", {210, -322},
-                              {340, 116}, 46);
+        PlainButton(card, "HintButton", uiArt.blueButton, "HINT", {-210, -303}, {340, 100}, 46);
+    v.bidButton = PlainButton(card, "ConfirmBidButton", uiArt.greenButton, "BID", {210, -303},
+                              {340, 100}, 46);
     engine::Handle<UIManager> uh(ui);
     for (int i = 0; i < static_cast<int>(ui->bidImages.size()); ++i) {
         ui->bidImages[static_cast<std::size_t>(i)]

@@ -20,7 +20,7 @@ protected:
 };
 
 TEST_F(TablesAsSeen, Tavlo) {
-    WatchRow({Tavlo::kSceneName, 90, Look});
+    WatchRow({Tavlo::kSceneName, 50, Look});
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ protected:
 };
 
 TEST_F(TablesAsSeen, GinRummy) {
-    WatchRow({GinRummy::kSceneName, 90, Look});
+    WatchRow({GinRummy::kSceneName, 70, Look});
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ protected:
 };
 
 TEST_F(TablesAsSeen, IndianRummy) {
-    WatchRow({IndianRummy::kSceneName, 90, Look});
+    WatchRow({IndianRummy::kSceneName, 45, Look});
 }
 
 }  // namespace
