@@ -203,6 +203,11 @@ void GameManager::ChangeRoundCountText() {
             if (engine::Text* t = text.get()) {
                 t->text = isFinal ? "FINAL ROUND" : engine::Cat("ROUND: ", round);
                 t->color = isFinal ? engine::Color{1, 0, 0, 1} : t->color;
+                // Red letters need a light edge to read on the dark plate.
+                if (isFinal) {
+                    t->outlineColor = engine::Color{1, 0.95f, 0.85f, 1};
+                    t->outlineWidth = 3;
+                }
             }
             if (engine::RectTransform* b = bh.get()) engine::tw::AnchorPos(*b, home, 0.35f);
         });

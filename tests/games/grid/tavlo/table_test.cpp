@@ -72,6 +72,44 @@ TEST_F(TableTest, ADropTakesAnEmptySlotOnlyAndElseReturnsTheCardHome) {
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
+// The gold tint marks only the slot a release would fill now: it leaves a slot the card has
+// left, and nothing shines once the card went home.
+TEST_F(TableTest, TheDropTintFollowsTheCardAndLeavesNoSlotShining) {
+    ASSERT_TRUE(OpenToHumanTurn());
+    Player* h = Human();
+    ASSERT_TRUE(RunFor(0.6));
+    engine::RectTransform* card = h->cardTransforms[0].get();
+    const std::vector<SlotIndex> playable = Grid()->GetPlayableSlotIndexes(true);
+    ASSERT_FALSE(playable.empty());
+    engine::RectTransform* slot = Grid()->SlotAt(playable.front());
+    auto gold = [&] {
+        int n = 0;
+        for (const auto& [view, image] : Grid()->cardSlotToImageDictionary) {
+            if (image && image->color == h->slotHoverColor) ++n;
+        }
+        return n;
+    };
+    auto moveTo = [&](engine::Vec2 to, double seconds) {
+        engine::Input::InjectPointer(engine::PointerPhase::Move, to);
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i)
+            rt->FrameMicros(engine::ToMicros(1.0 / 60));
+    };
+    const engine::Vec2 from = At(card);
+    engine::Input::InjectPointer(engine::PointerPhase::Down, from);
+    rt->FrameMicros(engine::ToMicros(1.0 / 60));
+    moveTo(from + (At(slot) - from) * 0.5f, 0.05);
+    moveTo(At(slot), 0.5);
+    EXPECT_EQ(gold(), 1) << "over an empty slot";
+    const engine::Vec2 away = At(&h->mPlayerProfile->transform());
+    moveTo(away, 0.5);
+    EXPECT_EQ(gold(), 0) << "the card has left the slot";
+    engine::Input::InjectPointer(engine::PointerPhase::Up, away);
+    ASSERT_TRUE(RunFor(0.5));
+    EXPECT_TRUE(h->isGivingCard) << "the card went home";
+    EXPECT_EQ(gold(), 0);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
 TEST_F(TableTest, ATapOnAHandCardDoesNothing) {
     ASSERT_TRUE(OpenToHumanTurn());
     ASSERT_TRUE(RunFor(0.6));

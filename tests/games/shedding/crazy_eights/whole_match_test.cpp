@@ -124,9 +124,10 @@ TEST_F(FlowTest, AReloadMidRoundLeavesNothingBehind) {
     GameManager::ForcedSeatCount = 4;
     ASSERT_TRUE(StartMatch(kSceneName, 8));
     ASSERT_TRUE(PlayUntil([this] { return plays >= 3; }, 200000));
-    const GameManager* first = Game();
+    // A handle, not an address, tells the new table from the old (a freed address is reused).
+    const engine::Handle<GameManager> first(Game());
     Commons::SceneHandler::mInstance->ReloadCurrentScene();
-    ASSERT_TRUE(PlayUntil([first] { return Game() && Game() != first; }, 200000));
+    ASSERT_TRUE(PlayUntil([&first] { return Game() && !first; }, 200000));
     const int before = plays;
     ASSERT_TRUE(PlayUntil([&] { return plays >= before + 6; }, 200000));
     EXPECT_EQ(Game()->roundCount(), 1);

@@ -96,12 +96,13 @@ TEST_F(FlowTest, SameSeedSameLog) {
 TEST_F(FlowTest, PlayAgainStartsTheNextMatch) {
     gameName = kCallBridgeGameName;
     ASSERT_TRUE(StartMatch(kSceneName, 3));
-    const GameManager* preset = nullptr;
+    // A handle, not an address, tells the new table from the old (a freed address is reused).
+    engine::Handle<GameManager> preset;
     ASSERT_TRUE(PlayUntil([] { return MatchCount() >= 2; }, 200000,
                           [&] {
                               GameManager* g = Game();
-                              if (!g || g == preset || g->_roundCount != 1) return;
-                              preset = g;
+                              if (!g || preset.get() == g || g->_roundCount != 1) return;
+                              preset = engine::Handle<GameManager>(g);
                               PresetTotals(*g, {120, 125, 100, 129});
                           }));
     const std::vector<std::string> results = MatchResults();

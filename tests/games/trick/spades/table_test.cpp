@@ -1,10 +1,12 @@
 // The human's seat and panels: the bid panel and its guards, the darkened cards of a turn,
 // the trick's gathering, the scoreboard's buttons, leaving midway, and an autoplay press that
 // cannot be made.
+#include "engine/input.h"
 #include "engine/time.h"
 #include "engine/ui/button.h"
 #include "games/trick/spades/ai.h"
 #include "shell/lobby/game_button.h"
+#include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
 #include "tests/games/trick/spades/flow_fixture.h"
 
@@ -156,8 +158,16 @@ TEST_F(TableTest, NextRoundActsOnceHoweverOftenItIsTapped) {
     EXPECT_FALSE(Board()->playAgainGo->activeSelf());
     EXPECT_EQ(Board()->teamIScoreText[0]->text, std::to_string(totals[0]));
     EXPECT_EQ(Board()->teamIScoreText[1]->text, std::to_string(totals[1]));
+    // A real tap: one click sound, whoever plays it.
+    const int clicks = engine::Log::Count("__PlayAudioClip_2:Play audio clip click");
+    const engine::Vec2 at = Commons::AutoplaySeat::PressPoint(*Board()->nextRoundButtonGo);
+    engine::Input::InjectPointer(engine::PointerPhase::Down, at);
+    rt->Frame(0.02);
+    engine::Input::InjectPointer(engine::PointerPhase::Up, at);
+    rt->Frame(0.02);
+    EXPECT_EQ(engine::Log::Count("__PlayAudioClip_2:Play audio clip click"), clicks + 1);
+    EXPECT_EQ(Game()->_roundCount, 2);
     engine::Button* next = Board()->nextRoundButtonGo->GetComponent<engine::Button>();
-    next->onClick.Invoke();
     next->onClick.Invoke();
     EXPECT_EQ(Game()->_roundCount, 2);
     EXPECT_EQ(engine::Log::Count("__ResetRound: Reset all 52 cards"), 1);
