@@ -123,12 +123,13 @@ TEST_F(FlowTest, SameSeedSameLog) {
 TEST_F(FlowTest, PlayAgainStartsTheNextMatch) {
     gameName = kCallBridgeGameName;
     ASSERT_TRUE(StartMatch(kSceneName, 3));
-    const GameManager* preset = nullptr;
+    // A table not yet preset is told by its totals, still all 0 in its first round: the next
+    // table can take the freed place of the last one.
     ASSERT_TRUE(PlayUntil([] { return MatchCount() >= 2; }, 200000,
                           [&] {
                               GameManager* g = Game();
-                              if (!g || g == preset || g->_roundCount != 1) return;
-                              preset = g;
+                              if (!g || g->_roundCount != 1 || g->_playerPointsSum != SeatTenths{})
+                                  return;
                               PresetTotals(*g, {120, 125, 100, 129});
                           }));
     const std::vector<std::string> results = MatchResults();
