@@ -7,6 +7,7 @@
 #include "engine/random.h"
 #include "engine/tweens.h"
 #include "engine/ui/event_system.h"
+#include "games/arranging/shared/arranging_card.h"
 #include "games/arranging/shared/arranging_table.h"
 #include "games/arranging/shared/rules/arranging_plan.h"
 #include "games/arranging/shared/rules/deal_rules.h"
@@ -33,19 +34,29 @@ bool DealCards(engine::Component& owner, const std::string& who, PlayerPool* poo
         return false;
     }
     const int n = HandSize(game);
+    // Nine-Card tells each card it gives; Hazari deals without a word.
+    const bool tellsCards = game == Game::NineCard;
     for (int s = 0; s < kSeatCount; ++s) {
         PlayerCards* seat = pool->Seat(s);
         if (!seat) continue;
+        if (tellsCards) engine::Log::Info(engine::Cat("Give Player = ", s));
         for (int k = 0; k < n; ++k) {
             const auto at = static_cast<std::size_t>(DealtPosition(s, k, n));
+            if (tellsCards) {
+                engine::Log::Info("Card = " + CardText(cards[at]));
+                engine::Log::Info("Parent = " + seat->gameObject().name);
+            }
             seat->AddCard(views[at].get(), cards[at], s == 0);
+            if (tellsCards) engine::Log::Info("Gave a card");
         }
+        if (tellsCards) engine::Log::Info("Gave cards");
         if (s == 0) {
+            if (tellsCards) engine::Log::Info("Calling MoveCardsToPosition on player");
             if (CardStartAnim* a = CardStartAnim::instance.get()) a->MoveCardsToPosition(*seat);
             continue;
         }
         Hand arranged = seat->allCards();
-        ArrangeBotHand(game, arranged);
+        ArrangeBotHand(game, arranged, engine::Log::Info);
         seat->SetAllCards(arranged);
         seat->UpdateCardPositionForAi();
         if (EmojiManager::Instance) {
@@ -86,6 +97,7 @@ Hand HandInPlay::Take(const PlayerCards& seat, Game game, int roundCount,
 void LayDownGroup(PlayerCards& seat, const std::vector<RectTransform*>& group, int seatIndex,
                   int roundCount, Game game, float playCardMoveDur) {
     PlayTableClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
+    engine::Log::Info("Move card to board");
     const std::size_t place = game == Game::Hazari && roundCount == 3 ? 1 : 0;
     const engine::Vec2 target =
         place < seat.cardPlayingPos.size() ? seat.cardPlayingPos[place] : engine::Vec2{0, 0};
@@ -93,6 +105,8 @@ void LayDownGroup(PlayerCards& seat, const std::vector<RectTransform*>& group, i
     for (std::size_t k = 0; k < group.size(); ++k) {
         RectTransform* card = group[k];
         if (!card) continue;
+        const ArrangingCard* face = card->gameObject().GetComponent<ArrangingCard>();
+        engine::Log::Info(engine::Cat("Card ", k, " card = ", face ? CardText(face->card()) : ""));
         engine::tw::Kill(card);
         card->gameObject().SetAsLastSibling();
         engine::tw::Scale(*card, engine::Vec3{kPlayedCardScale, kPlayedCardScale, 1},

@@ -123,7 +123,7 @@ void HintManager::SetCardAndTargetPosition() {
     if (!gridManager || !player) return;
     std::vector<Face> hand;
     for (const auto& c : player->cards) hand.push_back(FaceOf(*c));
-    if (const auto best = BestPlacement(gridManager->board(), hand)) {
+    if (const auto best = BestPlacement(gridManager->board(), hand, engine::Log::Info)) {
         _hintSlotIndex = best->slot;
         _hintCardIndex = best->cardIndex;
     }

@@ -36,6 +36,7 @@ void Player::GiveCard() {
     engine::Log::Info("Player is giving card");
     isGivingCard = true;
     _playableSlotTransforms.clear();
+    engine::Log::Info("GiveCard(_)");
     if (gridManager) {
         for (const SlotIndex& s : gridManager->GetPlayableSlotIndexes(true)) {
             engine::RectTransform* slot = gridManager->SlotAt(s);
@@ -47,6 +48,7 @@ void Player::GiveCard() {
             _playableSlotTransforms.emplace_back(slot);
         }
     }
+    engine::Log::Info("GiveCard(_)");
     _prevHighlightedSlotTrans = nullptr;
     _prevHighlighterSlotTween = nullptr;
     if (hintManager) {
@@ -69,6 +71,9 @@ void Player::SetCards(const Commons::CardVisualList& newTransforms,
     for (const auto& h : newTransforms) {
         engine::RectTransform* view = h.get();
         if (!view) continue;
+        const engine::RectTransform* slot = GetSlotTrans();
+        engine::Log::Info(
+            engine::Cat("SetCards(_): cardSlotTrans = ", slot ? slot->gameObject().name : ""));
         engine::SceneObject& go = view->gameObject();
         auto* input = go.GetComponent<CardInput>();
         if (!input) {

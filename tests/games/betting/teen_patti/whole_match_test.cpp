@@ -2,6 +2,7 @@
 #include "tests/games/betting/teen_patti/flow_fixture.h"
 
 #include "shell/services/autoplay.h"
+#include "tests/support/log_copy.h"
 
 namespace teen_patti_testing {
 namespace {
@@ -10,6 +11,7 @@ class WholeMatch : public FlowTest, public testing::WithParamInterface<int> {};
 
 TEST_P(WholeMatch, MatchesFollowOneAnotherAndKeepTheChipsSound) {
     const int balanceBefore = ClientChipManager::ClientChipAmount;
+    const testing_support::LogCopy log;
     ASSERT_TRUE(PlayMatches(static_cast<std::uint64_t>(GetParam()), 3));
     const std::vector<std::string> results = MatchResults();
     ASSERT_EQ(results.size(), 3u);
@@ -34,6 +36,19 @@ TEST_P(WholeMatch, MatchesFollowOneAnotherAndKeepTheChipsSound) {
     // The shell logs the first match's start as the table opens; each further match logs its own.
     EXPECT_EQ(engine::Log::Count("__LogEvent: TeenPattiGameStart"), 3);
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
+    // The log tells the kind found for each hand: every dealt hand and every winner's banner
+    // looks its number up, bound by bound until one holds it.
+    const std::vector<std::string> lines = log.Lines();
+    int kinds = 0, dealt = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].starts_with("__SetCards: player ")) ++dealt;
+        if (!lines[i].starts_with("__GetHandRankOfEval: eval = ")) continue;
+        ++kinds;
+        ASSERT_LT(i + 1, lines.size());
+        EXPECT_TRUE(lines[i + 1].starts_with("__GetHandRankOfEval: lower = ")) << lines[i + 1];
+    }
+    EXPECT_GE(kinds, dealt + 3);
+    EXPECT_GT(log.CountStarting("__UpdateCallButtonUI: "), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeMatch, testing::Range(1, 6));

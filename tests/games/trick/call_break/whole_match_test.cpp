@@ -2,6 +2,7 @@
 #include <regex>
 
 #include "tests/games/trick/call_break/flow_fixture.h"
+#include "tests/support/log_copy.h"
 
 namespace call_break_testing {
 namespace {
@@ -15,6 +16,7 @@ class WholeMatch : public FlowTest, public testing::WithParamInterface<MatchCase
 
 TEST_P(WholeMatch, EndsByItsModesRuleWithEveryPlayLegalAndEveryCardThere) {
     const MatchCase c = GetParam();
+    const testing_support::LogCopy log;
     ASSERT_TRUE(PlayMatch(c.tile, c.seed));
     GameManager* g = Game();
     ASSERT_TRUE(g);
@@ -67,6 +69,31 @@ TEST_P(WholeMatch, EndsByItsModesRuleWithEveryPlayLegalAndEveryCardThere) {
     EXPECT_EQ(g->_roundCount, rounds);
     EXPECT_EQ(Commons::AutoplaySeat::Instance->failures(), 0);
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
+
+    // The log tells the way each step went. Each round: its first lead; then each bid missed,
+    // and in Call Break the overtricks of each bid made.
+    EXPECT_EQ(log.CountStarting("seqIndex = "), rounds);
+    const int scoredRounds = callBreak ? rounds : rounds - 1;
+    EXPECT_EQ(log.Count(" didnt meet the target trick count = "), missedBids);
+    EXPECT_EQ(log.CountStarting("Extra points = "),
+              callBreak ? kSeatCount * rounds - missedBids : 0);
+    // Every following seat names the mode's rule of play, and only that mode's.
+    EXPECT_EQ(log.Count(callBreak ? "Is call break" : "Is call Bridge"), plays - tricks);
+    EXPECT_EQ(log.Count(callBreak ? "Is call Bridge" : "Is call break"), 0);
+    // A bot plays by its lead or by its follow, one of the two each time.
+    const int botPlays = plays - playsBySeat[0];
+    EXPECT_EQ(log.CountStarting("Bot Sending Card: "), botPlays);
+    EXPECT_EQ(log.CountStarting("__GetLeadPlayingCard: safeCards len = "), botLeads);
+    EXPECT_EQ(log.CountStarting("__GetOptimalCard: cardIndexes len = "), botPlays - botLeads);
+    // A bot bids its hand's estimate: the estimate's lines come just before the bid.
+    const std::vector<std::string> lines = log.Lines();
+    int bids = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (!lines[i].starts_with("__AI: call = ")) continue;
+        ++bids;
+        EXPECT_TRUE(lines[i - 1].starts_with("__BidCall: bid = ")) << lines[i - 1];
+    }
+    EXPECT_EQ(bids, 3 * scoredRounds);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, WholeMatch,
