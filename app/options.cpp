@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <set>
 
+#include "engine/log.h"
 #include "engine/time.h"
 
 namespace app {
@@ -81,11 +83,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(v)) return r;
             double s = 0;
             if (!ParseSeconds(v, s)) {
-                r.error = "--seconds takes a number of seconds, not '" + v + "'";
+                r.error = "--seconds takes a number of seconds, not '" + engine::Excerpt(v) + "'";
                 return r;
             }
             if (s > kMaxSeconds) {
-                r.error = "--seconds " + v + " is longer than the clock can count (at most " +
+                r.error = "--seconds " + engine::Excerpt(v) +
+                          " is longer than the clock can count (at most " +
                           std::to_string(static_cast<long long>(kMaxSeconds)) + " seconds)";
                 return r;
             }
@@ -94,7 +97,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(v)) return r;
             std::uint64_t s = 0;
             if (!ParseSeed(v, s)) {
-                r.error = "--seed takes a whole number, not '" + v + "'";
+                r.error = "--seed takes a whole number, not '" + engine::Excerpt(v) + "'";
                 return r;
             }
             o.seed = s;
@@ -111,7 +114,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return r;
         } else {
-            r.error = "unknown option '" + a + "'";
+            r.error = "unknown option '" + engine::Excerpt(a) + "'";
             return r;
         }
     }

@@ -8,13 +8,15 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/log.h"
+
 namespace app {
 namespace {
 
 namespace fs = std::filesystem;
 
 std::string Quoted(const fs::path& path) {
-    return "'" + path.string() + "'";
+    return "'" + engine::Excerpt(path.string()) + "'";
 }
 
 // Makes and removes a file in the folder: permission bits alone do not say (a read-only mount,

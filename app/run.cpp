@@ -63,7 +63,8 @@ int Run(const Options& o) {
         return 2;
     }
     if (!o.logFile.empty() && !engine::Log::SetFile(o.logFile)) {
-        std::fprintf(stderr, "cardroom: cannot write the log file '%s'\n", o.logFile.c_str());
+        std::fprintf(stderr, "cardroom: cannot write the log file '%s'\n",
+                     engine::Excerpt(o.logFile).c_str());
         return 2;
     }
     engine::sdl::InstallFonts();
@@ -90,8 +91,9 @@ int Run(const Options& o) {
             }
         }
         if (!tile) {
-            std::fprintf(stderr, "cardroom: no lobby tile named '%s'%s. Tiles:\n", o.game.c_str(),
-                         o.scene.empty() ? "" : (" opens " + o.scene).c_str());
+            std::fprintf(stderr, "cardroom: no lobby tile named '%s'%s. Tiles:\n",
+                         engine::Excerpt(o.game).c_str(),
+                         o.scene.empty() ? "" : (" opens " + engine::Excerpt(o.scene)).c_str());
             for (const Commons::MiniGameDescriptorPtr& d : Commons::GameDescriptors()) {
                 if (d)
                     std::fprintf(stderr, "  %s (%s)\n", d->mGameName.c_str(),
@@ -106,7 +108,8 @@ int Run(const Options& o) {
         return 2;
     }
     if (!rt.scenes().IsRegistered(first)) {
-        std::fprintf(stderr, "cardroom: no scene named '%s'. Known scenes:\n", first.c_str());
+        std::fprintf(stderr, "cardroom: no scene named '%s'. Known scenes:\n",
+                     engine::Excerpt(first).c_str());
         for (const std::string& name : rt.scenes().RegisteredNames()) {
             std::fprintf(stderr, "  %s\n", name.c_str());
         }
