@@ -62,8 +62,15 @@ std::string DefaultDataDir() {
 ParseResult ParseOptions(const std::vector<std::string>& args) {
     ParseResult r;
     Options& o = r.options;
+    // Given twice, one of the two would be dropped without a word.
+    std::set<std::string> given;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        const std::string name = a == "-h" ? "--help" : a;
+        if (name.starts_with("--") && !given.insert(name).second) {
+            r.error = name + " is given more than once";
+            return r;
+        }
         auto value = [&](std::string& out) {
             if (i + 1 >= args.size() || args[i + 1].empty()) {
                 r.error = a + " needs a value";

@@ -30,7 +30,8 @@ public:
     // Copies every later line to this file (appending). An empty path stops the copy; false when
     // the file cannot be opened, or closing the last one failed.
     static bool SetFile(const std::string& path);
-    // Whether a line could not be written to the file (a full device): the copy stopped there.
+    // Whether a line could not be written to the file (a full device): the copy stopped there,
+    // and the program's run ends.
     static bool FileFailed();
     // Whether lines go to stderr; tests switch it off.
     static void SetEcho(bool echo);

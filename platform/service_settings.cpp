@@ -1,9 +1,8 @@
 #include "platform/service_settings.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "engine/json.h"
 #include "engine/log.h"
@@ -51,10 +50,15 @@ std::string DataFile(const std::string& dataDir, const char* name) {
 }
 
 bool ReadTextFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    // Read without streams: a stream reading a folder throws.
+    std::FILE* f = std::fopen(path.c_str(), "rbe");
+    if (!f) return false;
+    out.clear();
+    char buffer[8192];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) out.append(buffer, n);
+    const bool read = std::ferror(f) == 0;
+    std::fclose(f);
+    return read;
 }
 
 ServiceSettings ServiceSettings::Load(const std::string& dataDir) {
