@@ -12,7 +12,7 @@ exec 3<>"$dir/log"
 head -c 20000 <&3 >/dev/null 3<&- &
 exec 3<&-
 trap '' PIPE
-"$cardroom" --headless --scene HeartsScene --autoplay --seed 1 --seconds 3000 \
+"$cardroom" --headless --scene BlackjackScene --autoplay --seed 1 --seconds 3000 \
     --data "$dir/data" --log "$dir/log" >/dev/null 2>"$dir/stderr"
 status=$?
 wait
@@ -22,6 +22,6 @@ grep -E "cannot write the log file .*; the run ends" "$dir/stderr" || {
     exit 1
 }
 [ "$status" -eq 1 ] || { echo "exited $status, not 1"; exit 1; }
-matches=$(grep -c "__MatchResult:" "$dir/stderr")
-# Hearts plays a match in a few hundred game seconds: a run that went on would log dozens.
-[ "$matches" -le 2 ] || { echo "the run went on for $matches matches"; exit 1; }
+rounds=$(grep -c "__MatchResult:" "$dir/stderr")
+# Blackjack plays a round in about 6 game seconds: a run that went on would log hundreds.
+[ "$rounds" -le 50 ] || { echo "the run went on for $rounds rounds"; exit 1; }
