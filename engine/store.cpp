@@ -199,6 +199,22 @@ bool MoveAside(const fs::path& file, fs::path& aside, std::string& why) {
     return true;
 }
 
+bool SameValue(const StoredValue& a, const StoredValue& b) {
+    if (a.type != b.type || a.kind != b.kind) return false;
+    switch (a.kind) {
+        case StoredValue::Kind::Integer:
+            return a.integer == b.integer;
+        case StoredValue::Kind::Real:
+            return a.real == b.real;
+        case StoredValue::Kind::Text:
+        case StoredValue::Kind::Blob:
+            return a.text == b.text;
+        case StoredValue::Kind::Null:
+            return true;
+    }
+    return false;
+}
+
 // Runs one statement of no result rows (or rows nobody reads).
 int Exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
@@ -674,6 +690,9 @@ void Store::Queue(Op op) {
 
 void Store::Put(std::string_view key, StoredValue value) {
     std::lock_guard lock(_mutex);
+    // The value held already is in the file or on its way there: writing it again changes
+    // nothing, and a run that changes nothing has nothing it could fail to save.
+    if (const StoredValue* held = Find(key); held && SameValue(*held, value)) return;
     _view.insert_or_assign(std::string(key), value);
     Queue({Op::Kind::Put, std::string(key), std::move(value)});
 }

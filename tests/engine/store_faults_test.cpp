@@ -412,6 +412,9 @@ TEST_F(StoreFaultTest, AFullDiskAtTheStartStillLetsTheStoreBeRead) {
         check(store->GetInt64("balance") == kBalance, "the balance reads back");
         check(store->GetString("match") == "saved", "the saved match reads back");
         check(Log::ErrorCount() == 1, "one error line");
+        // A table that stores the balance it read changes nothing, so there is nothing to lose.
+        store->SetInt64("balance", kBalance);
+        check(store->PendingWrites() == 0, "the same value again is no change");
         store->SetInt64("balance", 7);
         check(!store->WaitForWrites(milliseconds(300)), "nothing is written while full");
 
