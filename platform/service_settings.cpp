@@ -37,7 +37,8 @@ StoreUpdateAvailability ReadAvailability(const Json& obj, StoreUpdateAvailabilit
     if (text == "available") return StoreUpdateAvailability::Available;
     if (text == "in_progress") return StoreUpdateAvailability::InProgress;
     if (text == "unknown") return StoreUpdateAvailability::Unknown;
-    engine::Log::Error(engine::Cat("__ServiceSettings: unknown update availability \"", text,
+    engine::Log::Error(engine::Cat("__ServiceSettings: unknown update availability \"",
+                                   engine::Excerpt(text),
                                    "\" (none, available, in_progress or unknown)"));
     return fallback;
 }
