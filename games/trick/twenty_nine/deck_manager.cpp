@@ -2,18 +2,19 @@
 
 #include "engine/log.h"
 #include "engine/prefs.h"
-#include "games/trick/twenty_nine/rules/deck.h"
+#include "engine/stored_count.h"
 #include "games/trick/twenty_nine/game_manager.h"
 #include "games/trick/twenty_nine/hand_manager.h"
 #include "games/trick/twenty_nine/player_and_ai.h"
-#include "games/trick/twenty_nine/table_links.h"
+#include "games/trick/twenty_nine/rules/deck.h"
 #include "games/trick/twenty_nine/rules/twenty_nine_utility.h"
+#include "games/trick/twenty_nine/table_links.h"
 
 namespace TwentyNine {
 namespace {
 
 bool IsFirstGameEver() {
-    return !engine::Prefs::HasKey(TwentyNineUtility::isFirstGameEverKey);
+    return !engine::ReadStoredMark(TwentyNineUtility::isFirstGameEverKey, "__TwentyNine");
 }
 
 }  // namespace

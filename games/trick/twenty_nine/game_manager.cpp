@@ -5,17 +5,18 @@
 #include "engine/prefs.h"
 #include "engine/random.h"
 #include "engine/screen.h"
+#include "engine/stored_count.h"
 #include "games/trick/twenty_nine/bid_system_manager.h"
 #include "games/trick/twenty_nine/card_distribution_manager.h"
 #include "games/trick/twenty_nine/challenge_manager.h"
-#include "games/trick/twenty_nine/rules/deck.h"
 #include "games/trick/twenty_nine/game_dismiss_manager.h"
 #include "games/trick/twenty_nine/hand_manager.h"
 #include "games/trick/twenty_nine/player_and_ai.h"
 #include "games/trick/twenty_nine/resume_gameplay_manager.h"
 #include "games/trick/twenty_nine/round_manager.h"
-#include "games/trick/twenty_nine/trump_manager.h"
+#include "games/trick/twenty_nine/rules/deck.h"
 #include "games/trick/twenty_nine/rules/twenty_nine_utility.h"
+#include "games/trick/twenty_nine/trump_manager.h"
 
 namespace TwentyNine {
 
@@ -27,7 +28,7 @@ void GameManager::Awake() {
     if (!instance) instance = this;
     engine::Application::SetTargetFrameRate(200);
     engine::Screen::SetSleepTimeout(engine::kSleepNever);
-    if (engine::Prefs::HasKey(TwentyNineUtility::isFirstGameEverKey)) {
+    if (engine::ReadStoredMark(TwentyNineUtility::isFirstGameEverKey, "__TwentyNine")) {
         engine::Log::Info(engine::Cat("goodGameCardCeiling = ", 15));
         if (ShouldClearFirstGameMarker(_random)) {
             engine::Prefs::DeleteKey(TwentyNineUtility::isFirstGameEverKey);
