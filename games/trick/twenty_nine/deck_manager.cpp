@@ -2,12 +2,12 @@
 
 #include "engine/log.h"
 #include "engine/prefs.h"
-#include "games/trick/twenty_nine/rules/deck.h"
 #include "games/trick/twenty_nine/game_manager.h"
 #include "games/trick/twenty_nine/hand_manager.h"
 #include "games/trick/twenty_nine/player_and_ai.h"
-#include "games/trick/twenty_nine/table_links.h"
+#include "games/trick/twenty_nine/rules/deck.h"
 #include "games/trick/twenty_nine/rules/twenty_nine_utility.h"
+#include "games/trick/twenty_nine/table_links.h"
 
 namespace TwentyNine {
 namespace {
@@ -59,6 +59,17 @@ void DeckManager::ResetRoundData() {
     GatheredDeck g = GatherDeck(played, hands);
     if (g.wasRebuilt) engine::Log::Error("Deck length is not fulfilled");
     playingCards = std::move(g.deck);
+}
+
+void DeckManager::OrderForSecondDeal() {
+    const GameData& d = gameManager->gameData;
+    std::optional<CardList> rest = SecondDealDeck(d.playerICards, d.playerToCards, d.dealerIndex);
+    if (!rest) {
+        engine::Log::Error("__SetModifiedDeck: the saved hands do not fit the saved split");
+        return;
+    }
+    playingCards = std::move(*rest);
+    LayDeck(*gameManager);
 }
 
 void DeckManager::GroupPlayerCards() {

@@ -67,6 +67,9 @@ void ResumeGameplayManager::RestoreTable() {
     const std::map<int, CardList> hands = d.playerToCards;
     gameManager->deckManager->SetModifiedDeck(0);
     gameManager->cardDistributionManager->DistributeForResumingGame(hands);
+    if (d.currGameState >= GameState::Bidding && d.currGameState <= GameState::CardDistribution2) {
+        gameManager->deckManager->OrderForSecondDeal();
+    }
     d.isShowingSeventhCard = false;
     const auto seat0 = d.playerToCards.find(0);
     const bool tricksPlayed = d.currGameState == GameState::CardPlay &&

@@ -53,6 +53,30 @@ std::vector<CardList> GroupPlayerCards(const CardList& deck, int dealerIndex) {
     return hands;
 }
 
+std::optional<CardList> SecondDealDeck(const std::vector<CardList>& playerICards,
+                                       const std::map<int, CardList>& hands, int dealerIndex) {
+    if (playerICards.size() != kSeatCount) return std::nullopt;
+    CardList deck;
+    for (int packet = kSeatCount; packet < 2 * kSeatCount; ++packet) {
+        const int seat = SeatForPacket(packet, dealerIndex);
+        const auto hand = hands.find(seat);
+        const CardList& split = playerICards[static_cast<size_t>(seat)];
+        if (hand == hands.end() || hand->second.size() != kPacketSize ||
+            split.size() != 2 * kPacketSize) {
+            return std::nullopt;
+        }
+        CardList rest;
+        for (const TwentyNineCard& c : split) {
+            const bool held = std::any_of(hand->second.begin(), hand->second.end(),
+                                          [&](const TwentyNineCard& h) { return SameCard(h, c); });
+            if (!held) rest.push_back(c);
+        }
+        if (rest.size() != kPacketSize) return std::nullopt;
+        deck.insert(deck.end(), rest.begin(), rest.end());
+    }
+    return deck;
+}
+
 GatheredDeck GatherDeck(const CardList& played, const std::vector<CardList>& hands) {
     CardList all = played;
     for (const CardList& hand : hands) all.insert(all.end(), hand.begin(), hand.end());

@@ -57,6 +57,81 @@ INSTANTIATE_TEST_SUITE_P(EveryPhaseBoundary, ResumeAtPhase,
                              return std::string(GameStateName(info.param));
                          });
 
+// Leaving at every save and resuming: each resume plays to the next save and leaves there. Every
+// record written reads back, and a round deals the cards its record split, whatever deck the table
+// shuffles when it opens again. One chain runs from a deal to the first trick, the other from the
+// first trick to the next round's deal; each starts from a record at a round's deal.
+struct ChainCase {
+    const char* name;
+    int dealer;
+    GameState from;  // the first save left at; play runs on without leaving until then
+    GameState until;
+    int untilRound;
+    std::vector<GameState> resumedAt;  // among the saves resumed
+    friend void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ResumeChain : public ResumeTest, public testing::WithParamInterface<ChainCase> {};
+
+TEST_P(ResumeChain, EveryRecordReadsBackAndEachRoundDealsItsSplit) {
+    const ChainCase& c = GetParam();
+    std::string record = NearTheEnd(c.dealer, 0);
+    std::set<GameState> resumedAt;
+    std::vector<CardList> split;  // the round's split, from its first deal on
+    int round = 1;
+    for (int leaves = 0; leaves < 30; ++leaves) {
+        Restart();
+        engine::Prefs::SetString(kSaveDataKey, record);
+        std::string next;
+        GameManager::onPhaseEnd = [&](GameState ended, const GameData& d) {
+            CheckPhaseEnd(ended, d);
+            // The record the table writes next, as it writes it.
+            if (next.empty() && (leaves > 0 || d.currGameState == c.from)) next = ToJson(d);
+        };
+        ASSERT_TRUE(StartMatch(kSceneName, 20 + static_cast<std::uint64_t>(leaves)));
+        ASSERT_TRUE(Game()->resumeGameplayManager->isGameResuming) << leaves;
+        if (leaves > 0) resumedAt.insert(Game()->gameData.currGameState);
+        ASSERT_TRUE(PlayUntil([&] { return !next.empty(); }, 200000)) << leaves;
+        EXPECT_EQ(engine::Log::ErrorCount(), 0) << leaves;
+        for (const std::string& text : {next, engine::Prefs::GetString(kSaveDataKey)}) {
+            const SavedMatch m = ReadSavedMatch(text);
+            ASSERT_TRUE(m.data) << "after leave " << leaves << ": " << m.reason;
+        }
+        const GameData d = *ReadSavedMatch(next).data;
+        if (d.currRoundCount != round) {
+            round = d.currRoundCount;
+            split.clear();
+        }
+        if (d.currGameState > GameState::CardDistribution1 &&
+            d.currGameState != GameState::RoundEnd) {
+            if (split.empty()) split = d.playerICards;
+            EXPECT_EQ(d.playerICards, split) << "after leave " << leaves;
+        }
+        record = next;
+        if (round >= c.untilRound && d.currGameState == c.until) break;
+    }
+    EXPECT_EQ(round, c.untilRound);
+    for (GameState s : c.resumedAt) EXPECT_TRUE(resumedAt.contains(s)) << GameStateName(s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TwoHalvesOfARound, ResumeChain,
+    testing::Values(
+        ChainCase{"DealToFirstTrick",
+                  3,
+                  GameState::Bidding,
+                  GameState::CardPlay,
+                  1,
+                  {GameState::Bidding, GameState::TrumpSelection, GameState::DoubleRedouble,
+                   GameState::CardDistribution2, GameState::SingleHand}},
+        ChainCase{"FirstTrickToNextDeal",
+                  0,
+                  GameState::CardPlay,
+                  GameState::Bidding,
+                  2,
+                  {GameState::CardPlay, GameState::RoundEnd, GameState::CardDistribution1}}),
+    [](const testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
+
 TEST_F(ResumeTest, BadSavedTextsStartANewMatchAndAreKeptAside) {
     GameData dup;
     dup.currGameState = GameState::Bidding;
