@@ -17,8 +17,40 @@
 
 namespace TwentyNine {
 
+namespace {
+
+// What a settings row holds when it is not text, for the error line.
+std::string_view StoredKindName(engine::StoredValue::Kind kind) {
+    switch (kind) {
+        case engine::StoredValue::Kind::Integer:
+            return "an integer";
+        case engine::StoredValue::Kind::Real:
+            return "a real number";
+        case engine::StoredValue::Kind::Blob:
+            return "bytes";
+        case engine::StoredValue::Kind::Text:
+            return "text";
+        case engine::StoredValue::Kind::Null:
+            break;
+    }
+    return "no value";
+}
+
+}  // namespace
+
 void ResumeGameplayManager::Start() {
-    const std::string text = engine::Prefs::GetString(kSaveDataKey);
+    std::string text;
+    if (const std::optional<engine::StoredValue> stored = engine::Prefs::GetStored(kSaveDataKey);
+        stored && stored->kind != engine::StoredValue::Kind::Text) {
+        // A save is text: anything else is no save, and is kept aside before a new one is written.
+        engine::Log::Error(engine::Cat("__ResumeGameplayManager: saved match refused (stored as ",
+                                       StoredKindName(stored->kind),
+                                       ", not as text); kept aside, a new match starts"));
+        engine::Prefs::SetString(kSaveDataBackupKey, stored->Text());
+        ClearGameState();
+    } else if (stored) {
+        text = stored->text;
+    }
     engine::Log::Info(engine::Cat("__ResumeGameplayManager: Game data str = ", text));
     SavedMatch saved = ReadResumableMatch(text);
     std::optional<GameData> record = saved.data;

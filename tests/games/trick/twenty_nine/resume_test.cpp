@@ -6,6 +6,8 @@
 #include "games/trick/twenty_nine/rules/twenty_nine_utility.h"
 #include "shell/services/scene_handler.h"
 #include "tests/games/trick/twenty_nine/flow_fixture.h"
+#include "tests/support/stored_rows.h"
+#include "tests/support/temp_dir.h"
 
 namespace twenty_nine_testing {
 namespace {
@@ -146,6 +148,30 @@ TEST_F(ResumeTest, BadSavedTextsStartANewMatchAndAreKeptAside) {
         EXPECT_EQ(engine::Prefs::GetString(kSaveDataBackupKey), bad);
         EXPECT_TRUE(engine::Log::Contains("saved match refused")) << bad;
         EXPECT_EQ(Game()->gameData.dealerIndex, 3);
+    }
+}
+
+// A save is text: a row holding a number or bytes is no save, kept aside exactly as stored,
+// with one error line, and a new match starts.
+TEST_F(ResumeTest, ASaveStoredAsOtherThanTextIsKeptAsideAndANewMatchStarts) {
+    const struct {
+        const char* sqlValue;
+        const char* kept;
+    } cases[] = {{"42", "42"}, {"2.5", "2.5"}, {"x'7b7d'", "{}"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sqlValue);
+        Restart();
+        testing_support::TempDir dir;
+        rt->SetStore(testing_support::StoreWithRow(dir.File("settings.sqlite"), kSaveDataKey,
+                                                   "string", c.sqlValue));
+        ASSERT_TRUE(StartMatch(kSceneName, 2));
+        EXPECT_FALSE(Game()->resumeGameplayManager->isGameResuming);
+        EXPECT_EQ(engine::Prefs::GetString(kSaveDataBackupKey), c.kept);
+        EXPECT_EQ(engine::Log::ErrorCount(), 1);
+        EXPECT_TRUE(engine::Log::Contains("saved match refused (stored as "));
+        // The new match's first save replaces it as text.
+        EXPECT_TRUE(ReadSavedMatch(engine::Prefs::GetString(kSaveDataKey)).data);
+        rt->SetStore(engine::Store::OpenMemory());
     }
 }
 
