@@ -19,6 +19,14 @@ namespace TwentyNine {
 
 namespace {
 
+// The record in one line for the log: where the match stands.
+std::string RecordSummary(const GameData& d) {
+    return engine::Cat("{currGameState: ", GameStateName(d.currGameState),
+                       ", currRoundCount: ", d.currRoundCount, ", dealerIndex: ", d.dealerIndex,
+                       ", gameScores: ", d.clientTeamData.gameScoreCount, " ",
+                       d.opponentTeamData.gameScoreCount, "}");
+}
+
 // What a settings row holds when it is not text, for the error line.
 std::string_view StoredKindName(engine::StoredValue::Kind kind) {
     switch (kind) {
@@ -54,6 +62,12 @@ void ResumeGameplayManager::Start() {
     engine::Log::Info(engine::Cat("__ResumeGameplayManager: Game data str = ", text));
     SavedMatch saved = ReadResumableMatch(text);
     std::optional<GameData> record = saved.data;
+    GameData fresh;
+    fresh.currRoundCount = -1;
+    engine::Log::Info(engine::Cat("__ResumeGameplayManager: Saved game data = ",
+                                  record ? RecordSummary(*record) : std::string("null")));
+    engine::Log::Info(engine::Cat("__ResumeGameplayManager: Game data = ",
+                                  RecordSummary(record ? *record : fresh)));
     if (saved.restartedFromDeal) {
         engine::Log::Info(engine::Cat("__ResumeGameplayManager: ", saved.reason,
                                       "; the round starts again from the deal"));
@@ -64,18 +78,23 @@ void ResumeGameplayManager::Start() {
         engine::Prefs::SetString(kSaveDataBackupKey, text);
         ClearGameState();
     }
-    engine::Prefs::SetInt(kIsGameRestartedKey, 0);
     if (!record) {
-        GameData fresh;
-        fresh.currRoundCount = -1;
+        engine::Prefs::SetInt(kIsGameRestartedKey, 0);
         gameManager->SetGameData(fresh, false);
         return;
     }
     isGameResuming = true;
     gameManager->SetGameData(*record, true);
+    isResumePanelShown = true;
+    engine::Log::Info("__ResumeGameplayManager: Test");
+    engine::Prefs::SetInt(kIsGameRestartedKey, 0);
     RestoreTable();
     ShowRecordOnTable(*gameManager);
-    isResumePanelShown = true;
+    const GameData& d = gameManager->gameData;
+    if (d.bidWinnerIndex >= 0 && d.bidWinnerIndex < kSeatCount &&
+        d.currGameState > GameState::Bidding) {
+        engine::Log::Info(engine::Cat("Show bid icon for player ", d.bidWinnerIndex));
+    }
     if (Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
         seat && Commons::AutoplaySeat::IsOn()) {
         // The resume panel is answered as a person answers it: resume.
@@ -107,6 +126,10 @@ void ResumeGameplayManager::RestoreTable() {
     const bool tricksPlayed = d.currGameState == GameState::CardPlay &&
                               d.playerToCards.size() == 4 && seat0 != d.playerToCards.end() &&
                               seat0->second.size() != 8;
+    engine::Log::Info(engine::Cat("isCardNeededToDistribute = ", !tricksPlayed));
+    engine::Log::Info(
+        engine::Cat("__ResumeGameplayManager: Team scores = ", d.clientTeamData.roundScoreCount,
+                    " ", d.opponentTeamData.roundScoreCount));
     if (tricksPlayed) {
         // What the deck still holds was played in the round's earlier tricks: off the table,
         // save the last trick, which the viewer shows again.
