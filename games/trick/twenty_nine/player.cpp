@@ -449,7 +449,18 @@ void Player::ResetSeventhCardTrump() {
 }
 
 void Player::ResetRoundData() {
-    HighlightPlayableCards({});
+    // Every card leaves the hand undarkened, a face-down seventh card of a cancelled round too:
+    // the cards go back to the deck and are dealt again.
+    const int overlayIndex = DarkOverlayIndex();
+    for (const TwentyNineCard& card : distributedCardsList) {
+        engine::RectTransform* visual = CardVisualOf(*gameManager, card);
+        engine::SceneObject* overlay =
+            visual ? visual->gameObject().GetChild(overlayIndex) : nullptr;
+        if (!overlay) continue;
+        engine::tw::Kill(&overlay->transform());
+        overlay->transform().localScale = {1, 1, 1};
+        overlay->SetActive(false);
+    }
     ShowTurn(*gameManager, playerIndex, false);
     ShowTurnPointer(*gameManager, false);
     HideSkip(*gameManager);
