@@ -595,8 +595,12 @@ void ShowLastTrick(GameManager& gm) {
     if (mask) mask->gameObject().SetActive(framed);
     if (framed) {
         mask->anchoredPosition = t.lastPanelSlots[w]->anchoredPosition;
-        // Over the cards, so the frame rings the winner.
+        // Over the cards, so the frame rings the winner; the play-order numbers stay on top.
         mask->gameObject().SetAsLastSibling();
+        for (const auto& number : t.lastPanelNumbers) {
+            if (number && number->gameObject().parent())
+                number->gameObject().parent()->SetAsLastSibling();
+        }
     }
 }
 
