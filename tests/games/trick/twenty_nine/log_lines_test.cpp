@@ -140,7 +140,7 @@ TEST_P(LogLines, AMatchLogsThePathsItTook) {
     EXPECT_EQ(errors, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, LogLines, testing::Values(2, 21));
+INSTANTIATE_TEST_SUITE_P(Seeds, LogLines, testing::Values(21, 33));
 
 }  // namespace
 }  // namespace twenty_nine_testing
