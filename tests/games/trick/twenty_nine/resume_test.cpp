@@ -1,6 +1,7 @@
-// The saved match: a save at each phase boundary resumes and the match still ends; bad saved
-// texts start a new match and are kept aside; a record whose hands do not fit its phase plays
-// that round again from the deal.
+// The saved match: a save at each phase boundary resumes and the match still ends; leaving at
+// every save and resuming, every record written reads back; bad saved texts, and saves stored as
+// other than text, start a new match and are kept aside; a record whose hands do not fit its
+// phase plays that round again from the deal.
 #include "games/trick/twenty_nine/hand_manager.h"
 #include "games/trick/twenty_nine/resume_gameplay_manager.h"
 #include "games/trick/twenty_nine/rules/twenty_nine_utility.h"
@@ -65,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(EveryPhaseBoundary, ResumeAtPhase,
 // first trick to the next round's deal; each starts from a record at a round's deal.
 struct ChainCase {
     const char* name;
-    int dealer;
-    GameState from;  // the first save left at; play runs on without leaving until then
+    std::string (*start)();  // the record the chain starts from
+    GameState from;          // the first save left at; play runs on without leaving until then
     GameState until;
     int untilRound;
     std::vector<GameState> resumedAt;  // among the saves resumed
@@ -77,7 +78,7 @@ class ResumeChain : public ResumeTest, public testing::WithParamInterface<ChainC
 
 TEST_P(ResumeChain, EveryRecordReadsBackAndEachRoundDealsItsSplit) {
     const ChainCase& c = GetParam();
-    std::string record = NearTheEnd(c.dealer, 0);
+    std::string record = c.start();
     std::set<GameState> resumedAt;
     std::vector<CardList> split;  // the round's split, from its first deal on
     int round = 1;
@@ -116,22 +117,66 @@ TEST_P(ResumeChain, EveryRecordReadsBackAndEachRoundDealsItsSplit) {
     for (GameState s : c.resumedAt) EXPECT_TRUE(resumedAt.contains(s)) << GameStateName(s);
 }
 
+// A round's first deal, seat `dealer` dealing.
+template <int dealer>
+std::string FirstDealRecord() {
+    GameData d;
+    d.currGameState = GameState::CardDistribution1;
+    d.currRoundCount = 1;
+    d.dealerIndex = dealer;
+    return ToJson(d);
+}
+
+// The human won at 17 on his seventh card, the 7 of hearts, with the jack of hearts besides;
+// the double question is next.
+std::string SeventhCardTrumpBeforeTheSecondDeal() {
+    using T = TNCardType;
+    GameData d;
+    d.playerICards.assign(4, {});
+    for (T suit : {T::SPADE, T::HEART, T::CLUB, T::DIAMOND}) {
+        for (int v = 7; v <= 14; ++v) {
+            const int seat = (static_cast<int>(suit) + v) % 4;
+            if (seat != 0) d.playerICards[static_cast<size_t>(seat)].emplace_back(v, suit);
+        }
+    }
+    d.playerICards[0] = {{11, T::HEART}, {14, T::CLUB},  {10, T::CLUB}, {9, T::DIAMOND},
+                         {8, T::SPADE},  {12, T::SPADE}, {7, T::HEART}, {13, T::DIAMOND}};
+    for (int s = 0; s < 4; ++s) {
+        const CardList& split = d.playerICards[static_cast<size_t>(s)];
+        d.playerToCards[s] = CardList(split.begin(), split.begin() + 4);
+    }
+    d.currGameState = GameState::DoubleRedouble;
+    d.currRoundCount = 1;
+    d.dealerIndex = 3;
+    d.bidWinnerIndex = 0;
+    d.winningBid = 17;
+    d.trumpCardType = T::SEVENTH;
+    d.isSeventhCardTrump = true;
+    return ToJson(d);
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    TwoHalvesOfARound, ResumeChain,
+    ThroughARound, ResumeChain,
     testing::Values(
         ChainCase{"DealToFirstTrick",
-                  3,
+                  FirstDealRecord<3>,
                   GameState::Bidding,
                   GameState::CardPlay,
                   1,
                   {GameState::Bidding, GameState::TrumpSelection, GameState::DoubleRedouble,
                    GameState::CardDistribution2, GameState::SingleHand}},
         ChainCase{"FirstTrickToNextDeal",
-                  0,
+                  FirstDealRecord<0>,
                   GameState::CardPlay,
                   GameState::Bidding,
                   2,
-                  {GameState::CardPlay, GameState::RoundEnd, GameState::CardDistribution1}}),
+                  {GameState::CardPlay, GameState::RoundEnd, GameState::CardDistribution1}},
+        ChainCase{"SeventhCardTrump",
+                  SeventhCardTrumpBeforeTheSecondDeal,
+                  GameState::CardDistribution2,
+                  GameState::CardPlay,
+                  1,
+                  {GameState::CardDistribution2, GameState::SingleHand}}),
     [](const testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ResumeTest, BadSavedTextsStartANewMatchAndAreKeptAside) {
