@@ -154,7 +154,9 @@ void PlayerAndAI::RemoveCardFromCollections(const TwentyNineCard& card) {
             return;
     }
     const int i = TwentyNineUtility::GetCardIndexInList(*list, card);
-    if (i != kNotFound) list->erase(list->begin() + i);
+    // A bot takes its card out when it chooses it; trick play's call then finds nothing.
+    if (i == kNotFound) return;
+    list->erase(list->begin() + i);
     engine::Log::Info(engine::Cat("RemoveCard ", playerIndex, " ", TNCardTypeName(card.TnCardType),
                                   " ", card.CardValue, " Curr list len = ", list->size()));
 }
