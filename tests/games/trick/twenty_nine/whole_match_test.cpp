@@ -167,7 +167,8 @@ TEST_F(FlowTest, MatchesLeaveNoObjectsOrTweensBehindAndTheWaitingTableRests) {
     EXPECT_EQ(ten.endless, one.endless);
     // At rest only the human's turn light goes round and his pointer bobs.
     EXPECT_LE(one.endless, 2);
-    EXPECT_EQ(MatchResults().size(), 10u);
+    // Counted by the table: the log keeps only its latest lines, not ten matches' worth.
+    EXPECT_EQ(AutoplayMatchCount(), 10);
 }
 
 }  // namespace
