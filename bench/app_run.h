@@ -1,7 +1,7 @@
-// Runs the program in a child process, as a player starts it, and reads back what the child
-// measured of itself: times of log lines, its processor time over a stretch, its peak memory.
-// Windows use SDL's offscreen driver unless a display driver is asked for; the art cache and
-// the data folder live under a temporary folder, never the user's.
+// Runs the cardroom program in a child process, as a player starts it (the same binary, started
+// afresh), and reads what it did from outside: times of its log lines, its processor time over
+// a stretch, its peak memory. Windows use SDL's offscreen driver unless SDL_VIDEODRIVER asks for
+// another; the art cache and the data folder live under a temporary folder, never the user's.
 #pragma once
 
 #include <filesystem>
@@ -26,7 +26,7 @@ struct ChildResult {
     bool ok = false;
     std::vector<double> markSeconds;  // -1: never seen
     double cpuPerSecond = -1;
-    double peakMb = 0;
+    double peakMb = 0;  // the program's own high-water mark of resident memory
 };
 
 ChildResult RunChild(const ChildRun& run);
