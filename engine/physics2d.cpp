@@ -137,6 +137,10 @@ bool BoxTrigger2D::CompareTag(std::string_view tag) const {
 void BoxTrigger2D::GetWorldCorners(Vec2 out[4]) const {
     Rect r;
     const Affine w = transform().WorldMatrix(&r);
+    CornersIn(w, r, out);
+}
+
+void BoxTrigger2D::CornersIn(const Affine& w, const Rect& r, Vec2 out[4]) const {
     const Vec2 sz = (size.x > 0 && size.y > 0) ? size : r.size();
     const Vec2 c = r.center() + offset;
     const Vec2 h = sz / 2;
@@ -186,9 +190,35 @@ void Physics2D::CheckTriggers() {
     std::vector<Bounds> bounds;
     quads.reserve(boxes.size());
     bounds.reserve(boxes.size());
+    // Boxes on siblings (the cards of a hand, the slots of a grid) share their parent's world
+    // matrix, worked out once.
+    struct Parent {
+        const RectTransform* transform;
+        Affine world;
+        Rect rect;
+    };
+    std::vector<Parent> parents;
     for (const auto& h : boxes) {
-        quads.push_back(CornersOf(*h));
-        bounds.push_back(BoundsOf(quads.back()));
+        const RectTransform& t = h->transform();
+        const RectTransform* p = t.parent();
+        Rect r;
+        Affine w;
+        if (!p) {
+            w = t.WorldMatrix(&r);
+        } else {
+            auto known = std::find_if(parents.begin(), parents.end(),
+                                      [p](const Parent& k) { return k.transform == p; });
+            if (known == parents.end()) {
+                Parent made{p, {}, {}};
+                made.world = p->WorldMatrix(&made.rect);
+                known = parents.insert(parents.end(), made);
+            }
+            w = t.WorldMatrixUnder(known->world, known->rect, &r);
+        }
+        Quad q;
+        h->CornersIn(w, r, q.data());
+        quads.push_back(q);
+        bounds.push_back(BoundsOf(q));
     }
     // The pairs whose boxes meet, found by a sweep along x, then taken in the boxes' order.
     std::vector<size_t> byLeft(boxes.size());

@@ -93,6 +93,12 @@ Affine RectTransform::WorldMatrix(Rect* rect) const {
     return world;
 }
 
+Affine RectTransform::WorldMatrixUnder(const Affine& parentWorld, const Rect& parentRect,
+                                       Rect* rect) const {
+    if (rect) *rect = RectWithin(parentRect);
+    return parentWorld * LocalMatrixWithin(parentRect);
+}
+
 Vec3 RectTransform::position() const {
     return WorldMatrix().t;
 }

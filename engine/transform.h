@@ -67,6 +67,8 @@ public:
     // The world matrix and the rectangle at once, each ancestor's rectangle worked out once on
     // the way down from the root (rect() and WorldMatrix() alone climb the tree at every level).
     Affine WorldMatrix(Rect* rect) const;
+    // The same from the parent's world matrix and rectangle, for siblings that share them.
+    Affine WorldMatrixUnder(const Affine& parentWorld, const Rect& parentRect, Rect* rect) const;
 
 private:
     Rect ParentRect() const;
