@@ -1,9 +1,10 @@
 // The program as a player starts it, each run the cardroom binary in a child process, in a
-// window of SDL's offscreen driver (SDL_VIDEODRIVER picks another), measured from outside:
+// window (an X window under Xvfb where it is installed, else SDL's offscreen driver; see
+// bench/app_run.h), measured from outside; each label names the driver:
 // - processor time of the idle lobby (goal under 0.05 s per second), of the card demo while
 //   it animates (goal under 0.5), and of every lobby tile's table, waiting for the player (goals:
-//   under 0.03 where only its turn cue moves, under 0.01 where nothing moves) and under autoplay
-//   (goal under 0.4);
+//   under 0.03 where only a cue moves, such as its turn glow, under 0.01 where nothing moves) and
+//   under autoplay (goal under 0.4);
 // - start-up: the window's first frame (goal within 0.1 s of start) and the lobby being
 //   interactive, beside the fixed waits of the splash and the change (goal within 0.15 s of them
 //   with a warm art cache, 0.3 s with a cold one), and the start's peak memory;
@@ -79,6 +80,7 @@ void BM_IdleLobbyCpu(benchmark::State& state) {
     for (auto _ : state) r = RunChild(run);
     if (!r.ok || r.cpuPerSecond < 0) state.SkipWithError("the lobby run failed");
     state.counters["cpu_s_per_s"] = r.cpuPerSecond;
+    state.SetLabel(bench::WindowDriver());
 }
 BENCHMARK(BM_IdleLobbyCpu)->Unit(benchmark::kSecond)->Iterations(1);
 
@@ -93,6 +95,7 @@ void BM_CardDemoCpu(benchmark::State& state) {
     for (auto _ : state) r = RunChild(run);
     if (!r.ok || r.cpuPerSecond < 0) state.SkipWithError("the demo run failed");
     state.counters["cpu_s_per_s"] = r.cpuPerSecond;
+    state.SetLabel(bench::WindowDriver());
 }
 BENCHMARK(BM_CardDemoCpu)->Unit(benchmark::kSecond)->Iterations(1);
 
@@ -104,11 +107,12 @@ void ReportGoal(benchmark::State& state, const char* counter, double figure, dou
 }
 
 // Every lobby tile, in lobby order, and whether its table, waiting for the player at seed 1,
-// shows a moving turn cue (the glow or arrow round the player's seat).
+// keeps something moving: the turn glow or arrow round the player's seat, the play button's
+// shine (Hazari, Nine-Card), the hint's gliding card (Solitaire).
 struct Tile {
     const char* name;
     const char* scene;
-    bool cue;
+    bool moves;
 };
 constexpr Tile kTiles[] = {
     {"Twenty-Nine", "TwentyNineScene", true},
@@ -117,8 +121,8 @@ constexpr Tile kTiles[] = {
     {"Teen Patti", "TeenPattiScene", true},
     {"Poker", "PokerScene", true},
     {"Blackjack", "BlackjackScene", false},
-    {"Hazari", "HazariGameScene", false},
-    {"Nine-Card", "NineCardScene", false},
+    {"Hazari", "HazariGameScene", true},
+    {"Nine-Card", "NineCardScene", true},
     {"Call Break", "CallBreakScene", false},
     {"Call Bridge", "CallBreakScene", true},
     {"Spades", "SpadesScene", false},
@@ -127,7 +131,7 @@ constexpr Tile kTiles[] = {
     {"2-3-5", "TwoThreeFiveScene", false},
     {"Crazy Eights", "CrazyEightsScene", true},
     {"Satte Pe Satta", "SattePeSattaScene", true},
-    {"Solitaire", "SolitaireScene", false},
+    {"Solitaire", "SolitaireScene", true},
     {"Tavlo", "TavloScene", true},
 };
 
@@ -156,9 +160,10 @@ void BM_TableCpu(benchmark::State& state) {
     bench::ChildResult r;
     for (auto _ : state) r = RunChild(run);
     if (!r.ok || r.cpuPerSecond < 0) state.SkipWithError("the table run failed");
-    const double goal = autoplay ? 0.4 : tile.cue ? 0.03 : 0.01;
-    const char* what = autoplay ? " autoplay" : tile.cue ? " waiting, its cue moving" : " waiting";
-    ReportGoal(state, "cpu_s_per_s", r.cpuPerSecond, goal, tile.name + std::string(what));
+    const double goal = autoplay ? 0.4 : tile.moves ? 0.03 : 0.01;
+    const char* what = autoplay ? " autoplay" : tile.moves ? " waiting, moving" : " waiting, still";
+    ReportGoal(state, "cpu_s_per_s", r.cpuPerSecond, goal,
+               tile.name + std::string(what) + ", " + bench::WindowDriver());
 }
 BENCHMARK(BM_TableCpu)
     ->ArgNames({"table", "autoplay"})
@@ -195,6 +200,7 @@ void BM_StartUp(benchmark::State& state) {
     state.counters["fixed_waits_s"] = fixed;
     state.counters["beyond_waits_s"] = lobby / runs - fixed;
     state.counters["peak_MB"] = peak;
+    state.SetLabel(bench::WindowDriver());
 }
 BENCHMARK(BM_StartUp)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(3);
 
@@ -222,10 +228,10 @@ void BM_LobbyPeakMemory(benchmark::State& state) {
     }
     if (warm) {
         state.counters["peak_MB"] = peak;
-        state.SetLabel(headless ? "headless, warm" : "window, warm");
+        state.SetLabel(headless ? "headless, warm" : "window, warm, " + bench::WindowDriver());
     } else {
         ReportGoal(state, "peak_MB", peak, headless ? 75 : 85,
-                   headless ? "headless, cold" : "window, cold");
+                   headless ? "headless, cold" : "window, cold, " + bench::WindowDriver());
     }
 }
 BENCHMARK(BM_LobbyPeakMemory)

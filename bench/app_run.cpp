@@ -68,7 +68,59 @@ double PeakMb(pid_t pid) {
     return 0;
 }
 
+// An X server of the benchmark's own, started at first need and stopped when the benchmark ends.
+class Display {
+public:
+    static Display& Get() {
+        static Display display;
+        return display;
+    }
+    const std::string& name() const { return _name; }
+    ~Display() {
+        if (_pid <= 0) return;
+        kill(_pid, SIGTERM);
+        waitpid(_pid, nullptr, 0);
+    }
+
+private:
+    Display() {
+        if (std::getenv("SDL_VIDEODRIVER") || !std::filesystem::exists("/usr/bin/Xvfb")) return;
+        // A number no other server holds.
+        int number = 90;
+        while (number < 200 &&
+               (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)) ||
+                std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock"))) {
+            ++number;
+        }
+        const std::string name = ":" + std::to_string(number);
+        const pid_t pid = fork();
+        if (pid < 0) return;
+        if (pid == 0) {
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
+            execl("/usr/bin/Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1280x1024x24",
+                  "-nolisten", "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+        for (int i = 0; i < 500 && !std::filesystem::exists(socket); ++i) {
+            if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        _pid = pid;
+        if (std::filesystem::exists(socket)) _name = name;
+    }
+    pid_t _pid = -1;
+    std::string _name;
+};
+
 }  // namespace
+
+std::string WindowDriver() {
+    if (const char* named = std::getenv("SDL_VIDEODRIVER")) return named;
+    return Display::Get().name().empty() ? "offscreen" : "x11";
+}
 
 std::filesystem::path FreshFolder(const std::string& name) {
     const auto dir = std::filesystem::temp_directory_path() / ("cardroom-bench-" + name);
@@ -87,11 +139,16 @@ ChildResult RunChild(const ChildRun& run) {
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
 
+    const std::string display = run.options.headless ? "" : Display::Get().name();
     const Clock::time_point start = Clock::now();
     const pid_t pid = fork();
     if (pid < 0) return r;
     if (pid == 0) {
         setenv("XDG_CACHE_HOME", run.cache.c_str(), 1);
+        if (!display.empty()) {
+            setenv("DISPLAY", display.c_str(), 1);
+            setenv("SDL_VIDEODRIVER", "x11", 0);
+        }
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         const int quiet = open("/dev/null", O_WRONLY);
