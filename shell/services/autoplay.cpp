@@ -7,6 +7,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
+#include "engine/scene.h"
 #include "engine/screen.h"
 #include "engine/tweens.h"
 #include "engine/ui/button.h"
@@ -25,6 +26,7 @@ struct AutoplayState {
     double exploring = AutoplaySeat::kExploreChance;
     // Seats made since autoplay was switched on: each scene of the run explores its own way.
     std::uint64_t seats = 0;
+    std::string tableLeft;
 };
 
 AutoplayState& State() {
@@ -116,6 +118,7 @@ bool AutoplaySeat::IsOn() {
 void AutoplaySeat::SetOn(bool isOn) {
     State().isOn = isOn;
     State().seats = 0;
+    State().tableLeft.clear();
 }
 
 void AutoplaySeat::SetChooser(std::function<void()> chooser) {
@@ -128,6 +131,10 @@ void AutoplaySeat::SetExploring(double chance) {
 
 double AutoplaySeat::exploring() {
     return State().exploring;
+}
+
+std::string AutoplaySeat::TakeTableLeft() {
+    return std::exchange(State().tableLeft, {});
 }
 
 void AutoplaySeat::Awake() {
@@ -247,6 +254,8 @@ void AutoplaySeat::RunNext() {
     _current = std::move(_queue.front());
     _queue.erase(_queue.begin());
     Explore();
+    if (const engine::Scene* scene = gameObject().scene(); _current.leavesTable && scene)
+        State().tableLeft = scene->name();
     RunAction(0, Now());
 }
 
@@ -463,6 +472,7 @@ AutoplayChoice DeclineRefillChoice(AutoplayAction decline, std::function<void()>
     c.choice = "decline the advert";
     c.actions.push_back(std::move(decline));
     c.byHandler = std::move(byHandler);
+    c.leavesTable = true;
     return c;
 }
 

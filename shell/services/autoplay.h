@@ -73,6 +73,8 @@ struct AutoplayChoice {
     // The choice leaves the decision open (a hint, an undo): once it is made, the game is asked
     // for the decision again.
     bool decidesAgain = false;
+    // The choice leaves the table for the lobby, from where a run goes back to the table.
+    bool leavesTable = false;
 };
 
 class AutoplaySeat : public engine::Component {
@@ -89,6 +91,8 @@ public:
     static constexpr double kExploreChance = 0.1;
     static void SetExploring(double chance);
     static double exploring();
+    // The game scene a choice of the seat left for the lobby, taken once; none otherwise.
+    static std::string TakeTableLeft();
 
     // Set by the game: lets its bot choose seat 0's pending answer and gives it through the
     // human seat's handlers.

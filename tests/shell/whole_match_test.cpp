@@ -461,6 +461,38 @@ TEST_F(WholeMatch, TheSeatNowAndThenMakesAnotherChoiceOnOffer) {
     gOfferOthers = false;
 }
 
+// A run whose seat left the table for the lobby (as a refill declined leaves it) plays on: the
+// rating prompt that opens there is closed with its button, and the tile of the game left opens
+// it again. The lobby reached otherwise waits for the player.
+TEST_F(WholeMatch, FromTheLobbyTheRunGoesBackToTheTableItsSeatLeft) {
+    for (const bool bySeat : {true, false}) {
+        SCOPED_TRACE(bySeat ? "left by the seat" : "left otherwise");
+        Restart();
+        // The seat's choice that leaves: the lobby is loaded once it was pressed.
+        PlaySeat0([bySeat] {
+            engine::Handle<DiceTable> h(DiceTable::Instance.get());
+            Commons::AutoplayChoice c = HintChoice(h);
+            c.decidesAgain = false;
+            c.leavesTable = bySeat;
+            AutoplaySeat::Instance->Play(std::move(c));
+        });
+        ASSERT_TRUE(StartMatch(kDice, 3));
+        ASSERT_TRUE(PlayUntil([] { return DiceTable::Instance && DiceTable::Instance->hints >= 1; },
+                              20000));
+        PlaySeat0(nullptr);
+        Commons::SceneHandler::mInstance->LoadLobbyScene();
+        ASSERT_TRUE(rt->RunUntil([] { return Commons::IsSceneOpen("LobbyScene"); }, 5));
+        EXPECT_EQ(rt->RunUntil([] { return Commons::IsSceneOpen(kDice); }, 30), bySeat);
+        EXPECT_EQ(Log::Count("autoplay: press CloseButton"), bySeat ? 1 : 0)
+            << "the rating prompt, closed";
+        EXPECT_EQ(Log::Count("autoplay: press GameButton Stub Dice 0"), bySeat ? 1 : 0);
+        if (bySeat) {
+            ASSERT_TRUE(PlayUntil([&] { return Ended(); }, 20000));
+        }
+        EXPECT_EQ(Log::ErrorCount(), 0);
+    }
+}
+
 // Two tiles may open one scene: the named one gives the overlay its descriptor.
 TEST_F(WholeMatch, TheNamedTileOfASharedSceneIsTheOneTheOverlayKeeps) {
     registerGame = [](engine::SceneManager& scenes) {
