@@ -124,9 +124,10 @@ TEST_F(FlowTest, AReloadMidRoundLeavesNothingBehind) {
     GameManager::ForcedSeatCount = 4;
     ASSERT_TRUE(StartMatch(kSceneName, 8));
     ASSERT_TRUE(PlayUntil([this] { return plays >= 3; }, 200000));
-    const GameManager* first = Game();
     Commons::SceneHandler::mInstance->ReloadCurrentScene();
-    ASSERT_TRUE(PlayUntil([first] { return Game() && Game() != first; }, 200000));
+    // The new table is told by its deal, not by its address, which may be the old one's.
+    ASSERT_TRUE(PlayUntil(
+        [] { return Game() && engine::Log::Count("__InitiateRound: round 1") == 2; }, 200000));
     const int before = plays;
     ASSERT_TRUE(PlayUntil([&] { return plays >= before + 6; }, 200000));
     EXPECT_EQ(Game()->roundCount(), 1);

@@ -96,12 +96,16 @@ TEST_F(FlowTest, SameSeedSameLog) {
 TEST_F(FlowTest, PlayAgainStartsTheNextMatch) {
     gameName = kCallBridgeGameName;
     ASSERT_TRUE(StartMatch(kSceneName, 3));
-    const GameManager* preset = nullptr;
+    // Posed once a table, told apart by the matches ended before it (a new table may take the
+    // old one's address).
+    int posedAfter = -1;
     ASSERT_TRUE(PlayUntil([] { return MatchCount() >= 2; }, 200000,
                           [&] {
                               GameManager* g = Game();
-                              if (!g || g == preset || g->_roundCount != 1) return;
-                              preset = g;
+                              if (!g || g->_isGameOver || posedAfter == MatchCount() ||
+                                  g->_roundCount != 1)
+                                  return;
+                              posedAfter = MatchCount();
                               PresetTotals(*g, {120, 125, 100, 129});
                           }));
     const std::vector<std::string> results = MatchResults();
