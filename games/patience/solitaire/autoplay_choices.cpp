@@ -9,6 +9,7 @@
 #include "games/patience/solitaire/hint_manager.h"
 #include "games/patience/solitaire/input_handler.h"
 #include "games/patience/solitaire/rules/bot.h"
+#include "shell/services/ad_manager.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
 
@@ -200,6 +201,14 @@ AutoplayChoice HintChoice(const Controls& c) {
     return choice;
 }
 
+// With no hint left the press shows the advert that refills them; closed before its end, it
+// gives neither.
+AutoplayChoice DeclinedRefillChoice(const Controls& c) {
+    return Commons::DeclineAdvertChoice(
+        "play", "decline the advert that refills the hints",
+        AutoplayAction::Tap(Named(c.root, "Table/Controls/HintButton")));
+}
+
 AutoplayChoice NewGameChoice(const Controls& c) {
     return Press("play", "new game", Named(c.root, "Table/Controls/NewGameButton"),
                  NewDealStands(c.board), [gh = c.game] {
@@ -239,7 +248,12 @@ Choices PlayOthers(const Controls& c, const std::optional<Move>& chosen, bool ne
     if (!shown.empty()) others.push_back(RefusedDropChoice(c, shown.back()));
     if (!chosen || chosen->kind != Move::Kind::StockTap) others.push_back(StockChoice(c));
     if (!board->history().empty()) others.push_back(UndoChoice(c));
-    if (hints && !hints->isHintShowing()) others.push_back(HintChoice(c));
+    if (hints && !hints->isHintShowing()) {
+        others.push_back(HintChoice(c));
+        const Commons::AdManager* ads = Commons::AdManager::Instance.get();
+        if (HintManager::RemainingHints() <= 0 && ads && ads->CanShowRewardedAd())
+            others.push_back(DeclinedRefillChoice(c));
+    }
     if (!newGameChosen && board->history().empty() && board->undoCount() == 0)
         others.push_back(NewGameChoice(c));
     return others;

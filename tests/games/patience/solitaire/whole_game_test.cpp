@@ -44,7 +44,16 @@ TEST_P(WholeGame, EndsWithAResultAndEveryMoveLegal) {
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeGame, testing::Values(7, 10, 27));
 
 // What taking a path does, looked for right after it.
-enum class Then { Undone, PaidHint, FreeHint, Refused, PopupClosed, NewDeal, BackFromTheLobby };
+enum class Then {
+    Undone,
+    PaidHint,
+    FreeHint,
+    AdvertDeclined,
+    Refused,
+    PopupClosed,
+    NewDeal,
+    BackFromTheLobby
+};
 
 struct Path {
     const char* name;
@@ -52,6 +61,7 @@ struct Path {
     std::uint64_t seed;
     double chance;  // the seat's exploring chance for the run
     Then then;
+    bool hintsSpent = false;  // a player past the introduction with no hint left
 };
 
 void PrintTo(const Path& p, std::ostream* os) {
@@ -86,6 +96,10 @@ private:
 TEST_P(PathTaken, AndPlayGoesOnWithEveryInvariantHeld) {
     const Path& p = GetParam();
     Commons::AutoplaySeat::SetExploring(p.chance);
+    if (p.hintsSpent) {
+        engine::Prefs::SetInt(HintManager::IsIntroductionMatch, 0);
+        engine::Prefs::SetInt(HintManager::RemainingHintCountKey, 0);
+    }
     ASSERT_TRUE(Open(p.seed, true));
     ASSERT_TRUE(PlayChecked([&] { return Taken(p.line); }, 20000)) << p.line;
     const int deal = Board_()->dealNumber();
@@ -102,6 +116,18 @@ TEST_P(PathTaken, AndPlayGoesOnWithEveryInvariantHeld) {
             ASSERT_TRUE(PlayChecked([&] { return paidHints + freeHints > paid + free; }, 2000));
             EXPECT_EQ(paidHints > paid, p.then == Then::PaidHint) << "the hint asked for";
             break;
+        case Then::AdvertDeclined: {
+            auto advertShows = [] {
+                const Commons::AdManager* ads = Commons::AdManager::Instance.get();
+                return ads && ads->service() && ads->service()->showing();
+            };
+            ASSERT_TRUE(PlayChecked(advertShows, 2000));
+            ASSERT_TRUE(PlayChecked([&] { return !advertShows(); }, 2000));
+            EXPECT_EQ(HintManager::RemainingHints(), 0) << "no refill";
+            EXPECT_EQ(paidHints + freeHints, paid + free) << "no hint";
+            EXPECT_FALSE(Hints()->isHintShowing());
+            break;
+        }
         case Then::Refused:
             EXPECT_TRUE(
                 PlayChecked([&] { return Input() && Input()->refusals() > refused; }, 2000));
@@ -133,6 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Path{"PaidHint", "play: ask for a paid hint", 14, 0.1, Then::PaidHint},
                     Path{"RefilledHint", "play: refill the hints", 35, 0.1, Then::PaidHint},
                     Path{"FreeHint", "play: ask for a free hint", 23, 0.3, Then::FreeHint},
+                    Path{"DeclinedRefill", "play: decline the advert", 1, 0.1,
+                         Then::AdvertDeclined, true},
                     Path{"PopupUndo", "no moves: undo instead", 5, 0.1, Then::Undone},
                     Path{"PopupGiveUp", "no moves: give up instead", 7, 0.3, Then::NewDeal},
                     Path{"PopupClosed", "no moves: close the popup", 9, 0.1, Then::PopupClosed},
