@@ -77,16 +77,6 @@ AutoplayChoice Press(const std::string& phase, const std::string& what,
     return c;
 }
 
-// Done once a deal after this one has been dealt.
-std::function<bool()> NewDealStands(const Handle<BoardManager>& board) {
-    const int before = board ? board->dealNumber() : 0;
-    return [before] {
-        const BoardManager* b = BoardManager::Instance.get();
-        const GameManager* g = b ? b->mGameManager.get() : nullptr;
-        return b && b->dealNumber() != before && g && g->mIsGameInitiated;
-    };
-}
-
 // Done once a move has been recorded or undone.
 std::function<bool()> HistoryChanged(const Handle<BoardManager>& board) {
     const std::size_t moves = board ? board->history().size() : 0;
@@ -98,6 +88,12 @@ std::function<bool()> SceneChanging() {
         const Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get();
         return !h || h->mIsChangingScenes;
     };
+}
+
+// Done once the table reloads for the next deal: the new deal is the new table's, and this
+// table's seat goes with the old one.
+std::function<bool()> NewDealComing() {
+    return SceneChanging();
 }
 
 AutoplayChoice DragChoice(const Controls& c, const Move& m) {
@@ -210,8 +206,8 @@ AutoplayChoice DeclinedRefillChoice(const Controls& c) {
 }
 
 AutoplayChoice NewGameChoice(const Controls& c) {
-    return Press("play", "new game", Named(c.root, "Table/Controls/NewGameButton"),
-                 NewDealStands(c.board), [gh = c.game] {
+    return Press("play", "new game", Named(c.root, "Table/Controls/NewGameButton"), NewDealComing(),
+                 [gh = c.game] {
                      if (gh) gh->OnRestartButtonClick();
                  });
 }
@@ -272,8 +268,8 @@ void PlayPopup(const Controls& c, Commons::AutoplaySeat& seat, Commons::Panels::
     };
     auto giveUp = [c, ph] {
         return Press("no moves", "give up",
-                     Named(c.root, "Table/NoMoreMovesPanel/Popup/NegativeButton"),
-                     NewDealStands(c.board), [ph] {
+                     Named(c.root, "Table/NoMoreMovesPanel/Popup/NegativeButton"), NewDealComing(),
+                     [ph] {
                          if (ph) ph->OnNegativeActionClick();
                      });
     };
@@ -316,7 +312,7 @@ void PlayPopup(const Controls& c, Commons::AutoplaySeat& seat, Commons::Panels::
 void PlayEnd(const Controls& c, Commons::AutoplaySeat& seat) {
     AutoplayChoice choice = Press(
         "end", "new game", Named(c.root, "Table/GameOver/GameOverPanel/Buttons/PlayAgainButton"),
-        NewDealStands(c.board), [gh = c.game] {
+        NewDealComing(), [gh = c.game] {
             if (gh) gh->OnRestartButtonClick();
         });
     choice.others = [c] {

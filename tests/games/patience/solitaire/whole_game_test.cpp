@@ -159,8 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Path{"PaidHint", "play: ask for a paid hint", 14, 0.1, Then::PaidHint},
                     Path{"RefilledHint", "play: refill the hints", 35, 0.1, Then::PaidHint},
                     Path{"FreeHint", "play: ask for a free hint", 23, 0.3, Then::FreeHint},
-                    Path{"DeclinedRefill", "play: decline the advert", 1, 0.1,
-                         Then::AdvertDeclined, true},
+                    Path{"DeclinedRefill", "play: decline the advert", 1, 0.1, Then::AdvertDeclined,
+                         true},
                     Path{"PopupUndo", "no moves: undo instead", 5, 0.1, Then::Undone},
                     Path{"PopupGiveUp", "no moves: give up instead", 7, 0.3, Then::NewDeal},
                     Path{"PopupClosed", "no moves: close the popup", 9, 0.1, Then::PopupClosed},
@@ -189,6 +189,16 @@ TEST_F(FlowTest, TheSeatDeclinesTheNoMoreMovesPopupAndPlaysOnInTheNextDeal) {
     EXPECT_TRUE(engine::Log::Contains("autoplay: press PositiveButton"));
     const int deal = Board_()->dealNumber();
     const std::size_t moves = Board_()->history().size();
+    // The press counts as done on the old table, before it goes for the new deal's.
+    const engine::Handle<Commons::AutoplaySeat> oldSeat = Commons::AutoplaySeat::Instance;
+    bool finished = false;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            finished = finished || (oldSeat && !oldSeat->busy());
+            return !oldSeat;
+        },
+        20000));
+    EXPECT_TRUE(finished) << "the give-up's press was still waiting when its table went";
     ASSERT_TRUE(PlayUntil(
         [deal] {
             return Board_() && Board_()->dealNumber() != deal && Board_()->history().size() > 5;
