@@ -14,17 +14,12 @@
 #include "shell/overlay/emoji_manager.h"
 #include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
+#include "shell/table/table_sounds.h"
 
 namespace Arranging {
 
 using Commons::Utilities::EmojiManager;
 using engine::RectTransform;
-
-void PlayTableClip(Commons::AudioClip Commons::AudioClipsHolder::*clip) {
-    Commons::AudioManager* audio = Commons::AudioManager::Instance.get();
-    Commons::AudioClipsHolder* clips = Commons::AudioClipsHolder::Instance.get();
-    if (audio && clips) audio->PlayAudioClip(clips->*clip);
-}
 
 bool DealCards(engine::Component& owner, const std::string& who, PlayerPool* pool,
                const std::vector<engine::Handle<RectTransform>>& views, const Hand& cards,
@@ -96,7 +91,7 @@ Hand HandInPlay::Take(const PlayerCards& seat, Game game, int roundCount,
 
 void LayDownGroup(PlayerCards& seat, const std::vector<RectTransform*>& group, int seatIndex,
                   int roundCount, Game game, float playCardMoveDur) {
-    PlayTableClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
+    Commons::PlayTableClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
     engine::Log::Info("Move card to board");
     const std::size_t place = game == Game::Hazari && roundCount == 3 ? 1 : 0;
     const engine::Vec2 target =
@@ -140,7 +135,7 @@ void TakeAwayCards(engine::Component& owner, PlayerCards& winner, int winnerInde
         engine::tw::Kill(card);
         last = engine::tw::AnchorPos(*card, target, moveDuration);
     }
-    PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
+    Commons::PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
     engine::Handle<engine::Component> self(&owner);
     auto arrived = [self, played, winnerIndex, scaleDuration] {
         engine::Component* o = self.get();

@@ -6,7 +6,7 @@
 #include "engine/tweens.h"
 #include "games/betting/teen_patti/client_ui_manager.h"
 #include "games/betting/teen_patti/game_manager.h"
-#include "games/betting/teen_patti/table_sounds.h"
+#include "shell/table/table_sounds.h"
 
 namespace TeenPatti {
 
@@ -114,7 +114,7 @@ void CardDistributionManager::DistributeCards(std::function<void()> callback) {
         tw::DelayedCall(perSeat * static_cast<float>(i), [seat, v = views[i], c = cards[i]] {
             if (!seat) return;
             seat->SetCards(v, c);
-            PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
+            Commons::PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
         })->SetLink(*this);
     }
     const float end = mCardDistributeEndDelay + perSeat * static_cast<float>(n > 0 ? n - 1 : 0);

@@ -15,28 +15,9 @@
 namespace Tavlo {
 namespace {
 
-int& Matches() {
-    static int count = 0;
-    return count;
-}
+using Matches = Commons::MatchTally<GameManager>;
 
 }  // namespace
-
-int MatchCount() {
-    return Matches();
-}
-
-void ResetMatchCount() {
-    Matches() = 0;
-}
-
-void GameManager::Awake() {
-    instance = this;
-}
-
-void GameManager::OnDestroy() {
-    if (instance.get() == this) instance = nullptr;
-}
 
 void GameManager::Start() {
     SetCards();
@@ -179,9 +160,9 @@ void GameManager::InitRound() {
             const PlayerAndAi* s0 = Seat(0);
             const PlayerAndAi* s1 = Seat(1);
             const int a = s0 ? s0->scoreCount : 0, b = s1 ? s1->scoreCount : 0;
-            ++Matches();
+            Matches::Add();
             const int winner = Winner(a, b);
-            Commons::LogMatchResult(kGameName, Matches(), engine::Cat("seat", winner),
+            Commons::LogMatchResult(kGameName, Matches::Count(), engine::Cat("seat", winner),
                                     {static_cast<double>(a), static_cast<double>(b)});
             if (onGameEnd) onGameEnd(*this);
             if (gameEndManager) gameEndManager->EndGame({a, b});

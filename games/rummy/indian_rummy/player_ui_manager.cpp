@@ -3,10 +3,10 @@
 #include "engine/tweens.h"
 #include "games/rummy/indian_rummy/game_manager.h"
 #include "games/rummy/indian_rummy/player.h"
-#include "games/rummy/indian_rummy/table_sounds.h"
 #include "shell/services/ad_manager.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
+#include "shell/table/table_sounds.h"
 
 namespace IndianRummy {
 
@@ -16,7 +16,7 @@ using engine::RectTransform;
 namespace {
 
 void Click() {
-    PlayTableClip(&Commons::AudioClipsHolder::mButtonClickAudioClip);
+    Commons::PlayTableClip(&Commons::AudioClipsHolder::mButtonClickAudioClip);
 }
 
 }  // namespace

@@ -23,10 +23,7 @@ namespace {
 using Commons::Utilities::Emoji;
 using Commons::Utilities::EmojiManager;
 
-int& Matches() {
-    static int count = 0;
-    return count;
-}
+using Matches = Commons::MatchTally<GameManager>;
 
 std::string SeatList(const std::vector<int>& seats) {
     std::string out;
@@ -35,22 +32,6 @@ std::string SeatList(const std::vector<int>& seats) {
 }
 
 }  // namespace
-
-int MatchCount() {
-    return Matches();
-}
-
-void ResetMatchCount() {
-    Matches() = 0;
-}
-
-void GameManager::Awake() {
-    instance = this;
-}
-
-void GameManager::OnDestroy() {
-    if (instance.get() == this) instance = nullptr;
-}
 
 void GameManager::RemapReferences(const engine::CloneMap& map) {
     map.Remap(gameLogic);
@@ -359,10 +340,10 @@ void GameManager::OnRoundEnd() {
     CompleteRanking(_playersRanking, HeldCounts());
     if (!_playersRanking.empty())
         engine::Log::Info(engine::Cat("__OnRoundEnd: loser = ", _playersRanking.back()));
-    Matches() += 1;
+    Matches::Add();
     std::vector<double> places;
     for (int p : Places(_playersRanking)) places.push_back(static_cast<double>(p));
-    Commons::LogMatchResult("Bhabhi", Matches(),
+    Commons::LogMatchResult("Bhabhi", Matches::Count(),
                             _playersRanking.empty() ? std::string("draw")
                                                     : engine::Cat("seat", _playersRanking.front()),
                             places);

@@ -19,32 +19,7 @@ std::string Joined(const std::vector<int>& v) {
     return out;
 }
 
-int& Matches() {
-    static int count = 0;
-    return count;
-}
-
 }  // namespace
-
-int MatchCount() {
-    return Matches();
-}
-
-void ResetMatchCount() {
-    Matches() = 0;
-}
-
-void CountMatch() {
-    ++Matches();
-}
-
-void GameManager::Awake() {
-    instance = this;
-}
-
-void GameManager::OnDestroy() {
-    if (instance.get() == this) instance = nullptr;
-}
 
 PlayerAndAI* GameManager::Seat(int seat) const {
     if (seat < 0 || seat >= static_cast<int>(mAllPlayers.size())) return nullptr;

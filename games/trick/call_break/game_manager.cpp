@@ -18,32 +18,13 @@
 namespace CallBreak {
 namespace {
 
-int& Matches() {
-    static int count = 0;
-    return count;
-}
+using Matches = Commons::MatchTally<GameManager>;
 
 const char* TrueFalse(bool b) {
     return b ? "True" : "False";
 }
 
 }  // namespace
-
-int MatchCount() {
-    return Matches();
-}
-
-void ResetMatchCount() {
-    Matches() = 0;
-}
-
-void GameManager::Awake() {
-    instance = this;
-}
-
-void GameManager::OnDestroy() {
-    if (instance.get() == this) instance = nullptr;
-}
 
 PlayerAndAI* GameManager::Seat(int seat) const {
     if (seat < 0 || seat >= static_cast<int>(playerScripts.size())) return nullptr;
@@ -395,10 +376,10 @@ void GameManager::OnRoundEnd() {
     ScoreboardManager* board = mScoreboardManager.get();
     if (isMatchOver) {
         const int winner = GetMatchWinnerIndex();
-        Matches() += 1;
+        Matches::Add();
         std::vector<double> totals;
         for (int t : _playerPointsSum) totals.push_back(t / 10.0);
-        Commons::LogMatchResult(isCallBreak ? "CallBreak" : "CallBridge", Matches(),
+        Commons::LogMatchResult(isCallBreak ? "CallBreak" : "CallBridge", Matches::Count(),
                                 engine::Cat("seat", winner), totals);
         mCanInitNextRound = false;
         if (board) board->ShowScoreboard(true, winner);

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "card_kit/card_builder.h"
 #include "card_kit/cards_animation.h"
 #include "engine/log.h"
 #include "engine/tweens.h"
 #include "engine/ui/button.h"
-#include "games/trick/call_break/card_view.h"
 #include "games/trick/call_break/game_manager.h"
 #include "games/trick/call_break/rules/bid_calculator.h"
 #include "shell/services/autoplay.h"
@@ -188,7 +188,7 @@ void Player::SetCardPositions(int cardCount) {
         engine::tw::Scale(*v, playerCardLocalScale, 0.35f);
         if (anim) {
             anim->RotateCard(card, {0, 0, curveAngleOffset * (1.0f - 2.0f * e)}, 0.35f);
-            if (IsFaceDown(card, cardBuilder.get())) anim->FlipCard(card, 0.35f);
+            if (Commons::IsCardFaceDown(card, cardBuilder.get())) anim->FlipCard(card, 0.35f);
         }
         card.SetSiblingIndex(200);
     }

@@ -7,36 +7,17 @@
 #include "games/trick/hearts/hearts_scene.h"
 #include "games/trick/hearts/player_and_ai.h"
 #include "games/trick/hearts/scoreboard_manager.h"
-#include "games/trick/hearts/table_sounds.h"
 #include "games/trick/hearts/ui_manager.h"
 #include "shell/services/ad_manager.h"
 #include "shell/services/autoplay.h"
+#include "shell/table/table_sounds.h"
 
 namespace Hearts {
 namespace {
 
-int& Matches() {
-    static int count = 0;
-    return count;
-}
+using Matches = Commons::MatchTally<GameManager>;
 
 }  // namespace
-
-int MatchCount() {
-    return Matches();
-}
-
-void ResetMatchCount() {
-    Matches() = 0;
-}
-
-void GameManager::Awake() {
-    instance = this;
-}
-
-void GameManager::OnDestroy() {
-    if (instance.get() == this) instance = nullptr;
-}
 
 void GameManager::RemapReferences(const engine::CloneMap& map) {
     map.Remap(cardsHelper);
@@ -89,7 +70,7 @@ void GameManager::Start() {
 
 void GameManager::InitRound() {
     engine::Log::Info(engine::Cat("__InitRound: deck len = ", _cards.size()));
-    _shuffleSource = PlayTableClip(&Commons::AudioClipsHolder::mShuffleAudioClip);
+    _shuffleSource = Commons::PlayTableClip(&Commons::AudioClipsHolder::mShuffleAudioClip);
     Commons::CardsHelper::ShuffleLists(_cardTransforms, _cards);
     engine::Handle<GameManager> self(this);
     auto shuffleEnded = [self] {
@@ -149,7 +130,7 @@ void GameManager::DistributeCards() {
                             engine::tw::Move(*v, place->position(), g->distributingCardMoveDur);
                     }
                 }
-                PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
+                Commons::PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
                 g->Invoke(
                     [self, i, views, cards] {
                         GameManager* game = self.get();
@@ -310,7 +291,7 @@ void GameManager::PlayPlayerCard(engine::RectTransform* cardTrans, const HeartsC
             },
             next == 0 ? 0.35f : 0.1f);
     }
-    PlayTableClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
+    Commons::PlayTableClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
 }
 
 void GameManager::DeclareHandWinner() {
@@ -332,7 +313,7 @@ void GameManager::DeclareHandWinner() {
                                        if (GameManager* g = self.get()) g->InitHand();
                                    });
     }
-    if (winner == 0) PlayTableClip(&Commons::AudioClipsHolder::mHandWinAudioClip);
+    if (winner == 0) Commons::PlayTableClip(&Commons::AudioClipsHolder::mHandWinAudioClip);
 }
 
 void GameManager::OnRoundEnd() {
@@ -351,10 +332,10 @@ void GameManager::OnRoundEnd() {
     if (IsMatchOver(_gamePlayerScores)) {
         _isGameOver = true;
         _matchWinnerIndex = GetMatchWinnerIndex(_gamePlayerScores);
-        Matches() += 1;
+        Matches::Add();
         std::vector<double> totals;
         for (int t : _gamePlayerScores) totals.push_back(t);
-        Commons::LogMatchResult(kGameName, Matches(), engine::Cat("seat", _matchWinnerIndex),
+        Commons::LogMatchResult(kGameName, Matches::Count(), engine::Cat("seat", _matchWinnerIndex),
                                 totals);
     }
     if (onRoundEnd) onRoundEnd(*this, _currRoundPlayerScores, score);

@@ -19,6 +19,8 @@
 #include "engine/random.h"
 #include "games/trick/hearts/rules/hearts_card.h"
 #include "games/trick/hearts/rules/hearts_rules.h"
+#include "shell/table/match_tally.h"
+#include "shell/table/table_instance.h"
 
 namespace Hearts {
 
@@ -26,11 +28,8 @@ class PlayerAndAi;
 class ScoreboardManager;
 class UIManager;
 
-class GameManager : public engine::Component {
+class GameManager : public Commons::TableInstance<GameManager> {
 public:
-    // The table's flow while its scene lives.
-    static inline engine::Handle<GameManager> instance;
-
     engine::Handle<Commons::CardsHelper> cardsHelper;
     engine::Handle<Commons::CardsAnimation> cardsAnimation;
     engine::Handle<Commons::CardBuilder> cardBuilder;
@@ -71,9 +70,7 @@ public:
     bool isPointCardPlayed = false;
     bool isRoundOver = false;
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void RemapReferences(const engine::CloneMap& map) override;
 
     void InitRound();
@@ -125,7 +122,11 @@ private:
 };
 
 // Matches ended in this run (the number in the result lines), across scene reloads.
-int MatchCount();
-void ResetMatchCount();
+inline int MatchCount() {
+    return Commons::MatchTally<GameManager>::Count();
+}
+inline void ResetMatchCount() {
+    Commons::MatchTally<GameManager>::Reset();
+}
 
 }  // namespace Hearts

@@ -4,7 +4,7 @@
 
 #include "engine/tweens.h"
 #include "games/trick/hearts/game_manager.h"
-#include "games/trick/hearts/table_sounds.h"
+#include "shell/table/table_sounds.h"
 
 namespace Hearts {
 void PlayerAndAi::Start() {
@@ -71,7 +71,7 @@ void PlayerAndAi::AddTradedCards(const Commons::CardVisualList& cardTransforms, 
                                   " received len = ", cardTransforms.size(), ", ", cards.size()));
     SortCardsByColorAndValue();
     RepositionCards();
-    PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
+    Commons::PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
 }
 
 void PlayerAndAi::GiveCard(const Hand& trick, GiveCardCallback callback) {

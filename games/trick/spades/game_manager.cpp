@@ -6,37 +6,18 @@
 #include "engine/tweens.h"
 #include "games/trick/spades/player_and_ai.h"
 #include "games/trick/spades/scoreboard_manager.h"
-#include "games/trick/spades/table_sounds.h"
 #include "games/trick/spades/ui_manager.h"
 #include "shell/overlay/emoji_manager.h"
 #include "shell/services/ad_manager.h"
 #include "shell/services/autoplay.h"
+#include "shell/table/table_sounds.h"
 
 namespace Spades {
 namespace {
 
-int& Matches() {
-    static int count = 0;
-    return count;
-}
+using Matches = Commons::MatchTally<GameManager>;
 
 }  // namespace
-
-int MatchCount() {
-    return Matches();
-}
-
-void ResetMatchCount() {
-    Matches() = 0;
-}
-
-void GameManager::Awake() {
-    instance = this;
-}
-
-void GameManager::OnDestroy() {
-    if (instance.get() == this) instance = nullptr;
-}
 
 void GameManager::RemapReferences(const engine::CloneMap& map) {
     map.Remap(cardsHelper);
@@ -74,7 +55,7 @@ void GameManager::InitRound() {
         return;
     }
     engine::Handle<engine::AudioSource> shuffle =
-        PlayTableClip(&Commons::AudioClipsHolder::mShuffleAudioClip);
+        Commons::PlayTableClip(&Commons::AudioClipsHolder::mShuffleAudioClip);
     engine::Handle<GameManager> self(this);
     auto ended = [self, shuffle] {
         GameManager* g = self.get();
@@ -113,7 +94,7 @@ void GameManager::DistributeCards() {
                             engine::tw::Move(*v, to->position(), moveDur);
                     }
                 }
-                PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
+                Commons::PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
                 g->Invoke(
                     [self, i, views, cards] {
                         GameManager* game = self.get();
@@ -270,8 +251,8 @@ void GameManager::OnRoundEnd() {
     if (onRoundEnd) onRoundEnd(*this, scores);
     if (_isGameOver) {
         _winnerTeam = GetWinnerTeam(totals);
-        Matches() += 1;
-        Commons::LogMatchResult("Spades", Matches(), engine::Cat("team", _winnerTeam),
+        Matches::Add();
+        Commons::LogMatchResult("Spades", Matches::Count(), engine::Cat("team", _winnerTeam),
                                 {static_cast<double>(clientTeamScoreCount),
                                  static_cast<double>(opponentTeamScoreCount)});
     }
@@ -294,9 +275,9 @@ void GameManager::ResetRound() {
         engine::SceneObject& card = v->gameObject();
         engine::tw::Kill(v);
         if (b) {
-            ShowCardChild(card, b->cardLeftShadowIndex, false);
-            ShowCardChild(card, b->cardOverallShadowIndex, false);
-            ShowCardChild(card, b->darkOverlayIndex, false);
+            Commons::ShowCardChild(card, b->cardLeftShadowIndex, false);
+            Commons::ShowCardChild(card, b->cardOverallShadowIndex, false);
+            Commons::ShowCardChild(card, b->darkOverlayIndex, false);
         }
         if (anim) {
             anim->HideCard(card, 0);

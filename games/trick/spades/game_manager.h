@@ -15,6 +15,8 @@
 #include "engine/random.h"
 #include "games/trick/spades/rules/spades_card.h"
 #include "games/trick/spades/rules/spades_rules.h"
+#include "shell/table/match_tally.h"
+#include "shell/table/table_instance.h"
 
 namespace Spades {
 
@@ -22,11 +24,8 @@ class PlayerAndAi;
 class ScoreboardManager;
 class UIManager;
 
-class GameManager : public engine::Component {
+class GameManager : public Commons::TableInstance<GameManager> {
 public:
-    // The table's flow while its scene lives.
-    static inline engine::Handle<GameManager> instance;
-
     engine::Handle<Commons::CardsHelper> cardsHelper;
     engine::Handle<Commons::CardsAnimation> cardsAnimation;
     engine::Handle<Commons::CardBuilder> cardBuilder;
@@ -65,9 +64,7 @@ public:
     bool isTesting = true;
     bool isTrumpPlayed = false;
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void RemapReferences(const engine::CloneMap& map) override;
 
     void InitRound();
@@ -105,7 +102,11 @@ private:
 };
 
 // Matches ended in this run (the number in the result lines), across scene reloads.
-int MatchCount();
-void ResetMatchCount();
+inline int MatchCount() {
+    return Commons::MatchTally<GameManager>::Count();
+}
+inline void ResetMatchCount() {
+    Commons::MatchTally<GameManager>::Reset();
+}
 
 }  // namespace Spades

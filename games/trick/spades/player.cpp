@@ -5,8 +5,8 @@
 
 #include "engine/tweens.h"
 #include "engine/ui/button.h"
-#include "games/trick/spades/table_sounds.h"
 #include "shell/services/autoplay.h"
+#include "shell/table/table_sounds.h"
 #include "shell/table/turn_indication.h"
 
 namespace Spades {
@@ -120,8 +120,8 @@ void Player::ColorPlayerCards(bool hasSelectedCard) {
 }
 
 void Player::ToggleCardDarkOverlay(engine::RectTransform& cardTrans, bool isActive) {
-    ShowCardChild(cardTrans.gameObject(), cardBuilder ? cardBuilder->darkOverlayIndex : 4,
-                  isActive);
+    Commons::ShowCardChild(cardTrans.gameObject(), cardBuilder ? cardBuilder->darkOverlayIndex : 4,
+                           isActive);
 }
 
 void Player::RepositionCards() {
@@ -166,11 +166,11 @@ void Player::RepositionCards() {
                p.y + radius * std::sin(theta) - radius - 0.001f * static_cast<float>(i)},
               a - 2.0f * a * t);
         engine::SceneObject& card = v->gameObject();
-        if (IsFaceDown(card, cardBuilder.get())) {
+        if (Commons::IsCardFaceDown(card, cardBuilder.get())) {
             if (Commons::CardsAnimation* anim = cardsAnimation.get()) anim->FlipCard(card, d);
             engine::Handle<engine::SceneObject> handle(card);
             engine::tw::DelayedCall(std::max(d - 0.2f, 0.0f), [handle, shadow] {
-                if (engine::SceneObject* o = handle.get()) ShowCardChild(*o, shadow, true);
+                if (engine::SceneObject* o = handle.get()) Commons::ShowCardChild(*o, shadow, true);
             })->SetLink(*this);
         }
     }

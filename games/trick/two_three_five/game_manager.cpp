@@ -9,31 +9,17 @@
 #include "games/trick/two_three_five/score_card_manager.h"
 #include "games/trick/two_three_five/ui_manager.h"
 #include "shell/services/autoplay.h"
+#include "shell/table/table_sounds.h"
 
 namespace TwoThreeFive {
 namespace {
 
-int& Matches() {
-    static int count = 0;
-    return count;
-}
+using Matches = Commons::MatchTally<GameManager>;
 
 }  // namespace
 
-int MatchCount() {
-    return Matches();
-}
-
-void ResetMatchCount() {
-    Matches() = 0;
-}
-
-void GameManager::Awake() {
-    instance = this;
-}
-
 void GameManager::OnDestroy() {
-    if (instance.get() == this) instance = nullptr;
+    TableInstance::OnDestroy();
     _deal.Advance();
 }
 
@@ -147,7 +133,7 @@ void GameManager::DistributeCards(bool isDistributingToTrumpSetter,
         }
         const CardPairs cards(deck.begin(), deck.begin() + kTrumpChooserFirstCards);
         deck.erase(deck.begin(), deck.begin() + kTrumpChooserFirstCards);
-        PlayShared(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
+        Commons::PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
         seat->SetPlayingCards(cards, std::move(callback));
         return;
     }
@@ -182,7 +168,7 @@ void GameManager::DealSecondStageTo(int seat, int trumpSetter, std::function<voi
     engine::Log::Info(engine::Cat("__DistributeCards: ", count, " cards to seat ", seat));
     const CardPairs cards(deck.begin(), deck.begin() + count);
     deck.erase(deck.begin(), deck.begin() + count);
-    PlayShared(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
+    Commons::PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
     s->SetPlayingCards(cards, std::move(delivered));
 }
 
@@ -245,10 +231,10 @@ void GameManager::OnRoundEnd() {
 void GameManager::GameOver() {
     if (!_isMatchLogged && mScoreCardManager) {
         _isMatchLogged = true;
-        ++Matches();
+        Matches::Add();
         const SeatCounts totals = mScoreCardManager->_playerITotalScoreCount;
         const int winner = GetGameWinner(totals);
-        Commons::LogMatchResult(kGameName, Matches(),
+        Commons::LogMatchResult(kGameName, Matches::Count(),
                                 winner < 0 ? "draw" : engine::Cat("seat", winner),
                                 {static_cast<double>(totals[0]), static_cast<double>(totals[1]),
                                  static_cast<double>(totals[2])});

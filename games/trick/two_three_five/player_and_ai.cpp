@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "games/trick/two_three_five/game_manager.h"
 #include "games/trick/two_three_five/hand_manager.h"
+#include "shell/table/table_sounds.h"
 
 namespace TwoThreeFive {
 
@@ -106,7 +107,7 @@ void PlayerAndAI::SendPlayingCard(int cardIndex) {
     const int at = IndexOfCard(mPlayingCards, pair.card.get());
     if (at >= 0) mPlayingCards.erase(mPlayingCards.begin() + at);
     RepositionCards();
-    PlayShared(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
+    Commons::PlayTableClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
     if (Commons::PlayerProfile* p = mPlayerProfile.get()) p->ToggleIndication(false, false, false);
 }
 
