@@ -14,7 +14,6 @@
 #include "shell/services/audio_clips_holder.h"
 #include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
-#include "shell/table/table_sounds.h"
 
 namespace Hazari {
 
@@ -142,7 +141,7 @@ engine::Routine HazariGame::PlayCardAnimStart() {
             }
         }
         ShowWinningCradGlow(winner, r);
-        if (winner == 0) Commons::PlayTableClip(&Commons::AudioClipsHolder::mHandWinAudioClip);
+        if (winner == 0) Commons::PlaySharedClip(&Commons::AudioClipsHolder::mHandWinAudioClip);
         if (onHandWon) onHandWon(r, winner, points);
         co_await engine::WaitSeconds(0.5);
         Arranging::ShowHandEmojis(winner);

@@ -12,9 +12,9 @@
 #include "games/arranging/shared/rules/arranging_plan.h"
 #include "games/arranging/shared/rules/deal_rules.h"
 #include "shell/overlay/emoji_manager.h"
+#include "shell/services/audio_clips_holder.h"
 #include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
-#include "shell/table/table_sounds.h"
 
 namespace Arranging {
 
@@ -91,7 +91,7 @@ Hand HandInPlay::Take(const PlayerCards& seat, Game game, int roundCount,
 
 void LayDownGroup(PlayerCards& seat, const std::vector<RectTransform*>& group, int seatIndex,
                   int roundCount, Game game, float playCardMoveDur) {
-    Commons::PlayTableClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
     engine::Log::Info("Move card to board");
     const std::size_t place = game == Game::Hazari && roundCount == 3 ? 1 : 0;
     const engine::Vec2 target =
@@ -135,7 +135,7 @@ void TakeAwayCards(engine::Component& owner, PlayerCards& winner, int winnerInde
         engine::tw::Kill(card);
         last = engine::tw::AnchorPos(*card, target, moveDuration);
     }
-    Commons::PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
     engine::Handle<engine::Component> self(&owner);
     auto arrived = [self, played, winnerIndex, scaleDuration] {
         engine::Component* o = self.get();

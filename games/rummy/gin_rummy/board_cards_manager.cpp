@@ -14,7 +14,8 @@
 #include "games/rummy/gin_rummy/table_sounds.h"
 #include "games/rummy/gin_rummy/ui_manager.h"
 #include "shell/art/ui_art.h"
-#include "shell/table/table_sounds.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 #include "shell/ui/animations.h"
 #include "shell/ui/widgets.h"
 
@@ -164,7 +165,7 @@ void BoardCardsManager::AddDiscardedCard(const CardPair& pair, std::function<voi
     engine::tw::LocalRotate(*view, {0, 0, baseTilt + tilt}, mDiscardedCardAnimDur);
     if (Commons::CardsAnimation* anim = mCardsAnimation.get())
         if (Commons::IsCardFaceDown(o, builder)) anim->FlipCard(o, mDiscardedCardAnimDur);
-    Commons::PlayTableClip(&Commons::AudioClipsHolder::mCardDiscardAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardDiscardAudioClip);
 }
 
 CardPair BoardCardsManager::GetDiscardedDeckCard(bool isRemoving) {
@@ -173,7 +174,7 @@ CardPair BoardCardsManager::GetDiscardedDeckCard(bool isRemoving) {
     if (isRemoving) {
         _discarded.pop_back();
         if (mGameManager && mGameManager->GetGameStatus() == GameStatus::PLAYING)
-            Commons::PlayTableClip(&Commons::AudioClipsHolder::mCardPickAudioClip);
+            Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardPickAudioClip);
     }
     return top;
 }
@@ -184,7 +185,7 @@ CardPair BoardCardsManager::GetHiddenDeckCard(bool shouldRemove) {
     if (shouldRemove) {
         _hidden.erase(_hidden.begin());
         SetHiddenCardCountCardCount();
-        Commons::PlayTableClip(&Commons::AudioClipsHolder::mCardPickAudioClip);
+        Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardPickAudioClip);
     }
     return top;
 }

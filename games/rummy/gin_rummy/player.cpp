@@ -11,9 +11,10 @@
 #include "games/rummy/gin_rummy/rules/bot_rules.h"
 #include "games/rummy/gin_rummy/table_sounds.h"
 #include "games/rummy/gin_rummy/ui_manager.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/vibration.h"
-#include "shell/table/table_sounds.h"
 
 namespace GinRummy {
 
@@ -69,7 +70,7 @@ void Player::SetCards(const CardPairs& pairs) {
             auto seq = engine::tw::Seq()->SetLink(*this);
             seq->AppendInterval(0.06f * static_cast<float>(i));
             seq->AppendCallback([view, this] {
-                Commons::PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
+                Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
                 if (engine::RectTransform* t = view.get()) {
                     engine::tw::Scale(*t, mCardScale * 0.8f, 0.25f);
                     engine::tw::LocalRotate(*t, {0, 0, 0}, 0.3f);
@@ -129,7 +130,7 @@ void Player::OnInitCardsDistributionEnd() {
 }
 
 void Player::DoBestSort(bool shouldSort) {
-    if (shouldSort) Commons::PlayTableClip(&Commons::AudioClipsHolder::mButtonClickAudioClip);
+    if (shouldSort) Commons::PlaySharedClip(&Commons::AudioClipsHolder::mButtonClickAudioClip);
     const CardGroup cards = CardsOf(PlayerCardTransToCardList);
     const Arrangement groups = U::GetBestSort(cards, shouldSort, engine::Log::Info);
     SetCardProps(groups);
@@ -293,7 +294,7 @@ void Player::TradeCard(std::function<void()> callback) {
     if (mInputHandler) mInputHandler->ToggleInput(true);
     ToggleGinOrKnockButton();
     Commons::Vibration::Vibrate();
-    Commons::PlayTableClip(&Commons::AudioClipsHolder::mClientTurnAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mClientTurnAudioClip);
     AskAutoplay();
 }
 
@@ -336,7 +337,7 @@ void Player::OnGinOrKnockButtonClick(bool isGin) {
     if (!mIsPlayersTurn || mIsFirstTurn) return;
     const U::ShownCall call = CallOffer();
     if (isGin ? !U::IsGinAvailable(call.deadwood) : !U::IsKnockAvailable(call.deadwood)) return;
-    Commons::PlayTableClip(&Commons::AudioClipsHolder::mButtonClickAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mButtonClickAudioClip);
     mGameManager->OnKnockOrGinCall();
     if (mPlayerUIManager) mPlayerUIManager->ToggleBestSortButton(false, false);
     if (mInputHandler) mInputHandler->ToggleInput(false);

@@ -14,8 +14,9 @@
 #include "games/rummy/indian_rummy/rules/combo_rules.h"
 #include "games/rummy/indian_rummy/rules/hand_groups.h"
 #include "games/rummy/indian_rummy/rules/utilities.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
-#include "shell/table/table_sounds.h"
 
 namespace IndianRummy {
 
@@ -91,7 +92,7 @@ void Player::InitCardDistributionAnim() {
             view->gameObject().SetSiblingIndex(i);
             tw::Scale(*view, self->mCardScale, 0.15f);
             SetCardShadows(*view, true, false);
-            Commons::PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
+            Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
             if (!self->mCardsAnimation) {
                 if (last) self->OnInitCardsDistributionEnd();
                 return;

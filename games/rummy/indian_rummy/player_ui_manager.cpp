@@ -4,9 +4,10 @@
 #include "games/rummy/indian_rummy/game_manager.h"
 #include "games/rummy/indian_rummy/player.h"
 #include "shell/services/ad_manager.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
-#include "shell/table/table_sounds.h"
 
 namespace IndianRummy {
 
@@ -16,7 +17,7 @@ using engine::RectTransform;
 namespace {
 
 void Click() {
-    Commons::PlayTableClip(&Commons::AudioClipsHolder::mButtonClickAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mButtonClickAudioClip);
 }
 
 }  // namespace

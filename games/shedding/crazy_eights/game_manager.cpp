@@ -94,7 +94,7 @@ void GameManager::EndRound() {
     _isRoundRunning = false;
     _isMatchOver = IsMatchOver(_playerIScoreCount, PlayingCount());
     if (_isMatchOver) {
-        CountMatch();
+        Commons::MatchTally<GameManager>::Add();
         const std::vector<int> rank = Ranking(_playerIScoreCount);
         std::vector<double> scores(_playerIScoreCount.begin(), _playerIScoreCount.end());
         Commons::LogMatchResult("CrazyEights", MatchCount(), engine::Cat("seat", rank.front()),

@@ -76,8 +76,5 @@ inline int MatchCount() {
 inline void ResetMatchCount() {
     Commons::MatchTally<GameManager>::Reset();
 }
-inline void CountMatch() {
-    Commons::MatchTally<GameManager>::Add();
-}
 
 }  // namespace CrazyEights

@@ -64,8 +64,5 @@ inline int MatchCount() {
 inline void ResetMatchCount() {
     Commons::MatchTally<GameManager>::Reset();
 }
-inline void CountMatch() {
-    Commons::MatchTally<GameManager>::Add();
-}
 
 }  // namespace SattePeSatta

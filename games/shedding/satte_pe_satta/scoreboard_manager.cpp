@@ -110,7 +110,7 @@ void ScoreboardManager::OnRoundEnd(bool isGameOver) {
                       : engine::Cat("After round ", round, " of ", GameManager::MaxRoundCount);
     ShowButtons(isGameOver, !isGameOver, false);
     if (isGameOver) {
-        CountMatch();
+        Commons::MatchTally<GameManager>::Add();
         const std::array<int, kSeatCount> ranking = RankSeats(_totalPlayerIScoreCount);
         std::vector<double> scores;
         for (int t : _totalPlayerIScoreCount) scores.push_back(static_cast<double>(t));

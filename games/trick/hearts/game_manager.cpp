@@ -9,8 +9,9 @@
 #include "games/trick/hearts/scoreboard_manager.h"
 #include "games/trick/hearts/ui_manager.h"
 #include "shell/services/ad_manager.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
-#include "shell/table/table_sounds.h"
 
 namespace Hearts {
 namespace {
@@ -70,7 +71,7 @@ void GameManager::Start() {
 
 void GameManager::InitRound() {
     engine::Log::Info(engine::Cat("__InitRound: deck len = ", _cards.size()));
-    _shuffleSource = Commons::PlayTableClip(&Commons::AudioClipsHolder::mShuffleAudioClip);
+    _shuffleSource = Commons::PlaySharedClip(&Commons::AudioClipsHolder::mShuffleAudioClip);
     Commons::CardsHelper::ShuffleLists(_cardTransforms, _cards);
     engine::Handle<GameManager> self(this);
     auto shuffleEnded = [self] {
@@ -130,7 +131,7 @@ void GameManager::DistributeCards() {
                             engine::tw::Move(*v, place->position(), g->distributingCardMoveDur);
                     }
                 }
-                Commons::PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
+                Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
                 g->Invoke(
                     [self, i, views, cards] {
                         GameManager* game = self.get();
@@ -291,7 +292,7 @@ void GameManager::PlayPlayerCard(engine::RectTransform* cardTrans, const HeartsC
             },
             next == 0 ? 0.35f : 0.1f);
     }
-    Commons::PlayTableClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
 }
 
 void GameManager::DeclareHandWinner() {
@@ -313,7 +314,7 @@ void GameManager::DeclareHandWinner() {
                                        if (GameManager* g = self.get()) g->InitHand();
                                    });
     }
-    if (winner == 0) Commons::PlayTableClip(&Commons::AudioClipsHolder::mHandWinAudioClip);
+    if (winner == 0) Commons::PlaySharedClip(&Commons::AudioClipsHolder::mHandWinAudioClip);
 }
 
 void GameManager::OnRoundEnd() {

@@ -4,7 +4,8 @@
 
 #include "engine/tweens.h"
 #include "games/trick/hearts/game_manager.h"
-#include "shell/table/table_sounds.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 
 namespace Hearts {
 void PlayerAndAi::Start() {
@@ -71,7 +72,7 @@ void PlayerAndAi::AddTradedCards(const Commons::CardVisualList& cardTransforms, 
                                   " received len = ", cardTransforms.size(), ", ", cards.size()));
     SortCardsByColorAndValue();
     RepositionCards();
-    Commons::PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
 }
 
 void PlayerAndAi::GiveCard(const Hand& trick, GiveCardCallback callback) {

@@ -9,8 +9,9 @@
 #include "games/trick/spades/ui_manager.h"
 #include "shell/overlay/emoji_manager.h"
 #include "shell/services/ad_manager.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
-#include "shell/table/table_sounds.h"
 
 namespace Spades {
 namespace {
@@ -55,7 +56,7 @@ void GameManager::InitRound() {
         return;
     }
     engine::Handle<engine::AudioSource> shuffle =
-        Commons::PlayTableClip(&Commons::AudioClipsHolder::mShuffleAudioClip);
+        Commons::PlaySharedClip(&Commons::AudioClipsHolder::mShuffleAudioClip);
     engine::Handle<GameManager> self(this);
     auto ended = [self, shuffle] {
         GameManager* g = self.get();
@@ -94,7 +95,7 @@ void GameManager::DistributeCards() {
                             engine::tw::Move(*v, to->position(), moveDur);
                     }
                 }
-                Commons::PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
+                Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
                 g->Invoke(
                     [self, i, views, cards] {
                         GameManager* game = self.get();

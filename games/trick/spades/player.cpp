@@ -5,8 +5,8 @@
 
 #include "engine/tweens.h"
 #include "engine/ui/button.h"
+#include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
-#include "shell/table/table_sounds.h"
 #include "shell/table/turn_indication.h"
 
 namespace Spades {

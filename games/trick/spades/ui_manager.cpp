@@ -10,7 +10,8 @@
 #include "games/trick/spades/player.h"
 #include "games/trick/spades/rules/spades_rules.h"
 #include "shell/overlay/emoji_manager.h"
-#include "shell/table/table_sounds.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 
 namespace Spades {
 namespace {
@@ -184,7 +185,7 @@ void UIManager::MovePlayedCard(engine::RectTransform& cardTrans, int playerIndex
                                   ServiceName(Commons::AudioManager::Instance.get())));
     engine::Log::Info(engine::Cat("__MovePlayedCard: AudioClipsHolder.instance = ",
                                   ServiceName(Commons::AudioClipsHolder::Instance.get())));
-    Commons::PlayTableClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
 }
 
 void UIManager::DeclareWinnerAnimation(const Commons::CardVisualList& playedCardTransforms,
@@ -210,8 +211,8 @@ void UIManager::DeclareWinnerAnimation(const Commons::CardVisualList& playedCard
             if (engine::SceneObject* o = handle.get()) o->SetActive(false);
         });
     }
-    Commons::PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
-    if (playerIndex == 0) Commons::PlayTableClip(&Commons::AudioClipsHolder::mHandWinAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
+    if (playerIndex == 0) Commons::PlaySharedClip(&Commons::AudioClipsHolder::mHandWinAudioClip);
 
     const engine::Vec3 s = winning->localScale;
     const engine::Vec3 grown{s.x + 0.4f, s.y + 0.4f, s.z + 0.4f};
@@ -229,7 +230,7 @@ void UIManager::DeclareWinnerAnimation(const Commons::CardVisualList& playedCard
     seq->Append(engine::tw::Scale(*winning, grown, 0.35f));
     seq->Append(engine::tw::Scale(*winning, s, 0.35f));
     seq->AppendCallback(
-        [] { Commons::PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip); });
+        [] { Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip); });
     seq->Append(engine::tw::Move(*winning, target, 0.35f));
     seq->Append(engine::tw::Scale(*winning, 0.0f, 0.35f));
     seq->AppendCallback([w, s, callback] {

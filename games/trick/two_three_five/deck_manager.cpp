@@ -3,7 +3,8 @@
 #include "engine/log.h"
 #include "engine/tweens.h"
 #include "engine/ui/button.h"
-#include "shell/table/table_sounds.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 
 namespace TwoThreeFive {
 
@@ -46,7 +47,7 @@ void DeckManager::RebuildDeck() {
 }
 
 void DeckManager::ShuffleDeck(std::function<void()> callback) {
-    _shuffleSource = Commons::PlayTableClip(&Commons::AudioClipsHolder::mShuffleAudioClip);
+    _shuffleSource = Commons::PlaySharedClip(&Commons::AudioClipsHolder::mShuffleAudioClip);
     Commons::CardsHelper::ShuffleLists(_usingCardTransforms, _usingCards);
     _usingCardTransToScripts.clear();
     for (std::size_t i = 0; i < _usingCards.size(); ++i)

@@ -8,8 +8,9 @@
 #include "games/trick/two_three_five/player_and_ai.h"
 #include "games/trick/two_three_five/score_card_manager.h"
 #include "games/trick/two_three_five/ui_manager.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
-#include "shell/table/table_sounds.h"
 
 namespace TwoThreeFive {
 namespace {
@@ -133,7 +134,7 @@ void GameManager::DistributeCards(bool isDistributingToTrumpSetter,
         }
         const CardPairs cards(deck.begin(), deck.begin() + kTrumpChooserFirstCards);
         deck.erase(deck.begin(), deck.begin() + kTrumpChooserFirstCards);
-        Commons::PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
+        Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
         seat->SetPlayingCards(cards, std::move(callback));
         return;
     }
@@ -168,7 +169,7 @@ void GameManager::DealSecondStageTo(int seat, int trumpSetter, std::function<voi
     engine::Log::Info(engine::Cat("__DistributeCards: ", count, " cards to seat ", seat));
     const CardPairs cards(deck.begin(), deck.begin() + count);
     deck.erase(deck.begin(), deck.begin() + count);
-    Commons::PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
     s->SetPlayingCards(cards, std::move(delivered));
 }
 

@@ -7,7 +7,8 @@
 #include "engine/ui/button.h"
 #include "games/trick/two_three_five/game_manager.h"
 #include "games/trick/two_three_five/hand_manager.h"
-#include "shell/table/table_sounds.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 
 namespace TwoThreeFive {
 
@@ -107,7 +108,7 @@ void PlayerAndAI::SendPlayingCard(int cardIndex) {
     const int at = IndexOfCard(mPlayingCards, pair.card.get());
     if (at >= 0) mPlayingCards.erase(mPlayingCards.begin() + at);
     RepositionCards();
-    Commons::PlayTableClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
     if (Commons::PlayerProfile* p = mPlayerProfile.get()) p->ToggleIndication(false, false, false);
 }
 

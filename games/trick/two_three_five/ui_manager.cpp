@@ -5,7 +5,8 @@
 #include "engine/tweens.h"
 #include "games/trick/two_three_five/card_pair.h"
 #include "games/trick/two_three_five/game_manager.h"
-#include "shell/table/table_sounds.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 
 namespace TwoThreeFive {
 namespace {
@@ -62,7 +63,7 @@ void UIManager::PlayerPlayedCardAnimation(engine::RectTransform* cardTrans, int 
     if (playerIndex != 0) {
         if (Commons::CardsAnimation* anim = mCardsAnimation.get()) anim->FlipCard(card, T);
     }
-    Commons::PlayTableClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
 }
 
 void UIManager::PlayerTrickWinAnimation(
@@ -89,7 +90,7 @@ void UIManager::PlayerTrickWinAnimation(
         }
     }
     winning->gameObject().SetSiblingIndex(999);
-    Commons::PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
     const std::vector<engine::Handle<engine::RectTransform>> cards = cardTransforms;
     const engine::Handle<engine::RectTransform> target(avatar);
     const int shadow = mCardBuilder ? mCardBuilder->cardOverallShadowIndex : 1;
@@ -107,7 +108,7 @@ void UIManager::PlayerTrickWinAnimation(
                     Commons::ShowCardChild(c->gameObject(), shadow, true);
             });
         }
-        Commons::PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
+        Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
     });
     seq->AppendInterval(1.6f * T);
     seq->AppendCallback([callback = std::move(callback)] {
