@@ -177,4 +177,17 @@ void CardsHelper::SortCardsByColorAndValue(std::vector<V>& cardObjs, std::vector
     SortCardsByValue(cardObjs, cards, false, false);
 }
 
+// A seat's hand as a table keeps it: the rule records and their views, entry by entry.
+// The position of a view in the list, or -1 (also for no view).
+int IndexOfVisual(const CardVisualList& views, const engine::RectTransform* view);
+
+// Takes entry index out of the records and out of the views alike; nothing when index is past
+// the records.
+template <class Records>
+void RemoveCardAt(Records& cards, CardVisualList& views, int index) {
+    if (index < 0 || index >= static_cast<int>(cards.size())) return;
+    cards.erase(cards.begin() + index);
+    if (index < static_cast<int>(views.size())) views.erase(views.begin() + index);
+}
+
 }  // namespace Commons

@@ -87,18 +87,11 @@ void PlayerAndAI::ResetTrickCount() {
 }
 
 int PlayerAndAI::IndexOfView(const engine::RectTransform* view) const {
-    if (!view) return -1;
-    for (std::size_t i = 0; i < distributedCardTransList.size(); ++i) {
-        if (distributedCardTransList[i].get() == view) return static_cast<int>(i);
-    }
-    return -1;
+    return Commons::IndexOfVisual(distributedCardTransList, view);
 }
 
 void PlayerAndAI::RemoveCardAt(int index) {
-    if (index < 0 || index >= static_cast<int>(distributedCards.size())) return;
-    distributedCards.erase(distributedCards.begin() + index);
-    if (index < static_cast<int>(distributedCardTransList.size()))
-        distributedCardTransList.erase(distributedCardTransList.begin() + index);
+    Commons::RemoveCardAt(distributedCards, distributedCardTransList, index);
 }
 
 GiveCardCallback PlayerAndAI::Once(GiveCardCallback callback) {

@@ -187,19 +187,11 @@ void PlayerAndAi::OnSpadeReceive() {
 }
 
 int PlayerAndAi::IndexOfView(const engine::RectTransform* view) const {
-    if (!view) return -1;
-    for (std::size_t i = 0; i < distributedCardTransforms.size(); ++i) {
-        if (distributedCardTransforms[i].get() == view) return static_cast<int>(i);
-    }
-    return -1;
+    return Commons::IndexOfVisual(distributedCardTransforms, view);
 }
 
 void PlayerAndAi::RemoveCardAt(int index) {
-    if (index < 0 || index >= static_cast<int>(distributedCards.size())) return;
-    distributedCards.erase(distributedCards.begin() + index);
-    if (index < static_cast<int>(distributedCardTransforms.size())) {
-        distributedCardTransforms.erase(distributedCardTransforms.begin() + index);
-    }
+    Commons::RemoveCardAt(distributedCards, distributedCardTransforms, index);
 }
 
 }  // namespace Hearts
