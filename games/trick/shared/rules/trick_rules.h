@@ -1,8 +1,11 @@
-// What the trick games share in their rules: which card of a trick takes it. A trick is the
-// cards in the order they were played, so its first card sets the suit led.
+// What the trick games share in their rules: which card of a trick takes it, and what a bot
+// reads off the cards it has seen. A trick is the cards in the order they were played, so its
+// first card sets the suit led. Card is a game's record (cardType, value, ToString, ==).
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "card_kit/card.h"
@@ -11,7 +14,7 @@ namespace Trick {
 
 // The position of the card that takes the trick: the highest trump when one was played, else
 // the highest card of the suit led (a card of another suit never takes it); -1 for no cards.
-// CardType::None as the trump: a game without one. Card is a game's record (cardType, value).
+// CardType::None as the trump: a game without one.
 template <class Card>
 int TrickWinnerIndex(const std::vector<Card>& trick, Commons::CardType trump) {
     if (trick.empty()) return -1;
@@ -30,6 +33,39 @@ int TrickWinnerIndex(const std::vector<Card>& trick, Commons::CardType trump) {
         }
     }
     return winner;
+}
+
+// Takes the lines a bot's rule writes to show which way it went; an empty one writes nothing.
+using RuleLog = std::function<void(std::string_view)>;
+
+// Whether card1 ranks above card2 with that trump: the higher of one suit, else the trump.
+// Two cards of other plain suits compare by value, as a bot sizes them up.
+template <class Card>
+bool IsCard1BiggerThanCard2(const Card& card1, const Card& card2, Commons::CardType trump) {
+    if (card1.cardType() == card2.cardType()) return card1.value() > card2.value();
+    if (card1.cardType() == trump) return true;
+    if (card2.cardType() == trump) return false;
+    return card1.value() > card2.value();
+}
+
+// Whether no higher card of card's suit is still out: each is among the cards played this round
+// or the seat's own. Logs the first one still out.
+template <class Card>
+bool IsCardSafe(const Card& card, const std::vector<Card>& played, const std::vector<Card>& own,
+                const RuleLog& log) {
+    if (log) log("__DoesHaveCounterOut: target card = " + card.ToString());
+    for (int v = 14; v > card.value(); --v) {
+        const Card higher(card.cardType(), v);
+        if (Commons::IndexOfCard(played, higher) < 0 && Commons::IndexOfCard(own, higher) < 0) {
+            if (log) {
+                log("__DoesHaveCounterOut: target card counter " + higher.ToString() +
+                    " is still out");
+            }
+            return false;
+        }
+    }
+    if (log) log("__DoesHaveCounterOut: target card has no counter out!");
+    return true;
 }
 
 }  // namespace Trick

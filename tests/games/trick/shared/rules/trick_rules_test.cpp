@@ -1,4 +1,4 @@
-// Who takes a trick, with a trump suit and without one.
+// Who takes a trick, with a trump suit and without one, and what a bot reads off the cards seen.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -10,8 +10,15 @@
 namespace trick_testing {
 namespace {
 
-using Commons::Card;
 using Commons::CardType;
+
+// The kit's plain record, compared by suit and value as the games' records are.
+struct Card : Commons::Card {
+    using Commons::Card::Card;
+    friend bool operator==(const Card& a, const Card& b) {
+        return a.cardType() == b.cardType() && a.value() == b.value();
+    }
+};
 
 // "S2 HK DA C10": suit letter, then 2 to 10 or J Q K A.
 std::vector<Card> Cards(const std::string& text) {
@@ -55,6 +62,43 @@ TEST(TrickWinner, HighestOfTheLedSuitUnlessATrumpWasPlayed) {
     for (const auto& c : cases) {
         EXPECT_EQ(Trick::TrickWinnerIndex(Cards(c.trick), c.trump), c.winner) << c.what;
     }
+}
+
+TEST(TrickBots, ACardIsSafeOnceEveryHigherCardOfItsSuitIsSeen) {
+    const struct {
+        const char* what;
+        const char* card;
+        const char* played;
+        const char* own;
+        bool safe;
+    } cases[] = {
+        {"the ace", "HA", "", "", true},
+        {"the king with the ace out", "HK", "", "", false},
+        {"the king, the ace played", "HK", "HA", "", true},
+        {"the king, the ace held", "HK", "", "HA", true},
+        {"the queen, the king still out", "HQ", "HA", "", false},
+        {"other suits do not count", "HK", "SA DA", "CA", false},
+        {"the ten, the rest seen on both sides", "H10", "HA HQ", "HK HJ", true},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines;
+        const Trick::RuleLog log = [&lines](std::string_view l) { lines.emplace_back(l); };
+        EXPECT_EQ(Trick::IsCardSafe(Cards(c.card)[0], Cards(c.played), Cards(c.own), log), c.safe)
+            << c.what;
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back().find("no counter out") != std::string::npos, c.safe) << c.what;
+    }
+    EXPECT_TRUE(Trick::IsCardSafe(Cards("S2")[0], Cards("SA SK SQ SJ S10 S9 S8 S7 S6 S5 S4 S3"), {},
+                                  nullptr));
+}
+
+TEST(TrickBots, ATrumpBeatsAPlainCardAndOneSuitComparesByValue) {
+    const Card h9(CardType::Heart, 9), hk(CardType::Heart, 13), s2(CardType::Spade, 2);
+    EXPECT_TRUE(Trick::IsCard1BiggerThanCard2(hk, h9, CardType::Spade));
+    EXPECT_FALSE(Trick::IsCard1BiggerThanCard2(h9, hk, CardType::Spade));
+    EXPECT_TRUE(Trick::IsCard1BiggerThanCard2(s2, hk, CardType::Spade));
+    EXPECT_FALSE(Trick::IsCard1BiggerThanCard2(hk, s2, CardType::Spade));
+    EXPECT_TRUE(Trick::IsCard1BiggerThanCard2(hk, s2, CardType::Heart));
 }
 
 }  // namespace
