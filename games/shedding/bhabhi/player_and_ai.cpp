@@ -95,19 +95,8 @@ void PlayerAndAI::RemoveCardAt(int index) {
 }
 
 GiveCardCallback PlayerAndAI::Once(GiveCardCallback callback) {
-    ++_requests;
-    auto answered = std::make_shared<bool>(false);
-    engine::Handle<PlayerAndAI> self(this);
-    const int seat = seatIndex();
-    return [=](const BhabhiCard& card, engine::RectTransform* view, int i) {
-        if (*answered) {
-            engine::Log::Error(engine::Cat("__GiveCard: Player ", seat, " answered twice"));
-            return;
-        }
-        *answered = true;
-        if (PlayerAndAI* s = self.get()) ++s->_answers;
-        if (callback) callback(card, view, i);
-    };
+    return _requests.Once(std::move(callback),
+                          engine::Cat("__GiveCard: Player ", seatIndex(), " answered twice"));
 }
 
 }  // namespace Bhabhi

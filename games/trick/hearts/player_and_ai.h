@@ -20,6 +20,7 @@
 #include "games/trick/hearts/rules/hearts_card.h"
 #include "games/trick/hearts/rules/hearts_rules.h"
 #include "shell/overlay/player_profile.h"
+#include "shell/table/seat_requests.h"
 
 namespace Hearts {
 
@@ -102,8 +103,8 @@ public:
     int IndexOfView(const engine::RectTransform* view) const;
 
     // Requests handed to this seat and answers it gave (whole-match checks).
-    int requestsMade() const { return _requests; }
-    int answersGiven() const { return _answers; }
+    int requestsMade() const { return _requests.made(); }
+    int answersGiven() const { return _requests.answered(); }
 
 protected:
     // Removes the card at a hand position from both lists.
@@ -116,25 +117,13 @@ private:
     engine::SequencePtr _heartPopSequence;
     engine::SequencePtr _spadePopSequence;
     engine::Vec3 _spadeInitScale{1, 1, 1};
-    int _requests = 0;
-    int _answers = 0;
+    Commons::SeatRequests _requests;
 };
 
 template <class... A>
 std::function<void(A...)> PlayerAndAi::Once(std::function<void(A...)> callback) {
-    ++_requests;
-    auto answered = std::make_shared<bool>(false);
-    engine::Handle<PlayerAndAi> self(this);
-    const int seat = playerIndex;
-    return [=](A... args) {
-        if (*answered) {
-            engine::Log::Error(engine::Cat("__Seat: Player ", seat, " answered a request twice"));
-            return;
-        }
-        *answered = true;
-        if (PlayerAndAi* s = self.get()) ++s->_answers;
-        if (callback) callback(args...);
-    };
+    return _requests.Once(std::move(callback),
+                          engine::Cat("__Seat: Player ", playerIndex, " answered a request twice"));
 }
 
 }  // namespace Hearts
