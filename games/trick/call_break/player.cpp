@@ -123,21 +123,7 @@ void Player::SendPlayingCard(engine::RectTransform* cardTrans) {
 
 void Player::ColorPlayerCards(bool hasSelectedCard) {
     if (distributedCards.empty() || playableCardsIndexes.size() >= distributedCards.size()) return;
-    for (int i = 0; i < static_cast<int>(distributedCardTransList.size()); ++i) {
-        engine::RectTransform* v = distributedCardTransList[static_cast<std::size_t>(i)].get();
-        if (!v) continue;
-        if (hasSelectedCard) {
-            ToggleCardDarkOverlay(*v, false);
-        } else if (std::find(playableCardsIndexes.begin(), playableCardsIndexes.end(), i) ==
-                   playableCardsIndexes.end()) {
-            ToggleCardDarkOverlay(*v, true);
-        }
-    }
-}
-
-void Player::ToggleCardDarkOverlay(engine::RectTransform& cardTrans, bool isActive) {
-    const int overlay = cardBuilder ? cardBuilder->darkOverlayIndex : 4;
-    if (engine::SceneObject* o = cardTrans.gameObject().GetChild(overlay)) o->SetActive(isActive);
+    Commons::ShadeUnplayable(distributedCardTransList, playableCardsIndexes, hasSelectedCard, cardBuilder.get());
 }
 
 void Player::RepositionCards() {

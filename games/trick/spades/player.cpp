@@ -107,21 +107,7 @@ void Player::ColorPlayerCards(bool hasSelectedCard) {
         engine::Log::Info(engine::Cat("__ColorPlayerCards: hasSelectedCard = ",
                                       hasSelectedCard ? "True" : "False"));
     }
-    for (int i = 0; i < static_cast<int>(distributedCardTransforms.size()); ++i) {
-        engine::RectTransform* v = distributedCardTransforms[static_cast<std::size_t>(i)].get();
-        if (!v) continue;
-        if (allLegal || hasSelectedCard) {
-            ToggleCardDarkOverlay(*v, false);
-        } else if (std::find(playableCardsIndexes.begin(), playableCardsIndexes.end(), i) ==
-                   playableCardsIndexes.end()) {
-            ToggleCardDarkOverlay(*v, true);
-        }
-    }
-}
-
-void Player::ToggleCardDarkOverlay(engine::RectTransform& cardTrans, bool isActive) {
-    Commons::ShowCardChild(cardTrans.gameObject(), cardBuilder ? cardBuilder->darkOverlayIndex : 4,
-                           isActive);
+    Commons::ShadeUnplayable(distributedCardTransforms, playableCardsIndexes, allLegal || hasSelectedCard, cardBuilder.get());
 }
 
 void Player::RepositionCards() {
