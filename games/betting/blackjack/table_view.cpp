@@ -290,12 +290,8 @@ TableView BuildTableView(SceneObject* root) {
             if (hb) hb->OnChipBetButtonClick(i);
         });
     }
-    v.clearButton->onClick.AddListener([hb] {
-        if (hb) hb->OnClearButtonClick();
-    });
-    v.dealButton->onClick.AddListener([hb] {
-        if (hb) hb->OnDealButtonClick();
-    });
+    OnPress(*v.clearButton, hb, &ChipBetManager::OnClearButtonClick);
+    OnPress(*v.dealButton, hb, &ChipBetManager::OnDealButtonClick);
     engine::Handle<PlayerUIManager> hu(uim);
     for (int i = 0; i < 4; ++i) {
         v.turnButtons[static_cast<std::size_t>(i)]->onClick.AddListener([hu, i] {

@@ -166,12 +166,8 @@ void BuildEndPanel(TavloTable& v, SceneObject* table, GameEndManager* end) {
     v.playAgainButton = AddPillButton(panel, "PlayAgainButton", ui.greenButton, "PLAY AGAIN",
                                       {200, -320}, {340, 120});
     engine::Handle<GameEndManager> eh(end);
-    v.homeButton->onClick.AddListener([eh] {
-        if (eh) eh->OnHomeButtonClick();
-    });
-    v.playAgainButton->onClick.AddListener([eh] {
-        if (eh) eh->OnPlayAgainButtonClick();
-    });
+    OnPress(*v.homeButton, eh, &GameEndManager::OnHomeButtonClick);
+    OnPress(*v.playAgainButton, eh, &GameEndManager::OnPlayAgainButtonClick);
     end->scoreboardHolderTrans = &panel->transform();
     panel->SetActive(false);
 }

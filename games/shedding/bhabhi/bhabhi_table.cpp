@@ -142,15 +142,9 @@ void BuildLastHandsPanel(BhabhiTable& v, SceneObject* panels, LastHandManager* m
     m->prevButtonDarkOverlayCg = ButtonCover(v.prevHandButton);
     m->nextButtonDarkOverlayCg = ButtonCover(v.nextHandButton);
     engine::Handle<LastHandManager> h(m);
-    v.prevHandButton->onClick.AddListener([h] {
-        if (h) h->OnPrevHandButtonClick();
-    });
-    v.nextHandButton->onClick.AddListener([h] {
-        if (h) h->OnNextHandButtonClick();
-    });
-    v.closeLastHandsButton->onClick.AddListener([h] {
-        if (h) h->HidePanel();
-    });
+    OnPress(*v.prevHandButton, h, &LastHandManager::OnPrevHandButtonClick);
+    OnPress(*v.nextHandButton, h, &LastHandManager::OnNextHandButtonClick);
+    OnPress(*v.closeLastHandsButton, h, &LastHandManager::HidePanel);
 }
 
 SceneObject* BuildScoreboard(BhabhiTable& v, SceneObject* panels, ScoreboardManager* board) {
@@ -184,12 +178,8 @@ SceneObject* BuildScoreboard(BhabhiTable& v, SceneObject* panels, ScoreboardMana
     v.homeButton =
         AddPillButton(panel, "HomeButton", ui.blueButton, "HOME", {215, -385}, {390, 124});
     engine::Handle<ScoreboardManager> h(board);
-    v.playAgainButton->onClick.AddListener([h] {
-        if (h) h->OnPlayAgainButtonCLick();
-    });
-    v.homeButton->onClick.AddListener([h] {
-        if (h) h->OnHomeButtonClick();
-    });
+    OnPress(*v.playAgainButton, h, &ScoreboardManager::OnPlayAgainButtonCLick);
+    OnPress(*v.homeButton, h, &ScoreboardManager::OnHomeButtonClick);
     return panel;
 }
 
@@ -299,9 +289,7 @@ BhabhiTable BuildBhabhiTable(SceneObject* root) {
         if (rh) rh->TogglePanel(true);
     });
     engine::Handle<LastHandManager> lh(lastHands);
-    v.lastHandsButton->onClick.AddListener([lh] {
-        if (lh) lh->ShowPanel();
-    });
+    OnPress(*v.lastHandsButton, lh, &LastHandManager::ShowPanel);
 
     // The seats' components.
     for (int s = 0; s < kSeatCount; ++s) {

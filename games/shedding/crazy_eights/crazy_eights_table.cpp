@@ -142,18 +142,10 @@ void BuildScoreboard(CrazyEightsTable& v, SceneObject* table, ScoreboardManager*
     v.lobbyButton->transform().anchoredPosition = {-step / 2, 0};
     v.playAgainButton->transform().anchoredPosition = {step / 2, 0};
     engine::Handle<ScoreboardManager> bh(bridge);
-    v.nextRoundButton->onClick.AddListener([bh] {
-        if (bh) bh->OnNextRoundButtonClick();
-    });
-    v.continueButton->onClick.AddListener([bh] {
-        if (bh) bh->OnContinueButtonClick();
-    });
-    v.playAgainButton->onClick.AddListener([bh] {
-        if (bh) bh->OnPlayAgainButtonClick();
-    });
-    v.lobbyButton->onClick.AddListener([bh] {
-        if (bh) bh->OnLobbyButtonClick();
-    });
+    OnPress(*v.nextRoundButton, bh, &ScoreboardManager::OnNextRoundButtonClick);
+    OnPress(*v.continueButton, bh, &ScoreboardManager::OnContinueButtonClick);
+    OnPress(*v.playAgainButton, bh, &ScoreboardManager::OnPlayAgainButtonClick);
+    OnPress(*v.lobbyButton, bh, &ScoreboardManager::OnLobbyButtonClick);
     bridge->mNextRoundButtonGo = &v.nextRoundButton->gameObject();
     bridge->mContinueButtonGo = &v.continueButton->gameObject();
     bridge->mPlayAgainButtonGo = &v.playAgainButton->gameObject();
@@ -309,9 +301,7 @@ CrazyEightsTable BuildCrazyEightsTable(SceneObject* root) {
     penalty->mPenaltyCardPickUpToast = penaltyToast;
     BuildScoreboard(v, table, bridge);
     engine::Handle<ScoreboardManager> bh(bridge);
-    v.scoreboardButton->onClick.AddListener([bh] {
-        if (bh) bh->OnScoreboardButtonClick();
-    });
+    OnPress(*v.scoreboardButton, bh, &ScoreboardManager::OnScoreboardButtonClick);
 
     // The seats' components.
     for (int s = 0; s < 4; ++s) {
@@ -347,19 +337,11 @@ CrazyEightsTable BuildCrazyEightsTable(SceneObject* root) {
         game->mAllPlayers.push_back(seat);
     }
     engine::Handle<Player> hh(v.human);
-    v.drawButton->onClick.AddListener([hh] {
-        if (hh) hh->OnDrawButtonClick();
-    });
-    v.deckButton->onClick.AddListener([hh] {
-        if (hh) hh->OnDrawButtonClick();
-    });
+    OnPress(*v.drawButton, hh, &Player::OnDrawButtonClick);
+    OnPress(*v.deckButton, hh, &Player::OnDrawButtonClick);
     engine::Handle<PlayerUIManager> ch(controls);
-    v.pickupButton->onClick.AddListener([ch] {
-        if (ch) ch->OnCardPickupButtonClick();
-    });
-    v.lastCardButton->onClick.AddListener([ch] {
-        if (ch) ch->OnLastCardButtonClick();
-    });
+    OnPress(*v.pickupButton, ch, &PlayerUIManager::OnCardPickupButtonClick);
+    OnPress(*v.lastCardButton, ch, &PlayerUIManager::OnLastCardButtonClick);
 
     game->mArrangeSeats = [seatRoots, handHolders, counts](int count) {
         for (int s = 0; s < 4; ++s) {

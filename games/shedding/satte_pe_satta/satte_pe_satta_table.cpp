@@ -130,18 +130,10 @@ SceneObject* BuildScoreboard(SattePeSattaTable& v, SceneObject* panels, Scoreboa
     board->mLobbyButtonGo = &v.lobbyButton->gameObject();
     board->mPlayAgainButtonGo = &v.playAgainButton->gameObject();
     engine::Handle<ScoreboardManager> h(board);
-    v.nextRoundButton->onClick.AddListener([h] {
-        if (h) h->OnNextRoundButtonClick();
-    });
-    v.continueButton->onClick.AddListener([h] {
-        if (h) h->OnContinueButtonClick();
-    });
-    v.lobbyButton->onClick.AddListener([h] {
-        if (h) h->OnLobbyButtonClick();
-    });
-    v.playAgainButton->onClick.AddListener([h] {
-        if (h) h->OnPlayAgainButtonClick();
-    });
+    OnPress(*v.nextRoundButton, h, &ScoreboardManager::OnNextRoundButtonClick);
+    OnPress(*v.continueButton, h, &ScoreboardManager::OnContinueButtonClick);
+    OnPress(*v.lobbyButton, h, &ScoreboardManager::OnLobbyButtonClick);
+    OnPress(*v.playAgainButton, h, &ScoreboardManager::OnPlayAgainButtonClick);
     return panel;
 }
 
@@ -211,9 +203,7 @@ SattePeSattaTable BuildSattePeSattaTable(SceneObject* root) {
     SceneObject* scoreboardPanel = BuildScoreboard(v, panels, scoreboard);
     Commons::BuildPanelAnimations(panels, {scoreboardPanel});
     engine::Handle<ScoreboardManager> board(scoreboard);
-    v.scoresButton->onClick.AddListener([board] {
-        if (board) board->OnScoreboardButtonClick();
-    });
+    OnPress(*v.scoresButton, board, &ScoreboardManager::OnScoreboardButtonClick);
 
     // The seats' components.
     for (int s = 0; s < 4; ++s) {
@@ -233,9 +223,7 @@ SattePeSattaTable BuildSattePeSattaTable(SceneObject* root) {
             human->mInitialTurnInstruction = "The 7 of Hearts opens the round";
             human->mNormalTurnInstruction = "Lay a 7, or the next card up or down a row";
             engine::Handle<Player> h(human);
-            pass->onClick.AddListener([h] {
-                if (h) h->OnPassButtonClick();
-            });
+            OnPress(*pass, h, &Player::OnPassButtonClick);
             v.human = human;
             seat = human;
         } else {

@@ -160,15 +160,9 @@ void BuildScoreboard(CallBreakTable& v, SceneObject* table, GameManager* game) {
         AddPillButton(buttons, "HomeButton", ui.blueButton, "LOBBY", {220, 0}, {400, 130});
     again->gameObject().SetActive(false);
     home->gameObject().SetActive(false);
-    next->onClick.AddListener([bh] {
-        if (bh) bh->OnContinueButtonClick();
-    });
-    again->onClick.AddListener([bh] {
-        if (bh) bh->OnPlayAgainButtonCLick();
-    });
-    home->onClick.AddListener([bh] {
-        if (bh) bh->OnHomeButtonClick();
-    });
+    OnPress(*next, bh, &ScoreboardManager::OnContinueButtonClick);
+    OnPress(*again, bh, &ScoreboardManager::OnPlayAgainButtonCLick);
+    OnPress(*home, bh, &ScoreboardManager::OnHomeButtonClick);
     board->mNextHandButton = next;
     board->mNextHandButtonGo = &next->gameObject();
     board->mPlayAgainButtonGo = &again->gameObject();
@@ -257,9 +251,7 @@ CallBreakTable BuildCallBreakTable(SceneObject* root) {
     BuildScoreboard(v, table, game);
     game->mScoreboardManager = v.scoreboard;
     engine::Handle<ScoreboardManager> bh(v.scoreboard);
-    v.scoreboardButton->onClick.AddListener([bh] {
-        if (bh) bh->OnScoreboardButtonClick();
-    });
+    OnPress(*v.scoreboardButton, bh, &ScoreboardManager::OnScoreboardButtonClick);
 
     // The seats' components.
     for (int s = 0; s < kSeatCount; ++s) {

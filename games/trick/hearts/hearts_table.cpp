@@ -128,9 +128,7 @@ void BuildPassPanel(HeartsTable& v, SceneObject* table, UIManager* ui) {
     ui->passButton = button;
     ui->passCardsText = button->gameObject().GetComponentInChildren<Text>(true);
     engine::Handle<UIManager> uh(ui);
-    button->onClick.AddListener([uh] {
-        if (uh) uh->OnPassButtonClick();
-    });
+    OnPress(*button, uh, &UIManager::OnPassButtonClick);
     v.passButton = button;
     panel->SetActive(false);
 }
@@ -178,18 +176,10 @@ void BuildScoreboard(HeartsTable& v, SceneObject* table, GameManager* game, UIMa
         AddPillButton(buttons, "ContinueButton", art.blueButton, "CONTINUE", {0, 0}, {420, 130});
     resume->gameObject().SetActive(false);
     engine::Handle<ScoreboardManager> bh(board);
-    next->onClick.AddListener([bh] {
-        if (bh) bh->OnNextRoundClick();
-    });
-    resume->onClick.AddListener([bh] {
-        if (bh) bh->OnNextRoundClick();
-    });
-    again->onClick.AddListener([bh] {
-        if (bh) bh->PlayAgainClick();
-    });
-    home->onClick.AddListener([bh] {
-        if (bh) bh->HomeClick();
-    });
+    OnPress(*next, bh, &ScoreboardManager::OnNextRoundClick);
+    OnPress(*resume, bh, &ScoreboardManager::OnNextRoundClick);
+    OnPress(*again, bh, &ScoreboardManager::PlayAgainClick);
+    OnPress(*home, bh, &ScoreboardManager::HomeClick);
     board->mNextRoundButtonGo = &next->gameObject();
     board->mPlayAgainButtonGo = &again->gameObject();
     board->mHomeButtonGo = &home->gameObject();

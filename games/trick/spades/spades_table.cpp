@@ -21,6 +21,7 @@
 #include "shell/overlay/emoji_manager.h"
 #include "shell/table/card_game_profile_setter.h"
 #include "shell/table/profile_widgets.h"
+#include "shell/table/table_buttons.h"
 #include "shell/table/table_widgets.h"
 #include "shell/ui/popup_widgets.h"
 #include "shell/ui/widgets.h"
@@ -28,6 +29,7 @@
 namespace Spades {
 namespace {
 
+using Commons::TableKit::OnPress;
 using Commons::Widgets::AddImage;
 using Commons::Widgets::AddText;
 using Commons::Widgets::Child;
@@ -142,12 +144,8 @@ void BuildBidPanel(SpadesTable& v, SceneObject* layer, UIManager* ui) {
                 if (uh) uh->OnBidCountClick(i);
             });
     }
-    v.hintButton->onClick.AddListener([uh] {
-        if (uh) uh->OnHintClick();
-    });
-    v.bidButton->onClick.AddListener([uh] {
-        if (uh) uh->OnBidClick();
-    });
+    OnPress(*v.hintButton, uh, &UIManager::OnHintClick);
+    OnPress(*v.bidButton, uh, &UIManager::OnBidClick);
     ui->redBoxSprite = art.redBox;
     ui->greenBoxSprite = art.greenBox;
     ui->bigRedBoxSprite = art.bigRedBox;
@@ -216,15 +214,9 @@ void BuildScoreboard(SpadesTable& v, SceneObject* layer, UIManager* ui, Scoreboa
     board->playAgainGo = &v.playAgainButton->gameObject();
     board->homeButtonGo = &v.homeButton->gameObject();
     engine::Handle<ScoreboardManager> bh(board);
-    v.nextRoundButton->onClick.AddListener([bh] {
-        if (bh) bh->NextRound();
-    });
-    v.playAgainButton->onClick.AddListener([bh] {
-        if (bh) bh->PlayAgainClick();
-    });
-    v.homeButton->onClick.AddListener([bh] {
-        if (bh) bh->OnHomeClick();
-    });
+    OnPress(*v.nextRoundButton, bh, &ScoreboardManager::NextRound);
+    OnPress(*v.playAgainButton, bh, &ScoreboardManager::PlayAgainClick);
+    OnPress(*v.homeButton, bh, &ScoreboardManager::OnHomeClick);
     panel->SetActive(false);
 }
 
@@ -273,13 +265,9 @@ void BuildSettingsPanel(SpadesTable& v, SceneObject* table, SettingsManager* set
     }
     engine::Button* close = Commons::AddPillButton(panel, "CloseSettingsButton", uiArt.redButton,
                                                    "CLOSE", {0, -270}, {320, 110});
-    close->onClick.AddListener([sh] {
-        if (sh) sh->CloseSettingPanel();
-    });
+    OnPress(*close, sh, &SettingsManager::CloseSettingPanel);
     panel->SetActive(false);
-    v.settingsButton->onClick.AddListener([sh] {
-        if (sh) sh->OpenSettingPanel();
-    });
+    OnPress(*v.settingsButton, sh, &SettingsManager::OpenSettingPanel);
 }
 
 }  // namespace

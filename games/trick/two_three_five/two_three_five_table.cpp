@@ -105,9 +105,7 @@ void BuildTrumpPanel(TwoThreeFiveTable& v, SceneObject* table, Player* human,
     }
     v.readyButton =
         AddPillButton(panel, "ReadyButton", ui.greenButton, "READY", {0, -220}, {320, 110});
-    v.readyButton->onClick.AddListener([hp] {
-        if (hp) hp->OnTrumpCardReadyClick();
-    });
+    OnPress(*v.readyButton, hp, &Player::OnTrumpCardReadyClick);
     human->mTrumpPanelCg = panel->GetComponent<CanvasGroup>();
     panels.push_back(panel);
 }
@@ -213,18 +211,10 @@ void BuildScoreCard(TwoThreeFiveTable& v, SceneObject* table, ScoreCardManager* 
     for (engine::Button* b : {v.continueButton, v.playAgainButton, v.lobbyButton})
         b->gameObject().SetActive(false);
     engine::Handle<ScoreCardManager> bh(board);
-    v.nextRoundButton->onClick.AddListener([bh] {
-        if (bh) bh->OnNextRoundButtonClick();
-    });
-    v.continueButton->onClick.AddListener([bh] {
-        if (bh) bh->OnContinueButtonClick();
-    });
-    v.playAgainButton->onClick.AddListener([bh] {
-        if (bh) bh->OnPlayAgainButtonClick();
-    });
-    v.lobbyButton->onClick.AddListener([bh] {
-        if (bh) bh->OnLobbyButtonClick();
-    });
+    OnPress(*v.nextRoundButton, bh, &ScoreCardManager::OnNextRoundButtonClick);
+    OnPress(*v.continueButton, bh, &ScoreCardManager::OnContinueButtonClick);
+    OnPress(*v.playAgainButton, bh, &ScoreCardManager::OnPlayAgainButtonClick);
+    OnPress(*v.lobbyButton, bh, &ScoreCardManager::OnLobbyButtonClick);
     panels.push_back(panel);
 }
 
