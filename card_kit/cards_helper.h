@@ -181,6 +181,17 @@ void CardsHelper::SortCardsByColorAndValue(std::vector<V>& cardObjs, std::vector
 // The position of a view in the list, or -1 (also for no view).
 int IndexOfVisual(const CardVisualList& views, const engine::RectTransform* view);
 
+// Adds dealt records and their views to the end of a hand; false, adding nothing, when the two
+// lists differ in length.
+template <class Records>
+bool AddCardsToHand(Records& cards, CardVisualList& views, const Records& dealt,
+                    const CardVisualList& dealtViews) {
+    if (dealt.size() != dealtViews.size()) return false;
+    cards.insert(cards.end(), dealt.begin(), dealt.end());
+    views.insert(views.end(), dealtViews.begin(), dealtViews.end());
+    return true;
+}
+
 // Takes entry index out of the records and out of the views alike; nothing when index is past
 // the records.
 template <class Records>

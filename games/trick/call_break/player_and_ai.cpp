@@ -15,15 +15,13 @@ Mode PlayerAndAI::mode() const {
 }
 
 void PlayerAndAI::SetCards(const Hand& cards, const Commons::CardVisualList& cardTransList) {
-    if (cards.size() != cardTransList.size()) {
+    if (!Commons::AddCardsToHand(distributedCards, distributedCardTransList, cards,
+                                 cardTransList)) {
         engine::Log::Error(engine::Cat("__SetCards: Player ", seatIndex, " was dealt ",
                                        cards.size(), " cards and ", cardTransList.size(),
                                        " views; the hand is left as it was"));
         return;
     }
-    distributedCards.insert(distributedCards.end(), cards.begin(), cards.end());
-    distributedCardTransList.insert(distributedCardTransList.end(), cardTransList.begin(),
-                                    cardTransList.end());
     SortCards();
 }
 

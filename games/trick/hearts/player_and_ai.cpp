@@ -186,12 +186,4 @@ void PlayerAndAi::OnSpadeReceive() {
     if (engine::Text* t = spadeCounterText.get()) t->text = std::to_string(uiSpadeCounter);
 }
 
-int PlayerAndAi::IndexOfView(const engine::RectTransform* view) const {
-    return Commons::IndexOfVisual(distributedCardTransforms, view);
-}
-
-void PlayerAndAi::RemoveCardAt(int index) {
-    Commons::RemoveCardAt(distributedCards, distributedCardTransforms, index);
-}
-
 }  // namespace Hearts

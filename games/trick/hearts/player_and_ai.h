@@ -19,8 +19,8 @@
 #include "engine/ui/graphic.h"
 #include "games/trick/hearts/rules/hearts_card.h"
 #include "games/trick/hearts/rules/hearts_rules.h"
+#include "games/trick/shared/trick_seat.h"
 #include "shell/overlay/player_profile.h"
-#include "shell/table/seat_requests.h"
 
 namespace Hearts {
 
@@ -33,15 +33,12 @@ using TradeCallback = std::function<void(const Commons::CardVisualList& cardTran
 using GiveCardCallback =
     std::function<void(engine::RectTransform* cardTrans, const HeartsCard& card, int playerIndex)>;
 
-class PlayerAndAi : public engine::Component {
+class PlayerAndAi : public Trick::TrickSeat<Hand> {
 public:
     engine::Handle<Commons::CardsHelper> cardsHelper;
     engine::Handle<Commons::CardsAnimation> cardsAnimation;
     engine::Handle<Commons::PlayerProfile> mPlayerProfile;
     GameManager* gameManager = nullptr;
-    // Entry i shows entry i of distributedCards.
-    Commons::CardVisualList distributedCardTransforms;
-    Hand distributedCards;
     // The hand positions the seat may play now; set at each turn.
     std::vector<int> playableCardIndexes;
     // Where the deal flies this seat's cards.
@@ -99,16 +96,7 @@ public:
     void OnHeartReceive();
     void OnSpadeReceive();
 
-    // The hand's position of the card that view shows, or -1.
-    int IndexOfView(const engine::RectTransform* view) const;
-
-    // Requests handed to this seat and answers it gave (whole-match checks).
-    int requestsMade() const { return _requests.made(); }
-    int answersGiven() const { return _requests.answered(); }
-
 protected:
-    // Removes the card at a hand position from both lists.
-    void RemoveCardAt(int index);
     // Wraps a request's callback so that it runs once.
     template <class... A>
     std::function<void(A...)> Once(std::function<void(A...)> callback);
@@ -117,7 +105,6 @@ private:
     engine::SequencePtr _heartPopSequence;
     engine::SequencePtr _spadePopSequence;
     engine::Vec3 _spadeInitScale{1, 1, 1};
-    Commons::SeatRequests _requests;
 };
 
 template <class... A>

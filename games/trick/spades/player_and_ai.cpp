@@ -87,12 +87,4 @@ int PlayerAndAi::GetBidAmount() const {
     return Spades::GetBidAmount(distributedCards);
 }
 
-int PlayerAndAi::IndexOfView(const engine::RectTransform* view) const {
-    return Commons::IndexOfVisual(distributedCardTransforms, view);
-}
-
-void PlayerAndAi::RemoveCardAt(int index) {
-    Commons::RemoveCardAt(distributedCards, distributedCardTransforms, index);
-}
-
 }  // namespace Spades

@@ -15,10 +15,10 @@
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/ui/graphic.h"
+#include "games/trick/shared/trick_seat.h"
 #include "games/trick/spades/rules/spades_card.h"
 #include "games/trick/spades/rules/spades_rules.h"
 #include "shell/overlay/player_profile.h"
-#include "shell/table/seat_requests.h"
 
 namespace Spades {
 
@@ -30,7 +30,7 @@ using GiveBidCallback = std::function<void(int bid, int playerIndex)>;
 using GiveCardCallback =
     std::function<void(engine::RectTransform* view, const SpadesCard& card, int playerIndex)>;
 
-class PlayerAndAi : public engine::Component {
+class PlayerAndAi : public Trick::TrickSeat<Hand> {
 public:
     engine::Handle<Commons::CardsHelper> cardsHelper;
     engine::Handle<Commons::CardsAnimation> cardsAnimation;
@@ -40,8 +40,6 @@ public:
     engine::Handle<engine::RectTransform> distributeCardPositionsTrans;
     // The anchor of the hand's fan.
     engine::Handle<engine::RectTransform> cardsPivotTrans;
-    // Entry i shows entry i of distributedCards.
-    Commons::CardVisualList distributedCardTransforms;
     // Hand positions the seat may play now.
     std::vector<int> playableCardsIndexes;
     engine::Handle<engine::Text> bidText;
@@ -52,7 +50,6 @@ public:
     float cardMoveDur = 0.5f;
     int bidAmount = 0;
     int playerIndex = 0;
-    Hand distributedCards;
 
     void Start() override;
     void RemapReferences(const engine::CloneMap& map) override;
@@ -76,22 +73,10 @@ public:
     // The bid estimate of the current hand.
     int GetBidAmount() const;
 
-    // The hand's position of the card that view shows, or -1.
-    int IndexOfView(const engine::RectTransform* view) const;
-
-    // Requests handed to this seat and answers it gave (whole-match checks).
-    int requestsMade() const { return _requests.made(); }
-    int answersGiven() const { return _requests.answered(); }
-
 protected:
-    // Removes the card at a hand position from both lists.
-    void RemoveCardAt(int index);
     // Wraps a request's callback so that it runs once.
     template <class... A>
     std::function<void(A...)> Once(std::function<void(A...)> callback);
-
-private:
-    Commons::SeatRequests _requests;
 };
 
 template <class... A>
