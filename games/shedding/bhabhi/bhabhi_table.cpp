@@ -206,10 +206,8 @@ BhabhiTable BuildBhabhiTable(SceneObject* root) {
     auto* profileSetter = managers->AddComponent<Commons::CardGameProfileSetter>();
     for (int s = 0; s < kSeatCount; ++s) {
         const auto at = static_cast<std::size_t>(s);
-        SceneObject* seat = Child(engine::Cat("Seat", s), seats, kSeatPos[at], {240, 270});
-        Commons::PlayerProfile* p =
-            Commons::BuildTableSeat(seat, s, kSeatScale, *profileSetter, *emojis, seat);
-        v.profiles[at] = p;
+        v.profiles[at] =
+            Commons::AddTableSeat(seats, s, kSeatPos[at], kSeatScale, *profileSetter, *emojis);
         v.cardCounts[at] = CountLabel(seats, s, kCountPos[at]);
     }
 

@@ -200,12 +200,10 @@ CrazyEightsTable BuildCrazyEightsTable(SceneObject* root) {
     std::array<CanvasGroup*, 4> blocks{};
     for (int s = 0; s < 4; ++s) {
         const auto at = static_cast<std::size_t>(s);
-        SceneObject* seat =
-            Child(engine::Cat("Seat", s), seatsLayer, PlaceOf(s, 4).widget, {240, 270});
+        SceneObject* seat = nullptr;
+        v.profiles[at] = Commons::AddTableSeat(seatsLayer, s, PlaceOf(s, 4).widget, kSeatScale,
+                                               *profileSetter, *emojis, &seat);
         seatRoots[at] = seat;
-        Commons::PlayerProfile* p =
-            Commons::BuildTableSeat(seat, s, kSeatScale, *profileSetter, *emojis, seat);
-        v.profiles[at] = p;
         counts[at] = CountPlate(seat, s, {88, 70});
         SceneObject* block = Child("BlockMark", seat, {0, 20}, {150, 150});
         AddImage(block, art.block);

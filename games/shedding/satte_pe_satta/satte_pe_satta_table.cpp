@@ -155,10 +155,9 @@ SattePeSattaTable BuildSattePeSattaTable(SceneObject* root) {
     auto* profileSetter = managers->AddComponent<Commons::CardGameProfileSetter>();
     for (int s = 0; s < 4; ++s) {
         const auto at = static_cast<std::size_t>(s);
-        SceneObject* seat = Child(engine::Cat("Seat", s), seats, kSeatPos[at], {240, 270});
-        Commons::PlayerProfile* p =
-            Commons::BuildTableSeat(seat, s, kSeatScale, *profileSetter, *emojis, seat);
-        v.profiles[at] = p;
+        SceneObject* seat = nullptr;
+        v.profiles[at] = Commons::AddTableSeat(seats, s, kSeatPos[at], kSeatScale, *profileSetter,
+                                               *emojis, &seat);
     }
 
     // The suit rows, under the cards that fly onto them.

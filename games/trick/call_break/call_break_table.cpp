@@ -208,11 +208,10 @@ CallBreakTable BuildCallBreakTable(SceneObject* root) {
     std::array<SceneObject*, 4> cardPoints{};
     for (int s = 0; s < kSeatCount; ++s) {
         const auto at = static_cast<std::size_t>(s);
-        SceneObject* seat = Child(engine::Cat("Seat", s), seats, kSeatPos[at], {240, 270});
+        SceneObject* seat = nullptr;
+        v.profiles[at] = Commons::AddTableSeat(seats, s, kSeatPos[at], kSeatScale, *profileSetter,
+                                               *emojis, &seat);
         seatRoots[at] = seat;
-        Commons::PlayerProfile* p =
-            Commons::BuildTableSeat(seat, s, kSeatScale, *profileSetter, *emojis, seat);
-        v.profiles[at] = p;
         cardPoints[at] = Child("CardPoint", seat, {0, 24}, {0, 0});
         v.trickLabels[at] = TrickLabel(seats, s, kTrickLabelPos[at]);
     }

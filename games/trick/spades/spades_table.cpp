@@ -295,11 +295,8 @@ SpadesTable BuildSpadesTable(SceneObject* root) {
     std::array<SceneObject*, 4> seatRoots{};
     for (int s = 0; s < kSeatCount; ++s) {
         const auto at = static_cast<std::size_t>(s);
-        SceneObject* seat = Child(engine::Cat("Seat", s), seats, kSeatPos[at], {240, 270});
-        seatRoots[at] = seat;
-        Commons::PlayerProfile* p =
-            Commons::BuildTableSeat(seat, s, kSeatScale, *profileSetter, *emojis, seat);
-        v.profiles[at] = p;
+        v.profiles[at] = Commons::AddTableSeat(seats, s, kSeatPos[at], kSeatScale, *profileSetter,
+                                               *emojis, &seatRoots[at]);
         v.bidLabels[at] = BidLabel(seats, s, kBidLabelPos[at]);
     }
 
