@@ -11,6 +11,7 @@
 #include "shell/services/audio_clips_holder.h"
 #include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
+#include "shell/table/seat_list.h"
 
 namespace Tavlo {
 namespace {
@@ -33,8 +34,7 @@ void GameManager::Start() {
 }
 
 PlayerAndAi* GameManager::Seat(int seat) const {
-    if (seat < 0 || seat >= static_cast<int>(playerScripts.size())) return nullptr;
-    return playerScripts[static_cast<std::size_t>(seat)];
+    return Commons::SeatAt(playerScripts, seat);
 }
 
 PlayerAndAi* GameManager::CurrentSeat() const {

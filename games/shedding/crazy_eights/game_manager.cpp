@@ -9,6 +9,7 @@
 #include "games/shedding/crazy_eights/rules/crazy_eights_rules.h"
 #include "games/shedding/crazy_eights/scoreboard_manager.h"
 #include "shell/services/autoplay.h"
+#include "shell/table/seat_list.h"
 
 namespace CrazyEights {
 namespace {
@@ -22,8 +23,7 @@ std::string Joined(const std::vector<int>& v) {
 }  // namespace
 
 PlayerAndAI* GameManager::Seat(int seat) const {
-    if (seat < 0 || seat >= static_cast<int>(mAllPlayers.size())) return nullptr;
-    return mAllPlayers[static_cast<std::size_t>(seat)];
+    return Commons::SeatAt(mAllPlayers, seat);
 }
 
 void GameManager::Start() {

@@ -14,6 +14,7 @@
 #include "shell/services/audio_clips_holder.h"
 #include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
+#include "shell/table/seat_list.h"
 
 namespace CallBreak {
 namespace {
@@ -27,8 +28,7 @@ const char* TrueFalse(bool b) {
 }  // namespace
 
 PlayerAndAI* GameManager::Seat(int seat) const {
-    if (seat < 0 || seat >= static_cast<int>(playerScripts.size())) return nullptr;
-    return playerScripts[static_cast<std::size_t>(seat)];
+    return Commons::SeatAt(playerScripts, seat);
 }
 
 SeatCounts GameManager::Bids() const {

@@ -12,6 +12,7 @@
 #include "shell/services/audio_clips_holder.h"
 #include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
+#include "shell/table/seat_list.h"
 
 namespace Hearts {
 namespace {
@@ -29,8 +30,7 @@ void GameManager::RemapReferences(const engine::CloneMap& map) {
 }
 
 PlayerAndAi* GameManager::Seat(int seat) const {
-    if (seat < 0 || seat >= static_cast<int>(players.size())) return nullptr;
-    return players[static_cast<std::size_t>(seat)];
+    return Commons::SeatAt(players, seat);
 }
 
 Hand GameManager::TrickInPlayOrder() const {

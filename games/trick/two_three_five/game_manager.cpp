@@ -11,6 +11,7 @@
 #include "shell/services/audio_clips_holder.h"
 #include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
+#include "shell/table/seat_list.h"
 
 namespace TwoThreeFive {
 namespace {
@@ -31,8 +32,7 @@ void GameManager::Start() {
 }
 
 PlayerAndAI* GameManager::Seat(int seat) const {
-    if (seat < 0 || seat >= static_cast<int>(mPlayerAndAis.size())) return nullptr;
-    return mPlayerAndAis[static_cast<std::size_t>(seat)];
+    return Commons::SeatAt(mPlayerAndAis, seat);
 }
 
 void GameManager::RoundLater(engine::Component& owner, float delay, std::function<void()> fn) {
