@@ -62,6 +62,25 @@ std::vector<Record> FullDeckOf() {
     return deck;
 }
 
+// The positions of a hand's cards of one suit (any suit for CardType::None) above minVal, for a
+// hand sorted by suit: the search ends where that suit's run ends.
+template <class Record>
+std::vector<int> SuitRunIndexes(const std::vector<Record>& hand, CardType cardType, int minVal) {
+    std::vector<int> out;
+    bool matched = false;
+    for (int i = 0; i < static_cast<int>(hand.size()); ++i) {
+        const Record& c = hand[static_cast<std::size_t>(i)];
+        const bool match = cardType == CardType::None || c.cardType() == cardType;
+        if (!match) {
+            if (matched) break;
+            continue;
+        }
+        matched = true;
+        if (c.value() > minVal) out.push_back(i);
+    }
+    return out;
+}
+
 // The position of the first record equal to card, or -1.
 template <class Record>
 int IndexOfCard(const std::vector<Record>& cards, const Record& card) {
