@@ -115,9 +115,8 @@ TableView BuildTableView(SceneObject* root) {
     SceneObject* cardLayer = Stretched("Cards", table);
     SceneObject* deck = Child("DeckSpot", cardLayer, kDeckPos, {0, 0});
     SceneObject* deckAnchor = Child("DeckAnchor", cardLayer, kDeckPos, {0, 0});
-    SceneObject* kitHost = Child("CardKit", table, {0, 0}, {0, 0});
     const Commons::CardKit kit =
-        Commons::AddCardKit(*kitHost, cardLayer->transform(), deckAnchor->transform(), cards);
+        AddTableCardKit(table, cardLayer->transform(), deckAnchor->transform(), cards);
     v.cardsHelper = kit.helper;
     v.cardBuilder = kit.builder;
     v.cardsAnimation = kit.animation;

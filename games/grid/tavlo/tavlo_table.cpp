@@ -250,8 +250,7 @@ TavloTable BuildTavloTable(SceneObject* root) {
     SceneObject* cardLayer = Stretched("Cards", table);
     handLayers[0] = Stretched("Hand", table);
     SceneObject* deckAnchor = Child("DeckAnchor", cardLayer, {0, 0}, {0, 0});
-    SceneObject* kitHost = Child("CardKit", table, {0, 0}, {0, 0});
-    v.kit = Commons::AddCardKit(*kitHost, cardLayer->transform(), deckAnchor->transform(), cards);
+    v.kit = AddTableCardKit(table, cardLayer->transform(), deckAnchor->transform(), cards);
     game->cardsHelper = v.kit.helper;
     grid->cardsAnimation = v.kit.animation;
 

@@ -141,8 +141,7 @@ SolitaireTable BuildSolitaireTable(SceneObject* root) {
     // The cards, with the kit; the deck lies on the stock.
     SceneObject* cardLayer = Stretched("Cards", table);
     SceneObject* deckAnchor = Child("DeckAnchor", cardLayer, l.stock, {0, 0});
-    SceneObject* kitHost = Child("CardKit", table, {0, 0}, {0, 0});
-    v.kit = Commons::AddCardKit(*kitHost, cardLayer->transform(), deckAnchor->transform(), cards);
+    v.kit = AddTableCardKit(table, cardLayer->transform(), deckAnchor->transform(), cards);
     v.kit.builder->cardScale = {kCardScale, kCardScale, 1};
     v.kit.builder->cardInitPos = l.stock;
     v.board->kit = v.kit;

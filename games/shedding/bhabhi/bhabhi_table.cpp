@@ -224,8 +224,7 @@ BhabhiTable BuildBhabhiTable(SceneObject* root) {
                kCream);
     SceneObject* cardLayer = Stretched("Cards", table);
     SceneObject* deckAnchor = Child("DeckAnchor", cardLayer, kDeckPos, {0, 0});
-    SceneObject* kitHost = Child("CardKit", table, {0, 0}, {0, 0});
-    v.kit = Commons::AddCardKit(*kitHost, cardLayer->transform(), deckAnchor->transform(), cards);
+    v.kit = AddTableCardKit(table, cardLayer->transform(), deckAnchor->transform(), cards);
     v.kit.builder->cardInitPos = kDeckPos;
     logic->cardsHelper = v.kit.helper;
     logic->gameManager = game;

@@ -219,8 +219,7 @@ CrazyEightsTable BuildCrazyEightsTable(SceneObject* root) {
         Child("FaceUpCards", piles, kDiscardPos, {cards.cardWidth, cards.cardHeight});
     (void)pilesBack;
     SceneObject* deckAnchor = Child("DeckAnchor", drawPile, {0, 0}, {0, 0});
-    SceneObject* kitHost = Child("CardKit", table, {0, 0}, {0, 0});
-    v.kit = Commons::AddCardKit(*kitHost, drawPile->transform(), deckAnchor->transform(), cards);
+    v.kit = AddTableCardKit(table, drawPile->transform(), deckAnchor->transform(), cards);
     v.kit.builder->cardScale = {kPileCardScale, kPileCardScale, 1};
     v.kit.animation->shuffleCardsScale = {kPileCardScale, kPileCardScale, 1};
     v.kit.animation->leftRightPosXGap = 110;

@@ -171,8 +171,7 @@ SattePeSattaTable BuildSattePeSattaTable(SceneObject* root) {
     SceneObject* botFans = Stretched("BotHands", table);
     SceneObject* cardLayer = Stretched("Cards", table);
     SceneObject* deckAnchor = Child("DeckAnchor", cardLayer, kDeckPos, {0, 0});
-    SceneObject* kitHost = Child("CardKit", table, {0, 0}, {0, 0});
-    v.kit = Commons::AddCardKit(*kitHost, cardLayer->transform(), deckAnchor->transform(), cards);
+    v.kit = AddTableCardKit(table, cardLayer->transform(), deckAnchor->transform(), cards);
     v.kit.builder->cardInitPos = kDeckPos;
     SceneObject* hand = Stretched("Hand", table);
 

@@ -219,8 +219,7 @@ CallBreakTable BuildCallBreakTable(SceneObject* root) {
     // The card layer with the kit: the deck lies at its centre, bots' cards pass through it.
     SceneObject* cardLayer = Stretched("Cards", table);
     SceneObject* deckAnchor = Child("DeckAnchor", cardLayer, {0, 0}, {0, 0});
-    SceneObject* kitHost = Child("CardKit", table, {0, 0}, {0, 0});
-    v.kit = Commons::AddCardKit(*kitHost, cardLayer->transform(), deckAnchor->transform(), cards);
+    v.kit = AddTableCardKit(table, cardLayer->transform(), deckAnchor->transform(), cards);
     v.kit.animation->leftRightPosXGap = 170;
     game->cardBuilder = v.kit.builder;
     game->cardsHelper = v.kit.helper;

@@ -243,8 +243,7 @@ HeartsTable BuildHeartsTable(SceneObject* root) {
     // The card layer with the kit: the deck lies in the middle.
     SceneObject* cardLayer = Stretched("Cards", table);
     SceneObject* deckAnchor = Child("DeckAnchor", cardLayer, kDeckPos, {0, 0});
-    SceneObject* kitHost = Child("CardKit", table, {0, 0}, {0, 0});
-    v.kit = Commons::AddCardKit(*kitHost, cardLayer->transform(), deckAnchor->transform(), cards);
+    v.kit = AddTableCardKit(table, cardLayer->transform(), deckAnchor->transform(), cards);
     v.kit.animation->leftRightPosXGap = 170;
     v.kit.builder->cardInitPos = kDeckPos;
     game->cardBuilder = v.kit.builder;

@@ -21,6 +21,7 @@
 #include "shell/overlay/emoji_manager.h"
 #include "shell/table/card_game_profile_setter.h"
 #include "shell/table/profile_widgets.h"
+#include "shell/table/table_backdrop.h"
 #include "shell/table/table_buttons.h"
 #include "shell/table/table_widgets.h"
 #include "shell/ui/popup_widgets.h"
@@ -29,6 +30,7 @@
 namespace Spades {
 namespace {
 
+using Commons::TableKit::AddTableCardKit;
 using Commons::TableKit::OnPress;
 using Commons::Widgets::AddImage;
 using Commons::Widgets::AddText;
@@ -306,8 +308,7 @@ SpadesTable BuildSpadesTable(SceneObject* root) {
     seats->SetSiblingIndex(botFans->GetSiblingIndex() + 1);
     SceneObject* cardLayer = Stretched("Cards", table);
     SceneObject* deckAnchor = Child("DeckAnchor", cardLayer, kDeckPos, {0, 0});
-    SceneObject* kitHost = Child("CardKit", table, {0, 0}, {0, 0});
-    v.kit = Commons::AddCardKit(*kitHost, cardLayer->transform(), deckAnchor->transform(), cards);
+    v.kit = AddTableCardKit(table, cardLayer->transform(), deckAnchor->transform(), cards);
     v.kit.animation->leftRightPosXGap = 170;
     v.kit.builder->cardInitPos = kDeckPos;
     game->cardsHelper = v.kit.helper;

@@ -282,8 +282,7 @@ TwoThreeFiveTable BuildTwoThreeFiveTable(SceneObject* root) {
     // The card layer with the kit: the deck lies in the middle, the bots' fans at the sides.
     SceneObject* cardLayer = Stretched("Cards", table);
     SceneObject* deckAnchor = Child("DeckAnchor", cardLayer, kDeckPos, {0, 0});
-    SceneObject* kitHost = Child("CardKit", table, {0, 0}, {0, 0});
-    v.kit = Commons::AddCardKit(*kitHost, cardLayer->transform(), deckAnchor->transform(), cards);
+    v.kit = AddTableCardKit(table, cardLayer->transform(), deckAnchor->transform(), cards);
     v.kit.animation->leftRightPosXGap = 170;
     v.kit.animation->shuffleCardsScale = {0.8f, 0.8f, 1};
     deck->mCardsHelper = v.kit.helper;
