@@ -19,8 +19,8 @@
 #include "engine/random.h"
 #include "games/trick/hearts/rules/hearts_card.h"
 #include "games/trick/hearts/rules/hearts_rules.h"
+#include "games/trick/shared/trick_flow.h"
 #include "shell/table/match_tally.h"
-#include "shell/table/table_instance.h"
 
 namespace Hearts {
 
@@ -28,13 +28,8 @@ class PlayerAndAi;
 class ScoreboardManager;
 class UIManager;
 
-class GameManager : public Commons::TableInstance<GameManager> {
+class GameManager : public Trick::TrickFlow<GameManager, ScoreboardManager, UIManager> {
 public:
-    engine::Handle<Commons::CardsHelper> cardsHelper;
-    engine::Handle<Commons::CardsAnimation> cardsAnimation;
-    engine::Handle<Commons::CardBuilder> cardBuilder;
-    engine::Handle<ScoreboardManager> scoreboardManager;
-    engine::Handle<UIManager> uiManager;
     // Entry i is seat i; seat 0 is the human.
     std::vector<PlayerAndAi*> players;
     // Every card played in the round, in playing order: the next round's deck.

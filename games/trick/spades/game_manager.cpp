@@ -22,11 +22,7 @@ using Matches = Commons::MatchTally<GameManager>;
 }  // namespace
 
 void GameManager::RemapReferences(const engine::CloneMap& map) {
-    map.Remap(cardsHelper);
-    map.Remap(cardsAnimation);
-    map.Remap(cardBuilder);
-    map.Remap(uiManager);
-    map.Remap(scoreboardManager);
+    RemapTable(map);
 }
 
 PlayerAndAi* GameManager::Seat(int seat) const {

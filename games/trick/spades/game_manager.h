@@ -13,10 +13,10 @@
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "engine/random.h"
+#include "games/trick/shared/trick_flow.h"
 #include "games/trick/spades/rules/spades_card.h"
 #include "games/trick/spades/rules/spades_rules.h"
 #include "shell/table/match_tally.h"
-#include "shell/table/table_instance.h"
 
 namespace Spades {
 
@@ -24,13 +24,8 @@ class PlayerAndAi;
 class ScoreboardManager;
 class UIManager;
 
-class GameManager : public Commons::TableInstance<GameManager> {
+class GameManager : public Trick::TrickFlow<GameManager, ScoreboardManager, UIManager> {
 public:
-    engine::Handle<Commons::CardsHelper> cardsHelper;
-    engine::Handle<Commons::CardsAnimation> cardsAnimation;
-    engine::Handle<Commons::CardBuilder> cardBuilder;
-    engine::Handle<UIManager> uiManager;
-    engine::Handle<ScoreboardManager> scoreboardManager;
     // Entry i is seat i; seat 0 is the human.
     std::vector<PlayerAndAi*> playerScripts;
     // The deck, dealt from the front.
