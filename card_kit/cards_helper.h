@@ -177,7 +177,8 @@ void CardsHelper::SortCardsByColorAndValue(std::vector<V>& cardObjs, std::vector
     SortCardsByValue(cardObjs, cards, false, false);
 }
 
-// A seat's hand as a table keeps it: the rule records and their views, entry by entry.
+// A seat's hand, as a table keeps it: the rule records and their views, entry by entry.
+
 // The position of a view in the list, or -1 (also for no view).
 int IndexOfVisual(const CardVisualList& views, const engine::RectTransform* view);
 
