@@ -14,12 +14,6 @@
 #include "shell/table/seat_list.h"
 
 namespace Tavlo {
-namespace {
-
-using Matches = Commons::MatchTally<GameManager>;
-
-}  // namespace
-
 void GameManager::Start() {
     SetCards();
     if (gridManager) gridManager->SetGridEmptyCards();
@@ -160,9 +154,9 @@ void GameManager::InitRound() {
             const PlayerAndAi* s0 = Seat(0);
             const PlayerAndAi* s1 = Seat(1);
             const int a = s0 ? s0->scoreCount : 0, b = s1 ? s1->scoreCount : 0;
-            Matches::Add();
+            const int match = Commons::MatchTally<GameManager>::Add();
             const int winner = Winner(a, b);
-            Commons::LogMatchResult(kGameName, Matches::Count(), engine::Cat("seat", winner),
+            Commons::LogMatchResult(kGameName, match, engine::Cat("seat", winner),
                                     {static_cast<double>(a), static_cast<double>(b)});
             if (onGameEnd) onGameEnd(*this);
             if (gameEndManager) gameEndManager->EndGame({a, b});

@@ -20,8 +20,6 @@ int& ForcedCount() {
     return count;
 }
 
-using Matches = Commons::MatchTally<GameManager>;
-
 // An autoplay run may fix the seat count from outside: CARDROOM_INDIAN_RUMMY_SEATS=2, 3 or 4.
 int SeatCountFromEnvironment() {
     const char* text = std::getenv("CARDROOM_INDIAN_RUMMY_SEATS");
@@ -134,10 +132,10 @@ void GameManager::GameOver() {
     _gameStatus = GameStatus::GAME_OVER;
     for (PlayerAndAi* s : mPlayerScripts) s->OnGameEnding();
     const int winner = GetWinnerIndex();
-    Matches::Add();
+    const int match = Commons::MatchTally<GameManager>::Add();
     std::vector<double> scores;
     for (const PlayerAndAi* s : mPlayerScripts) scores.push_back(s->mScore);
-    Commons::LogMatchResult("IndianRummy", Matches::Count(), engine::Cat("seat", winner), scores);
+    Commons::LogMatchResult("IndianRummy", match, engine::Cat("seat", winner), scores);
     if (onGameOver) onGameOver(*this, winner);
     if (mUiManager) mUiManager->OnGameOver(winner);
 }

@@ -23,8 +23,6 @@ namespace {
 using Commons::Utilities::Emoji;
 using Commons::Utilities::EmojiManager;
 
-using Matches = Commons::MatchTally<GameManager>;
-
 std::string SeatList(const std::vector<int>& seats) {
     std::string out;
     for (int s : seats) out += (out.empty() ? "" : " -> ") + std::to_string(s);
@@ -340,10 +338,10 @@ void GameManager::OnRoundEnd() {
     CompleteRanking(_playersRanking, HeldCounts());
     if (!_playersRanking.empty())
         engine::Log::Info(engine::Cat("__OnRoundEnd: loser = ", _playersRanking.back()));
-    Matches::Add();
+    const int match = Commons::MatchTally<GameManager>::Add();
     std::vector<double> places;
     for (int p : Places(_playersRanking)) places.push_back(static_cast<double>(p));
-    Commons::LogMatchResult("Bhabhi", Matches::Count(),
+    Commons::LogMatchResult("Bhabhi", match,
                             _playersRanking.empty() ? std::string("draw")
                                                     : engine::Cat("seat", _playersRanking.front()),
                             places);

@@ -19,8 +19,6 @@
 namespace CallBreak {
 namespace {
 
-using Matches = Commons::MatchTally<GameManager>;
-
 const char* TrueFalse(bool b) {
     return b ? "True" : "False";
 }
@@ -376,10 +374,10 @@ void GameManager::OnRoundEnd() {
     ScoreboardManager* board = mScoreboardManager.get();
     if (isMatchOver) {
         const int winner = GetMatchWinnerIndex();
-        Matches::Add();
+        const int match = Commons::MatchTally<GameManager>::Add();
         std::vector<double> totals;
         for (int t : _playerPointsSum) totals.push_back(t / 10.0);
-        Commons::LogMatchResult(isCallBreak ? "CallBreak" : "CallBridge", Matches::Count(),
+        Commons::LogMatchResult(isCallBreak ? "CallBreak" : "CallBridge", match,
                                 engine::Cat("seat", winner), totals);
         mCanInitNextRound = false;
         if (board) board->ShowScoreboard(true, winner);

@@ -15,12 +15,6 @@
 #include "shell/table/seat_list.h"
 
 namespace Hearts {
-namespace {
-
-using Matches = Commons::MatchTally<GameManager>;
-
-}  // namespace
-
 void GameManager::RemapReferences(const engine::CloneMap& map) {
     RemapTable(map);
 }
@@ -329,11 +323,10 @@ void GameManager::OnRoundEnd() {
     if (IsMatchOver(_gamePlayerScores)) {
         _isGameOver = true;
         _matchWinnerIndex = GetMatchWinnerIndex(_gamePlayerScores);
-        Matches::Add();
+        const int match = Commons::MatchTally<GameManager>::Add();
         std::vector<double> totals;
         for (int t : _gamePlayerScores) totals.push_back(t);
-        Commons::LogMatchResult(kGameName, Matches::Count(), engine::Cat("seat", _matchWinnerIndex),
-                                totals);
+        Commons::LogMatchResult(kGameName, match, engine::Cat("seat", _matchWinnerIndex), totals);
     }
     if (onRoundEnd) onRoundEnd(*this, _currRoundPlayerScores, score);
     if (ScoreboardManager* board = scoreboardManager.get()) {

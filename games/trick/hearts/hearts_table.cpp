@@ -246,9 +246,7 @@ HeartsTable BuildHeartsTable(SceneObject* root) {
     v.kit = AddTableCardKit(table, cardLayer->transform(), deckAnchor->transform(), cards);
     v.kit.animation->leftRightPosXGap = 170;
     v.kit.builder->cardInitPos = kDeckPos;
-    game->cardBuilder = v.kit.builder;
-    game->cardsHelper = v.kit.helper;
-    game->cardsAnimation = v.kit.animation;
+    game->UseCardKit(v.kit);
     ui->cardsAnimation = v.kit.animation;
 
     // The played cards, the places won tricks fly to, and the point icons over both.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "card_kit/card_builder.h"
+#include "card_kit/card_template.h"
 #include "card_kit/cards_animation.h"
 #include "card_kit/cards_helper.h"
 #include "engine/handle.h"
@@ -20,6 +21,13 @@ public:
     engine::Handle<Commons::CardBuilder> cardBuilder;
     engine::Handle<Scoreboard> scoreboardManager;
     engine::Handle<Ui> uiManager;
+
+    // Deals and flies the table's cards with that kit.
+    void UseCardKit(const Commons::CardKit& kit) {
+        cardsHelper = kit.helper;
+        cardsAnimation = kit.animation;
+        cardBuilder = kit.builder;
+    }
 
 protected:
     // For the flow's RemapReferences, where the scoreboard's and the view's types are complete.

@@ -15,12 +15,6 @@
 #include "shell/table/seat_list.h"
 
 namespace Spades {
-namespace {
-
-using Matches = Commons::MatchTally<GameManager>;
-
-}  // namespace
-
 void GameManager::RemapReferences(const engine::CloneMap& map) {
     RemapTable(map);
 }
@@ -248,8 +242,8 @@ void GameManager::OnRoundEnd() {
     if (onRoundEnd) onRoundEnd(*this, scores);
     if (_isGameOver) {
         _winnerTeam = GetWinnerTeam(totals);
-        Matches::Add();
-        Commons::LogMatchResult("Spades", Matches::Count(), engine::Cat("team", _winnerTeam),
+        const int match = Commons::MatchTally<GameManager>::Add();
+        Commons::LogMatchResult("Spades", match, engine::Cat("team", _winnerTeam),
                                 {static_cast<double>(clientTeamScoreCount),
                                  static_cast<double>(opponentTeamScoreCount)});
     }

@@ -311,9 +311,7 @@ SpadesTable BuildSpadesTable(SceneObject* root) {
     v.kit = AddTableCardKit(table, cardLayer->transform(), deckAnchor->transform(), cards);
     v.kit.animation->leftRightPosXGap = 170;
     v.kit.builder->cardInitPos = kDeckPos;
-    game->cardsHelper = v.kit.helper;
-    game->cardsAnimation = v.kit.animation;
-    game->cardBuilder = v.kit.builder;
+    game->UseCardKit(v.kit);
 
     SceneObject* board = Stretched("Board", table);
     std::array<SceneObject*, 4> played{};

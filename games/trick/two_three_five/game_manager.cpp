@@ -14,12 +14,6 @@
 #include "shell/table/seat_list.h"
 
 namespace TwoThreeFive {
-namespace {
-
-using Matches = Commons::MatchTally<GameManager>;
-
-}  // namespace
-
 void GameManager::OnDestroy() {
     TableInstance::OnDestroy();
     _deal.Advance();
@@ -232,11 +226,10 @@ void GameManager::OnRoundEnd() {
 void GameManager::GameOver() {
     if (!_isMatchLogged && mScoreCardManager) {
         _isMatchLogged = true;
-        Matches::Add();
+        const int match = Commons::MatchTally<GameManager>::Add();
         const SeatCounts totals = mScoreCardManager->_playerITotalScoreCount;
         const int winner = GetGameWinner(totals);
-        Commons::LogMatchResult(kGameName, Matches::Count(),
-                                winner < 0 ? "draw" : engine::Cat("seat", winner),
+        Commons::LogMatchResult(kGameName, match, winner < 0 ? "draw" : engine::Cat("seat", winner),
                                 {static_cast<double>(totals[0]), static_cast<double>(totals[1]),
                                  static_cast<double>(totals[2])});
     }
