@@ -514,7 +514,20 @@ bool Window::DrawRasterized(bool full, const std::vector<Viewport>& areas, size_
     const PixelTarget kept{_kept.data(), w, h, w};
     const Viewport whole{0, 0, w, h};
     const std::span<const Viewport> parts = full ? std::span<const Viewport>(&whole, 1) : areas;
-    if (head < _baseCount) _baseCount = 0;  // something in it changed
+    if (head < _baseCount) {
+        // A quad in the base changed (a clock under a moving card). With as many quads as the
+        // last frame, the base's quads differ from its own only inside the changed areas, so it
+        // is drawn again there and kept; otherwise it is let go.
+        if (!full && _list.quads.size() == _drawn.size() && _base.size() == _kept.size()) {
+            DrawList below;
+            below.quads.assign(_list.quads.begin(),
+                               _list.quads.begin() + static_cast<std::ptrdiff_t>(_baseCount));
+            below.clips = _list.clips;
+            DrawSoftware(below, {_base.data(), w, h, w}, _viewport, 0, areas);
+        } else {
+            _baseCount = 0;
+        }
+    }
     if (_baseCount > 0) {
         // The still quads at the bottom come from the base; only those above are drawn.
         for (const Viewport& a : parts) {

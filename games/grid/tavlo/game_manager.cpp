@@ -1,7 +1,6 @@
 #include "games/grid/tavlo/game_manager.h"
 
 #include "engine/log.h"
-#include "engine/prefs.h"
 #include "engine/tweens.h"
 #include "games/grid/tavlo/game_end_manager.h"
 #include "games/grid/tavlo/grid_manager.h"
@@ -45,7 +44,7 @@ void GameManager::SetCards() {
         for (std::size_t i = 0; i < _cards.size() && i < _cardTransforms.size(); ++i)
             gridManager->cardToCardTransDictionary[_cards[i].get()] = _cardTransforms[i];
     }
-    if (engine::Prefs::HasKey(kFirstGameKey)) {
+    if (FirstGamePlayed()) {
         Commons::CardsHelper::ShuffleLists(_cardTransforms, _cards);
     } else {
         SetFirstGameCards();

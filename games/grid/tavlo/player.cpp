@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "engine/stored_count.h"
 #include "engine/tweens.h"
 #include "engine/ui/screen_space.h"
 #include "games/grid/tavlo/card_input.h"
@@ -16,6 +17,10 @@
 #include "shell/services/vibration.h"
 
 namespace Tavlo {
+
+bool FirstGamePlayed() {
+    return engine::ReadStoredMark(kFirstGameKey, "__Tavlo");
+}
 namespace {
 
 engine::Image* ImageOf(const GridManager* grid, const engine::RectTransform* slot) {
@@ -52,7 +57,7 @@ void Player::GiveCard() {
     _prevHighlightedSlotTrans = nullptr;
     _prevHighlighterSlotTween = nullptr;
     if (hintManager) {
-        if (engine::Prefs::HasKey(kFirstGameKey)) {
+        if (FirstGamePlayed()) {
             hintManager->ToggleHintGlow(true);
         } else {
             hintManager->OnHintButtonClick(true);

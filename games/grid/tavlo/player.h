@@ -17,6 +17,8 @@ namespace Tavlo {
 class HintManager;
 
 inline constexpr const char* kFirstGameKey = "IsFirstGameOfTavlo";
+// Whether the player's first game is behind them: the key is there once it is.
+bool FirstGamePlayed();
 
 class Player : public PlayerAndAi {
 public:

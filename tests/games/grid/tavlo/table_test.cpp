@@ -5,6 +5,7 @@
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
 #include "tests/games/grid/tavlo/flow_fixture.h"
+#include "tests/support/stored_rows.h"
 
 namespace tavlo_testing {
 namespace {
@@ -121,24 +122,35 @@ TEST_F(TableTest, ATapOnAHandCardDoesNothing) {
     EXPECT_EQ(Grid()->board().filled(), filledBefore);
 }
 
-// The stored count is clamped when read; with none left and no advert to show, a click
-// refills to 2 and plays a hint at once.
-TEST_F(TableTest, TheHintCountIsStoredClampedAndRefilled) {
+// The stored count is read through the checked reader: a count above 10 reads as 10, and
+// anything that is no count as 10 too, kept aside with one error line. The table shows what
+// was read; with none left and no advert to show, a click refills to 2 and plays a hint at once.
+TEST_F(TableTest, TheHintCountIsStoredCheckedAndRefilled) {
+    testing_support::CheckStoredCountCases(*rt, kRemainingHintCountKey, 10, 10,
+                                           [] { return HintManager::ReadHintCount(10).value; });
     struct Case {
-        int stored;
+        const char* stored;
         int read;
         bool adIcon;
     };
-    for (const Case c : {Case{25, 10, false}, Case{4, 4, false}, Case{-3, 0, true}}) {
+    for (const Case c : {Case{"25", 10, false}, Case{"4", 4, false}, Case{"-3", 10, false},
+                         Case{"lots", 10, false}, Case{"0", 0, true}}) {
+        SCOPED_TRACE(c.stored);
         Restart();
         ResetChecks();
-        engine::Prefs::SetInt(kRemainingHintCountKey, c.stored);
+        if (c.stored[0] == 'l') {
+            engine::Prefs::SetString(kRemainingHintCountKey, c.stored);
+        } else {
+            engine::Prefs::SetInt(kRemainingHintCountKey, std::stoi(c.stored));
+        }
         ASSERT_TRUE(OpenToHumanTurn());
         HintManager* hints = Hints();
-        EXPECT_EQ(hints->_remainingHintCount, c.read) << c.stored;
-        EXPECT_EQ(engine::Prefs::GetInt(kRemainingHintCountKey), c.read) << c.stored;
-        EXPECT_EQ(hints->hintAdIconGo->activeSelf(), c.adIcon) << c.stored;
+        EXPECT_EQ(hints->_remainingHintCount, c.read);
+        EXPECT_EQ(engine::Prefs::GetInt(kRemainingHintCountKey), c.read);
+        EXPECT_EQ(hints->hintAdIconGo->activeSelf(), c.adIcon);
         EXPECT_FLOAT_EQ(hints->hintButtonTrans->localScale.x, 1) << "a later game shows the button";
+        const bool bad = c.read != std::atoi(c.stored);
+        EXPECT_EQ(engine::Prefs::HasKey(std::string(kRemainingHintCountKey) + ".bad"), bad);
     }
     Commons::AdManager::Instance = nullptr;
     HintManager* hints = Hints();

@@ -205,6 +205,29 @@ TEST_F(Table, ANewPlayersHintsAreFreeAndShowBySelves) {
     EXPECT_EQ(HintManager::RemainingHints(), 3);
 }
 
+// The introduction flag holds 1 or 0; anything else reads as 1, a new player's introduction,
+// with one error line and the text kept under "<key>.bad".
+TEST_F(Table, ADamagedIntroductionFlagRunsTheIntroduction) {
+    const std::string key = HintManager::IsIntroductionMatch;
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"done", [&] { engine::Prefs::SetString(key, "done"); }},
+        {"2", [&] { engine::Prefs::SetInt(key, 2); }},
+        {"0.5", [&] { engine::Prefs::SetFloat(key, 0.5f); }},
+    };
+    for (const auto& [text, store] : cases) {
+        SCOPED_TRACE(text);
+        Restart();
+        store();
+        ASSERT_TRUE(OpenDealt(1));
+        Wait(1);
+        EXPECT_EQ(Hints()->introductionHintShowCount(), 1);
+        EXPECT_EQ(HintManager::RemainingHints(), 3) << "an introduction hint is free";
+        EXPECT_EQ(engine::Prefs::GetInt(key, -1), 1);
+        EXPECT_EQ(engine::Prefs::GetString(key + ".bad"), text);
+        EXPECT_EQ(engine::Log::ErrorCount(), 1);
+    }
+}
+
 TEST_F(Table, ARewardThatComesAfterTheTableIsGoneDoesNothing) {
     engine::Prefs::SetInt(HintManager::IsIntroductionMatch, 0);
     engine::Prefs::SetInt(HintManager::RemainingHintCountKey, 0);
