@@ -7,6 +7,7 @@
 #include "shell/overlay/game_over_manager.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
+#include "shell/table/table_autoplay.h"
 
 namespace Tavlo {
 
@@ -35,14 +36,7 @@ void GameEndManager::EndGame(const std::vector<int>& playerIScoreCount) {
         g->OnGameOver(isClientWinner, true, true, true);
     engine::Log::Info("__EndGame: End");
     // The autoplay seat reads the panel as a player would before it plays again.
-    if (Commons::AutoplaySeat::IsOn()) {
-        Invoke(
-            [] {
-                if (Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get())
-                    seat->OnHumanTurn();
-            },
-            kAutoplayReadWait);
-    }
+    if (Commons::AutoplaySeat::IsOn()) Commons::AskAutoplayAfter(*this, kAutoplayReadWait);
 }
 
 void GameEndManager::SetScoreboard(std::vector<int> playerIScoreCount, bool isClientWinner) {

@@ -7,6 +7,7 @@
 #include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
+#include "shell/table/table_autoplay.h"
 #include "shell/ui/panel_animations.h"
 
 namespace Bhabhi {
@@ -51,14 +52,7 @@ void ScoreboardManager::ShowScoreboard(const std::vector<int>& playerRanking) {
     }
     _isShown = true;
     // A player reads the result before going on.
-    if (Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get()) {
-        engine::Handle<Commons::AutoplaySeat> autoplay(seat);
-        Invoke(
-            [autoplay] {
-                if (autoplay) autoplay->OnHumanTurn();
-            },
-            mAutoplayScoreboardWait);
-    }
+    Commons::AskAutoplayAfter(*this, mAutoplayScoreboardWait);
 }
 
 void ScoreboardManager::OnPlayAgainButtonCLick() {

@@ -9,6 +9,7 @@
 #include "shell/overlay/game_over_manager.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
+#include "shell/table/table_autoplay.h"
 
 namespace CrazyEights {
 namespace {
@@ -53,14 +54,8 @@ void ScoreboardManager::ShowScoreboard(const std::vector<int>& totals) {
     SetActive(mContinueButtonGo, false);
     Show(result);
     // A player reads the board before going on.
-    if (Commons::AutoplaySeat::IsOn() && mGameManager) {
-        mGameManager->Invoke(
-            [] {
-                if (Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get())
-                    seat->OnHumanTurn();
-            },
-            mGameManager->mAutoplayScoreboardWait);
-    }
+    if (Commons::AutoplaySeat::IsOn() && mGameManager)
+        Commons::AskAutoplayAfter(*mGameManager, mGameManager->mAutoplayScoreboardWait);
 }
 
 void ScoreboardManager::Show(Commons::MatchResult result) {

@@ -9,6 +9,7 @@
 #include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
+#include "shell/table/table_autoplay.h"
 #include "shell/ui/panel_animations.h"
 
 namespace SattePeSatta {
@@ -127,14 +128,7 @@ void ScoreboardManager::OnRoundEnd(bool isGameOver) {
 
 // A player reads the totals before going on.
 void ScoreboardManager::PromptAutoplay() {
-    Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
-    if (!seat) return;
-    engine::Handle<Commons::AutoplaySeat> autoplay(seat);
-    Invoke(
-        [autoplay] {
-            if (autoplay) autoplay->OnHumanTurn();
-        },
-        mAutoplayWait);
+    Commons::AskAutoplayAfter(*this, mAutoplayWait);
 }
 
 void ScoreboardManager::OnScoreboardButtonClick() {

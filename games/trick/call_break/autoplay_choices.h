@@ -3,11 +3,7 @@
 // round or play again button once a player would have read it.
 #pragma once
 
-#include <optional>
-
 #include "engine/handle.h"
-#include "engine/math.h"
-#include "engine/transform.h"
 
 namespace CallBreak {
 
@@ -25,9 +21,5 @@ struct HumanControls {
 
 // Chooses what the table waits for from the human and hands it to the autoplay seat.
 void PlayForHuman(const HumanControls& controls);
-
-// The screen point of a fanned card that the next card leaves uncovered: near its left edge,
-// high up. None without a view.
-std::optional<engine::Vec2> CardTapPoint(const engine::RectTransform* view);
 
 }  // namespace CallBreak

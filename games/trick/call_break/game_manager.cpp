@@ -15,6 +15,7 @@
 #include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
 #include "shell/table/seat_list.h"
+#include "shell/table/table_autoplay.h"
 
 namespace CallBreak {
 namespace {
@@ -388,14 +389,7 @@ void GameManager::OnRoundEnd() {
     engine::Log::Info(
         engine::Cat("__OnRoundEnd: mCanInitNextRound = ", TrueFalse(mCanInitNextRound)));
     // A player reads the scoreboard before going on.
-    if (Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get()) {
-        engine::Handle<Commons::AutoplaySeat> autoplay(seat);
-        Invoke(
-            [autoplay] {
-                if (autoplay) autoplay->OnHumanTurn();
-            },
-            mAutoplayScoreboardWait);
-    }
+    Commons::AskAutoplayAfter(*this, mAutoplayScoreboardWait);
 }
 
 int GameManager::GetMatchWinnerIndex() {

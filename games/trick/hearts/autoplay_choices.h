@@ -4,11 +4,7 @@
 // player would have read it.
 #pragma once
 
-#include <optional>
-
 #include "engine/handle.h"
-#include "engine/math.h"
-#include "engine/transform.h"
 
 namespace Hearts {
 
@@ -26,9 +22,5 @@ struct HumanControls {
 
 // Chooses what the table waits for from the human and hands it to the autoplay seat.
 void PlayForHuman(const HumanControls& controls);
-
-// The screen point of a fanned card that the next card leaves uncovered: near its left edge,
-// high up. None without a view.
-std::optional<engine::Vec2> CardTapPoint(const engine::RectTransform* view);
 
 }  // namespace Hearts

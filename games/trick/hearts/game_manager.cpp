@@ -13,6 +13,7 @@
 #include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
 #include "shell/table/seat_list.h"
+#include "shell/table/table_autoplay.h"
 
 namespace Hearts {
 void GameManager::RemapReferences(const engine::CloneMap& map) {
@@ -39,13 +40,7 @@ int GameManager::CurrentSeat() const {
 }
 
 void GameManager::AskAutoplay(float delay) {
-    if (!Commons::AutoplaySeat::Instance) return;
-    Invoke(
-        [] {
-            if (Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get())
-                seat->OnHumanTurn();
-        },
-        delay);
+    Commons::AskAutoplayAfter(*this, delay);
 }
 
 void GameManager::Start() {

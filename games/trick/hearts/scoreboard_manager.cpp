@@ -11,6 +11,7 @@
 #include "shell/overlay/game_over_manager.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
+#include "shell/table/table_autoplay.h"
 
 namespace Hearts {
 namespace {
@@ -182,14 +183,7 @@ void ScoreboardManager::OrganizeScoreboardRankings(const SeatPoints& scoreList, 
             if (ScoreboardManager* b = self.get()) b->_isRanked = true;
         },
         mScoreBoardMoveDur);
-    if (Commons::AutoplaySeat::Instance) {
-        Invoke(
-            [] {
-                if (Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get())
-                    seat->OnHumanTurn();
-            },
-            mScoreBoardMoveDur + mAutoplayReadWait);
-    }
+    Commons::AskAutoplayAfter(*this, mScoreBoardMoveDur + mAutoplayReadWait);
     Commons::GameOverManager* over = Commons::GameOverManager::Instance.get();
     if (isGameOver && over && _gameOverHookCalls == 0) {
         ++_gameOverHookCalls;

@@ -7,6 +7,7 @@
 #include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
+#include "shell/table/table_autoplay.h"
 
 namespace Spades {
 
@@ -140,14 +141,7 @@ void ScoreboardManager::OnScoreIncrementFinish(int clientTeamScore, int opponent
 
 // A player reads the scoreboard before going on.
 void ScoreboardManager::AskAutoplay() {
-    Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
-    if (!seat) return;
-    engine::Handle<Commons::AutoplaySeat> autoplay(seat);
-    Invoke(
-        [autoplay] {
-            if (autoplay) autoplay->OnHumanTurn();
-        },
-        mAutoplayScoreboardWait);
+    Commons::AskAutoplayAfter(*this, mAutoplayScoreboardWait);
 }
 
 void ScoreboardManager::NextRound() {

@@ -5,6 +5,7 @@
 #include "shell/overlay/game_over_manager.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
+#include "shell/table/table_autoplay.h"
 #include "shell/ui/panel_animations.h"
 
 namespace TwoThreeFive {
@@ -114,14 +115,7 @@ void ScoreCardManager::OnRoundEnd(bool isGameOver,
         if (PlayerTurnIndicationManager* shine = mShine.get()) shine->ToggleTurnIndication(true);
     }
     TogglePanel(true);
-    if (Commons::AutoplaySeat::IsOn()) {
-        Invoke(
-            [] {
-                if (Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get())
-                    seat->OnHumanTurn();
-            },
-            mAutoplayReadWait);
-    }
+    if (Commons::AutoplaySeat::IsOn()) Commons::AskAutoplayAfter(*this, mAutoplayReadWait);
 }
 
 void ScoreCardManager::TogglePanel(bool isActive) {
