@@ -26,6 +26,7 @@
 #include "shell/table/card_game_profile_setter.h"
 #include "shell/table/profile_widgets.h"
 #include "shell/table/table_kit.h"
+#include "shell/table/table_seating.h"
 #include "shell/table/table_widgets.h"
 
 namespace Tavlo {
@@ -222,9 +223,8 @@ TavloTable BuildTavloTable(SceneObject* root) {
     v.hints = hints;
 
     // The seats: widget and score; the bot's along the top, the human's at the bottom.
-    SceneObject* seatsLayer = Stretched("Seats", table);
-    auto* emojis = managers->AddComponent<Commons::Utilities::GameEmojisData>();
-    auto* profileSetter = managers->AddComponent<Commons::CardGameProfileSetter>();
+    const Commons::TableSeating seating = Commons::AddTableSeating(table, managers);
+    SceneObject* seatsLayer = seating.layer;
     std::array<Text*, kSeatCount> scores{};
     std::array<SceneObject*, kSeatCount> seatRoots{};
     for (int s = 0; s < kSeatCount; ++s) {
@@ -232,8 +232,7 @@ TavloTable BuildTavloTable(SceneObject* root) {
         SceneObject* seat = Child(engine::Cat("Seat", s), seatsLayer, kSeatPos[at], {0, 0});
         seatRoots[at] = seat;
         SceneObject* widget = Child("Widget", seat, {0, 0}, {240, 270});
-        Commons::PlayerProfile* p =
-            Commons::BuildTableSeat(widget, s, kSeatScale, *profileSetter, *emojis, widget);
+        Commons::PlayerProfile* p = seating.Build(widget, s, kSeatScale);
         Commons::BuildCardGameTurnIndication(&p->gameObject(), p, Commons::kSeatAvatarDiameter);
         v.profiles[at] = p;
         scores[at] = Badge(seatsLayer, engine::Cat("Score", s), "SCORE", kScorePos[at], {170, 86});

@@ -23,6 +23,7 @@
 #include "shell/table/card_game_profile_setter.h"
 #include "shell/table/profile_widgets.h"
 #include "shell/table/table_kit.h"
+#include "shell/table/table_seating.h"
 #include "shell/table/table_widgets.h"
 
 namespace Bhabhi {
@@ -201,13 +202,11 @@ BhabhiTable BuildBhabhiTable(SceneObject* root) {
     v.animations = animations;
 
     // The seats: the widget, the card count and the emoji place.
-    SceneObject* seats = Stretched("Seats", table);
-    auto* emojis = managers->AddComponent<Commons::Utilities::GameEmojisData>();
-    auto* profileSetter = managers->AddComponent<Commons::CardGameProfileSetter>();
+    const Commons::TableSeating seating = Commons::AddTableSeating(table, managers);
+    SceneObject* seats = seating.layer;
     for (int s = 0; s < kSeatCount; ++s) {
         const auto at = static_cast<std::size_t>(s);
-        v.profiles[at] =
-            Commons::AddTableSeat(seats, s, kSeatPos[at], kSeatScale, *profileSetter, *emojis);
+        v.profiles[at] = seating.Add(s, kSeatPos[at], kSeatScale);
         v.cardCounts[at] = CountLabel(seats, s, kCountPos[at]);
     }
 

@@ -23,6 +23,7 @@
 #include "shell/table/card_game_profile_setter.h"
 #include "shell/table/profile_widgets.h"
 #include "shell/table/table_kit.h"
+#include "shell/table/table_seating.h"
 #include "shell/table/table_widgets.h"
 
 namespace CrazyEights {
@@ -192,17 +193,14 @@ CrazyEightsTable BuildCrazyEightsTable(SceneObject* root) {
     }
 
     // Seats: the widget, the card count, the block mark and the emoji place.
-    SceneObject* seatsLayer = Stretched("Seats", table);
-    auto* emojis = managers->AddComponent<Commons::Utilities::GameEmojisData>();
-    auto* profileSetter = managers->AddComponent<Commons::CardGameProfileSetter>();
+    const Commons::TableSeating seating = Commons::AddTableSeating(table, managers);
     std::array<SceneObject*, 4> seatRoots{};
     std::array<Text*, 4> counts{};
     std::array<CanvasGroup*, 4> blocks{};
     for (int s = 0; s < 4; ++s) {
         const auto at = static_cast<std::size_t>(s);
         SceneObject* seat = nullptr;
-        v.profiles[at] = Commons::AddTableSeat(seatsLayer, s, PlaceOf(s, 4).widget, kSeatScale,
-                                               *profileSetter, *emojis, &seat);
+        v.profiles[at] = seating.Add(s, PlaceOf(s, 4).widget, kSeatScale, &seat);
         seatRoots[at] = seat;
         counts[at] = CountPlate(seat, s, {88, 70});
         SceneObject* block = Child("BlockMark", seat, {0, 20}, {150, 150});

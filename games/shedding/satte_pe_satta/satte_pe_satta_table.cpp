@@ -20,6 +20,7 @@
 #include "shell/table/card_game_profile_setter.h"
 #include "shell/table/profile_widgets.h"
 #include "shell/table/table_kit.h"
+#include "shell/table/table_seating.h"
 #include "shell/table/table_widgets.h"
 
 namespace SattePeSatta {
@@ -150,14 +151,12 @@ SattePeSattaTable BuildSattePeSattaTable(SceneObject* root) {
     SceneObject* managers = Child("Managers", table, {0, 0}, {0, 0});
 
     // The seats' widgets and their emoji places.
-    SceneObject* seats = Stretched("Seats", table);
-    auto* emojis = managers->AddComponent<Commons::Utilities::GameEmojisData>();
-    auto* profileSetter = managers->AddComponent<Commons::CardGameProfileSetter>();
+    const Commons::TableSeating seating = Commons::AddTableSeating(table, managers);
+    SceneObject* seats = seating.layer;
     for (int s = 0; s < 4; ++s) {
         const auto at = static_cast<std::size_t>(s);
         SceneObject* seat = nullptr;
-        v.profiles[at] = Commons::AddTableSeat(seats, s, kSeatPos[at], kSeatScale, *profileSetter,
-                                               *emojis, &seat);
+        v.profiles[at] = seating.Add(s, kSeatPos[at], kSeatScale, &seat);
     }
 
     // The suit rows, under the cards that fly onto them.

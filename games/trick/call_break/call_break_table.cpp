@@ -20,6 +20,7 @@
 #include "shell/table/card_game_profile_setter.h"
 #include "shell/table/profile_widgets.h"
 #include "shell/table/table_kit.h"
+#include "shell/table/table_seating.h"
 #include "shell/table/table_widgets.h"
 
 namespace CallBreak {
@@ -201,16 +202,14 @@ CallBreakTable BuildCallBreakTable(SceneObject* root) {
     game->mBoardGameNameImage = v.title;
 
     // Seats: the widget, the point its cards fly to and from, the trick label, the emoji place.
-    SceneObject* seats = Stretched("Seats", table);
-    auto* emojis = managers->AddComponent<Commons::Utilities::GameEmojisData>();
-    auto* profileSetter = managers->AddComponent<Commons::CardGameProfileSetter>();
+    const Commons::TableSeating seating = Commons::AddTableSeating(table, managers);
+    SceneObject* seats = seating.layer;
     std::array<SceneObject*, 4> seatRoots{};
     std::array<SceneObject*, 4> cardPoints{};
     for (int s = 0; s < kSeatCount; ++s) {
         const auto at = static_cast<std::size_t>(s);
         SceneObject* seat = nullptr;
-        v.profiles[at] = Commons::AddTableSeat(seats, s, kSeatPos[at], kSeatScale, *profileSetter,
-                                               *emojis, &seat);
+        v.profiles[at] = seating.Add(s, kSeatPos[at], kSeatScale, &seat);
         seatRoots[at] = seat;
         cardPoints[at] = Child("CardPoint", seat, {0, 24}, {0, 0});
         v.trickLabels[at] = TrickLabel(seats, s, kTrickLabelPos[at]);

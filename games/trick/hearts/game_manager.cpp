@@ -110,22 +110,10 @@ void GameManager::DistributeCards() {
                 PlayerAndAi* seat = g ? g->Seat(i) : nullptr;
                 if (!seat) return;
                 engine::Log::Info(engine::Cat("Distributing player ", i, " cards"));
-                if (const engine::RectTransform* place = seat->distributeCardsPosition.get()) {
-                    for (const auto& view : views) {
-                        if (engine::RectTransform* v = view.get())
-                            engine::tw::Move(*v, place->position(), g->distributingCardMoveDur);
-                    }
-                }
-                Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
-                g->Invoke(
-                    [self, i, views, cards] {
-                        GameManager* game = self.get();
-                        PlayerAndAi* s = game ? game->Seat(i) : nullptr;
-                        if (!s) return;
-                        s->SetCards(views, cards);
-                        if (i == kSeatCount - 1) game->Invoke(&GameManager::InitCardTrading, 1.0f);
-                    },
-                    std::max(g->distributingCardMoveDur - 0.5f, 0.0f));
+                FlyDealt(views, seat->distributeCardsPosition.get(), g->distributingCardMoveDur);
+                g->GiveDealtAfter(i, i == kSeatCount - 1, views, cards,
+                                  std::max(g->distributingCardMoveDur - 0.5f, 0.0f),
+                                  &GameManager::InitCardTrading);
             },
             distributeNextPlayerDelay * static_cast<float>(i));
     }

@@ -18,6 +18,7 @@
 #include "shell/table/card_game_profile_setter.h"
 #include "shell/table/profile_widgets.h"
 #include "shell/table/table_kit.h"
+#include "shell/table/table_seating.h"
 #include "shell/table/table_widgets.h"
 
 namespace Hearts {
@@ -219,14 +220,11 @@ HeartsTable BuildHeartsTable(SceneObject* root) {
     }
 
     // Seats: the widget, the emoji place, where won tricks go.
-    SceneObject* seats = Stretched("Seats", table);
-    auto* emojis = managers->AddComponent<Commons::Utilities::GameEmojisData>();
-    auto* profileSetter = managers->AddComponent<Commons::CardGameProfileSetter>();
+    const Commons::TableSeating seating = Commons::AddTableSeating(table, managers);
     std::array<SceneObject*, 4> seatRoots{};
     for (int s = 0; s < kSeatCount; ++s) {
         const auto at = static_cast<std::size_t>(s);
-        v.profiles[at] = Commons::AddTableSeat(seats, s, kSeatPos[at], kSeatScale, *profileSetter,
-                                               *emojis, &seatRoots[at]);
+        v.profiles[at] = seating.Add(s, kSeatPos[at], kSeatScale, &seatRoots[at]);
     }
 
     // The counters, over the seats.

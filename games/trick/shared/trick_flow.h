@@ -9,6 +9,9 @@
 #include "card_kit/cards_helper.h"
 #include "engine/handle.h"
 #include "engine/object.h"
+#include "engine/tweens.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 #include "shell/table/table_instance.h"
 
 namespace Trick {
@@ -30,6 +33,35 @@ public:
     }
 
 protected:
+    // Flies a seat's dealt cards to its place over dur, with the deal's clip.
+    static void FlyDealt(const Commons::CardVisualList& views, const engine::RectTransform* place,
+                         float dur) {
+        if (place) {
+            for (const auto& view : views) {
+                if (engine::RectTransform* v = view.get())
+                    engine::tw::Move(*v, place->position(), dur);
+            }
+        }
+        Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
+    }
+
+    // After delay the seat takes its dealt cards as its hand; a second after the last seat's,
+    // next runs.
+    template <class Hand>
+    void GiveDealtAfter(int seat, bool last, Commons::CardVisualList views, Hand cards, float delay,
+                        void (Flow::*next)()) {
+        engine::Handle<Flow> self(static_cast<Flow*>(this));
+        this->Invoke(
+            [self, seat, last, views, cards, next] {
+                Flow* flow = self.get();
+                auto* s = flow ? flow->Seat(seat) : nullptr;
+                if (!s) return;
+                s->SetCards(views, cards);
+                if (last) flow->Invoke(next, 1.0f);
+            },
+            delay);
+    }
+
     // For the flow's RemapReferences, where the scoreboard's and the view's types are complete.
     void RemapTable(const engine::CloneMap& map) {
         map.Remap(cardsHelper);

@@ -79,22 +79,9 @@ void GameManager::DistributeCards() {
                 GameManager* g = self.get();
                 PlayerAndAi* seat = g ? g->Seat(i) : nullptr;
                 if (!seat) return;
-                if (engine::RectTransform* to = seat->distributeCardPositionsTrans.get()) {
-                    for (const auto& view : views) {
-                        if (engine::RectTransform* v = view.get())
-                            engine::tw::Move(*v, to->position(), moveDur);
-                    }
-                }
-                Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
-                g->Invoke(
-                    [self, i, views, cards] {
-                        GameManager* game = self.get();
-                        PlayerAndAi* s = game ? game->Seat(i) : nullptr;
-                        if (!s) return;
-                        s->SetCards(views, cards);
-                        if (i == kSeatCount - 1) game->Invoke(&GameManager::OnCardsDistributed, 1);
-                    },
-                    afterMove);
+                FlyDealt(views, seat->distributeCardPositionsTrans.get(), moveDur);
+                g->GiveDealtAfter(i, i == kSeatCount - 1, views, cards, afterMove,
+                                  &GameManager::OnCardsDistributed);
             },
             static_cast<float>(i) * distributeNextPlayerCardsDelay);
     }

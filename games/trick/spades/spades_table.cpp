@@ -23,6 +23,7 @@
 #include "shell/table/profile_widgets.h"
 #include "shell/table/table_backdrop.h"
 #include "shell/table/table_buttons.h"
+#include "shell/table/table_seating.h"
 #include "shell/table/table_widgets.h"
 #include "shell/ui/popup_widgets.h"
 #include "shell/ui/widgets.h"
@@ -291,14 +292,12 @@ SpadesTable BuildSpadesTable(SceneObject* root) {
     v.game = game;
 
     // Seats: the widget, the trick label and the emoji place.
-    SceneObject* seats = Stretched("Seats", table);
-    auto* emojis = managers->AddComponent<Commons::Utilities::GameEmojisData>();
-    auto* profileSetter = managers->AddComponent<Commons::CardGameProfileSetter>();
+    const Commons::TableSeating seating = Commons::AddTableSeating(table, managers);
+    SceneObject* seats = seating.layer;
     std::array<SceneObject*, 4> seatRoots{};
     for (int s = 0; s < kSeatCount; ++s) {
         const auto at = static_cast<std::size_t>(s);
-        v.profiles[at] = Commons::AddTableSeat(seats, s, kSeatPos[at], kSeatScale, *profileSetter,
-                                               *emojis, &seatRoots[at]);
+        v.profiles[at] = seating.Add(s, kSeatPos[at], kSeatScale, &seatRoots[at]);
         v.bidLabels[at] = BidLabel(seats, s, kBidLabelPos[at]);
     }
 

@@ -23,6 +23,7 @@
 #include "shell/table/card_game_profile_setter.h"
 #include "shell/table/profile_widgets.h"
 #include "shell/table/table_kit.h"
+#include "shell/table/table_seating.h"
 #include "shell/table/table_widgets.h"
 
 namespace TwoThreeFive {
@@ -255,9 +256,8 @@ TwoThreeFiveTable BuildTwoThreeFiveTable(SceneObject* root) {
     uim->mTrumpCardIcon = trumpImage;
 
     // Seats: the widget, its label of tricks and target, the dealer mark and the emoji place.
-    SceneObject* seatsLayer = Stretched("Seats", table);
-    auto* emojis = managers->AddComponent<Commons::Utilities::GameEmojisData>();
-    auto* profileSetter = managers->AddComponent<Commons::CardGameProfileSetter>();
+    const Commons::TableSeating seating = Commons::AddTableSeating(table, managers);
+    SceneObject* seatsLayer = seating.layer;
     std::array<SceneObject*, kSeatCount> seatRoots{};
     std::array<Text*, kSeatCount> stats{};
     std::array<SceneObject*, kSeatCount> statHolders{};
@@ -267,8 +267,7 @@ TwoThreeFiveTable BuildTwoThreeFiveTable(SceneObject* root) {
         SceneObject* seat = Child(engine::Cat("Seat", s), seatsLayer, kSeatPos[at], {0, 0});
         seatRoots[at] = seat;
         SceneObject* widget = Child("Widget", seat, {0, 0}, {240, 270});
-        Commons::PlayerProfile* p =
-            Commons::BuildTableSeat(widget, s, kSeatScale, *profileSetter, *emojis, widget);
+        Commons::PlayerProfile* p = seating.Build(widget, s, kSeatScale);
         Commons::BuildCardGameTurnIndication(&p->gameObject(), p, Commons::kSeatAvatarDiameter);
         v.profiles[at] = p;
         uim->mPlayerIAvatarTrans.emplace_back(&widget->transform());
