@@ -20,7 +20,7 @@ using Commons::TargetOf;
 using Choices = Commons::AutoplayChoices;
 
 AutoplayChoice BidChoice(const HumanControls& c, int bid) {
-    const engine::Handle<PlayerBidManager> panel = c.bidPanel;
+    const engine::Handle<PlayerBidManager> panel = c.panel;
     const engine::Handle<Player> human = c.human;
     return {.phase = "bidding",
             .choice = engine::Cat("bid ", bid),

@@ -3,7 +3,7 @@
 // round or play again button once a player would have read it.
 #pragma once
 
-#include "engine/handle.h"
+#include "games/trick/shared/trick_autoplay.h"
 
 namespace CallBreak {
 
@@ -12,12 +12,8 @@ class Player;
 class PlayerBidManager;
 class ScoreboardManager;
 
-struct HumanControls {
-    engine::Handle<GameManager> game;
-    engine::Handle<Player> human;
-    engine::Handle<PlayerBidManager> bidPanel;
-    engine::Handle<ScoreboardManager> scoreboard;
-};
+using HumanControls =
+    Trick::TrickControls<GameManager, Player, PlayerBidManager, ScoreboardManager>;
 
 // Chooses what the table waits for from the human and hands it to the autoplay seat.
 void PlayForHuman(const HumanControls& controls);

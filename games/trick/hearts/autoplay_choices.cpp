@@ -48,7 +48,7 @@ AutoplayChoice PassChoice(const HumanControls& c, const std::vector<int>& pass) 
             (choice.choice.empty() ? "pass " : ", ") + human->distributedCards[i].ToString();
     }
     for (const auto& view : views) choice.actions.push_back(TapCard(c.human, view));
-    choice.actions.push_back(TapPassButton(c.ui));
+    choice.actions.push_back(TapPassButton(c.panel));
     engine::Handle<Player> h = c.human;
     choice.done = [h] { return !h || !h->IsAwaitingPass(); };
     choice.byHandler = [h, views] {
@@ -70,9 +70,9 @@ AutoplayChoice ContinueChoice(const HumanControls& c) {
     AutoplayChoice choice;
     choice.phase = "passing";
     choice.choice = "continue without passing";
-    choice.actions.push_back(TapPassButton(c.ui));
+    choice.actions.push_back(TapPassButton(c.panel));
     engine::Handle<GameManager> g = c.game;
-    engine::Handle<UIManager> ui = c.ui;
+    engine::Handle<UIManager> ui = c.panel;
     choice.done = [g] { return !g || !g->isAwaitingContinue(); };
     choice.byHandler = [ui] {
         if (ui) ui->OnPassButtonClick();

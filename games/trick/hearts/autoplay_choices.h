@@ -4,7 +4,7 @@
 // player would have read it.
 #pragma once
 
-#include "engine/handle.h"
+#include "games/trick/shared/trick_autoplay.h"
 
 namespace Hearts {
 
@@ -13,12 +13,7 @@ class Player;
 class ScoreboardManager;
 class UIManager;
 
-struct HumanControls {
-    engine::Handle<GameManager> game;
-    engine::Handle<Player> human;
-    engine::Handle<UIManager> ui;
-    engine::Handle<ScoreboardManager> scoreboard;
-};
+using HumanControls = Trick::TrickControls<GameManager, Player, UIManager, ScoreboardManager>;
 
 // Chooses what the table waits for from the human and hands it to the autoplay seat.
 void PlayForHuman(const HumanControls& controls);

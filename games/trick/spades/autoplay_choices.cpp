@@ -28,7 +28,7 @@ AutoplayChoice BidChoice(const HumanControls& c, int bid, int button = -1) {
     AutoplayChoice choice;
     choice.phase = "bidding";
     choice.choice = bid == kNilBid ? std::string("bid nil") : engine::Cat("bid ", bid);
-    engine::Handle<UIManager> ui = c.ui;
+    engine::Handle<UIManager> ui = c.panel;
     // A person taps once the panel has come to rest.
     auto panel = [ui]() -> engine::SceneObject* {
         engine::RectTransform* p = ui ? ui->bidPanelHolderTrans.get() : nullptr;
@@ -81,7 +81,7 @@ void PlayForHuman(const HumanControls& c) {
         AutoplayChoice choice = BidChoice(c, bid);
         choice.others = [c, bid] {
             Choices others;
-            UIManager* ui = c.ui.get();
+            UIManager* ui = c.panel.get();
             const int buttons = ui ? static_cast<int>(ui->bidImages.size()) : 0;
             for (int i = 0; i < buttons; ++i) {
                 engine::SceneObject* b = ui->BidButton(i);

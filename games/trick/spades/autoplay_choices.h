@@ -3,7 +3,7 @@
 // Next round or Play again once a player would have read it.
 #pragma once
 
-#include "engine/handle.h"
+#include "games/trick/shared/trick_autoplay.h"
 
 namespace Spades {
 
@@ -12,12 +12,7 @@ class Player;
 class UIManager;
 class ScoreboardManager;
 
-struct HumanControls {
-    engine::Handle<GameManager> game;
-    engine::Handle<Player> human;
-    engine::Handle<UIManager> ui;
-    engine::Handle<ScoreboardManager> scoreboard;
-};
+using HumanControls = Trick::TrickControls<GameManager, Player, UIManager, ScoreboardManager>;
 
 // Chooses what the table waits for from the human and hands it to the autoplay seat.
 void PlayForHuman(const HumanControls& controls);
