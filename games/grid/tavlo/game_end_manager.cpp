@@ -8,6 +8,7 @@
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
 #include "shell/table/table_autoplay.h"
+#include "shell/table/table_leave.h"
 
 namespace Tavlo {
 
@@ -96,17 +97,11 @@ void GameEndManager::TogglePanelDarkOverlay(bool isActive) {
 }
 
 void GameEndManager::OnHomeButtonClick() {
-    Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get();
-    if (!h || _isLeaving) return;
-    _isLeaving = true;
-    h->LoadLobbyScene();
+    Commons::LeaveTable(_isLeaving, false);
 }
 
 void GameEndManager::OnPlayAgainButtonClick() {
-    Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get();
-    if (!h || _isLeaving) return;
-    _isLeaving = true;
-    h->ReloadCurrentScene();
+    Commons::LeaveTable(_isLeaving, true);
 }
 
 }  // namespace Tavlo

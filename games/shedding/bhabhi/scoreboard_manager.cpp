@@ -8,6 +8,7 @@
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
 #include "shell/table/table_autoplay.h"
+#include "shell/table/table_leave.h"
 #include "shell/ui/panel_animations.h"
 
 namespace Bhabhi {
@@ -58,19 +59,13 @@ void ScoreboardManager::ShowScoreboard(const std::vector<int>& playerRanking) {
 void ScoreboardManager::OnPlayAgainButtonCLick() {
     if (Commons::AudioManager* audio = Commons::AudioManager::Instance.get())
         audio->PlayButtonClickSound();
-    if (_isLeaving) return;
-    _isLeaving = true;
-    if (Commons::SceneHandler* scenes = Commons::SceneHandler::mInstance.get())
-        scenes->ReloadCurrentScene();
+    Commons::LeaveTable(_isLeaving, true);
 }
 
 void ScoreboardManager::OnHomeButtonClick() {
     if (Commons::AudioManager* audio = Commons::AudioManager::Instance.get())
         audio->PlayButtonClickSound();
-    if (_isLeaving) return;
-    _isLeaving = true;
-    if (Commons::SceneHandler* scenes = Commons::SceneHandler::mInstance.get())
-        scenes->LoadLobbyScene();
+    Commons::LeaveTable(_isLeaving, false);
 }
 
 }  // namespace Bhabhi

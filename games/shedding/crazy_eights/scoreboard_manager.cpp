@@ -10,6 +10,7 @@
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
 #include "shell/table/table_autoplay.h"
+#include "shell/table/table_leave.h"
 
 namespace CrazyEights {
 namespace {
@@ -102,17 +103,11 @@ void ScoreboardManager::OnNextRoundButtonClick() {
 }
 
 void ScoreboardManager::OnPlayAgainButtonClick() {
-    Commons::SceneHandler* scenes = Commons::SceneHandler::mInstance.get();
-    if (!scenes || _isLeaving) return;
-    _isLeaving = true;
-    scenes->ReloadCurrentScene();
+    Commons::LeaveTable(_isLeaving, true);
 }
 
 void ScoreboardManager::OnLobbyButtonClick() {
-    Commons::SceneHandler* scenes = Commons::SceneHandler::mInstance.get();
-    if (!scenes || _isLeaving) return;
-    _isLeaving = true;
-    scenes->LoadLobbyScene();
+    Commons::LeaveTable(_isLeaving, false);
 }
 
 }  // namespace CrazyEights

@@ -10,6 +10,7 @@
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
 #include "shell/table/table_autoplay.h"
+#include "shell/table/table_leave.h"
 #include "shell/ui/panel_animations.h"
 
 namespace SattePeSatta {
@@ -166,15 +167,7 @@ void ScoreboardManager::OnPlayAgainButtonClick() {
 // One scene change at the most, however often the two buttons are tapped.
 void ScoreboardManager::Leave(bool isPlayAgain) {
     Click();
-    if (_isLeaving) return;
-    _isLeaving = true;
-    Commons::SceneHandler* scenes = Commons::SceneHandler::mInstance.get();
-    if (!scenes) return;
-    if (isPlayAgain) {
-        scenes->ReloadCurrentScene();
-    } else {
-        scenes->LoadLobbyScene();
-    }
+    Commons::LeaveTable(_isLeaving, isPlayAgain);
 }
 
 }  // namespace SattePeSatta

@@ -12,6 +12,7 @@
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
 #include "shell/table/table_autoplay.h"
+#include "shell/table/table_leave.h"
 
 namespace Hearts {
 namespace {
@@ -217,17 +218,11 @@ void ScoreboardManager::OnNextRoundClick() {
 }
 
 void ScoreboardManager::PlayAgainClick() {
-    Commons::SceneHandler* scenes = Commons::SceneHandler::mInstance.get();
-    if (!scenes || _isLeaving) return;
-    _isLeaving = true;
-    scenes->ReloadCurrentScene();
+    Commons::LeaveTable(_isLeaving, true);
 }
 
 void ScoreboardManager::HomeClick() {
-    Commons::SceneHandler* scenes = Commons::SceneHandler::mInstance.get();
-    if (!scenes || _isLeaving) return;
-    _isLeaving = true;
-    scenes->LoadLobbyScene();
+    Commons::LeaveTable(_isLeaving, false);
 }
 
 }  // namespace Hearts

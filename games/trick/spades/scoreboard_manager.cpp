@@ -8,6 +8,7 @@
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
 #include "shell/table/table_autoplay.h"
+#include "shell/table/table_leave.h"
 
 namespace Spades {
 
@@ -157,17 +158,11 @@ void ScoreboardManager::NextRound() {
 }
 
 void ScoreboardManager::PlayAgainClick() {
-    if (_isLeaving) return;
-    _isLeaving = true;
-    if (Commons::SceneHandler* scenes = Commons::SceneHandler::mInstance.get())
-        scenes->ReloadCurrentScene();
+    Commons::LeaveTable(_isLeaving, true);
 }
 
 void ScoreboardManager::OnHomeClick() {
-    if (_isLeaving) return;
-    _isLeaving = true;
-    if (Commons::SceneHandler* scenes = Commons::SceneHandler::mInstance.get())
-        scenes->LoadLobbyScene();
+    Commons::LeaveTable(_isLeaving, false);
 }
 
 }  // namespace Spades

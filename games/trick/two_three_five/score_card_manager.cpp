@@ -6,6 +6,7 @@
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
 #include "shell/table/table_autoplay.h"
+#include "shell/table/table_leave.h"
 #include "shell/ui/panel_animations.h"
 
 namespace TwoThreeFive {
@@ -165,17 +166,11 @@ void ScoreCardManager::OnNextRoundButtonClick() {
 }
 
 void ScoreCardManager::OnPlayAgainButtonClick() {
-    Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get();
-    if (!h || _isLeaving) return;
-    _isLeaving = true;
-    h->ReloadCurrentScene();
+    Commons::LeaveTable(_isLeaving, true);
 }
 
 void ScoreCardManager::OnLobbyButtonClick() {
-    Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get();
-    if (!h || _isLeaving) return;
-    _isLeaving = true;
-    h->LoadLobbyScene();
+    Commons::LeaveTable(_isLeaving, false);
 }
 
 }  // namespace TwoThreeFive
