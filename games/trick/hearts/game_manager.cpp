@@ -58,20 +58,7 @@ void GameManager::InitRound() {
     engine::Log::Info(engine::Cat("__InitRound: deck len = ", _cards.size()));
     _shuffleSource = Commons::PlaySharedClip(&Commons::AudioClipsHolder::mShuffleAudioClip);
     Commons::CardsHelper::ShuffleLists(_cardTransforms, _cards);
-    engine::Handle<GameManager> self(this);
-    auto shuffleEnded = [self] {
-        GameManager* g = self.get();
-        if (!g) return;
-        if (engine::AudioSource* s = g->_shuffleSource.get()) s->Stop();
-        std::reverse(g->_cardTransforms.begin(), g->_cardTransforms.end());
-        std::reverse(g->_cards.begin(), g->_cards.end());
-        g->DistributeCards();
-    };
-    if (Commons::CardsAnimation* anim = cardsAnimation.get()) {
-        anim->ShuffleDeckAnim(_cardTransforms, true, shuffleEnded, false);
-    } else {
-        Invoke(shuffleEnded, 0);
-    }
+    ShuffleThenDeal(_shuffleSource, true);
     ++_adRoundCount;
     ++_roundCount;
     ++_tradeRoundCount;

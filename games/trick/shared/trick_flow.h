@@ -3,10 +3,13 @@
 // its own copies.
 #pragma once
 
+#include <algorithm>
+
 #include "card_kit/card_builder.h"
 #include "card_kit/card_template.h"
 #include "card_kit/cards_animation.h"
 #include "card_kit/cards_helper.h"
+#include "engine/audio.h"
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "engine/tweens.h"
@@ -60,6 +63,29 @@ protected:
                 if (last) flow->Invoke(next, 1.0f);
             },
             delay);
+    }
+
+    // Shuffles the deck with the clip playing: once the shuffle ends the clip stops and the deck,
+    // turned over, is dealt. Without the card animation the shuffle ends at once, or on the next
+    // step when deferred.
+    void ShuffleThenDeal(engine::Handle<engine::AudioSource> clip, bool deferWithoutAnimation) {
+        Flow* flow = static_cast<Flow*>(this);
+        engine::Handle<Flow> self(flow);
+        auto ended = [self, clip] {
+            Flow* f = self.get();
+            if (!f) return;
+            if (engine::AudioSource* s = clip.get()) s->Stop();
+            std::reverse(f->_cardTransforms.begin(), f->_cardTransforms.end());
+            std::reverse(f->_cards.begin(), f->_cards.end());
+            f->DistributeCards();
+        };
+        if (Commons::CardsAnimation* anim = cardsAnimation.get()) {
+            anim->ShuffleDeckAnim(flow->_cardTransforms, true, ended, false);
+        } else if (deferWithoutAnimation) {
+            this->Invoke(ended, 0);
+        } else {
+            ended();
+        }
     }
 
     // For the flow's RemapReferences, where the scoreboard's and the view's types are complete.

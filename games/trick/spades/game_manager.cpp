@@ -47,20 +47,7 @@ void GameManager::InitRound() {
     }
     engine::Handle<engine::AudioSource> shuffle =
         Commons::PlaySharedClip(&Commons::AudioClipsHolder::mShuffleAudioClip);
-    engine::Handle<GameManager> self(this);
-    auto ended = [self, shuffle] {
-        GameManager* g = self.get();
-        if (!g) return;
-        if (engine::AudioSource* s = shuffle.get()) s->Stop();
-        std::reverse(g->_cardTransforms.begin(), g->_cardTransforms.end());
-        std::reverse(g->_cards.begin(), g->_cards.end());
-        g->DistributeCards();
-    };
-    if (Commons::CardsAnimation* anim = cardsAnimation.get()) {
-        anim->ShuffleDeckAnim(_cardTransforms, true, ended, false);
-    } else {
-        ended();
-    }
+    ShuffleThenDeal(shuffle, false);
 }
 
 void GameManager::DistributeCards() {
