@@ -328,11 +328,8 @@ HeartsTable BuildHeartsTable(SceneObject* root) {
             bot->distributeCardsPosition = &pivots[at]->transform();
             seat = bot;
         }
-        seat->playerIndex = s;
+        seat->TakeSeat(s, v.kit, v.profiles[at]);
         seat->gameManager = game;
-        seat->cardsHelper = v.kit.helper;
-        seat->cardsAnimation = v.kit.animation;
-        seat->mPlayerProfile = v.profiles[at];
         seat->heartHolderTrans = &heartCounters[at].holder->transform();
         seat->heartTrans = heartCounters[at].icon;
         seat->heartCounterText = heartCounters[at].number;

@@ -16,9 +16,7 @@ void PlayerAndAi::Start() {
 }
 
 void PlayerAndAi::RemapReferences(const engine::CloneMap& map) {
-    map.Remap(cardsHelper);
-    map.Remap(cardsAnimation);
-    map.Remap(mPlayerProfile);
+    RemapSeat(map);
     map.Remap(distributeCardsPosition);
     map.Remap(heartHolderTrans);
     map.Remap(spadeHolderTrans);

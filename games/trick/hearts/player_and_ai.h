@@ -35,9 +35,6 @@ using GiveCardCallback =
 
 class PlayerAndAi : public Trick::TrickSeat<Hand> {
 public:
-    engine::Handle<Commons::CardsHelper> cardsHelper;
-    engine::Handle<Commons::CardsAnimation> cardsAnimation;
-    engine::Handle<Commons::PlayerProfile> mPlayerProfile;
     GameManager* gameManager = nullptr;
     // The hand positions the seat may play now; set at each turn.
     std::vector<int> playableCardIndexes;
@@ -62,7 +59,6 @@ public:
     // What the counters show: hearts taken, and spade icons arrived.
     int uiHeartCount = 0;
     int uiSpadeCounter = 0;
-    int playerIndex = 0;
     // The heart counter's height with and without the spade counter above it.
     float heartHolderYPosOnSpadeShow = -95;
     float heartHolderYNormalYPos = 0;

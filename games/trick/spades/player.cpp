@@ -107,7 +107,8 @@ void Player::ColorPlayerCards(bool hasSelectedCard) {
         engine::Log::Info(engine::Cat("__ColorPlayerCards: hasSelectedCard = ",
                                       hasSelectedCard ? "True" : "False"));
     }
-    Commons::ShadeUnplayable(distributedCardTransforms, playableCardsIndexes, allLegal || hasSelectedCard, cardBuilder.get());
+    Commons::ShadeUnplayable(distributedCardTransforms, playableCardsIndexes,
+                             allLegal || hasSelectedCard, cardBuilder.get());
 }
 
 void Player::RepositionCards() {

@@ -10,10 +10,8 @@ void PlayerAndAi::Start() {
 }
 
 void PlayerAndAi::RemapReferences(const engine::CloneMap& map) {
-    map.Remap(cardsHelper);
-    map.Remap(cardsAnimation);
+    RemapSeat(map);
     map.Remap(gameManager);
-    map.Remap(mPlayerProfile);
     map.Remap(distributeCardPositionsTrans);
     map.Remap(cardsPivotTrans);
     map.Remap(distributedCardTransforms);

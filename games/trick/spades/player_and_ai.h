@@ -32,10 +32,7 @@ using GiveCardCallback =
 
 class PlayerAndAi : public Trick::TrickSeat<Hand> {
 public:
-    engine::Handle<Commons::CardsHelper> cardsHelper;
-    engine::Handle<Commons::CardsAnimation> cardsAnimation;
     engine::Handle<GameManager> gameManager;
-    engine::Handle<Commons::PlayerProfile> mPlayerProfile;
     // Where this seat's cards fly when dealt.
     engine::Handle<engine::RectTransform> distributeCardPositionsTrans;
     // The anchor of the hand's fan.
@@ -49,7 +46,6 @@ public:
     float curveAngleOffset = 10;
     float cardMoveDur = 0.5f;
     int bidAmount = 0;
-    int playerIndex = 0;
 
     void Start() override;
     void RemapReferences(const engine::CloneMap& map) override;

@@ -374,11 +374,8 @@ SpadesTable BuildSpadesTable(SceneObject* root) {
             bot->cardSpacing = 62;
             seat = bot;
         }
-        seat->playerIndex = s;
+        seat->TakeSeat(s, v.kit, v.profiles[at]);
         seat->gameManager = game;
-        seat->cardsHelper = v.kit.helper;
-        seat->cardsAnimation = v.kit.animation;
-        seat->mPlayerProfile = v.profiles[at];
         seat->bidText = v.bidLabels[at];
         v.seats[at] = seat;
         game->playerScripts.push_back(seat);
