@@ -25,6 +25,7 @@
 #include "shell/services/audio_clips_holder.h"
 #include "shell/table/card_game_profile_setter.h"
 #include "shell/table/profile_widgets.h"
+#include "shell/table/table_card_layer.h"
 #include "shell/table/table_kit.h"
 #include "shell/table/table_seating.h"
 #include "shell/table/table_widgets.h"
@@ -248,8 +249,7 @@ TavloTable BuildTavloTable(SceneObject* root) {
     handLayers[1] = Stretched("BotHand", table);
     SceneObject* cardLayer = Stretched("Cards", table);
     handLayers[0] = Stretched("Hand", table);
-    SceneObject* deckAnchor = Child("DeckAnchor", cardLayer, {0, 0}, {0, 0});
-    v.kit = AddTableCardKit(table, cardLayer->transform(), deckAnchor->transform(), cards);
+    v.kit = AddDeckCardKit(table, cardLayer, {0, 0}, cards);
     game->cardsHelper = v.kit.helper;
     grid->cardsAnimation = v.kit.animation;
 

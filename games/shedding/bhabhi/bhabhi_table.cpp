@@ -22,6 +22,7 @@
 #include "shell/overlay/emoji_manager.h"
 #include "shell/table/card_game_profile_setter.h"
 #include "shell/table/profile_widgets.h"
+#include "shell/table/table_card_layer.h"
 #include "shell/table/table_kit.h"
 #include "shell/table/table_seating.h"
 #include "shell/table/table_widgets.h"
@@ -222,9 +223,7 @@ BhabhiTable BuildBhabhiTable(SceneObject* root) {
     kFeltLabel(pileLayer, "PileCaption", "THROWN", {kPilePos.x, kPilePos.y - 105}, {200, 40}, 30,
                kCream);
     SceneObject* cardLayer = Stretched("Cards", table);
-    SceneObject* deckAnchor = Child("DeckAnchor", cardLayer, kDeckPos, {0, 0});
-    v.kit = AddTableCardKit(table, cardLayer->transform(), deckAnchor->transform(), cards);
-    v.kit.builder->cardInitPos = kDeckPos;
+    v.kit = AddDeckCardKit(table, cardLayer, kDeckPos, cards);
     logic->cardsHelper = v.kit.helper;
     logic->gameManager = game;
     animations->cardBuilder = v.kit.builder;

@@ -22,6 +22,7 @@
 #include "shell/overlay/game_over_panels.h"
 #include "shell/table/card_game_profile_setter.h"
 #include "shell/table/profile_widgets.h"
+#include "shell/table/table_card_layer.h"
 #include "shell/table/table_kit.h"
 #include "shell/table/table_seating.h"
 #include "shell/table/table_widgets.h"
@@ -216,8 +217,7 @@ CrazyEightsTable BuildCrazyEightsTable(SceneObject* root) {
     SceneObject* discard =
         Child("FaceUpCards", piles, kDiscardPos, {cards.cardWidth, cards.cardHeight});
     (void)pilesBack;
-    SceneObject* deckAnchor = Child("DeckAnchor", drawPile, {0, 0}, {0, 0});
-    v.kit = AddTableCardKit(table, drawPile->transform(), deckAnchor->transform(), cards);
+    v.kit = AddDeckCardKit(table, drawPile, {0, 0}, cards);
     v.kit.builder->cardScale = {kPileCardScale, kPileCardScale, 1};
     v.kit.animation->shuffleCardsScale = {kPileCardScale, kPileCardScale, 1};
     v.kit.animation->leftRightPosXGap = 110;

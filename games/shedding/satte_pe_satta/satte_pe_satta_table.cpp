@@ -19,6 +19,7 @@
 #include "shell/overlay/emoji_manager.h"
 #include "shell/table/card_game_profile_setter.h"
 #include "shell/table/profile_widgets.h"
+#include "shell/table/table_card_layer.h"
 #include "shell/table/table_kit.h"
 #include "shell/table/table_seating.h"
 #include "shell/table/table_widgets.h"
@@ -169,9 +170,7 @@ SattePeSattaTable BuildSattePeSattaTable(SceneObject* root) {
     // The card layer with the kit; the deck lies in the middle for the shuffle.
     SceneObject* botFans = Stretched("BotHands", table);
     SceneObject* cardLayer = Stretched("Cards", table);
-    SceneObject* deckAnchor = Child("DeckAnchor", cardLayer, kDeckPos, {0, 0});
-    v.kit = AddTableCardKit(table, cardLayer->transform(), deckAnchor->transform(), cards);
-    v.kit.builder->cardInitPos = kDeckPos;
+    v.kit = AddDeckCardKit(table, cardLayer, kDeckPos, cards);
     SceneObject* hand = Stretched("Hand", table);
 
     auto* game = managers->AddComponent<GameManager>();

@@ -17,6 +17,7 @@
 #include "shell/overlay/emoji_manager.h"
 #include "shell/table/card_game_profile_setter.h"
 #include "shell/table/profile_widgets.h"
+#include "shell/table/table_card_layer.h"
 #include "shell/table/table_kit.h"
 #include "shell/table/table_seating.h"
 #include "shell/table/table_widgets.h"
@@ -240,10 +241,8 @@ HeartsTable BuildHeartsTable(SceneObject* root) {
 
     // The card layer with the kit: the deck lies in the middle.
     SceneObject* cardLayer = Stretched("Cards", table);
-    SceneObject* deckAnchor = Child("DeckAnchor", cardLayer, kDeckPos, {0, 0});
-    v.kit = AddTableCardKit(table, cardLayer->transform(), deckAnchor->transform(), cards);
+    v.kit = AddDeckCardKit(table, cardLayer, kDeckPos, cards);
     v.kit.animation->leftRightPosXGap = 170;
-    v.kit.builder->cardInitPos = kDeckPos;
     game->UseCardKit(v.kit);
     ui->cardsAnimation = v.kit.animation;
 

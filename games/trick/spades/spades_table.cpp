@@ -23,6 +23,7 @@
 #include "shell/table/profile_widgets.h"
 #include "shell/table/table_backdrop.h"
 #include "shell/table/table_buttons.h"
+#include "shell/table/table_card_layer.h"
 #include "shell/table/table_seating.h"
 #include "shell/table/table_widgets.h"
 #include "shell/ui/popup_widgets.h"
@@ -31,7 +32,7 @@
 namespace Spades {
 namespace {
 
-using Commons::TableKit::AddTableCardKit;
+using Commons::TableKit::AddDeckCardKit;
 using Commons::TableKit::OnPress;
 using Commons::Widgets::AddImage;
 using Commons::Widgets::AddText;
@@ -306,10 +307,8 @@ SpadesTable BuildSpadesTable(SceneObject* root) {
     SceneObject* botFans = Stretched("BotFans", table);
     seats->SetSiblingIndex(botFans->GetSiblingIndex() + 1);
     SceneObject* cardLayer = Stretched("Cards", table);
-    SceneObject* deckAnchor = Child("DeckAnchor", cardLayer, kDeckPos, {0, 0});
-    v.kit = AddTableCardKit(table, cardLayer->transform(), deckAnchor->transform(), cards);
+    v.kit = AddDeckCardKit(table, cardLayer, kDeckPos, cards);
     v.kit.animation->leftRightPosXGap = 170;
-    v.kit.builder->cardInitPos = kDeckPos;
     game->UseCardKit(v.kit);
 
     SceneObject* board = Stretched("Board", table);
