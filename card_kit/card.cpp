@@ -23,7 +23,11 @@ std::ostream& operator<<(std::ostream& os, CardType type) {
 }
 
 std::string Card::ToString() const {
-    return std::string(CardTypeName(_cardType)) + " " + std::to_string(_value);
+    return CardName(*this);
+}
+
+std::string CardName(const ICard& card) {
+    return std::string(CardTypeName(card.cardType())) + " " + std::to_string(card.value());
 }
 
 std::ostream& operator<<(std::ostream& os, const ICard& card) {

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Commons {
 
@@ -44,5 +45,49 @@ private:
 };
 
 std::ostream& operator<<(std::ostream& os, const ICard& card);
+
+// "Heart 14" for any record; for log lines.
+std::string CardName(const ICard& card);
+
+// The 52 cards suit by suit (Spade, Heart, Club, Diamond), 2 to 14 within each suit, as records
+// of a game's own kind (made from a suit and a value).
+template <class Record>
+std::vector<Record> FullDeckOf() {
+    std::vector<Record> deck;
+    deck.reserve(52);
+    for (int suit = 0; suit < 4; ++suit) {
+        for (int value = 2; value <= 14; ++value)
+            deck.emplace_back(static_cast<CardType>(suit), value);
+    }
+    return deck;
+}
+
+// The positions of a hand's cards of one suit (any suit for CardType::None) above minVal, for a
+// hand sorted by suit: the search ends where that suit's run ends.
+template <class Record>
+std::vector<int> SuitRunIndexes(const std::vector<Record>& hand, CardType cardType, int minVal) {
+    std::vector<int> out;
+    bool matched = false;
+    for (int i = 0; i < static_cast<int>(hand.size()); ++i) {
+        const Record& c = hand[static_cast<std::size_t>(i)];
+        const bool match = cardType == CardType::None || c.cardType() == cardType;
+        if (!match) {
+            if (matched) break;
+            continue;
+        }
+        matched = true;
+        if (c.value() > minVal) out.push_back(i);
+    }
+    return out;
+}
+
+// The position of the first record equal to card, or -1.
+template <class Record>
+int IndexOfCard(const std::vector<Record>& cards, const Record& card) {
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        if (cards[i] == card) return static_cast<int>(i);
+    }
+    return -1;
+}
 
 }  // namespace Commons

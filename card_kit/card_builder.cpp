@@ -1,5 +1,6 @@
 #include "card_kit/card_builder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/log.h"
@@ -108,6 +109,20 @@ bool IsCardFaceDown(const engine::SceneObject& view, const CardBuilder* builder)
 
 void ShowCardChild(engine::SceneObject& view, int index, bool isActive) {
     if (engine::SceneObject* child = view.GetChild(index)) child->SetActive(isActive);
+}
+
+void ShadeUnplayable(const std::vector<engine::Handle<engine::RectTransform>>& views,
+                     const std::vector<int>& playable, bool clear, const CardBuilder* builder) {
+    const int overlay = builder ? builder->darkOverlayIndex : 4;
+    for (int i = 0; i < static_cast<int>(views.size()); ++i) {
+        engine::RectTransform* v = views[static_cast<std::size_t>(i)].get();
+        if (!v) continue;
+        if (clear) {
+            ShowCardChild(v->gameObject(), overlay, false);
+        } else if (std::find(playable.begin(), playable.end(), i) == playable.end()) {
+            ShowCardChild(v->gameObject(), overlay, true);
+        }
+    }
 }
 
 }  // namespace Commons

@@ -69,5 +69,9 @@ bool IsCardFaceDown(const engine::SceneObject& view, const CardBuilder* builder)
 // Shows or hides a visual's child by its index (a shadow, the dark overlay); nothing when the
 // visual has no such child.
 void ShowCardChild(engine::SceneObject& view, int index, bool isActive);
+// Shows the dark overlay of each visual whose position is not among playable, or hides every
+// visual's overlay when clear is true (a card is already chosen, say).
+void ShadeUnplayable(const std::vector<engine::Handle<engine::RectTransform>>& views,
+                     const std::vector<int>& playable, bool clear, const CardBuilder* builder);
 
 }  // namespace Commons

@@ -46,4 +46,12 @@ CardVisualList CardsHelper::GetDeckVisual(bool isCardsActive, bool isCardsStacke
     return visuals;
 }
 
+int IndexOfVisual(const CardVisualList& views, const engine::RectTransform* view) {
+    if (!view) return -1;
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        if (views[i].get() == view) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 }  // namespace Commons

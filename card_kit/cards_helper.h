@@ -177,4 +177,29 @@ void CardsHelper::SortCardsByColorAndValue(std::vector<V>& cardObjs, std::vector
     SortCardsByValue(cardObjs, cards, false, false);
 }
 
+// A seat's hand, as a table keeps it: the rule records and their views, entry by entry.
+
+// The position of a view in the list, or -1 (also for no view).
+int IndexOfVisual(const CardVisualList& views, const engine::RectTransform* view);
+
+// Adds dealt records and their views to the end of a hand; false, adding nothing, when the two
+// lists differ in length.
+template <class Records>
+bool AddCardsToHand(Records& cards, CardVisualList& views, const Records& dealt,
+                    const CardVisualList& dealtViews) {
+    if (dealt.size() != dealtViews.size()) return false;
+    cards.insert(cards.end(), dealt.begin(), dealt.end());
+    views.insert(views.end(), dealtViews.begin(), dealtViews.end());
+    return true;
+}
+
+// Takes entry index out of the records and out of the views alike; nothing when index is past
+// the records.
+template <class Records>
+void RemoveCardAt(Records& cards, CardVisualList& views, int index) {
+    if (index < 0 || index >= static_cast<int>(cards.size())) return;
+    cards.erase(cards.begin() + index);
+    if (index < static_cast<int>(views.size())) views.erase(views.begin() + index);
+}
+
 }  // namespace Commons

@@ -7,6 +7,7 @@
 #include "engine/paint.h"
 #include "shell/art/art_sheet.h"
 #include "shell/art/logo_parts.h"
+#include "shell/art/pill_art.h"
 
 namespace Commons::ArtKit {
 
@@ -15,6 +16,7 @@ using engine::Rect;
 using engine::Vec2;
 namespace paint = engine::paint;
 namespace logo = Commons::LogoParts;
+using Commons::DrawPill;
 using paint::Grow;
 using paint::Hex;
 using paint::Paint;

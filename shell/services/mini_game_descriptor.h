@@ -28,6 +28,11 @@ struct MiniGameDescriptor {
 // Shared, so the overlay's copy outlives the lobby that listed it.
 using MiniGameDescriptorPtr = std::shared_ptr<const MiniGameDescriptor>;
 
+// The tile of a portrait card table with the navigation bar and its emoji button, as most of
+// the games are dressed.
+MiniGameDescriptor CardTableDescriptor(engine::SpritePtr logo, std::string sceneName,
+                                       std::string gameName);
+
 // "null" for none, else the game's name: for log lines.
 std::string DescribeDescriptor(const MiniGameDescriptor* miniGameDescriptor);
 

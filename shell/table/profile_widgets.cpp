@@ -83,4 +83,12 @@ PlayerProfile* BuildTableSeat(engine::SceneObject* parent, int seat, float scale
     return p;
 }
 
+PlayerProfile* AddTableSeat(engine::SceneObject* parent, int seat, engine::Vec2 pos, float scale,
+                            CardGameProfileSetter& setter, Utilities::GameEmojisData& emojis,
+                            engine::SceneObject** place) {
+    engine::SceneObject* at = Widgets::Child(engine::Cat("Seat", seat), parent, pos, {240, 270});
+    if (place) *place = at;
+    return BuildTableSeat(at, seat, scale, setter, emojis, at);
+}
+
 }  // namespace Commons

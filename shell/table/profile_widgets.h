@@ -2,6 +2,7 @@
 // round frame, with the name plate under it).
 #pragma once
 
+#include "engine/math.h"
 #include "engine/object.h"
 #include "shell/overlay/emoji_manager.h"
 #include "shell/overlay/player_profile.h"
@@ -21,5 +22,11 @@ PlayerProfile* BuildSeatWidget(engine::SceneObject* parent, int playerIndex, Pro
 PlayerProfile* BuildTableSeat(engine::SceneObject* parent, int seat, float scale,
                               CardGameProfileSetter& setter, Utilities::GameEmojisData& emojis,
                               engine::SceneObject* emojiAnchor);
+
+// The seat in a place of its own: an object "Seat<seat>" of the widget's size under parent at
+// pos, holding the table's seat (its emojis on that place); the place goes to *place if asked.
+PlayerProfile* AddTableSeat(engine::SceneObject* parent, int seat, engine::Vec2 pos, float scale,
+                            CardGameProfileSetter& setter, Utilities::GameEmojisData& emojis,
+                            engine::SceneObject** place = nullptr);
 
 }  // namespace Commons

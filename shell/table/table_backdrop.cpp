@@ -17,4 +17,10 @@ engine::SceneObject* BuildTableBackdrop(engine::SceneObject* root,
     return table;
 }
 
+CardKit AddTableCardKit(engine::SceneObject* table, engine::RectTransform& cardLayer,
+                        engine::RectTransform& pileAnchor, const CardArt& art) {
+    engine::SceneObject* host = Widgets::Child("CardKit", table, {0, 0}, {0, 0});
+    return AddCardKit(*host, cardLayer, pileAnchor, art);
+}
+
 }  // namespace Commons::TableKit

@@ -1,6 +1,9 @@
-// The ground every table is laid on: the felt and its vignette, on a canvas of the table's shape.
+// The ground every table is laid on: the felt and its vignette, on a canvas of the table's shape,
+// and the card kit the table deals with.
 #pragma once
 
+#include "card_kit/card_art.h"
+#include "card_kit/card_template.h"
 #include "engine/math.h"
 #include "engine/object.h"
 
@@ -11,5 +14,10 @@ namespace Commons::TableKit {
 // can also be built alone.
 engine::SceneObject* BuildTableBackdrop(engine::SceneObject* root,
                                         engine::Vec2 referenceResolution);
+
+// The card kit on a host object of its own, "CardKit" at the table's centre: its cards are laid
+// on cardLayer and dealt from pileAnchor.
+CardKit AddTableCardKit(engine::SceneObject* table, engine::RectTransform& cardLayer,
+                        engine::RectTransform& pileAnchor, const CardArt& art);
 
 }  // namespace Commons::TableKit

@@ -1,8 +1,10 @@
 // The buttons of a table's controls.
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "engine/handle.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/ui/button.h"
@@ -15,5 +17,14 @@ namespace Commons::TableKit {
 engine::Button* AddFadingPillButton(engine::SceneObject* parent, const std::string& name,
                                     engine::SpritePtr sprite, const std::string& label,
                                     engine::Vec2 pos, engine::Vec2 size);
+
+// A press calls the component's method while the component lives; once it is gone a press does
+// nothing.
+template <class T, class Method>
+void OnPress(engine::Button& button, engine::Handle<T> target, Method method) {
+    button.onClick.AddListener([target, method] {
+        if (T* t = target.get()) std::invoke(method, t);
+    });
+}
 
 }  // namespace Commons::TableKit

@@ -47,6 +47,13 @@ cases=(
     "games/trick/twenty_nine/rules/planted.h|#include \"games/trick/twenty_nine/rules/deck.h\"|pass"
     "games/trick/twenty_nine/rules/planted.h|#include <nlohmann/json.hpp>|pass"
     "games/arranging/hazari/planted.h|#include \"games/arranging/shared/rules/group_value.h\"|pass"
+    "games/trick/hearts/rules/planted.h|#include \"games/trick/shared/rules/trick_rules.h\"|pass"
+    "games/trick/spades/planted.h|#include \"games/trick/shared/rules/trick_rules.h\"|pass"
+    "games/shedding/bhabhi/planted.h|#include \"games/trick/shared/rules/trick_rules.h\"|fail"
+    "games/trick/shared/planted.h|#include \"games/trick/spades/game_manager.h\"|fail"
+    "games/trick/shared/rules/planted.h|#include \"engine/log.h\"|fail"
+    "games/trick/shared/rules/planted.h|#include \"games/trick/hearts/rules/hearts_card.h\"|fail"
+    "games/trick/shared/rules/planted.h|#include \"card_kit/card.h\"|pass"
     "engine/planted.h|#include \"games/trick/twenty_nine/rules/deck.h\"|fail"
 )
 n=0

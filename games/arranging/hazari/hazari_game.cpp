@@ -141,7 +141,7 @@ engine::Routine HazariGame::PlayCardAnimStart() {
             }
         }
         ShowWinningCradGlow(winner, r);
-        if (winner == 0) Arranging::PlayTableClip(&Commons::AudioClipsHolder::mHandWinAudioClip);
+        if (winner == 0) Commons::PlaySharedClip(&Commons::AudioClipsHolder::mHandWinAudioClip);
         if (onHandWon) onHandWon(r, winner, points);
         co_await engine::WaitSeconds(0.5);
         Arranging::ShowHandEmojis(winner);

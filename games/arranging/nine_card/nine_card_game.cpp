@@ -107,7 +107,7 @@ engine::Routine NinecardGame::PlayCardAnimStart() {
         if (auto* c = Arranging::ShowWinningComboNameInUi::instance.get(); c && w >= 0) {
             c->ShowComboName(winner, hand.texts[static_cast<std::size_t>(w)]);
         }
-        if (winner == 0) Arranging::PlayTableClip(&Commons::AudioClipsHolder::mHandWinAudioClip);
+        if (winner == 0) Commons::PlaySharedClip(&Commons::AudioClipsHolder::mHandWinAudioClip);
         if (onHandWon) onHandWon(r, winner);
         co_await engine::WaitSeconds(0.5);
         Arranging::ShowHandEmojis(winner);

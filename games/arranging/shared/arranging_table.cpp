@@ -122,9 +122,8 @@ ArrangingTableView BuildArrangingTable(SceneObject* root, Game game) {
     SceneObject* cardLayer = Stretched("Cards", table);
     v.cardsLayer = &cardLayer->transform();
     SceneObject* deckAnchor = Child("DeckAnchor", cardLayer, {0, 60}, {0, 0});
-    SceneObject* kitHost = Child("CardKit", table, {0, 0}, {0, 0});
     const Commons::CardKit kit =
-        Commons::AddCardKit(*kitHost, *v.cardsLayer, deckAnchor->transform(), cards);
+        AddTableCardKit(table, *v.cardsLayer, deckAnchor->transform(), cards);
     v.cardsHelper = kit.helper;
     v.cardBuilder = kit.builder;
     v.cardsAnimation = kit.animation;
@@ -189,8 +188,9 @@ ArrangingTableView BuildArrangingTable(SceneObject* root, Game game) {
         // The caption over the top seat's played group; the others' go under theirs (the
         // human's between the group and the hand), clear of the top seat's score line.
         const Vec2 groupAt = PlayedGroupPosition(s, 3);
-        const Vec2 captionAt{groupAt.x + kPlayedCardStep,
-                             groupAt.y + (s == 0 ? -150.0f : s == 2 ? 120.0f : -130.0f)};
+        const Vec2 captionAt{groupAt.x + kPlayedCardStep, groupAt.y + (s == 0   ? -150.0f
+                                                                       : s == 2 ? 120.0f
+                                                                                : -130.0f)};
         SceneObject* caption =
             Child("Caption" + std::to_string(s), v.overlay, captionAt, {360, 60});
         AddImage(caption, ui.toast, true);

@@ -12,6 +12,7 @@
 #include "games/arranging/shared/rules/arranging_plan.h"
 #include "games/arranging/shared/rules/deal_rules.h"
 #include "shell/overlay/emoji_manager.h"
+#include "shell/services/audio_clips_holder.h"
 #include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
 
@@ -19,12 +20,6 @@ namespace Arranging {
 
 using Commons::Utilities::EmojiManager;
 using engine::RectTransform;
-
-void PlayTableClip(Commons::AudioClip Commons::AudioClipsHolder::*clip) {
-    Commons::AudioManager* audio = Commons::AudioManager::Instance.get();
-    Commons::AudioClipsHolder* clips = Commons::AudioClipsHolder::Instance.get();
-    if (audio && clips) audio->PlayAudioClip(clips->*clip);
-}
 
 bool DealCards(engine::Component& owner, const std::string& who, PlayerPool* pool,
                const std::vector<engine::Handle<RectTransform>>& views, const Hand& cards,
@@ -96,7 +91,7 @@ Hand HandInPlay::Take(const PlayerCards& seat, Game game, int roundCount,
 
 void LayDownGroup(PlayerCards& seat, const std::vector<RectTransform*>& group, int seatIndex,
                   int roundCount, Game game, float playCardMoveDur) {
-    PlayTableClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
     engine::Log::Info("Move card to board");
     const std::size_t place = game == Game::Hazari && roundCount == 3 ? 1 : 0;
     const engine::Vec2 target =
@@ -140,7 +135,7 @@ void TakeAwayCards(engine::Component& owner, PlayerCards& winner, int winnerInde
         engine::tw::Kill(card);
         last = engine::tw::AnchorPos(*card, target, moveDuration);
     }
-    PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
     engine::Handle<engine::Component> self(&owner);
     auto arrived = [self, played, winnerIndex, scaleDuration] {
         engine::Component* o = self.get();

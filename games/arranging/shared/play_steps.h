@@ -15,9 +15,6 @@
 
 namespace Arranging {
 
-// Plays one of the table's shared clips, when the audio service and the clips are there.
-void PlayTableClip(Commons::AudioClip Commons::AudioClipsHolder::*clip);
-
 // HandSize(game) cards to each seat in pool order from the shuffled deck; the timers of the
 // bots' reactions belong to owner. Cards left over leave the table. False, with an error line
 // naming who, when there are no seats or no full deck.

@@ -11,12 +11,6 @@ constexpr float kRevealDur = 0.35f;
 constexpr float kDimDur = 0.2f;
 constexpr float kDimAlpha = 0.7f;
 
-bool IsFaceDown(const engine::RectTransform& card, const Commons::CardBuilder* builder) {
-    const int back = builder ? builder->cardBackIndex : 3;
-    engine::SceneObject* b = card.gameObject().GetChild(back);
-    return b && b->transform().localScale.x > 0;
-}
-
 }  // namespace
 
 void CardsHolderManager::Start() {
@@ -47,7 +41,8 @@ void CardsHolderManager::AddCard(engine::RectTransform* cardTrans, BlackJackCard
     if (Cards.size() == 1) _cardXSize = cardTrans->sizeDelta.x;
 
     const bool staysHidden = mIsHidingCard && Cards.size() == 2;
-    if (!staysHidden && IsFaceDown(*cardTrans, builder) && _cardsAnimation) {
+    if (!staysHidden && Commons::IsCardFaceDown(cardTrans->gameObject(), builder) &&
+        _cardsAnimation) {
         _cardsAnimation->FlipCard(cardTrans->gameObject(), mCardMoveDur);
     }
     RecountAndLayout();
@@ -83,7 +78,7 @@ void CardsHolderManager::ShowAllCards(std::function<void()> callback) {
     const Commons::CardBuilder* builder =
         _cardsAnimation ? _cardsAnimation->cardBuilder.get() : Commons::CardBuilder::instance.get();
     for (auto& c : CardTransforms) {
-        if (c && IsFaceDown(*c, builder) && _cardsAnimation) {
+        if (c && Commons::IsCardFaceDown(c->gameObject(), builder) && _cardsAnimation) {
             _cardsAnimation->FlipCard(c->gameObject(), kRevealDur);
         }
     }

@@ -115,9 +115,8 @@ TableView BuildTableView(SceneObject* root) {
     SceneObject* cardLayer = Stretched("Cards", table);
     SceneObject* deck = Child("DeckSpot", cardLayer, kDeckPos, {0, 0});
     SceneObject* deckAnchor = Child("DeckAnchor", cardLayer, kDeckPos, {0, 0});
-    SceneObject* kitHost = Child("CardKit", table, {0, 0}, {0, 0});
     const Commons::CardKit kit =
-        Commons::AddCardKit(*kitHost, cardLayer->transform(), deckAnchor->transform(), cards);
+        AddTableCardKit(table, cardLayer->transform(), deckAnchor->transform(), cards);
     v.cardsHelper = kit.helper;
     v.cardBuilder = kit.builder;
     v.cardsAnimation = kit.animation;
@@ -290,12 +289,8 @@ TableView BuildTableView(SceneObject* root) {
             if (hb) hb->OnChipBetButtonClick(i);
         });
     }
-    v.clearButton->onClick.AddListener([hb] {
-        if (hb) hb->OnClearButtonClick();
-    });
-    v.dealButton->onClick.AddListener([hb] {
-        if (hb) hb->OnDealButtonClick();
-    });
+    OnPress(*v.clearButton, hb, &ChipBetManager::OnClearButtonClick);
+    OnPress(*v.dealButton, hb, &ChipBetManager::OnDealButtonClick);
     engine::Handle<PlayerUIManager> hu(uim);
     for (int i = 0; i < 4; ++i) {
         v.turnButtons[static_cast<std::size_t>(i)]->onClick.AddListener([hu, i] {

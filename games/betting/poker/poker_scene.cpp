@@ -18,9 +18,12 @@
 #include "shell/services/autoplay.h"
 #include "shell/services/game_registration.h"
 #include "shell/services/player_profiles_manager.h"
+#include "shell/table/table_buttons.h"
 
 namespace Poker {
 namespace {
+
+using Commons::TableKit::OnPress;
 
 const char* const kBotNames[kSeatCount] = {"You", "Vikram", "Meera", "Kabir", "Ananya"};
 
@@ -159,36 +162,16 @@ void BuildPokerScene(engine::Scene& scene) {
 
     engine::Handle<ClientUIManager> uiH(ui);
     engine::Handle<RaisePanelManager> raiseH(raise);
-    view.foldButton->onClick.AddListener([uiH] {
-        if (uiH) uiH->OnFoldButtonClick();
-    });
-    view.checkButton->onClick.AddListener([uiH] {
-        if (uiH) uiH->OnCheckButtonClick();
-    });
-    view.callButton->onClick.AddListener([uiH] {
-        if (uiH) uiH->OnCallButtonClick();
-    });
-    view.allInButton->onClick.AddListener([uiH] {
-        if (uiH) uiH->OnAllInButtonClick();
-    });
-    view.raiseButton->onClick.AddListener([raiseH] {
-        if (raiseH) raiseH->OnRaiseButtonClick();
-    });
-    view.halfPotButton->onClick.AddListener([raiseH] {
-        if (raiseH) raiseH->OnHalfPotButtonClick();
-    });
-    view.fullPotButton->onClick.AddListener([raiseH] {
-        if (raiseH) raiseH->OnFullPotButtonClick();
-    });
-    view.maxBetButton->onClick.AddListener([raiseH] {
-        if (raiseH) raiseH->OnMaxBetButtonClick();
-    });
-    view.plusButton->onClick.AddListener([raiseH] {
-        if (raiseH) raiseH->OnChipAmountPlusButtonClick();
-    });
-    view.minusButton->onClick.AddListener([raiseH] {
-        if (raiseH) raiseH->OnChipAmountMinusButtonClick();
-    });
+    OnPress(*view.foldButton, uiH, &ClientUIManager::OnFoldButtonClick);
+    OnPress(*view.checkButton, uiH, &ClientUIManager::OnCheckButtonClick);
+    OnPress(*view.callButton, uiH, &ClientUIManager::OnCallButtonClick);
+    OnPress(*view.allInButton, uiH, &ClientUIManager::OnAllInButtonClick);
+    OnPress(*view.raiseButton, raiseH, &RaisePanelManager::OnRaiseButtonClick);
+    OnPress(*view.halfPotButton, raiseH, &RaisePanelManager::OnHalfPotButtonClick);
+    OnPress(*view.fullPotButton, raiseH, &RaisePanelManager::OnFullPotButtonClick);
+    OnPress(*view.maxBetButton, raiseH, &RaisePanelManager::OnMaxBetButtonClick);
+    OnPress(*view.plusButton, raiseH, &RaisePanelManager::OnChipAmountPlusButtonClick);
+    OnPress(*view.minusButton, raiseH, &RaisePanelManager::OnChipAmountMinusButtonClick);
     view.raiseSlider->onValueChanged = [raiseH](float value) {
         if (raiseH) raiseH->OnSliderValueChange(value);
     };

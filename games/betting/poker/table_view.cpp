@@ -267,9 +267,7 @@ TableView BuildTableView(SceneObject* root) {
     v.cardsLayer = &cardsLayer->transform();
     for (int i = 0; i < kSeatCount; ++i) BuildSeat(v, seats, cardsLayer, i);
     SceneObject* deck = Child("DeckAnchor", cardsLayer, {0, 445}, {0, 0});
-    SceneObject* kitHost = Child("CardKit", table, {0, 0}, {0, 0});
-    const Commons::CardKit kit =
-        Commons::AddCardKit(*kitHost, *v.cardsLayer, deck->transform(), cards);
+    const Commons::CardKit kit = AddTableCardKit(table, *v.cardsLayer, deck->transform(), cards);
     v.cardsHelper = kit.helper;
     v.cardBuilder = kit.builder;
     v.cardsAnimation = kit.animation;

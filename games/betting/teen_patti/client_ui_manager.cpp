@@ -10,9 +10,10 @@
 #include "games/betting/teen_patti/game_manager.h"
 #include "games/betting/teen_patti/player.h"
 #include "games/betting/teen_patti/rules/card_evaluator.h"
-#include "games/betting/teen_patti/table_sounds.h"
 #include "games/betting/teen_patti/table_tweens.h"
 #include "shell/services/ad_manager.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 #include "shell/services/scene_handler.h"
 #include "shell/ui/panel_animations.h"
 
@@ -42,7 +43,7 @@ void ClientUIManager::Awake() {
 }
 
 void ClientUIManager::PlayClick() {
-    PlayTableClip(&Commons::AudioClipsHolder::mButtonClickAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mButtonClickAudioClip);
 }
 
 int ClientUIManager::PaymentDue() const {

@@ -6,7 +6,8 @@
 #include "engine/tweens.h"
 #include "games/betting/teen_patti/client_ui_manager.h"
 #include "games/betting/teen_patti/game_manager.h"
-#include "games/betting/teen_patti/table_sounds.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 
 namespace TeenPatti {
 
@@ -114,7 +115,7 @@ void CardDistributionManager::DistributeCards(std::function<void()> callback) {
         tw::DelayedCall(perSeat * static_cast<float>(i), [seat, v = views[i], c = cards[i]] {
             if (!seat) return;
             seat->SetCards(v, c);
-            PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
+            Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
         })->SetLink(*this);
     }
     const float end = mCardDistributeEndDelay + perSeat * static_cast<float>(n > 0 ? n - 1 : 0);

@@ -9,7 +9,8 @@
 #include "games/betting/teen_patti/game_chip_manager.h"
 #include "games/betting/teen_patti/game_manager.h"
 #include "games/betting/teen_patti/game_status_announcer.h"
-#include "games/betting/teen_patti/table_sounds.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 
 namespace TeenPatti {
 
@@ -113,7 +114,7 @@ void GameLoop::OnPlayerTurnGive(TurnGiveWay move) {
         if (move != TurnGiveWay::SIDE_SHOW)
             Announce(Cat(s->GetPlayerName(), " called a ", s->mAreCardsSeen ? "Call" : "Blind",
                          " of ", paid));
-        PlayTableClip(&Commons::AudioClipsHolder::mCoinGiveAudioClip);
+        Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCoinGiveAudioClip);
         // A seat that could not pay the whole step cannot take it: it leaves the match.
         if (shortPaid) {
             Log::Info(Cat("__OnPlayerTurnGive: player ", seat, " could pay only ", paid, " of ",
@@ -193,7 +194,7 @@ void GameLoop::DoSideShow(int player1Index, int player2Index) {
         const bool better = gm->DoesPlayer1HaveBetterCards(player1Index, player2Index);
         const int loser = better ? player2Index : player1Index;
         const int winner = better ? player1Index : player2Index;
-        if (winner == 0) PlayTableClip(&Commons::AudioClipsHolder::mHandWinAudioClip);
+        if (winner == 0) Commons::PlaySharedClip(&Commons::AudioClipsHolder::mHandWinAudioClip);
         self->PackPlayerI(loser);
         if (PlayerAndAI* w = gm->SeatOf(winner))
             Announce(Cat(w->GetPlayerName(), " won the side show!"));

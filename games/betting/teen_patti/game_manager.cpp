@@ -12,11 +12,12 @@
 #include "games/betting/teen_patti/game_loop.h"
 #include "games/betting/teen_patti/game_status_announcer.h"
 #include "games/betting/teen_patti/player.h"
-#include "games/betting/teen_patti/table_sounds.h"
 #include "shell/overlay/emoji_manager.h"
 #include "shell/overlay/game_over_manager.h"
 #include "shell/services/ad_manager.h"
 #include "shell/services/analytics_manager.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/player_profiles_manager.h"
 #include "shell/services/scene_handler.h"
@@ -150,7 +151,7 @@ void GameManager::InitMatch(bool isRestarting) {
     ++_matchCount;
     if (_matchCount > 1 && mDeckManager) mDeckManager->InitCards();
     engine::Handle<engine::AudioSource> shuffle =
-        PlayTableClip(&Commons::AudioClipsHolder::mShuffleAudioClip);
+        Commons::PlaySharedClip(&Commons::AudioClipsHolder::mShuffleAudioClip);
     engine::Handle<GameManager> self(this);
     if (mDeckManager) {
         mDeckManager->ShuffleDeckAnim(isRestarting, [self, shuffle] {

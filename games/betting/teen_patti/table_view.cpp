@@ -208,9 +208,8 @@ TableView BuildTableView(SceneObject* root) {
     // Cards lie over the seats; the deck's pile is above the pot.
     SceneObject* cardLayer = Stretched("Cards", table);
     SceneObject* deck = Child("DeckAnchor", cardLayer, {0, 190}, {0, 0});
-    SceneObject* kitHost = Child("CardKit", table, {0, 0}, {0, 0});
     const Commons::CardKit kit =
-        Commons::AddCardKit(*kitHost, cardLayer->transform(), deck->transform(), cardArt);
+        AddTableCardKit(table, cardLayer->transform(), deck->transform(), cardArt);
     v.cardsHelper = kit.helper;
     v.cardBuilder = kit.builder;
     v.cardsAnimation = kit.animation;

@@ -11,6 +11,7 @@
 #include "games/grid/tavlo/player.h"
 #include "games/grid/tavlo/tavlo_table.h"
 #include "shell/services/autoplay.h"
+#include "shell/table/table_autoplay.h"
 
 namespace Tavlo {
 namespace {
@@ -18,24 +19,8 @@ namespace {
 using Commons::AutoplayAction;
 using Commons::AutoplayChoice;
 
-// The object once it and everything above it has stopped moving: a card still flying in or a
-// panel still growing is not pressed yet.
-std::function<engine::SceneObject*()> Settled(engine::Handle<engine::SceneObject> object) {
-    return [object]() -> engine::SceneObject* {
-        engine::SceneObject* o = object.get();
-        for (engine::SceneObject* up = o; up; up = up->parent()) {
-            if (engine::tw::IsTweening(&up->transform())) return nullptr;
-        }
-        return o;
-    };
-}
-
-engine::Handle<engine::SceneObject> ObjectOf(const engine::RectTransform* t) {
-    return t ? engine::Handle<engine::SceneObject>(&t->gameObject())
-             : engine::Handle<engine::SceneObject>();
-}
-
-using Choices = std::vector<AutoplayChoice>;
+using Choices = Commons::AutoplayChoices;
+using Commons::Settled;
 
 AutoplayChoice PlacementChoice(GridManager& grid, Player& human, int cardIndex, SlotIndex at) {
     engine::Handle<engine::RectTransform> view =
@@ -47,7 +32,7 @@ AutoplayChoice PlacementChoice(GridManager& grid, Player& human, int cardIndex, 
         engine::Cat("place ", FaceName(FaceOf(*human.cards[static_cast<std::size_t>(cardIndex)])),
                     " at ", SlotName(at));
     choice.actions.push_back(AutoplayAction::Drag(
-        Settled(ObjectOf(view.get())),
+        Settled(Commons::ObjectOf(view.get())),
         [slot]() -> engine::SceneObject* { return slot ? &slot->gameObject() : nullptr; }));
     engine::Handle<Player> h(&human);
     choice.done = [h] { return !h || !h->isGivingCard; };
@@ -131,8 +116,8 @@ HumanControls ControlsOf(const TavloTable& t) {
     c.human = t.human;
     c.end = t.end;
     c.hints = t.hints;
-    if (t.playAgainButton) c.playAgainButton = &t.playAgainButton->gameObject();
-    if (t.hintButton) c.hintButton = &t.hintButton->gameObject();
+    c.playAgainButton = Commons::ObjectOf(t.playAgainButton);
+    c.hintButton = Commons::ObjectOf(t.hintButton);
     return c;
 }
 

@@ -7,6 +7,8 @@
 #include "shell/overlay/game_over_manager.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
+#include "shell/table/table_autoplay.h"
+#include "shell/table/table_leave.h"
 
 namespace Tavlo {
 
@@ -35,14 +37,7 @@ void GameEndManager::EndGame(const std::vector<int>& playerIScoreCount) {
         g->OnGameOver(isClientWinner, true, true, true);
     engine::Log::Info("__EndGame: End");
     // The autoplay seat reads the panel as a player would before it plays again.
-    if (Commons::AutoplaySeat::IsOn()) {
-        Invoke(
-            [] {
-                if (Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get())
-                    seat->OnHumanTurn();
-            },
-            kAutoplayReadWait);
-    }
+    if (Commons::AutoplaySeat::IsOn()) Commons::AskAutoplayAfter(*this, kAutoplayReadWait);
 }
 
 void GameEndManager::SetScoreboard(std::vector<int> playerIScoreCount, bool isClientWinner) {
@@ -102,17 +97,11 @@ void GameEndManager::TogglePanelDarkOverlay(bool isActive) {
 }
 
 void GameEndManager::OnHomeButtonClick() {
-    Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get();
-    if (!h || _isLeaving) return;
-    _isLeaving = true;
-    h->LoadLobbyScene();
+    Commons::LeaveTable(_isLeaving, false);
 }
 
 void GameEndManager::OnPlayAgainButtonClick() {
-    Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get();
-    if (!h || _isLeaving) return;
-    _isLeaving = true;
-    h->ReloadCurrentScene();
+    Commons::LeaveTable(_isLeaving, true);
 }
 
 }  // namespace Tavlo

@@ -10,33 +10,9 @@
 #include "shell/services/audio_clips_holder.h"
 #include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
+#include "shell/table/seat_list.h"
 
 namespace Tavlo {
-namespace {
-
-int& Matches() {
-    static int count = 0;
-    return count;
-}
-
-}  // namespace
-
-int MatchCount() {
-    return Matches();
-}
-
-void ResetMatchCount() {
-    Matches() = 0;
-}
-
-void GameManager::Awake() {
-    instance = this;
-}
-
-void GameManager::OnDestroy() {
-    if (instance.get() == this) instance = nullptr;
-}
-
 void GameManager::Start() {
     SetCards();
     if (gridManager) gridManager->SetGridEmptyCards();
@@ -51,8 +27,7 @@ void GameManager::Start() {
 }
 
 PlayerAndAi* GameManager::Seat(int seat) const {
-    if (seat < 0 || seat >= static_cast<int>(playerScripts.size())) return nullptr;
-    return playerScripts[static_cast<std::size_t>(seat)];
+    return Commons::SeatAt(playerScripts, seat);
 }
 
 PlayerAndAi* GameManager::CurrentSeat() const {
@@ -178,9 +153,9 @@ void GameManager::InitRound() {
             const PlayerAndAi* s0 = Seat(0);
             const PlayerAndAi* s1 = Seat(1);
             const int a = s0 ? s0->scoreCount : 0, b = s1 ? s1->scoreCount : 0;
-            ++Matches();
+            const int match = Commons::MatchTally<GameManager>::Add();
             const int winner = Winner(a, b);
-            Commons::LogMatchResult(kGameName, Matches(), engine::Cat("seat", winner),
+            Commons::LogMatchResult(kGameName, match, engine::Cat("seat", winner),
                                     {static_cast<double>(a), static_cast<double>(b)});
             if (onGameEnd) onGameEnd(*this);
             if (gameEndManager) gameEndManager->EndGame({a, b});

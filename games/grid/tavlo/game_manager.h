@@ -12,6 +12,8 @@
 #include "engine/object.h"
 #include "engine/random.h"
 #include "engine/ui/graphic.h"
+#include "shell/table/match_tally.h"
+#include "shell/table/table_instance.h"
 
 namespace Tavlo {
 
@@ -21,10 +23,8 @@ class PlayerAndAi;
 
 inline constexpr const char* kGameName = "Tavlo";
 
-class GameManager : public engine::Component {
+class GameManager : public Commons::TableInstance<GameManager> {
 public:
-    static inline engine::Handle<GameManager> instance;
-
     std::vector<PlayerAndAi*> playerScripts;
     GameEndManager* gameEndManager = nullptr;
     engine::Handle<Commons::CardsHelper> cardsHelper;
@@ -45,9 +45,7 @@ public:
     // Test hook: the game has ended, with the two scores handed to the end panel.
     static inline std::function<void(GameManager&)> onGameEnd;
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     void SetCards();
     void SetFirstGameCards();
@@ -75,7 +73,11 @@ private:
 };
 
 // Games ended in this run (the number in the result lines), across scene reloads.
-int MatchCount();
-void ResetMatchCount();
+inline int MatchCount() {
+    return Commons::MatchTally<GameManager>::Count();
+}
+inline void ResetMatchCount() {
+    Commons::MatchTally<GameManager>::Reset();
+}
 
 }  // namespace Tavlo

@@ -68,6 +68,21 @@ void Player::GiveCard() {
     if (Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get()) seat->OnHumanTurn();
 }
 
+// The card's triggers report to this seat, and no earlier tap or drag handler stays on it.
+void Player::ResetCardInput(CardInput& input) {
+    engine::Handle<Player> self(this);
+    input.onTriggerEnter = [self](engine::RectTransform* c, engine::BoxTrigger2D& col) {
+        if (self) self->OnCardTriggerEnter(c, col);
+    };
+    input.onTriggerExit = [self](engine::RectTransform* c, engine::BoxTrigger2D& col) {
+        if (self) self->OnCardTriggerExit(c, col);
+    };
+    input.pointerClickEvent.RemoveAllListeners();
+    input.dragEvent.RemoveAllListeners();
+    input.dragBeginEvent.RemoveAllListeners();
+    input.dragEndEvent.RemoveAllListeners();
+}
+
 void Player::SetCards(const Commons::CardVisualList& newTransforms,
                       const Commons::CardList& newCards) {
     PlayerAndAi::SetCards(newTransforms, newCards);
@@ -86,16 +101,7 @@ void Player::SetCards(const Commons::CardVisualList& newTransforms,
             input->cardTrans = view;
             go.AddComponent<engine::BoxTrigger2D>();
         }
-        input->onTriggerEnter = [self](engine::RectTransform* c, engine::BoxTrigger2D& col) {
-            if (self) self->OnCardTriggerEnter(c, col);
-        };
-        input->onTriggerExit = [self](engine::RectTransform* c, engine::BoxTrigger2D& col) {
-            if (self) self->OnCardTriggerExit(c, col);
-        };
-        input->pointerClickEvent.RemoveAllListeners();
-        input->dragEvent.RemoveAllListeners();
-        input->dragBeginEvent.RemoveAllListeners();
-        input->dragEndEvent.RemoveAllListeners();
+        ResetCardInput(*input);
         engine::Handle<engine::RectTransform> vh(view);
         input->pointerClickEvent.AddListener([self, vh] {
             if (self) self->OnCardClick(vh.get());
@@ -300,19 +306,7 @@ bool Player::SendPlayingCard(engine::RectTransform* cardTrans,
     }
     const CardPtr card = cards[static_cast<std::size_t>(index)];
     isGivingCard = false;
-    if (auto* input = cardTrans->gameObject().GetComponent<CardInput>()) {
-        engine::Handle<Player> self(this);
-        input->onTriggerEnter = [self](engine::RectTransform* c, engine::BoxTrigger2D& col) {
-            if (self) self->OnCardTriggerEnter(c, col);
-        };
-        input->onTriggerExit = [self](engine::RectTransform* c, engine::BoxTrigger2D& col) {
-            if (self) self->OnCardTriggerExit(c, col);
-        };
-        input->pointerClickEvent.RemoveAllListeners();
-        input->dragEvent.RemoveAllListeners();
-        input->dragBeginEvent.RemoveAllListeners();
-        input->dragEndEvent.RemoveAllListeners();
-    }
+    if (auto* input = cardTrans->gameObject().GetComponent<CardInput>()) ResetCardInput(*input);
     engine::Log::Info("__SendCardToSlot: cardTrans = " + cardTrans->gameObject().name);
     engine::Log::Info("__SendCardToSlot: emptyCardTrans = " + emptyCardTrans->gameObject().name);
     engine::Log::Info(engine::Cat("__SendCardToSlot: Card Index = ", index));

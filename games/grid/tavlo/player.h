@@ -14,6 +14,7 @@
 
 namespace Tavlo {
 
+class CardInput;
 class HintManager;
 
 inline constexpr const char* kFirstGameKey = "IsFirstGameOfTavlo";
@@ -58,6 +59,7 @@ public:
     void ResetSlotCardColors();
 
 private:
+    void ResetCardInput(CardInput& input);
     bool IsPlayable(const engine::RectTransform* slot) const;
     // Brings the tracked slots up to the card's contacts where it lies now: a release can come
     // in the same frame as the last move, before the contact check has run.

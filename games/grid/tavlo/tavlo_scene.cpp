@@ -20,15 +20,7 @@ void BuildTavloScene(engine::Scene& scene) {
 }
 
 Commons::MiniGameDescriptor TavloDescriptor() {
-    Commons::MiniGameDescriptor d;
-    d.mGameLogoSprite = TavloArt::Get().logo;
-    d.mSceneName = kSceneName;
-    d.mGameName = "Tavlo";
-    d.mIsCardGame = true;
-    d.mIsPortrait = true;
-    d.mIsNavbarOn = true;
-    d.mIsNavbarEmojiButtonEnabled = true;
-    return d;
+    return Commons::CardTableDescriptor(TavloArt::Get().logo, kSceneName, "Tavlo");
 }
 
 void RegisterTavlo(engine::SceneManager& scenes) {

@@ -25,7 +25,9 @@
 #include "shell/services/audio_clips_holder.h"
 #include "shell/table/card_game_profile_setter.h"
 #include "shell/table/profile_widgets.h"
+#include "shell/table/table_card_layer.h"
 #include "shell/table/table_kit.h"
+#include "shell/table/table_seating.h"
 #include "shell/table/table_widgets.h"
 
 namespace Tavlo {
@@ -166,12 +168,8 @@ void BuildEndPanel(TavloTable& v, SceneObject* table, GameEndManager* end) {
     v.playAgainButton = AddPillButton(panel, "PlayAgainButton", ui.greenButton, "PLAY AGAIN",
                                       {200, -320}, {340, 120});
     engine::Handle<GameEndManager> eh(end);
-    v.homeButton->onClick.AddListener([eh] {
-        if (eh) eh->OnHomeButtonClick();
-    });
-    v.playAgainButton->onClick.AddListener([eh] {
-        if (eh) eh->OnPlayAgainButtonClick();
-    });
+    OnPress(*v.homeButton, eh, &GameEndManager::OnHomeButtonClick);
+    OnPress(*v.playAgainButton, eh, &GameEndManager::OnPlayAgainButtonClick);
     end->scoreboardHolderTrans = &panel->transform();
     panel->SetActive(false);
 }
@@ -226,9 +224,8 @@ TavloTable BuildTavloTable(SceneObject* root) {
     v.hints = hints;
 
     // The seats: widget and score; the bot's along the top, the human's at the bottom.
-    SceneObject* seatsLayer = Stretched("Seats", table);
-    auto* emojis = managers->AddComponent<Commons::Utilities::GameEmojisData>();
-    auto* profileSetter = managers->AddComponent<Commons::CardGameProfileSetter>();
+    const Commons::TableSeating seating = Commons::AddTableSeating(table, managers);
+    SceneObject* seatsLayer = seating.layer;
     std::array<Text*, kSeatCount> scores{};
     std::array<SceneObject*, kSeatCount> seatRoots{};
     for (int s = 0; s < kSeatCount; ++s) {
@@ -236,8 +233,7 @@ TavloTable BuildTavloTable(SceneObject* root) {
         SceneObject* seat = Child(engine::Cat("Seat", s), seatsLayer, kSeatPos[at], {0, 0});
         seatRoots[at] = seat;
         SceneObject* widget = Child("Widget", seat, {0, 0}, {240, 270});
-        Commons::PlayerProfile* p =
-            Commons::BuildTableSeat(widget, s, kSeatScale, *profileSetter, *emojis, widget);
+        Commons::PlayerProfile* p = seating.Build(widget, s, kSeatScale);
         Commons::BuildCardGameTurnIndication(&p->gameObject(), p, Commons::kSeatAvatarDiameter);
         v.profiles[at] = p;
         scores[at] = Badge(seatsLayer, engine::Cat("Score", s), "SCORE", kScorePos[at], {170, 86});
@@ -253,9 +249,7 @@ TavloTable BuildTavloTable(SceneObject* root) {
     handLayers[1] = Stretched("BotHand", table);
     SceneObject* cardLayer = Stretched("Cards", table);
     handLayers[0] = Stretched("Hand", table);
-    SceneObject* deckAnchor = Child("DeckAnchor", cardLayer, {0, 0}, {0, 0});
-    SceneObject* kitHost = Child("CardKit", table, {0, 0}, {0, 0});
-    v.kit = Commons::AddCardKit(*kitHost, cardLayer->transform(), deckAnchor->transform(), cards);
+    v.kit = AddDeckCardKit(table, cardLayer, {0, 0}, cards);
     game->cardsHelper = v.kit.helper;
     grid->cardsAnimation = v.kit.animation;
 

@@ -79,12 +79,8 @@ void BuildEndPanel(SolitaireTable& v, SceneObject* table) {
                                       {-200, 0}, {360, 130});
     v.lobbyButton =
         AddPillButton(buttons, "LobbyButton", ui.blueButton, "LOBBY", {200, 0}, {360, 130});
-    v.playAgainButton->onClick.AddListener([g] {
-        if (g) g->OnRestartButtonClick();
-    });
-    v.lobbyButton->onClick.AddListener([g] {
-        if (g) g->OnLobbyButtonClick();
-    });
+    OnPress(*v.playAgainButton, g, &GameManager::OnRestartButtonClick);
+    OnPress(*v.lobbyButton, g, &GameManager::OnLobbyButtonClick);
 }
 
 // A bottom-bar button with a small badge in its corner (the undo's move count, the hint count).
@@ -145,8 +141,7 @@ SolitaireTable BuildSolitaireTable(SceneObject* root) {
     // The cards, with the kit; the deck lies on the stock.
     SceneObject* cardLayer = Stretched("Cards", table);
     SceneObject* deckAnchor = Child("DeckAnchor", cardLayer, l.stock, {0, 0});
-    SceneObject* kitHost = Child("CardKit", table, {0, 0}, {0, 0});
-    v.kit = Commons::AddCardKit(*kitHost, cardLayer->transform(), deckAnchor->transform(), cards);
+    v.kit = AddTableCardKit(table, cardLayer->transform(), deckAnchor->transform(), cards);
     v.kit.builder->cardScale = {kCardScale, kCardScale, 1};
     v.kit.builder->cardInitPos = l.stock;
     v.board->kit = v.kit;
@@ -161,9 +156,7 @@ SolitaireTable BuildSolitaireTable(SceneObject* root) {
     v.stockButton->transition = engine::ButtonTransition::None;
     v.board->mDeckButton = stockButton;
     engine::Handle<BoardManager> bh(v.board);
-    v.stockButton->onClick.AddListener([bh] {
-        if (bh) bh->ShowNewCard();
-    });
+    OnPress(*v.stockButton, bh, &BoardManager::ShowNewCard);
 
     // Hints: ghosts and the stock's border, never in the way of a tap.
     SceneObject* hintLayer = Stretched("Hints", table);
@@ -181,14 +174,10 @@ SolitaireTable BuildSolitaireTable(SceneObject* root) {
     engine::Handle<HintManager> hh(v.hints);
     v.newGameButton =
         AddPillButton(bar, "NewGameButton", ui.blueButton, "NEW", {-390, kBarY}, {240, 120});
-    v.newGameButton->onClick.AddListener([gh] {
-        if (gh) gh->OnRestartButtonClick();
-    });
+    OnPress(*v.newGameButton, gh, &GameManager::OnRestartButtonClick);
     v.undoButton =
         AddPillButton(bar, "UndoButton", ui.greenButton, "UNDO", {-130, kBarY}, {240, 120});
-    v.undoButton->onClick.AddListener([bh] {
-        if (bh) bh->RevertMove();
-    });
+    OnPress(*v.undoButton, bh, &BoardManager::RevertMove);
     SceneObject* undoDark = Stretched("Unavailable", &v.undoButton->gameObject());
     AddImage(undoDark, ui.greyButton, true)->color = Color{0.3f, 0.3f, 0.3f, 0.75f};
     auto* undoDarkCg = ClearGroup(undoDark);
@@ -197,9 +186,7 @@ SolitaireTable BuildSolitaireTable(SceneObject* root) {
     v.board->mUndoButton = v.undoButton;
     v.board->mMoveCountText = Badge(&v.undoButton->gameObject(), "Moves");
     v.hintButton = AddPillButton(bar, "HintButton", ui.redButton, "HINT", {130, kBarY}, {240, 120});
-    v.hintButton->onClick.AddListener([hh] {
-        if (hh) hh->OnHintButtonClick();
-    });
+    OnPress(*v.hintButton, hh, &HintManager::OnHintButtonClick);
     v.hints->mHintCountText = Badge(&v.hintButton->gameObject(), "HintCount");
     SceneObject* adIcon = Child("AdIcon", &v.hintButton->gameObject(), {100, 52}, {64, 64});
     AddImage(adIcon, ui.plusIcon);
@@ -212,9 +199,7 @@ SolitaireTable BuildSolitaireTable(SceneObject* root) {
     v.board->mAutoSortGlowCg = HiddenGroup(autoGlow, false);
     v.autoCompleteButton =
         AddPillButton(autoHolder, "AutoCompleteButton", ui.greenButton, "AUTO", {0, 0}, {240, 120});
-    v.autoCompleteButton->onClick.AddListener([bh] {
-        if (bh) bh->AutoSortCards();
-    });
+    OnPress(*v.autoCompleteButton, bh, &BoardManager::AutoSortCards);
     v.board->mAutoSortButtonCg = HiddenGroup(&v.autoCompleteButton->gameObject());
 
     // The no-more-moves popup.

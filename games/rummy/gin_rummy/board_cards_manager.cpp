@@ -14,6 +14,8 @@
 #include "games/rummy/gin_rummy/table_sounds.h"
 #include "games/rummy/gin_rummy/ui_manager.h"
 #include "shell/art/ui_art.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 #include "shell/ui/animations.h"
 #include "shell/ui/widgets.h"
 
@@ -57,7 +59,7 @@ void BoardCardsManager::SetCards() {
                 if (!input) input = view->gameObject().AddComponent<CardInputHandler>();
                 input->Init(view, deckCards[i]);
                 if (builder) {
-                    SetChildActive(view->gameObject(), builder->cardLeftShadowIndex, false);
+                    Commons::ShowCardChild(view->gameObject(), builder->cardLeftShadowIndex, false);
                     AddGroupStrip(*view, *builder);
                 }
                 view->pivot = {0.5f, 0.5f};
@@ -143,8 +145,8 @@ void BoardCardsManager::AddDiscardedCard(const CardPair& pair, std::function<voi
     engine::tw::Kill(view);
     Commons::CardBuilder* builder = mCardBuilder.get();
     if (builder) {
-        SetChildActive(o, builder->cardLeftShadowIndex, false);
-        SetChildActive(o, builder->cardOverallShadowIndex, false);
+        Commons::ShowCardChild(o, builder->cardLeftShadowIndex, false);
+        Commons::ShowCardChild(o, builder->cardOverallShadowIndex, false);
     }
     if (engine::RectTransform* holder = mDiscardedCardsHolder.get())
         o.SetParent(&holder->gameObject(), true);
@@ -162,8 +164,8 @@ void BoardCardsManager::AddDiscardedCard(const CardPair& pair, std::function<voi
     engine::tw::Scale(*view, mDeckCardScale, mDiscardedCardAnimDur);
     engine::tw::LocalRotate(*view, {0, 0, baseTilt + tilt}, mDiscardedCardAnimDur);
     if (Commons::CardsAnimation* anim = mCardsAnimation.get())
-        if (IsFaceDown(o, builder)) anim->FlipCard(o, mDiscardedCardAnimDur);
-    PlayShared(&Commons::AudioClipsHolder::mCardDiscardAudioClip);
+        if (Commons::IsCardFaceDown(o, builder)) anim->FlipCard(o, mDiscardedCardAnimDur);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardDiscardAudioClip);
 }
 
 CardPair BoardCardsManager::GetDiscardedDeckCard(bool isRemoving) {
@@ -172,7 +174,7 @@ CardPair BoardCardsManager::GetDiscardedDeckCard(bool isRemoving) {
     if (isRemoving) {
         _discarded.pop_back();
         if (mGameManager && mGameManager->GetGameStatus() == GameStatus::PLAYING)
-            PlayShared(&Commons::AudioClipsHolder::mCardPickAudioClip);
+            Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardPickAudioClip);
     }
     return top;
 }
@@ -183,7 +185,7 @@ CardPair BoardCardsManager::GetHiddenDeckCard(bool shouldRemove) {
     if (shouldRemove) {
         _hidden.erase(_hidden.begin());
         SetHiddenCardCountCardCount();
-        PlayShared(&Commons::AudioClipsHolder::mCardPickAudioClip);
+        Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardPickAudioClip);
     }
     return top;
 }

@@ -11,6 +11,7 @@
 #include "shell/overlay/match_result.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
+#include "shell/table/seat_list.h"
 
 namespace GinRummy {
 namespace {
@@ -65,8 +66,7 @@ void GameManager::OnDestroy() {
 }
 
 PlayerAndAi* GameManager::Seat(int seat) const {
-    if (seat < 0 || seat >= static_cast<int>(mPlayerScripts.size())) return nullptr;
-    return mPlayerScripts[static_cast<std::size_t>(seat)];
+    return Commons::SeatAt(mPlayerScripts, seat);
 }
 
 Player* GameManager::Human() const {

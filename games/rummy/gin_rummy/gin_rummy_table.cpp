@@ -166,9 +166,8 @@ GinRummyTable BuildGinRummyTable(SceneObject* root) {
     SceneObject* deckAnchor = Child("DeckAnchor", cardLayer, kStock, {0, 0});
     SceneObject* discardPos = Child("DiscardPos", cardLayer, kOpenPile, {0, 0});
     SceneObject* botHand = Child("BotHand", cardLayer, kBotSeat, {0, 0});
-    SceneObject* kitHost = Child("CardKit", table, {0, 0}, {0, 0});
     const Commons::CardKit kit =
-        Commons::AddCardKit(*kitHost, cardLayer->transform(), deckAnchor->transform(), cards);
+        AddTableCardKit(table, cardLayer->transform(), deckAnchor->transform(), cards);
     v.cardsHelper = kit.helper;
     v.cardBuilder = kit.builder;
     v.cardsAnimation = kit.animation;

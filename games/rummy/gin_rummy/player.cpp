@@ -11,6 +11,8 @@
 #include "games/rummy/gin_rummy/rules/bot_rules.h"
 #include "games/rummy/gin_rummy/table_sounds.h"
 #include "games/rummy/gin_rummy/ui_manager.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/vibration.h"
 
@@ -68,7 +70,7 @@ void Player::SetCards(const CardPairs& pairs) {
             auto seq = engine::tw::Seq()->SetLink(*this);
             seq->AppendInterval(0.06f * static_cast<float>(i));
             seq->AppendCallback([view, this] {
-                PlayShared(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
+                Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
                 if (engine::RectTransform* t = view.get()) {
                     engine::tw::Scale(*t, mCardScale * 0.8f, 0.25f);
                     engine::tw::LocalRotate(*t, {0, 0, 0}, 0.3f);
@@ -79,8 +81,9 @@ void Player::SetCards(const CardPairs& pairs) {
                 engine::RectTransform* t = view.get();
                 if (!t) return;
                 if (mCardBuilder) {
-                    SetChildActive(t->gameObject(), mCardBuilder->cardLeftShadowIndex, true);
-                    SetChildActive(t->gameObject(), mCardBuilder->darkOverlayIndex, false);
+                    Commons::ShowCardChild(t->gameObject(), mCardBuilder->cardLeftShadowIndex,
+                                           true);
+                    Commons::ShowCardChild(t->gameObject(), mCardBuilder->darkOverlayIndex, false);
                 }
                 engine::tw::Scale(*t, mCardScale, 0.15f);
             });
@@ -105,12 +108,12 @@ void Player::SetCards(const CardPairs& pairs) {
         engine::SceneObject& o = v->gameObject();
         engine::tw::Kill(v);
         o.SetAsLastSibling();
-        if (mCardsAnimation && IsFaceDown(o, mCardBuilder.get()))
+        if (mCardsAnimation && Commons::IsCardFaceDown(o, mCardBuilder.get()))
             mCardsAnimation->FlipCard(o, mNewCardMoveDur);
         engine::tw::Scale(*v, mCardScale, mNewCardMoveDur);
         if (mCardBuilder) {
-            SetChildActive(o, mCardBuilder->cardLeftShadowIndex, true);
-            SetChildActive(o, mCardBuilder->cardOverallShadowIndex, false);
+            Commons::ShowCardChild(o, mCardBuilder->cardLeftShadowIndex, true);
+            Commons::ShowCardChild(o, mCardBuilder->cardOverallShadowIndex, false);
         }
     }
     DoBestSort(false);
@@ -127,7 +130,7 @@ void Player::OnInitCardsDistributionEnd() {
 }
 
 void Player::DoBestSort(bool shouldSort) {
-    if (shouldSort) PlayShared(&Commons::AudioClipsHolder::mButtonClickAudioClip);
+    if (shouldSort) Commons::PlaySharedClip(&Commons::AudioClipsHolder::mButtonClickAudioClip);
     const CardGroup cards = CardsOf(PlayerCardTransToCardList);
     const Arrangement groups = U::GetBestSort(cards, shouldSort, engine::Log::Info);
     SetCardProps(groups);
@@ -264,7 +267,7 @@ void Player::RepositionCards(const engine::RectTransform* ignoreCardTrans) {
             engine::tw::AnchorPos(*t, target, m);
             if (t->localScale.x != mCardScale.x || t->localScale.y != mCardScale.y)
                 engine::tw::Scale(*t, mCardScale, m);
-            if (mCardsAnimation && IsFaceDown(t->gameObject(), mCardBuilder.get()))
+            if (mCardsAnimation && Commons::IsCardFaceDown(t->gameObject(), mCardBuilder.get()))
                 mCardsAnimation->FlipCard(t->gameObject(), m);
         };
         if (delay <= 0) {
@@ -291,7 +294,7 @@ void Player::TradeCard(std::function<void()> callback) {
     if (mInputHandler) mInputHandler->ToggleInput(true);
     ToggleGinOrKnockButton();
     Commons::Vibration::Vibrate();
-    PlayShared(&Commons::AudioClipsHolder::mClientTurnAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mClientTurnAudioClip);
     AskAutoplay();
 }
 
@@ -334,7 +337,7 @@ void Player::OnGinOrKnockButtonClick(bool isGin) {
     if (!mIsPlayersTurn || mIsFirstTurn) return;
     const U::ShownCall call = CallOffer();
     if (isGin ? !U::IsGinAvailable(call.deadwood) : !U::IsKnockAvailable(call.deadwood)) return;
-    PlayShared(&Commons::AudioClipsHolder::mButtonClickAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mButtonClickAudioClip);
     mGameManager->OnKnockOrGinCall();
     if (mPlayerUIManager) mPlayerUIManager->ToggleBestSortButton(false, false);
     if (mInputHandler) mInputHandler->ToggleInput(false);

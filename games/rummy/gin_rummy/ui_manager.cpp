@@ -11,6 +11,8 @@
 #include "games/rummy/gin_rummy/table_sounds.h"
 #include "games/rummy/gin_rummy/timer_manager.h"
 #include "shell/overlay/game_over_manager.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 #include "shell/ui/animations.h"
 
 namespace GinRummy {
@@ -70,7 +72,7 @@ void UIManager::ShowKnockOrGinAnim(bool isGin, std::function<void()> callback) {
     banner->alpha = 1;
     rt.localScale = {0.3f, 0.3f, 1};
     engine::tw::Scale(rt, 1, 0.35f)->SetEase(engine::Ease::OutBack);
-    PlayShared(&Commons::AudioClipsHolder::mHandWinAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mHandWinAudioClip);
     engine::Handle<engine::SceneObject> go(&o);
     engine::tw::DelayedCall(2.0f, [go, isGin, callback = std::move(callback)] {
         if (engine::SceneObject* g = go.get()) {
@@ -157,10 +159,10 @@ void UIManager::RepositionCards(int seat, std::function<void()> callback) {
                     ->SetDelay(delay);
                 engine::tw::LocalRotate(*v, {0, 0, 0}, mRoundOverCardMoveDur)->SetDelay(delay);
                 if (builder) {
-                    SetChildActive(o, builder->cardLeftShadowIndex, true);
-                    SetChildActive(o, builder->cardOverallShadowIndex, false);
+                    Commons::ShowCardChild(o, builder->cardLeftShadowIndex, true);
+                    Commons::ShowCardChild(o, builder->cardOverallShadowIndex, false);
                 }
-                if (IsFaceDown(o, builder))
+                if (Commons::IsCardFaceDown(o, builder))
                     if (Commons::CardsAnimation* anim = mPlayers[s]->mCardsAnimation.get())
                         anim->FlipCard(o, mRoundOverCardMoveDur);
             }

@@ -8,8 +8,8 @@
 #include "engine/ui/graphic.h"
 #include "games/rummy/indian_rummy/game_manager.h"
 #include "games/rummy/indian_rummy/input_handler.h"
-#include "games/rummy/indian_rummy/table_sounds.h"
 #include "games/rummy/indian_rummy/ui_manager.h"
+#include "shell/services/audio_clips_holder.h"
 #include "shell/services/audio_manager.h"
 #include "shell/ui/widgets.h"
 
@@ -227,7 +227,7 @@ void BoardCardsManager::AddDiscardedCard(RectTransform* view, const CardPtr& car
     _discardedDeckCardTransforms.emplace_back(view);
     _discardedDeckCards.push_back(card);
     if (mDiscardedDeckSlotCg) tw::Fade(*mDiscardedDeckSlotCg, 1, 0.8f * mDiscardedCardAnimDur);
-    PlayTableClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
     if (!view || !mDiscardedCardsHolder || !mDiscardedCardPosTrans) {
         if (onLanded) onLanded();
         return;
@@ -299,7 +299,7 @@ CardPtr BoardCardsManager::CardOfView(const RectTransform* view) const {
 }
 
 void BoardCardsManager::PlayCardSound() const {
-    PlayTableClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
 }
 
 }  // namespace IndianRummy

@@ -20,11 +20,6 @@ int& ForcedCount() {
     return count;
 }
 
-int& Matches() {
-    static int count = 0;
-    return count;
-}
-
 // An autoplay run may fix the seat count from outside: CARDROOM_INDIAN_RUMMY_SEATS=2, 3 or 4.
 int SeatCountFromEnvironment() {
     const char* text = std::getenv("CARDROOM_INDIAN_RUMMY_SEATS");
@@ -44,14 +39,6 @@ void GameManager::SetForcedPlayerCount(int count) {
 
 int GameManager::ForcedPlayerCount() {
     return ForcedCount();
-}
-
-int GameManager::MatchCount() {
-    return Matches();
-}
-
-void GameManager::ResetMatchCount() {
-    Matches() = 0;
 }
 
 void GameManager::Start() {
@@ -145,10 +132,10 @@ void GameManager::GameOver() {
     _gameStatus = GameStatus::GAME_OVER;
     for (PlayerAndAi* s : mPlayerScripts) s->OnGameEnding();
     const int winner = GetWinnerIndex();
-    Matches() += 1;
+    const int match = Commons::MatchTally<GameManager>::Add();
     std::vector<double> scores;
     for (const PlayerAndAi* s : mPlayerScripts) scores.push_back(s->mScore);
-    Commons::LogMatchResult("IndianRummy", Matches(), engine::Cat("seat", winner), scores);
+    Commons::LogMatchResult("IndianRummy", match, engine::Cat("seat", winner), scores);
     if (onGameOver) onGameOver(*this, winner);
     if (mUiManager) mUiManager->OnGameOver(winner);
 }

@@ -8,6 +8,7 @@
 
 #include "engine/object.h"
 #include "games/rummy/indian_rummy/card_pair.h"
+#include "shell/table/match_tally.h"
 
 namespace IndianRummy {
 
@@ -38,8 +39,8 @@ public:
     static void SetForcedPlayerCount(int count);
     static int ForcedPlayerCount();
     // The games ended in this run of the program, for the match number of the result line.
-    static int MatchCount();
-    static void ResetMatchCount();
+    static int MatchCount() { return Commons::MatchTally<GameManager>::Count(); }
+    static void ResetMatchCount() { Commons::MatchTally<GameManager>::Reset(); }
     // Test hooks: a seat's turn begins, its turn ends (its discard landed), the game ends.
     static inline std::function<void(GameManager&, int seat)> onTurnStart;
     static inline std::function<void(GameManager&, int seat)> onTurnEnd;

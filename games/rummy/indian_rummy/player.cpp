@@ -14,7 +14,8 @@
 #include "games/rummy/indian_rummy/rules/combo_rules.h"
 #include "games/rummy/indian_rummy/rules/hand_groups.h"
 #include "games/rummy/indian_rummy/rules/utilities.h"
-#include "games/rummy/indian_rummy/table_sounds.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
 
 namespace IndianRummy {
@@ -91,7 +92,7 @@ void Player::InitCardDistributionAnim() {
             view->gameObject().SetSiblingIndex(i);
             tw::Scale(*view, self->mCardScale, 0.15f);
             SetCardShadows(*view, true, false);
-            PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
+            Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
             if (!self->mCardsAnimation) {
                 if (last) self->OnInitCardsDistributionEnd();
                 return;

@@ -3,8 +3,9 @@
 #include "engine/tweens.h"
 #include "games/rummy/indian_rummy/game_manager.h"
 #include "games/rummy/indian_rummy/player.h"
-#include "games/rummy/indian_rummy/table_sounds.h"
 #include "shell/services/ad_manager.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
 
@@ -16,7 +17,7 @@ using engine::RectTransform;
 namespace {
 
 void Click() {
-    PlayTableClip(&Commons::AudioClipsHolder::mButtonClickAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mButtonClickAudioClip);
 }
 
 }  // namespace

@@ -8,13 +8,13 @@
 #include "games/shedding/bhabhi/rules/bot_play.h"
 #include "games/shedding/bhabhi/scoreboard_manager.h"
 #include "shell/services/autoplay.h"
+#include "shell/table/table_autoplay.h"
 
 namespace Bhabhi {
 namespace {
 
 using Commons::AutoplayAction;
 using Commons::AutoplayChoice;
-using Choices = std::vector<AutoplayChoice>;
 
 AutoplayChoice CardChoice(const HumanControls& c, const BhabhiCard& card,
                           engine::Handle<engine::RectTransform> view) {
@@ -67,24 +67,11 @@ void PlayForHuman(const HumanControls& c) {
         if (!game->aiScripts.empty() && game->aiScripts.front())
             tried = game->aiScripts.front()->_triedSuitTypes;
         const BotChoice choice = ChooseBotCard(human->distributedCards, game->_playedCards, tried);
-        const int at = choice.handIndex;
-        if (at < 0 || at >= static_cast<int>(human->distributedCardTransList.size())) return;
-        AutoplayChoice play =
-            CardChoice(c, human->distributedCards[static_cast<std::size_t>(at)],
-                       human->distributedCardTransList[static_cast<std::size_t>(at)]);
-        play.others = [c, at] {
-            Choices others;
-            const Player* h = c.human.get();
-            if (!h) return others;
-            for (int i : h->playableCardsIndexes) {
-                const auto k = static_cast<std::size_t>(i);
-                if (i != at && k < h->distributedCardTransList.size())
-                    others.push_back(
-                        CardChoice(c, h->distributedCards[k], h->distributedCardTransList[k]));
-            }
-            return others;
-        };
-        seat->Play(std::move(play));
+        Commons::PlayCardOfHand(
+            *seat, c.human, choice.handIndex, &Player::playableCardsIndexes,
+            &Player::distributedCardTransList, [c](const Player& h, std::size_t k) {
+                return CardChoice(c, h.distributedCards[k], h.distributedCardTransList[k]);
+            });
         return;
     }
     if (ScoreboardManager* board = c.scoreboard.get();

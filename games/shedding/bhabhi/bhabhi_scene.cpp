@@ -23,15 +23,7 @@ void BuildBhabhiScene(engine::Scene& scene) {
 }
 
 Commons::MiniGameDescriptor BhabhiDescriptor() {
-    Commons::MiniGameDescriptor d;
-    d.mGameLogoSprite = BhabhiLogo();
-    d.mSceneName = kSceneName;
-    d.mGameName = kGameName;
-    d.mIsCardGame = true;
-    d.mIsPortrait = true;
-    d.mIsNavbarOn = true;
-    d.mIsNavbarEmojiButtonEnabled = true;
-    return d;
+    return Commons::CardTableDescriptor(BhabhiLogo(), kSceneName, kGameName);
 }
 
 void RegisterBhabhi(engine::SceneManager& scenes) {

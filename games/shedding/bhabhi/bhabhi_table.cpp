@@ -22,7 +22,9 @@
 #include "shell/overlay/emoji_manager.h"
 #include "shell/table/card_game_profile_setter.h"
 #include "shell/table/profile_widgets.h"
+#include "shell/table/table_card_layer.h"
 #include "shell/table/table_kit.h"
+#include "shell/table/table_seating.h"
 #include "shell/table/table_widgets.h"
 
 namespace Bhabhi {
@@ -142,15 +144,9 @@ void BuildLastHandsPanel(BhabhiTable& v, SceneObject* panels, LastHandManager* m
     m->prevButtonDarkOverlayCg = ButtonCover(v.prevHandButton);
     m->nextButtonDarkOverlayCg = ButtonCover(v.nextHandButton);
     engine::Handle<LastHandManager> h(m);
-    v.prevHandButton->onClick.AddListener([h] {
-        if (h) h->OnPrevHandButtonClick();
-    });
-    v.nextHandButton->onClick.AddListener([h] {
-        if (h) h->OnNextHandButtonClick();
-    });
-    v.closeLastHandsButton->onClick.AddListener([h] {
-        if (h) h->HidePanel();
-    });
+    OnPress(*v.prevHandButton, h, &LastHandManager::OnPrevHandButtonClick);
+    OnPress(*v.nextHandButton, h, &LastHandManager::OnNextHandButtonClick);
+    OnPress(*v.closeLastHandsButton, h, &LastHandManager::HidePanel);
 }
 
 SceneObject* BuildScoreboard(BhabhiTable& v, SceneObject* panels, ScoreboardManager* board) {
@@ -184,12 +180,8 @@ SceneObject* BuildScoreboard(BhabhiTable& v, SceneObject* panels, ScoreboardMana
     v.homeButton =
         AddPillButton(panel, "HomeButton", ui.blueButton, "HOME", {215, -385}, {390, 124});
     engine::Handle<ScoreboardManager> h(board);
-    v.playAgainButton->onClick.AddListener([h] {
-        if (h) h->OnPlayAgainButtonCLick();
-    });
-    v.homeButton->onClick.AddListener([h] {
-        if (h) h->OnHomeButtonClick();
-    });
+    OnPress(*v.playAgainButton, h, &ScoreboardManager::OnPlayAgainButtonCLick);
+    OnPress(*v.homeButton, h, &ScoreboardManager::OnHomeButtonClick);
     return panel;
 }
 
@@ -211,15 +203,11 @@ BhabhiTable BuildBhabhiTable(SceneObject* root) {
     v.animations = animations;
 
     // The seats: the widget, the card count and the emoji place.
-    SceneObject* seats = Stretched("Seats", table);
-    auto* emojis = managers->AddComponent<Commons::Utilities::GameEmojisData>();
-    auto* profileSetter = managers->AddComponent<Commons::CardGameProfileSetter>();
+    const Commons::TableSeating seating = Commons::AddTableSeating(table, managers);
+    SceneObject* seats = seating.layer;
     for (int s = 0; s < kSeatCount; ++s) {
         const auto at = static_cast<std::size_t>(s);
-        SceneObject* seat = Child(engine::Cat("Seat", s), seats, kSeatPos[at], {240, 270});
-        Commons::PlayerProfile* p =
-            Commons::BuildTableSeat(seat, s, kSeatScale, *profileSetter, *emojis, seat);
-        v.profiles[at] = p;
+        v.profiles[at] = seating.Add(s, kSeatPos[at], kSeatScale);
         v.cardCounts[at] = CountLabel(seats, s, kCountPos[at]);
     }
 
@@ -235,10 +223,7 @@ BhabhiTable BuildBhabhiTable(SceneObject* root) {
     kFeltLabel(pileLayer, "PileCaption", "THROWN", {kPilePos.x, kPilePos.y - 105}, {200, 40}, 30,
                kCream);
     SceneObject* cardLayer = Stretched("Cards", table);
-    SceneObject* deckAnchor = Child("DeckAnchor", cardLayer, kDeckPos, {0, 0});
-    SceneObject* kitHost = Child("CardKit", table, {0, 0}, {0, 0});
-    v.kit = Commons::AddCardKit(*kitHost, cardLayer->transform(), deckAnchor->transform(), cards);
-    v.kit.builder->cardInitPos = kDeckPos;
+    v.kit = AddDeckCardKit(table, cardLayer, kDeckPos, cards);
     logic->cardsHelper = v.kit.helper;
     logic->gameManager = game;
     animations->cardBuilder = v.kit.builder;
@@ -299,9 +284,7 @@ BhabhiTable BuildBhabhiTable(SceneObject* root) {
         if (rh) rh->TogglePanel(true);
     });
     engine::Handle<LastHandManager> lh(lastHands);
-    v.lastHandsButton->onClick.AddListener([lh] {
-        if (lh) lh->ShowPanel();
-    });
+    OnPress(*v.lastHandsButton, lh, &LastHandManager::ShowPanel);
 
     // The seats' components.
     for (int s = 0; s < kSeatCount; ++s) {

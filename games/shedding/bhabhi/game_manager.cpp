@@ -23,11 +23,6 @@ namespace {
 using Commons::Utilities::Emoji;
 using Commons::Utilities::EmojiManager;
 
-int& Matches() {
-    static int count = 0;
-    return count;
-}
-
 std::string SeatList(const std::vector<int>& seats) {
     std::string out;
     for (int s : seats) out += (out.empty() ? "" : " -> ") + std::to_string(s);
@@ -35,22 +30,6 @@ std::string SeatList(const std::vector<int>& seats) {
 }
 
 }  // namespace
-
-int MatchCount() {
-    return Matches();
-}
-
-void ResetMatchCount() {
-    Matches() = 0;
-}
-
-void GameManager::Awake() {
-    instance = this;
-}
-
-void GameManager::OnDestroy() {
-    if (instance.get() == this) instance = nullptr;
-}
 
 void GameManager::RemapReferences(const engine::CloneMap& map) {
     map.Remap(gameLogic);
@@ -359,10 +338,10 @@ void GameManager::OnRoundEnd() {
     CompleteRanking(_playersRanking, HeldCounts());
     if (!_playersRanking.empty())
         engine::Log::Info(engine::Cat("__OnRoundEnd: loser = ", _playersRanking.back()));
-    Matches() += 1;
+    const int match = Commons::MatchTally<GameManager>::Add();
     std::vector<double> places;
     for (int p : Places(_playersRanking)) places.push_back(static_cast<double>(p));
-    Commons::LogMatchResult("Bhabhi", Matches(),
+    Commons::LogMatchResult("Bhabhi", match,
                             _playersRanking.empty() ? std::string("draw")
                                                     : engine::Cat("seat", _playersRanking.front()),
                             places);

@@ -15,6 +15,8 @@
 #include "engine/ui/canvas_group.h"
 #include "games/shedding/bhabhi/rules/bhabhi_rules.h"
 #include "shell/services/audio_clip.h"
+#include "shell/table/match_tally.h"
+#include "shell/table/table_instance.h"
 
 namespace Bhabhi {
 
@@ -27,11 +29,8 @@ class PlayerAndAI;
 class RemainingCardsPanelManager;
 struct PlayResolution;
 
-class GameManager : public engine::Component {
+class GameManager : public Commons::TableInstance<GameManager> {
 public:
-    // The running table's manager while its scene lives.
-    static inline engine::Handle<GameManager> instance;
-
     engine::Handle<GameLogic> gameLogic;
     engine::Handle<GameAnimations> gameAnimations;
     engine::Handle<RemainingCardsPanelManager> remainingCardsPanelManager;
@@ -64,9 +63,7 @@ public:
     int _handWinnerIndex = -1;
     int _currRoundAceOfSpadesHolder = -1;
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void RemapReferences(const engine::CloneMap& map) override;
 
     void InitiateRound();
@@ -106,7 +103,11 @@ private:
 };
 
 // Games ended in this run (the number in the result lines), across scene reloads.
-int MatchCount();
-void ResetMatchCount();
+inline int MatchCount() {
+    return Commons::MatchTally<GameManager>::Count();
+}
+inline void ResetMatchCount() {
+    Commons::MatchTally<GameManager>::Reset();
+}
 
 }  // namespace Bhabhi

@@ -139,21 +139,7 @@ void Player::ColorPlayerCards(bool hasSelectedCard) {
     if (distributedCards.empty()) return;
     const bool allPlayable = playableCardsIndexes.size() == distributedCards.size();
     if (allPlayable && !hasSelectedCard) return;
-    for (int i = 0; i < static_cast<int>(distributedCardTransList.size()); ++i) {
-        engine::RectTransform* v = distributedCardTransList[static_cast<std::size_t>(i)].get();
-        if (!v) continue;
-        if (hasSelectedCard) {
-            ToggleCardDarkOverlay(*v, false);
-        } else if (std::find(playableCardsIndexes.begin(), playableCardsIndexes.end(), i) ==
-                   playableCardsIndexes.end()) {
-            ToggleCardDarkOverlay(*v, true);
-        }
-    }
-}
-
-void Player::ToggleCardDarkOverlay(engine::RectTransform& cardTrans, bool isActive) {
-    Commons::ShowCardChild(cardTrans.gameObject(), cardBuilder ? cardBuilder->darkOverlayIndex : 4,
-                           isActive);
+    Commons::ShadeUnplayable(distributedCardTransList, playableCardsIndexes, hasSelectedCard, cardBuilder.get());
 }
 
 std::optional<engine::Vec2> Player::CardTapPoint(const engine::RectTransform* view) const {

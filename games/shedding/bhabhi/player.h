@@ -36,7 +36,6 @@ public:
     // The gap the row uses for a hand of cardCount cards.
     float GapFor(int cardCount) const;
     void ColorPlayerCards(bool hasSelectedCard);
-    void ToggleCardDarkOverlay(engine::RectTransform& cardTrans, bool isActive);
 
     // Whether a tap on a playable card would play it now.
     bool IsAwaitingCard() const { return static_cast<bool>(_giveCardCallback); }

@@ -28,15 +28,13 @@ int PlayerAndAI::seatIndex() const {
 }
 
 void PlayerAndAI::SetCards(const Hand& cards, const Commons::CardVisualList& cardTransList) {
-    if (cards.size() != cardTransList.size()) {
+    if (!Commons::AddCardsToHand(distributedCards, distributedCardTransList, cards,
+                                 cardTransList)) {
         engine::Log::Error(engine::Cat("__SetCards: Player ", seatIndex(), " was given ",
                                        cards.size(), " cards and ", cardTransList.size(),
                                        " views; the hand is left as it was"));
         return;
     }
-    distributedCards.insert(distributedCards.end(), cards.begin(), cards.end());
-    distributedCardTransList.insert(distributedCardTransList.end(), cardTransList.begin(),
-                                    cardTransList.end());
     SortCards();
     SetCardCount();
     Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
@@ -87,34 +85,16 @@ void PlayerAndAI::ResetTrickCount() {
 }
 
 int PlayerAndAI::IndexOfView(const engine::RectTransform* view) const {
-    if (!view) return -1;
-    for (std::size_t i = 0; i < distributedCardTransList.size(); ++i) {
-        if (distributedCardTransList[i].get() == view) return static_cast<int>(i);
-    }
-    return -1;
+    return Commons::IndexOfVisual(distributedCardTransList, view);
 }
 
 void PlayerAndAI::RemoveCardAt(int index) {
-    if (index < 0 || index >= static_cast<int>(distributedCards.size())) return;
-    distributedCards.erase(distributedCards.begin() + index);
-    if (index < static_cast<int>(distributedCardTransList.size()))
-        distributedCardTransList.erase(distributedCardTransList.begin() + index);
+    Commons::RemoveCardAt(distributedCards, distributedCardTransList, index);
 }
 
 GiveCardCallback PlayerAndAI::Once(GiveCardCallback callback) {
-    ++_requests;
-    auto answered = std::make_shared<bool>(false);
-    engine::Handle<PlayerAndAI> self(this);
-    const int seat = seatIndex();
-    return [=](const BhabhiCard& card, engine::RectTransform* view, int i) {
-        if (*answered) {
-            engine::Log::Error(engine::Cat("__GiveCard: Player ", seat, " answered twice"));
-            return;
-        }
-        *answered = true;
-        if (PlayerAndAI* s = self.get()) ++s->_answers;
-        if (callback) callback(card, view, i);
-    };
+    return _requests.Once(std::move(callback),
+                          engine::Cat("__GiveCard: Player ", seatIndex(), " answered twice"));
 }
 
 }  // namespace Bhabhi

@@ -16,6 +16,7 @@
 #include "engine/ui/graphic.h"
 #include "games/shedding/bhabhi/rules/bhabhi_card.h"
 #include "shell/overlay/player_profile.h"
+#include "shell/table/seat_requests.h"
 
 namespace Bhabhi {
 
@@ -60,8 +61,8 @@ public:
     int IndexOfView(const engine::RectTransform* view) const;
 
     // Requests handed to this seat and answers it gave (whole-game checks).
-    int requestsMade() const { return _requests; }
-    int answersGiven() const { return _answers; }
+    int requestsMade() const { return _requests.made(); }
+    int answersGiven() const { return _requests.answered(); }
 
 protected:
     // Removes the card at a hand position from both lists.
@@ -70,8 +71,7 @@ protected:
     GiveCardCallback Once(GiveCardCallback callback);
 
 private:
-    int _requests = 0;
-    int _answers = 0;
+    Commons::SeatRequests _requests;
 };
 
 }  // namespace Bhabhi

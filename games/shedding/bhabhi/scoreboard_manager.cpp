@@ -7,6 +7,8 @@
 #include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
+#include "shell/table/table_autoplay.h"
+#include "shell/table/table_leave.h"
 #include "shell/ui/panel_animations.h"
 
 namespace Bhabhi {
@@ -51,32 +53,19 @@ void ScoreboardManager::ShowScoreboard(const std::vector<int>& playerRanking) {
     }
     _isShown = true;
     // A player reads the result before going on.
-    if (Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get()) {
-        engine::Handle<Commons::AutoplaySeat> autoplay(seat);
-        Invoke(
-            [autoplay] {
-                if (autoplay) autoplay->OnHumanTurn();
-            },
-            mAutoplayScoreboardWait);
-    }
+    Commons::AskAutoplayAfter(*this, mAutoplayScoreboardWait);
 }
 
 void ScoreboardManager::OnPlayAgainButtonCLick() {
     if (Commons::AudioManager* audio = Commons::AudioManager::Instance.get())
         audio->PlayButtonClickSound();
-    if (_isLeaving) return;
-    _isLeaving = true;
-    if (Commons::SceneHandler* scenes = Commons::SceneHandler::mInstance.get())
-        scenes->ReloadCurrentScene();
+    Commons::LeaveTable(_isLeaving, true);
 }
 
 void ScoreboardManager::OnHomeButtonClick() {
     if (Commons::AudioManager* audio = Commons::AudioManager::Instance.get())
         audio->PlayButtonClickSound();
-    if (_isLeaving) return;
-    _isLeaving = true;
-    if (Commons::SceneHandler* scenes = Commons::SceneHandler::mInstance.get())
-        scenes->LoadLobbyScene();
+    Commons::LeaveTable(_isLeaving, false);
 }
 
 }  // namespace Bhabhi

@@ -7,6 +7,7 @@
 #include "games/shedding/crazy_eights/rules/bot.h"
 #include "games/shedding/crazy_eights/scoreboard_manager.h"
 #include "shell/services/autoplay.h"
+#include "shell/table/table_autoplay.h"
 
 namespace CrazyEights {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 using Commons::AutoplayAction;
 using Commons::AutoplayChoice;
 using Commons::TargetOf;
-using Choices = std::vector<AutoplayChoice>;
+using Choices = Commons::AutoplayChoices;
 
 AutoplayChoice SuitChoice(const CrazyEightsTable& t, Commons::CardType suit) {
     const engine::Handle<PlayerUIManager> ui(t.controls);
@@ -54,8 +55,9 @@ AutoplayChoice CardChoice(const CrazyEightsTable& t, engine::Handle<CardManager>
     if (call)
         c.actions.push_back(
             AutoplayAction::Tap(TargetOf(engine::Handle<engine::Button>(t.lastCardButton))));
-    c.actions.push_back(
-        AutoplayAction::TapAt(TargetOf(view), [view] { return CardTapPoint(view.get()); }));
+    c.actions.push_back(AutoplayAction::TapAt(TargetOf(view), [view] {
+        return Commons::FanCardTapPoint(view.get(), {0.18f, 0.75f});
+    }));
     return c;
 }
 
@@ -74,32 +76,14 @@ AutoplayChoice DrawChoice(const CrazyEightsTable& t, bool pickup) {
 
 AutoplayChoice ScoreboardChoice(const CrazyEightsTable& t) {
     const engine::Handle<ScoreboardManager> board(t.scoreboard);
-    if (board->lastResult() != Commons::MatchResult::NONE) {
-        return {.phase = "match end",
-                .choice = "play again",
-                .actions = {AutoplayAction::Tap(TargetOf(board->mPlayAgainButtonGo))},
-                .done = [board] { return !board || board->isLeaving(); },
-                .byHandler =
-                    [board] {
-                        if (board) board->OnPlayAgainButtonClick();
-                    }};
-    }
-    return {.phase = "round end",
-            .choice = "next round",
-            .actions = {AutoplayAction::Tap(TargetOf(board->mNextRoundButtonGo))},
-            .done = [board] { return !board || !board->isShown(); },
-            .byHandler =
-                [board] {
-                    if (board) board->OnNextRoundButtonClick();
-                }};
+    const bool over = board->lastResult() != Commons::MatchResult::NONE;
+    return Commons::ScoreboardChoice(
+        board, over, TargetOf(over ? board->mPlayAgainButtonGo : board->mNextRoundButtonGo),
+        &ScoreboardManager::isShown, &ScoreboardManager::OnNextRoundButtonClick,
+        &ScoreboardManager::OnPlayAgainButtonClick);
 }
 
 }  // namespace
-
-std::optional<engine::Vec2> CardTapPoint(const engine::RectTransform* view) {
-    if (!view) return std::nullopt;
-    return Commons::AutoplaySeat::PointOn(view->gameObject(), {0.18f, 0.75f});
-}
 
 // Every other answer of the turn: each playable card (leaving one card, with the call and
 // without it), and the draw or pickup, which the human may take while holding playable cards.

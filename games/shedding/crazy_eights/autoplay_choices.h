@@ -4,17 +4,10 @@
 // round or play again once a player would have read it.
 #pragma once
 
-#include <optional>
-
-#include "engine/math.h"
-#include "engine/transform.h"
 #include "games/shedding/crazy_eights/crazy_eights_table.h"
 
 namespace CrazyEights {
 
 void PlayForHuman(const CrazyEightsTable& table);
-
-// The screen point of a fanned card that the next card leaves uncovered.
-std::optional<engine::Vec2> CardTapPoint(const engine::RectTransform* view);
 
 }  // namespace CrazyEights

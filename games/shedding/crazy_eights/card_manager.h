@@ -25,12 +25,6 @@ public:
     }
 };
 
-// A view lies face down while its back's horizontal scale is above 0.
-inline bool IsFaceDown(const engine::SceneObject& view, const Commons::CardBuilder* builder) {
-    const engine::SceneObject* back = view.GetChild(builder ? builder->cardBackIndex : 3);
-    return back && back->transform().localScale.x > 0;
-}
-
 using CardList = std::vector<engine::Handle<CardManager>>;
 
 // The rule records of a list of views, entry by entry (a gone view gives a blank card).

@@ -172,7 +172,7 @@ void CardsManager::ResetFaceUpCardsToFaceDown(std::function<void()> callback) {
         engine::tw::AnchorPos(*view, to, 0.3f)->SetDelay(delay);
         engine::tw::Scale(*view, mCardScale, 0.3f)->SetDelay(delay);
         engine::tw::LocalRotate(*view, {0, 0, 0}, 0.3f)->SetDelay(delay);
-        if (anim && !IsFaceDown(go, builder)) {
+        if (anim && !Commons::IsCardFaceDown(go, builder)) {
             engine::Handle<engine::SceneObject> card(go);
             engine::Handle<Commons::CardsAnimation> a(anim);
             engine::tw::DelayedCall(delay, [card, a] {
@@ -212,7 +212,7 @@ void CardsManager::AddFaceUpCard(CardManager& cardManager, float dur,
     const float lo = mFaceUpCardMinMaxZRot.x, hi = mFaceUpCardMinMaxZRot.y;
     const float tilt = lo + static_cast<float>(_random.NextDouble()) * (hi - lo);
     engine::tw::LocalRotate(*view, {0, 0, tilt}, dur);
-    if (IsFaceDown(go, mCardBuilder.get())) {
+    if (Commons::IsCardFaceDown(go, mCardBuilder.get())) {
         if (Commons::CardsAnimation* anim = mCardsAnimation.get()) anim->FlipCard(go, dur);
     }
     mLastFaceUpCardManager = &cardManager;

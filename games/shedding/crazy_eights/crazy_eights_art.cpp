@@ -80,12 +80,6 @@ engine::SpritePtr Block() {
     return paint::ToSprite("CrazyEightsBlock", x.t);
 }
 
-engine::SpritePtr Pill() {
-    Tex x(96, 64, "CrazyEightsPill");
-    x.p.Fill(paint::RoundRect({2, 2, 92, 60}, 30), Color::White());
-    return paint::ToSlicedSprite("CrazyEightsPill", x.t, 32);
-}
-
 CrazyEightsArt Build() {
     CrazyEightsArt a;
     a.logo = Logo();
@@ -93,7 +87,7 @@ CrazyEightsArt Build() {
     a.downArrow = DownArrow();
     a.badge = Badge();
     a.block = Block();
-    a.pill = Pill();
+    a.pill = DrawPill("CrazyEightsPill");
     return a;
 }
 

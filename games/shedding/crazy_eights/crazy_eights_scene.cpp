@@ -20,15 +20,7 @@ void BuildCrazyEightsScene(engine::Scene& scene) {
 }
 
 Commons::MiniGameDescriptor CrazyEightsDescriptor() {
-    Commons::MiniGameDescriptor d;
-    d.mGameLogoSprite = CrazyEightsArt::Get().logo;
-    d.mSceneName = kSceneName;
-    d.mGameName = kGameName;
-    d.mIsCardGame = true;
-    d.mIsPortrait = true;
-    d.mIsNavbarOn = true;
-    d.mIsNavbarEmojiButtonEnabled = true;
-    return d;
+    return Commons::CardTableDescriptor(CrazyEightsArt::Get().logo, kSceneName, kGameName);
 }
 
 void RegisterCrazyEights(engine::SceneManager& scenes) {

@@ -22,7 +22,9 @@
 #include "shell/overlay/game_over_panels.h"
 #include "shell/table/card_game_profile_setter.h"
 #include "shell/table/profile_widgets.h"
+#include "shell/table/table_card_layer.h"
 #include "shell/table/table_kit.h"
+#include "shell/table/table_seating.h"
 #include "shell/table/table_widgets.h"
 
 namespace CrazyEights {
@@ -142,18 +144,10 @@ void BuildScoreboard(CrazyEightsTable& v, SceneObject* table, ScoreboardManager*
     v.lobbyButton->transform().anchoredPosition = {-step / 2, 0};
     v.playAgainButton->transform().anchoredPosition = {step / 2, 0};
     engine::Handle<ScoreboardManager> bh(bridge);
-    v.nextRoundButton->onClick.AddListener([bh] {
-        if (bh) bh->OnNextRoundButtonClick();
-    });
-    v.continueButton->onClick.AddListener([bh] {
-        if (bh) bh->OnContinueButtonClick();
-    });
-    v.playAgainButton->onClick.AddListener([bh] {
-        if (bh) bh->OnPlayAgainButtonClick();
-    });
-    v.lobbyButton->onClick.AddListener([bh] {
-        if (bh) bh->OnLobbyButtonClick();
-    });
+    OnPress(*v.nextRoundButton, bh, &ScoreboardManager::OnNextRoundButtonClick);
+    OnPress(*v.continueButton, bh, &ScoreboardManager::OnContinueButtonClick);
+    OnPress(*v.playAgainButton, bh, &ScoreboardManager::OnPlayAgainButtonClick);
+    OnPress(*v.lobbyButton, bh, &ScoreboardManager::OnLobbyButtonClick);
     bridge->mNextRoundButtonGo = &v.nextRoundButton->gameObject();
     bridge->mContinueButtonGo = &v.continueButton->gameObject();
     bridge->mPlayAgainButtonGo = &v.playAgainButton->gameObject();
@@ -200,20 +194,15 @@ CrazyEightsTable BuildCrazyEightsTable(SceneObject* root) {
     }
 
     // Seats: the widget, the card count, the block mark and the emoji place.
-    SceneObject* seatsLayer = Stretched("Seats", table);
-    auto* emojis = managers->AddComponent<Commons::Utilities::GameEmojisData>();
-    auto* profileSetter = managers->AddComponent<Commons::CardGameProfileSetter>();
+    const Commons::TableSeating seating = Commons::AddTableSeating(table, managers);
     std::array<SceneObject*, 4> seatRoots{};
     std::array<Text*, 4> counts{};
     std::array<CanvasGroup*, 4> blocks{};
     for (int s = 0; s < 4; ++s) {
         const auto at = static_cast<std::size_t>(s);
-        SceneObject* seat =
-            Child(engine::Cat("Seat", s), seatsLayer, PlaceOf(s, 4).widget, {240, 270});
+        SceneObject* seat = nullptr;
+        v.profiles[at] = seating.Add(s, PlaceOf(s, 4).widget, kSeatScale, &seat);
         seatRoots[at] = seat;
-        Commons::PlayerProfile* p =
-            Commons::BuildTableSeat(seat, s, kSeatScale, *profileSetter, *emojis, seat);
-        v.profiles[at] = p;
         counts[at] = CountPlate(seat, s, {88, 70});
         SceneObject* block = Child("BlockMark", seat, {0, 20}, {150, 150});
         AddImage(block, art.block);
@@ -228,9 +217,7 @@ CrazyEightsTable BuildCrazyEightsTable(SceneObject* root) {
     SceneObject* discard =
         Child("FaceUpCards", piles, kDiscardPos, {cards.cardWidth, cards.cardHeight});
     (void)pilesBack;
-    SceneObject* deckAnchor = Child("DeckAnchor", drawPile, {0, 0}, {0, 0});
-    SceneObject* kitHost = Child("CardKit", table, {0, 0}, {0, 0});
-    v.kit = Commons::AddCardKit(*kitHost, drawPile->transform(), deckAnchor->transform(), cards);
+    v.kit = AddDeckCardKit(table, drawPile, {0, 0}, cards);
     v.kit.builder->cardScale = {kPileCardScale, kPileCardScale, 1};
     v.kit.animation->shuffleCardsScale = {kPileCardScale, kPileCardScale, 1};
     v.kit.animation->leftRightPosXGap = 110;
@@ -309,9 +296,7 @@ CrazyEightsTable BuildCrazyEightsTable(SceneObject* root) {
     penalty->mPenaltyCardPickUpToast = penaltyToast;
     BuildScoreboard(v, table, bridge);
     engine::Handle<ScoreboardManager> bh(bridge);
-    v.scoreboardButton->onClick.AddListener([bh] {
-        if (bh) bh->OnScoreboardButtonClick();
-    });
+    OnPress(*v.scoreboardButton, bh, &ScoreboardManager::OnScoreboardButtonClick);
 
     // The seats' components.
     for (int s = 0; s < 4; ++s) {
@@ -347,19 +332,11 @@ CrazyEightsTable BuildCrazyEightsTable(SceneObject* root) {
         game->mAllPlayers.push_back(seat);
     }
     engine::Handle<Player> hh(v.human);
-    v.drawButton->onClick.AddListener([hh] {
-        if (hh) hh->OnDrawButtonClick();
-    });
-    v.deckButton->onClick.AddListener([hh] {
-        if (hh) hh->OnDrawButtonClick();
-    });
+    OnPress(*v.drawButton, hh, &Player::OnDrawButtonClick);
+    OnPress(*v.deckButton, hh, &Player::OnDrawButtonClick);
     engine::Handle<PlayerUIManager> ch(controls);
-    v.pickupButton->onClick.AddListener([ch] {
-        if (ch) ch->OnCardPickupButtonClick();
-    });
-    v.lastCardButton->onClick.AddListener([ch] {
-        if (ch) ch->OnLastCardButtonClick();
-    });
+    OnPress(*v.pickupButton, ch, &PlayerUIManager::OnCardPickupButtonClick);
+    OnPress(*v.lastCardButton, ch, &PlayerUIManager::OnLastCardButtonClick);
 
     game->mArrangeSeats = [seatRoots, handHolders, counts](int count) {
         for (int s = 0; s < 4; ++s) {

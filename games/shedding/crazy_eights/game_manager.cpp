@@ -9,6 +9,7 @@
 #include "games/shedding/crazy_eights/rules/crazy_eights_rules.h"
 #include "games/shedding/crazy_eights/scoreboard_manager.h"
 #include "shell/services/autoplay.h"
+#include "shell/table/seat_list.h"
 
 namespace CrazyEights {
 namespace {
@@ -19,36 +20,10 @@ std::string Joined(const std::vector<int>& v) {
     return out;
 }
 
-int& Matches() {
-    static int count = 0;
-    return count;
-}
-
 }  // namespace
 
-int MatchCount() {
-    return Matches();
-}
-
-void ResetMatchCount() {
-    Matches() = 0;
-}
-
-void CountMatch() {
-    ++Matches();
-}
-
-void GameManager::Awake() {
-    instance = this;
-}
-
-void GameManager::OnDestroy() {
-    if (instance.get() == this) instance = nullptr;
-}
-
 PlayerAndAI* GameManager::Seat(int seat) const {
-    if (seat < 0 || seat >= static_cast<int>(mAllPlayers.size())) return nullptr;
-    return mAllPlayers[static_cast<std::size_t>(seat)];
+    return Commons::SeatAt(mAllPlayers, seat);
 }
 
 void GameManager::Start() {
@@ -119,7 +94,7 @@ void GameManager::EndRound() {
     _isRoundRunning = false;
     _isMatchOver = IsMatchOver(_playerIScoreCount, PlayingCount());
     if (_isMatchOver) {
-        CountMatch();
+        Commons::MatchTally<GameManager>::Add();
         const std::vector<int> rank = Ranking(_playerIScoreCount);
         std::vector<double> scores(_playerIScoreCount.begin(), _playerIScoreCount.end());
         Commons::LogMatchResult("CrazyEights", MatchCount(), engine::Cat("seat", rank.front()),

@@ -11,6 +11,8 @@
 #include "engine/object.h"
 #include "engine/random.h"
 #include "shell/overlay/scoreboard_manager.h"
+#include "shell/table/match_tally.h"
+#include "shell/table/table_instance.h"
 
 namespace CrazyEights {
 
@@ -21,10 +23,8 @@ class ScoreboardManager;
 
 inline constexpr const char* kGameName = "Crazy Eights";
 
-class GameManager : public engine::Component {
+class GameManager : public Commons::TableInstance<GameManager> {
 public:
-    static inline engine::Handle<GameManager> instance;
-
     CardsManager* mCardsManager = nullptr;
     GameLoop* mGameLoop = nullptr;
     ScoreboardManager* mScoreboardManager = nullptr;
@@ -44,9 +44,7 @@ public:
     // With autoplay, how long the scoreboard stays before its button is pressed.
     float mAutoplayScoreboardWait = 2.0f;
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     void InitiateRound();
     void SetPlayingPlayers();
@@ -72,8 +70,11 @@ private:
 };
 
 // Matches ended in this run (the number in the result lines), across scene reloads.
-int MatchCount();
-void ResetMatchCount();
-void CountMatch();
+inline int MatchCount() {
+    return Commons::MatchTally<GameManager>::Count();
+}
+inline void ResetMatchCount() {
+    Commons::MatchTally<GameManager>::Reset();
+}
 
 }  // namespace CrazyEights

@@ -150,7 +150,7 @@ void PlayerAndAI::ToggleBlockIndication(float blockShowDur) {
 }
 
 void PlayerAndAI::TurnFaceUp(engine::SceneObject& card, float d) {
-    if (mPlayerIndex != 0 || !IsFaceDown(card, mCardBuilder.get())) return;
+    if (mPlayerIndex != 0 || !Commons::IsCardFaceDown(card, mCardBuilder.get())) return;
     if (Commons::CardsAnimation* anim = mCardsAnimation.get()) anim->FlipCard(card, d);
 }
 

@@ -23,6 +23,7 @@
 #include "games/shedding/crazy_eights/player_turn.h"
 #include "games/shedding/crazy_eights/rules/bot.h"
 #include "shell/overlay/player_profile.h"
+#include "shell/table/seat_requests.h"
 
 namespace CrazyEights {
 
@@ -78,8 +79,8 @@ public:
     BotTurn BotTurnView() const;
     int CardCount() const { return static_cast<int>(PlayingCardManagers.size()); }
     // Turns handed to this seat and answers it gave (whole-match checks).
-    int requestsMade() const { return _requests; }
-    int answersGiven() const { return _answers; }
+    int requestsMade() const { return _requests.made(); }
+    int answersGiven() const { return _requests.answered(); }
 
 protected:
     // Runs a label's number from `from` to `to` over dur, each step written as text(n) and the
@@ -97,25 +98,13 @@ private:
 
     engine::TweenerPtr _cardCountChangeTween;
     int _lastCardCount = 0;
-    int _requests = 0;
-    int _answers = 0;
+    Commons::SeatRequests _requests;
 };
 
 template <class... A>
 std::function<void(A...)> PlayerAndAI::Once(std::function<void(A...)> callback) {
-    ++_requests;
-    auto answered = std::make_shared<bool>(false);
-    engine::Handle<PlayerAndAI> self(this);
-    const int seat = mPlayerIndex;
-    return [=](A... args) {
-        if (*answered) {
-            engine::Log::Error(engine::Cat("__Seat: Player ", seat, " answered a turn twice"));
-            return;
-        }
-        *answered = true;
-        if (PlayerAndAI* s = self.get()) ++s->_answers;
-        if (callback) callback(args...);
-    };
+    return _requests.Once(std::move(callback),
+                          engine::Cat("__Seat: Player ", mPlayerIndex, " answered a turn twice"));
 }
 
 }  // namespace CrazyEights

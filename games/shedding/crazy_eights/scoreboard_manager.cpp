@@ -9,6 +9,8 @@
 #include "shell/overlay/game_over_manager.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
+#include "shell/table/table_autoplay.h"
+#include "shell/table/table_leave.h"
 
 namespace CrazyEights {
 namespace {
@@ -53,14 +55,8 @@ void ScoreboardManager::ShowScoreboard(const std::vector<int>& totals) {
     SetActive(mContinueButtonGo, false);
     Show(result);
     // A player reads the board before going on.
-    if (Commons::AutoplaySeat::IsOn() && mGameManager) {
-        mGameManager->Invoke(
-            [] {
-                if (Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get())
-                    seat->OnHumanTurn();
-            },
-            mGameManager->mAutoplayScoreboardWait);
-    }
+    if (Commons::AutoplaySeat::IsOn() && mGameManager)
+        Commons::AskAutoplayAfter(*mGameManager, mGameManager->mAutoplayScoreboardWait);
 }
 
 void ScoreboardManager::Show(Commons::MatchResult result) {
@@ -107,17 +103,11 @@ void ScoreboardManager::OnNextRoundButtonClick() {
 }
 
 void ScoreboardManager::OnPlayAgainButtonClick() {
-    Commons::SceneHandler* scenes = Commons::SceneHandler::mInstance.get();
-    if (!scenes || _isLeaving) return;
-    _isLeaving = true;
-    scenes->ReloadCurrentScene();
+    Commons::LeaveTable(_isLeaving, true);
 }
 
 void ScoreboardManager::OnLobbyButtonClick() {
-    Commons::SceneHandler* scenes = Commons::SceneHandler::mInstance.get();
-    if (!scenes || _isLeaving) return;
-    _isLeaving = true;
-    scenes->LoadLobbyScene();
+    Commons::LeaveTable(_isLeaving, false);
 }
 
 }  // namespace CrazyEights

@@ -8,27 +8,6 @@
 #include "games/shedding/satte_pe_satta/suit_stack_manager.h"
 
 namespace SattePeSatta {
-namespace {
-
-int& Matches() {
-    static int count = 0;
-    return count;
-}
-
-}  // namespace
-
-int MatchCount() {
-    return Matches();
-}
-
-void ResetMatchCount() {
-    Matches() = 0;
-}
-
-void CountMatch() {
-    Matches() += 1;
-}
-
 void GameManager::Awake() {
     Instance = this;
     for (const auto& seat : mAllPlayers) {

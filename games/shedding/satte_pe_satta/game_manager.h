@@ -8,6 +8,7 @@
 
 #include "engine/handle.h"
 #include "engine/object.h"
+#include "shell/table/match_tally.h"
 
 namespace SattePeSatta {
 
@@ -57,8 +58,11 @@ private:
 };
 
 // Matches ended in this run (the number in the result lines), across scene reloads.
-int MatchCount();
-void ResetMatchCount();
-void CountMatch();
+inline int MatchCount() {
+    return Commons::MatchTally<GameManager>::Count();
+}
+inline void ResetMatchCount() {
+    Commons::MatchTally<GameManager>::Reset();
+}
 
 }  // namespace SattePeSatta

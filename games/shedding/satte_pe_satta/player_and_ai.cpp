@@ -157,19 +157,8 @@ void PlayerAndAI::RepositionCards() {
 }
 
 GiveCardCallback PlayerAndAI::Once(GiveCardCallback callback) {
-    ++_requests;
-    auto answered = std::make_shared<bool>(false);
-    engine::Handle<PlayerAndAI> self(this);
-    const int seat = mPlayerIndex;
-    return [=](CardManager* card, StackCardPosition position) {
-        if (*answered) {
-            engine::Log::Error(engine::Cat("__GiveCard ", seat, ": answered twice"));
-            return;
-        }
-        *answered = true;
-        if (PlayerAndAI* s = self.get()) ++s->_answers;
-        if (callback) callback(card, position);
-    };
+    return _requests.Once(std::move(callback),
+                          engine::Cat("__GiveCard ", mPlayerIndex, ": answered twice"));
 }
 
 }  // namespace SattePeSatta

@@ -17,6 +17,7 @@
 #include "games/shedding/satte_pe_satta/card_manager.h"
 #include "games/shedding/satte_pe_satta/rules/satte_pe_satta_rules.h"
 #include "shell/overlay/player_profile.h"
+#include "shell/table/seat_requests.h"
 
 namespace SattePeSatta {
 
@@ -73,8 +74,8 @@ public:
     float ArcTilt(int k, int n) const;
 
     // Turns handed to this seat and answers it gave (whole-game checks).
-    int requestsMade() const { return _requests; }
-    int answersGiven() const { return _answers; }
+    int requestsMade() const { return _requests.made(); }
+    int answersGiven() const { return _requests.answered(); }
 
 protected:
     void SetPlayableCards();
@@ -85,8 +86,7 @@ protected:
 
 private:
     engine::Handle<Commons::CardsAnimation> _cardsAnimation;
-    int _requests = 0;
-    int _answers = 0;
+    Commons::SeatRequests _requests;
 };
 
 }  // namespace SattePeSatta

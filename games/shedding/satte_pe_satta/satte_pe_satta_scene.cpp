@@ -22,15 +22,7 @@ void BuildSattePeSattaScene(engine::Scene& scene) {
 }
 
 Commons::MiniGameDescriptor SattePeSattaDescriptor() {
-    Commons::MiniGameDescriptor d;
-    d.mGameLogoSprite = SattePeSattaLogo();
-    d.mSceneName = kSceneName;
-    d.mGameName = kGameName;
-    d.mIsCardGame = true;
-    d.mIsPortrait = true;
-    d.mIsNavbarOn = true;
-    d.mIsNavbarEmojiButtonEnabled = true;
-    return d;
+    return Commons::CardTableDescriptor(SattePeSattaLogo(), kSceneName, kGameName);
 }
 
 void RegisterSattePeSatta(engine::SceneManager& scenes) {

@@ -19,7 +19,9 @@
 #include "shell/overlay/emoji_manager.h"
 #include "shell/table/card_game_profile_setter.h"
 #include "shell/table/profile_widgets.h"
+#include "shell/table/table_card_layer.h"
 #include "shell/table/table_kit.h"
+#include "shell/table/table_seating.h"
 #include "shell/table/table_widgets.h"
 
 namespace SattePeSatta {
@@ -130,18 +132,10 @@ SceneObject* BuildScoreboard(SattePeSattaTable& v, SceneObject* panels, Scoreboa
     board->mLobbyButtonGo = &v.lobbyButton->gameObject();
     board->mPlayAgainButtonGo = &v.playAgainButton->gameObject();
     engine::Handle<ScoreboardManager> h(board);
-    v.nextRoundButton->onClick.AddListener([h] {
-        if (h) h->OnNextRoundButtonClick();
-    });
-    v.continueButton->onClick.AddListener([h] {
-        if (h) h->OnContinueButtonClick();
-    });
-    v.lobbyButton->onClick.AddListener([h] {
-        if (h) h->OnLobbyButtonClick();
-    });
-    v.playAgainButton->onClick.AddListener([h] {
-        if (h) h->OnPlayAgainButtonClick();
-    });
+    OnPress(*v.nextRoundButton, h, &ScoreboardManager::OnNextRoundButtonClick);
+    OnPress(*v.continueButton, h, &ScoreboardManager::OnContinueButtonClick);
+    OnPress(*v.lobbyButton, h, &ScoreboardManager::OnLobbyButtonClick);
+    OnPress(*v.playAgainButton, h, &ScoreboardManager::OnPlayAgainButtonClick);
     return panel;
 }
 
@@ -158,15 +152,12 @@ SattePeSattaTable BuildSattePeSattaTable(SceneObject* root) {
     SceneObject* managers = Child("Managers", table, {0, 0}, {0, 0});
 
     // The seats' widgets and their emoji places.
-    SceneObject* seats = Stretched("Seats", table);
-    auto* emojis = managers->AddComponent<Commons::Utilities::GameEmojisData>();
-    auto* profileSetter = managers->AddComponent<Commons::CardGameProfileSetter>();
+    const Commons::TableSeating seating = Commons::AddTableSeating(table, managers);
+    SceneObject* seats = seating.layer;
     for (int s = 0; s < 4; ++s) {
         const auto at = static_cast<std::size_t>(s);
-        SceneObject* seat = Child(engine::Cat("Seat", s), seats, kSeatPos[at], {240, 270});
-        Commons::PlayerProfile* p =
-            Commons::BuildTableSeat(seat, s, kSeatScale, *profileSetter, *emojis, seat);
-        v.profiles[at] = p;
+        SceneObject* seat = nullptr;
+        v.profiles[at] = seating.Add(s, kSeatPos[at], kSeatScale, &seat);
     }
 
     // The suit rows, under the cards that fly onto them.
@@ -179,10 +170,7 @@ SattePeSattaTable BuildSattePeSattaTable(SceneObject* root) {
     // The card layer with the kit; the deck lies in the middle for the shuffle.
     SceneObject* botFans = Stretched("BotHands", table);
     SceneObject* cardLayer = Stretched("Cards", table);
-    SceneObject* deckAnchor = Child("DeckAnchor", cardLayer, kDeckPos, {0, 0});
-    SceneObject* kitHost = Child("CardKit", table, {0, 0}, {0, 0});
-    v.kit = Commons::AddCardKit(*kitHost, cardLayer->transform(), deckAnchor->transform(), cards);
-    v.kit.builder->cardInitPos = kDeckPos;
+    v.kit = AddDeckCardKit(table, cardLayer, kDeckPos, cards);
     SceneObject* hand = Stretched("Hand", table);
 
     auto* game = managers->AddComponent<GameManager>();
@@ -211,9 +199,7 @@ SattePeSattaTable BuildSattePeSattaTable(SceneObject* root) {
     SceneObject* scoreboardPanel = BuildScoreboard(v, panels, scoreboard);
     Commons::BuildPanelAnimations(panels, {scoreboardPanel});
     engine::Handle<ScoreboardManager> board(scoreboard);
-    v.scoresButton->onClick.AddListener([board] {
-        if (board) board->OnScoreboardButtonClick();
-    });
+    OnPress(*v.scoresButton, board, &ScoreboardManager::OnScoreboardButtonClick);
 
     // The seats' components.
     for (int s = 0; s < 4; ++s) {
@@ -233,9 +219,7 @@ SattePeSattaTable BuildSattePeSattaTable(SceneObject* root) {
             human->mInitialTurnInstruction = "The 7 of Hearts opens the round";
             human->mNormalTurnInstruction = "Lay a 7, or the next card up or down a row";
             engine::Handle<Player> h(human);
-            pass->onClick.AddListener([h] {
-                if (h) h->OnPassButtonClick();
-            });
+            OnPress(*pass, h, &Player::OnPassButtonClick);
             v.human = human;
             seat = human;
         } else {

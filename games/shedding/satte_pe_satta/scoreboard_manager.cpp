@@ -9,6 +9,8 @@
 #include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
+#include "shell/table/table_autoplay.h"
+#include "shell/table/table_leave.h"
 #include "shell/ui/panel_animations.h"
 
 namespace SattePeSatta {
@@ -110,7 +112,7 @@ void ScoreboardManager::OnRoundEnd(bool isGameOver) {
                       : engine::Cat("After round ", round, " of ", GameManager::MaxRoundCount);
     ShowButtons(isGameOver, !isGameOver, false);
     if (isGameOver) {
-        CountMatch();
+        Commons::MatchTally<GameManager>::Add();
         const std::array<int, kSeatCount> ranking = RankSeats(_totalPlayerIScoreCount);
         std::vector<double> scores;
         for (int t : _totalPlayerIScoreCount) scores.push_back(static_cast<double>(t));
@@ -127,14 +129,7 @@ void ScoreboardManager::OnRoundEnd(bool isGameOver) {
 
 // A player reads the totals before going on.
 void ScoreboardManager::PromptAutoplay() {
-    Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
-    if (!seat) return;
-    engine::Handle<Commons::AutoplaySeat> autoplay(seat);
-    Invoke(
-        [autoplay] {
-            if (autoplay) autoplay->OnHumanTurn();
-        },
-        mAutoplayWait);
+    Commons::AskAutoplayAfter(*this, mAutoplayWait);
 }
 
 void ScoreboardManager::OnScoreboardButtonClick() {
@@ -172,15 +167,7 @@ void ScoreboardManager::OnPlayAgainButtonClick() {
 // One scene change at the most, however often the two buttons are tapped.
 void ScoreboardManager::Leave(bool isPlayAgain) {
     Click();
-    if (_isLeaving) return;
-    _isLeaving = true;
-    Commons::SceneHandler* scenes = Commons::SceneHandler::mInstance.get();
-    if (!scenes) return;
-    if (isPlayAgain) {
-        scenes->ReloadCurrentScene();
-    } else {
-        scenes->LoadLobbyScene();
-    }
+    Commons::LeaveTable(_isLeaving, isPlayAgain);
 }
 
 }  // namespace SattePeSatta

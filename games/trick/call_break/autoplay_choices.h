@@ -3,11 +3,7 @@
 // round or play again button once a player would have read it.
 #pragma once
 
-#include <optional>
-
-#include "engine/handle.h"
-#include "engine/math.h"
-#include "engine/transform.h"
+#include "games/trick/shared/trick_autoplay.h"
 
 namespace CallBreak {
 
@@ -16,18 +12,10 @@ class Player;
 class PlayerBidManager;
 class ScoreboardManager;
 
-struct HumanControls {
-    engine::Handle<GameManager> game;
-    engine::Handle<Player> human;
-    engine::Handle<PlayerBidManager> bidPanel;
-    engine::Handle<ScoreboardManager> scoreboard;
-};
+using HumanControls =
+    Trick::TrickControls<GameManager, Player, PlayerBidManager, ScoreboardManager>;
 
 // Chooses what the table waits for from the human and hands it to the autoplay seat.
 void PlayForHuman(const HumanControls& controls);
-
-// The screen point of a fanned card that the next card leaves uncovered: near its left edge,
-// high up. None without a view.
-std::optional<engine::Vec2> CardTapPoint(const engine::RectTransform* view);
 
 }  // namespace CallBreak

@@ -14,21 +14,6 @@
 #include "shell/services/game_registration.h"
 
 namespace CallBreak {
-namespace {
-
-Commons::MiniGameDescriptor Descriptor(const char* gameName, engine::SpritePtr logo) {
-    Commons::MiniGameDescriptor d;
-    d.mGameLogoSprite = std::move(logo);
-    d.mSceneName = kSceneName;
-    d.mGameName = gameName;
-    d.mIsCardGame = true;
-    d.mIsPortrait = true;
-    d.mIsNavbarOn = true;
-    d.mIsNavbarEmojiButtonEnabled = true;
-    return d;
-}
-
-}  // namespace
 
 void BuildCallBreakScene(engine::Scene& scene) {
     engine::SceneObject* root = engine::SceneObject::CreateIn("CallBreak", scene);
@@ -40,11 +25,11 @@ void BuildCallBreakScene(engine::Scene& scene) {
 }
 
 Commons::MiniGameDescriptor CallBreakDescriptor() {
-    return Descriptor(kCallBreakGameName, CallBreakLogo());
+    return Commons::CardTableDescriptor(CallBreakLogo(), kSceneName, kCallBreakGameName);
 }
 
 Commons::MiniGameDescriptor CallBridgeDescriptor() {
-    return Descriptor(kCallBridgeGameName, CallBridgeLogo());
+    return Commons::CardTableDescriptor(CallBridgeLogo(), kSceneName, kCallBridgeGameName);
 }
 
 void RegisterCallBreak(engine::SceneManager& scenes) {

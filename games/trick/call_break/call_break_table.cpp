@@ -20,6 +20,7 @@
 #include "shell/table/card_game_profile_setter.h"
 #include "shell/table/profile_widgets.h"
 #include "shell/table/table_kit.h"
+#include "shell/table/table_seating.h"
 #include "shell/table/table_widgets.h"
 
 namespace CallBreak {
@@ -160,15 +161,9 @@ void BuildScoreboard(CallBreakTable& v, SceneObject* table, GameManager* game) {
         AddPillButton(buttons, "HomeButton", ui.blueButton, "LOBBY", {220, 0}, {400, 130});
     again->gameObject().SetActive(false);
     home->gameObject().SetActive(false);
-    next->onClick.AddListener([bh] {
-        if (bh) bh->OnContinueButtonClick();
-    });
-    again->onClick.AddListener([bh] {
-        if (bh) bh->OnPlayAgainButtonCLick();
-    });
-    home->onClick.AddListener([bh] {
-        if (bh) bh->OnHomeButtonClick();
-    });
+    OnPress(*next, bh, &ScoreboardManager::OnContinueButtonClick);
+    OnPress(*again, bh, &ScoreboardManager::OnPlayAgainButtonCLick);
+    OnPress(*home, bh, &ScoreboardManager::OnHomeButtonClick);
     board->mNextHandButton = next;
     board->mNextHandButtonGo = &next->gameObject();
     board->mPlayAgainButtonGo = &again->gameObject();
@@ -207,18 +202,15 @@ CallBreakTable BuildCallBreakTable(SceneObject* root) {
     game->mBoardGameNameImage = v.title;
 
     // Seats: the widget, the point its cards fly to and from, the trick label, the emoji place.
-    SceneObject* seats = Stretched("Seats", table);
-    auto* emojis = managers->AddComponent<Commons::Utilities::GameEmojisData>();
-    auto* profileSetter = managers->AddComponent<Commons::CardGameProfileSetter>();
+    const Commons::TableSeating seating = Commons::AddTableSeating(table, managers);
+    SceneObject* seats = seating.layer;
     std::array<SceneObject*, 4> seatRoots{};
     std::array<SceneObject*, 4> cardPoints{};
     for (int s = 0; s < kSeatCount; ++s) {
         const auto at = static_cast<std::size_t>(s);
-        SceneObject* seat = Child(engine::Cat("Seat", s), seats, kSeatPos[at], {240, 270});
+        SceneObject* seat = nullptr;
+        v.profiles[at] = seating.Add(s, kSeatPos[at], kSeatScale, &seat);
         seatRoots[at] = seat;
-        Commons::PlayerProfile* p =
-            Commons::BuildTableSeat(seat, s, kSeatScale, *profileSetter, *emojis, seat);
-        v.profiles[at] = p;
         cardPoints[at] = Child("CardPoint", seat, {0, 24}, {0, 0});
         v.trickLabels[at] = TrickLabel(seats, s, kTrickLabelPos[at]);
     }
@@ -226,8 +218,7 @@ CallBreakTable BuildCallBreakTable(SceneObject* root) {
     // The card layer with the kit: the deck lies at its centre, bots' cards pass through it.
     SceneObject* cardLayer = Stretched("Cards", table);
     SceneObject* deckAnchor = Child("DeckAnchor", cardLayer, {0, 0}, {0, 0});
-    SceneObject* kitHost = Child("CardKit", table, {0, 0}, {0, 0});
-    v.kit = Commons::AddCardKit(*kitHost, cardLayer->transform(), deckAnchor->transform(), cards);
+    v.kit = AddTableCardKit(table, cardLayer->transform(), deckAnchor->transform(), cards);
     v.kit.animation->leftRightPosXGap = 170;
     game->cardBuilder = v.kit.builder;
     game->cardsHelper = v.kit.helper;
@@ -257,9 +248,7 @@ CallBreakTable BuildCallBreakTable(SceneObject* root) {
     BuildScoreboard(v, table, game);
     game->mScoreboardManager = v.scoreboard;
     engine::Handle<ScoreboardManager> bh(v.scoreboard);
-    v.scoreboardButton->onClick.AddListener([bh] {
-        if (bh) bh->OnScoreboardButtonClick();
-    });
+    OnPress(*v.scoreboardButton, bh, &ScoreboardManager::OnScoreboardButtonClick);
 
     // The seats' components.
     for (int s = 0; s < kSeatCount; ++s) {

@@ -14,14 +14,11 @@
 #include "shell/services/audio_clips_holder.h"
 #include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
+#include "shell/table/seat_list.h"
+#include "shell/table/table_autoplay.h"
 
 namespace CallBreak {
 namespace {
-
-int& Matches() {
-    static int count = 0;
-    return count;
-}
 
 const char* TrueFalse(bool b) {
     return b ? "True" : "False";
@@ -29,25 +26,8 @@ const char* TrueFalse(bool b) {
 
 }  // namespace
 
-int MatchCount() {
-    return Matches();
-}
-
-void ResetMatchCount() {
-    Matches() = 0;
-}
-
-void GameManager::Awake() {
-    instance = this;
-}
-
-void GameManager::OnDestroy() {
-    if (instance.get() == this) instance = nullptr;
-}
-
 PlayerAndAI* GameManager::Seat(int seat) const {
-    if (seat < 0 || seat >= static_cast<int>(playerScripts.size())) return nullptr;
-    return playerScripts[static_cast<std::size_t>(seat)];
+    return Commons::SeatAt(playerScripts, seat);
 }
 
 SeatCounts GameManager::Bids() const {
@@ -395,10 +375,10 @@ void GameManager::OnRoundEnd() {
     ScoreboardManager* board = mScoreboardManager.get();
     if (isMatchOver) {
         const int winner = GetMatchWinnerIndex();
-        Matches() += 1;
+        const int match = Commons::MatchTally<GameManager>::Add();
         std::vector<double> totals;
         for (int t : _playerPointsSum) totals.push_back(t / 10.0);
-        Commons::LogMatchResult(isCallBreak ? "CallBreak" : "CallBridge", Matches(),
+        Commons::LogMatchResult(isCallBreak ? "CallBreak" : "CallBridge", match,
                                 engine::Cat("seat", winner), totals);
         mCanInitNextRound = false;
         if (board) board->ShowScoreboard(true, winner);
@@ -409,14 +389,7 @@ void GameManager::OnRoundEnd() {
     engine::Log::Info(
         engine::Cat("__OnRoundEnd: mCanInitNextRound = ", TrueFalse(mCanInitNextRound)));
     // A player reads the scoreboard before going on.
-    if (Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get()) {
-        engine::Handle<Commons::AutoplaySeat> autoplay(seat);
-        Invoke(
-            [autoplay] {
-                if (autoplay) autoplay->OnHumanTurn();
-            },
-            mAutoplayScoreboardWait);
-    }
+    Commons::AskAutoplayAfter(*this, mAutoplayScoreboardWait);
 }
 
 int GameManager::GetMatchWinnerIndex() {

@@ -20,6 +20,8 @@
 #include "engine/ui/sprite.h"
 #include "games/trick/call_break/rules/call_break_card.h"
 #include "games/trick/call_break/rules/call_break_rules.h"
+#include "shell/table/match_tally.h"
+#include "shell/table/table_instance.h"
 
 namespace CallBreak {
 
@@ -31,11 +33,8 @@ class ScoreboardManager;
 inline constexpr const char* kCallBreakGameName = "Call Break";
 inline constexpr const char* kCallBridgeGameName = "Call Bridge";
 
-class GameManager : public engine::Component {
+class GameManager : public Commons::TableInstance<GameManager> {
 public:
-    // The table's flow while its scene lives.
-    static inline engine::Handle<GameManager> instance;
-
     engine::Handle<GameAnimations> gameAnimations;
     engine::Handle<Commons::CardBuilder> cardBuilder;
     engine::Handle<Commons::CardsHelper> cardsHelper;
@@ -90,9 +89,7 @@ public:
     // With autoplay, how long the scoreboard stays before its button is pressed.
     float mAutoplayScoreboardWait = 2.0f;
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     void InitiateRound();
     // The deal animation hands each seat its cards.
@@ -139,7 +136,11 @@ private:
 };
 
 // Matches ended in this run (the number in the result lines), across scene reloads.
-int MatchCount();
-void ResetMatchCount();
+inline int MatchCount() {
+    return Commons::MatchTally<GameManager>::Count();
+}
+inline void ResetMatchCount() {
+    Commons::MatchTally<GameManager>::Reset();
+}
 
 }  // namespace CallBreak

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "card_kit/card_builder.h"
 #include "card_kit/cards_animation.h"
 #include "engine/log.h"
 #include "engine/tweens.h"
 #include "engine/ui/button.h"
-#include "games/trick/call_break/card_view.h"
 #include "games/trick/call_break/game_manager.h"
 #include "games/trick/call_break/rules/bid_calculator.h"
 #include "shell/services/autoplay.h"
@@ -123,21 +123,7 @@ void Player::SendPlayingCard(engine::RectTransform* cardTrans) {
 
 void Player::ColorPlayerCards(bool hasSelectedCard) {
     if (distributedCards.empty() || playableCardsIndexes.size() >= distributedCards.size()) return;
-    for (int i = 0; i < static_cast<int>(distributedCardTransList.size()); ++i) {
-        engine::RectTransform* v = distributedCardTransList[static_cast<std::size_t>(i)].get();
-        if (!v) continue;
-        if (hasSelectedCard) {
-            ToggleCardDarkOverlay(*v, false);
-        } else if (std::find(playableCardsIndexes.begin(), playableCardsIndexes.end(), i) ==
-                   playableCardsIndexes.end()) {
-            ToggleCardDarkOverlay(*v, true);
-        }
-    }
-}
-
-void Player::ToggleCardDarkOverlay(engine::RectTransform& cardTrans, bool isActive) {
-    const int overlay = cardBuilder ? cardBuilder->darkOverlayIndex : 4;
-    if (engine::SceneObject* o = cardTrans.gameObject().GetChild(overlay)) o->SetActive(isActive);
+    Commons::ShadeUnplayable(distributedCardTransList, playableCardsIndexes, hasSelectedCard, cardBuilder.get());
 }
 
 void Player::RepositionCards() {
@@ -188,7 +174,7 @@ void Player::SetCardPositions(int cardCount) {
         engine::tw::Scale(*v, playerCardLocalScale, 0.35f);
         if (anim) {
             anim->RotateCard(card, {0, 0, curveAngleOffset * (1.0f - 2.0f * e)}, 0.35f);
-            if (IsFaceDown(card, cardBuilder.get())) anim->FlipCard(card, 0.35f);
+            if (Commons::IsCardFaceDown(card, cardBuilder.get())) anim->FlipCard(card, 0.35f);
         }
         card.SetSiblingIndex(200);
     }

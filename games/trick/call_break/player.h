@@ -47,7 +47,6 @@ private:
     void SendPlayingCard(engine::RectTransform* cardTrans);
     void SetCardPositions(int cardCount);
     void ColorPlayerCards(bool hasSelectedCard);
-    void ToggleCardDarkOverlay(engine::RectTransform& cardTrans, bool isActive);
     void AskAutoplay();
 
     GiveCardCallback _giveCardCallback;

@@ -15,15 +15,13 @@ Mode PlayerAndAI::mode() const {
 }
 
 void PlayerAndAI::SetCards(const Hand& cards, const Commons::CardVisualList& cardTransList) {
-    if (cards.size() != cardTransList.size()) {
+    if (!Commons::AddCardsToHand(distributedCards, distributedCardTransList, cards,
+                                 cardTransList)) {
         engine::Log::Error(engine::Cat("__SetCards: Player ", seatIndex, " was dealt ",
                                        cards.size(), " cards and ", cardTransList.size(),
                                        " views; the hand is left as it was"));
         return;
     }
-    distributedCards.insert(distributedCards.end(), cards.begin(), cards.end());
-    distributedCardTransList.insert(distributedCardTransList.end(), cardTransList.begin(),
-                                    cardTransList.end());
     SortCards();
 }
 
@@ -82,19 +80,11 @@ std::vector<int> PlayerAndAI::GetCardTypeIndexes(CardType cardType, int minVal) 
 }
 
 int PlayerAndAI::IndexOfView(const engine::RectTransform* view) const {
-    if (!view) return -1;
-    for (std::size_t i = 0; i < distributedCardTransList.size(); ++i) {
-        if (distributedCardTransList[i].get() == view) return static_cast<int>(i);
-    }
-    return -1;
+    return Commons::IndexOfVisual(distributedCardTransList, view);
 }
 
 void PlayerAndAI::RemoveCardAt(int index) {
-    if (index < 0 || index >= static_cast<int>(distributedCards.size())) return;
-    distributedCards.erase(distributedCards.begin() + index);
-    if (index < static_cast<int>(distributedCardTransList.size())) {
-        distributedCardTransList.erase(distributedCardTransList.begin() + index);
-    }
+    Commons::RemoveCardAt(distributedCards, distributedCardTransList, index);
 }
 
 }  // namespace CallBreak

@@ -16,6 +16,7 @@
 #include "games/trick/call_break/rules/call_break_card.h"
 #include "games/trick/call_break/rules/call_break_rules.h"
 #include "shell/overlay/player_profile.h"
+#include "shell/table/seat_requests.h"
 
 namespace CallBreak {
 
@@ -68,8 +69,8 @@ public:
     int IndexOfView(const engine::RectTransform* view) const;
 
     // Requests handed to this seat and answers it gave (whole-match checks).
-    int requestsMade() const { return _requests; }
-    int answersGiven() const { return _answers; }
+    int requestsMade() const { return _requests.made(); }
+    int answersGiven() const { return _requests.answered(); }
 
 protected:
     // Removes the card at a hand position from both lists.
@@ -83,25 +84,13 @@ private:
     void SortCards();
     void SetPlayableCardIndexes(const Hand& playedCards);
 
-    int _requests = 0;
-    int _answers = 0;
+    Commons::SeatRequests _requests;
 };
 
 template <class... A>
 std::function<void(A...)> PlayerAndAI::Once(std::function<void(A...)> callback) {
-    ++_requests;
-    auto answered = std::make_shared<bool>(false);
-    engine::Handle<PlayerAndAI> self(this);
-    const int seat = seatIndex;
-    return [=](A... args) {
-        if (*answered) {
-            engine::Log::Error(engine::Cat("__Seat: Player ", seat, " answered a request twice"));
-            return;
-        }
-        *answered = true;
-        if (PlayerAndAI* s = self.get()) ++s->_answers;
-        if (callback) callback(args...);
-    };
+    return _requests.Once(std::move(callback),
+                          engine::Cat("__Seat: Player ", seatIndex, " answered a request twice"));
 }
 
 }  // namespace CallBreak

@@ -5,6 +5,7 @@
 #include "games/trick/call_break/game_manager.h"
 #include "shell/overlay/game_over_manager.h"
 #include "shell/services/scene_handler.h"
+#include "shell/table/table_leave.h"
 
 namespace CallBreak {
 namespace {
@@ -159,17 +160,11 @@ void ScoreboardManager::OnBackgroundClick() {
 }
 
 void ScoreboardManager::OnPlayAgainButtonCLick() {
-    Commons::SceneHandler* scenes = Commons::SceneHandler::mInstance.get();
-    if (!scenes || _isLeaving) return;
-    _isLeaving = true;
-    scenes->ReloadCurrentScene();
+    Commons::LeaveTable(_isLeaving, true);
 }
 
 void ScoreboardManager::OnHomeButtonClick() {
-    Commons::SceneHandler* scenes = Commons::SceneHandler::mInstance.get();
-    if (!scenes || _isLeaving) return;
-    _isLeaving = true;
-    scenes->LoadLobbyScene();
+    Commons::LeaveTable(_isLeaving, false);
 }
 
 }  // namespace CallBreak

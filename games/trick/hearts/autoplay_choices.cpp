@@ -9,13 +9,14 @@
 #include "games/trick/hearts/scoreboard_manager.h"
 #include "games/trick/hearts/ui_manager.h"
 #include "shell/services/autoplay.h"
+#include "shell/table/table_autoplay.h"
 
 namespace Hearts {
 namespace {
 
 using Commons::AutoplayAction;
 using Commons::AutoplayChoice;
-using Choices = std::vector<AutoplayChoice>;
+using Choices = Commons::AutoplayChoices;
 
 AutoplayAction TapCard(const engine::Handle<Player>& human,
                        const engine::Handle<engine::RectTransform>& view) {
@@ -25,7 +26,7 @@ AutoplayAction TapCard(const engine::Handle<Player>& human,
             if (!human || !view || !human->isClickable()) return nullptr;
             return &view->gameObject();
         },
-        [view] { return CardTapPoint(view.get()); });
+        [view] { return Commons::FanCardTapPoint(view.get()); });
 }
 
 AutoplayAction TapPassButton(const engine::Handle<UIManager>& ui) {
@@ -47,7 +48,7 @@ AutoplayChoice PassChoice(const HumanControls& c, const std::vector<int>& pass) 
             (choice.choice.empty() ? "pass " : ", ") + human->distributedCards[i].ToString();
     }
     for (const auto& view : views) choice.actions.push_back(TapCard(c.human, view));
-    choice.actions.push_back(TapPassButton(c.ui));
+    choice.actions.push_back(TapPassButton(c.panel));
     engine::Handle<Player> h = c.human;
     choice.done = [h] { return !h || !h->IsAwaitingPass(); };
     choice.byHandler = [h, views] {
@@ -69,9 +70,9 @@ AutoplayChoice ContinueChoice(const HumanControls& c) {
     AutoplayChoice choice;
     choice.phase = "passing";
     choice.choice = "continue without passing";
-    choice.actions.push_back(TapPassButton(c.ui));
+    choice.actions.push_back(TapPassButton(c.panel));
     engine::Handle<GameManager> g = c.game;
-    engine::Handle<UIManager> ui = c.ui;
+    engine::Handle<UIManager> ui = c.panel;
     choice.done = [g] { return !g || !g->isAwaitingContinue(); };
     choice.byHandler = [ui] {
         if (ui) ui->OnPassButtonClick();
@@ -81,50 +82,22 @@ AutoplayChoice ContinueChoice(const HumanControls& c) {
 
 AutoplayChoice CardChoice(const HumanControls& c, const HeartsCard& card,
                           engine::Handle<engine::RectTransform> view) {
-    AutoplayChoice choice;
-    choice.phase = "play";
-    choice.choice = engine::Cat("play ", card.ToString());
-    choice.actions.push_back(AutoplayAction::TapAt(
-        [view]() -> engine::SceneObject* { return view ? &view->gameObject() : nullptr; },
-        [view] { return CardTapPoint(view.get()); }));
-    engine::Handle<Player> human = c.human;
-    choice.done = [human] { return !human || !human->IsAwaitingCard(); };
-    choice.byHandler = [human, view] {
-        if (Player* h = human.get()) h->PlayCard(view.get());
-    };
-    return choice;
+    return Commons::FanCardChoice(card.ToString(), view, c.human, &Player::IsAwaitingCard,
+                                  &Player::PlayCard);
 }
 
 AutoplayChoice ScoreboardChoice(const HumanControls& c) {
-    engine::Handle<ScoreboardManager> board = c.scoreboard;
+    const engine::Handle<ScoreboardManager> board = c.scoreboard;
     const bool over = board->isGameOver();
-    AutoplayChoice choice;
-    choice.phase = over ? "match end" : "round end";
-    choice.choice = over ? "play again" : "next round";
-    choice.actions.push_back(AutoplayAction::Tap([board, over]() -> engine::SceneObject* {
-        if (!board) return nullptr;
-        return over ? board->mPlayAgainButtonGo.get() : board->mNextRoundButtonGo.get();
-    }));
-    if (over) {
-        choice.done = [board] { return !board || board->isLeaving(); };
-        choice.byHandler = [board] {
-            if (board) board->PlayAgainClick();
-        };
-    } else {
-        choice.done = [board] { return !board || !board->isShown(); };
-        choice.byHandler = [board] {
-            if (board) board->OnNextRoundClick();
-        };
-    }
-    return choice;
+    return Commons::ScoreboardChoice(
+        board, over,
+        Commons::FieldTarget(board, over ? &ScoreboardManager::mPlayAgainButtonGo
+                                         : &ScoreboardManager::mNextRoundButtonGo),
+        &ScoreboardManager::isShown, &ScoreboardManager::OnNextRoundClick,
+        &ScoreboardManager::PlayAgainClick);
 }
 
 }  // namespace
-
-std::optional<engine::Vec2> CardTapPoint(const engine::RectTransform* view) {
-    if (!view) return std::nullopt;
-    return Commons::AutoplaySeat::PointOn(view->gameObject(), {0.16f, 0.72f});
-}
 
 void PlayForHuman(const HumanControls& c) {
     Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
@@ -158,23 +131,11 @@ void PlayForHuman(const HumanControls& c) {
     if (human->IsAwaitingCard()) {
         const HeartsCard card = DecideCard(human->distributedCards, human->playableCardIndexes,
                                            game->TrickInPlayOrder());
-        const int at = IndexOf(human->distributedCards, card);
-        if (at < 0 || at >= static_cast<int>(human->distributedCardTransforms.size())) return;
-        AutoplayChoice choice =
-            CardChoice(c, card, human->distributedCardTransforms[static_cast<std::size_t>(at)]);
-        choice.others = [c, at] {
-            Choices others;
-            const Player* h = c.human.get();
-            if (!h) return others;
-            for (int i : h->playableCardIndexes) {
-                const auto k = static_cast<std::size_t>(i);
-                if (i != at && k < h->distributedCardTransforms.size())
-                    others.push_back(
-                        CardChoice(c, h->distributedCards[k], h->distributedCardTransforms[k]));
-            }
-            return others;
-        };
-        seat->Play(std::move(choice));
+        Commons::PlayCardOfHand(
+            *seat, c.human, IndexOf(human->distributedCards, card), &Player::playableCardIndexes,
+            &Player::distributedCardTransforms, [c](const Player& h, std::size_t k) {
+                return CardChoice(c, h.distributedCards[k], h.distributedCardTransforms[k]);
+            });
         return;
     }
     if (ScoreboardManager* board = c.scoreboard.get(); board && board->isShown()) {

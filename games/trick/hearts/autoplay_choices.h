@@ -4,11 +4,7 @@
 // player would have read it.
 #pragma once
 
-#include <optional>
-
-#include "engine/handle.h"
-#include "engine/math.h"
-#include "engine/transform.h"
+#include "games/trick/shared/trick_autoplay.h"
 
 namespace Hearts {
 
@@ -17,18 +13,9 @@ class Player;
 class ScoreboardManager;
 class UIManager;
 
-struct HumanControls {
-    engine::Handle<GameManager> game;
-    engine::Handle<Player> human;
-    engine::Handle<UIManager> ui;
-    engine::Handle<ScoreboardManager> scoreboard;
-};
+using HumanControls = Trick::TrickControls<GameManager, Player, UIManager, ScoreboardManager>;
 
 // Chooses what the table waits for from the human and hands it to the autoplay seat.
 void PlayForHuman(const HumanControls& controls);
-
-// The screen point of a fanned card that the next card leaves uncovered: near its left edge,
-// high up. None without a view.
-std::optional<engine::Vec2> CardTapPoint(const engine::RectTransform* view);
 
 }  // namespace Hearts

@@ -7,48 +7,21 @@
 #include "games/trick/hearts/hearts_scene.h"
 #include "games/trick/hearts/player_and_ai.h"
 #include "games/trick/hearts/scoreboard_manager.h"
-#include "games/trick/hearts/table_sounds.h"
 #include "games/trick/hearts/ui_manager.h"
 #include "shell/services/ad_manager.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
+#include "shell/table/seat_list.h"
+#include "shell/table/table_autoplay.h"
 
 namespace Hearts {
-namespace {
-
-int& Matches() {
-    static int count = 0;
-    return count;
-}
-
-}  // namespace
-
-int MatchCount() {
-    return Matches();
-}
-
-void ResetMatchCount() {
-    Matches() = 0;
-}
-
-void GameManager::Awake() {
-    instance = this;
-}
-
-void GameManager::OnDestroy() {
-    if (instance.get() == this) instance = nullptr;
-}
-
 void GameManager::RemapReferences(const engine::CloneMap& map) {
-    map.Remap(cardsHelper);
-    map.Remap(cardsAnimation);
-    map.Remap(cardBuilder);
-    map.Remap(scoreboardManager);
-    map.Remap(uiManager);
+    RemapTable(map);
 }
 
 PlayerAndAi* GameManager::Seat(int seat) const {
-    if (seat < 0 || seat >= static_cast<int>(players.size())) return nullptr;
-    return players[static_cast<std::size_t>(seat)];
+    return Commons::SeatAt(players, seat);
 }
 
 Hand GameManager::TrickInPlayOrder() const {
@@ -67,13 +40,7 @@ int GameManager::CurrentSeat() const {
 }
 
 void GameManager::AskAutoplay(float delay) {
-    if (!Commons::AutoplaySeat::Instance) return;
-    Invoke(
-        [] {
-            if (Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get())
-                seat->OnHumanTurn();
-        },
-        delay);
+    Commons::AskAutoplayAfter(*this, delay);
 }
 
 void GameManager::Start() {
@@ -89,22 +56,9 @@ void GameManager::Start() {
 
 void GameManager::InitRound() {
     engine::Log::Info(engine::Cat("__InitRound: deck len = ", _cards.size()));
-    _shuffleSource = PlayTableClip(&Commons::AudioClipsHolder::mShuffleAudioClip);
+    _shuffleSource = Commons::PlaySharedClip(&Commons::AudioClipsHolder::mShuffleAudioClip);
     Commons::CardsHelper::ShuffleLists(_cardTransforms, _cards);
-    engine::Handle<GameManager> self(this);
-    auto shuffleEnded = [self] {
-        GameManager* g = self.get();
-        if (!g) return;
-        if (engine::AudioSource* s = g->_shuffleSource.get()) s->Stop();
-        std::reverse(g->_cardTransforms.begin(), g->_cardTransforms.end());
-        std::reverse(g->_cards.begin(), g->_cards.end());
-        g->DistributeCards();
-    };
-    if (Commons::CardsAnimation* anim = cardsAnimation.get()) {
-        anim->ShuffleDeckAnim(_cardTransforms, true, shuffleEnded, false);
-    } else {
-        Invoke(shuffleEnded, 0);
-    }
+    ShuffleThenDeal(_shuffleSource, true);
     ++_adRoundCount;
     ++_roundCount;
     ++_tradeRoundCount;
@@ -143,22 +97,10 @@ void GameManager::DistributeCards() {
                 PlayerAndAi* seat = g ? g->Seat(i) : nullptr;
                 if (!seat) return;
                 engine::Log::Info(engine::Cat("Distributing player ", i, " cards"));
-                if (const engine::RectTransform* place = seat->distributeCardsPosition.get()) {
-                    for (const auto& view : views) {
-                        if (engine::RectTransform* v = view.get())
-                            engine::tw::Move(*v, place->position(), g->distributingCardMoveDur);
-                    }
-                }
-                PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
-                g->Invoke(
-                    [self, i, views, cards] {
-                        GameManager* game = self.get();
-                        PlayerAndAi* s = game ? game->Seat(i) : nullptr;
-                        if (!s) return;
-                        s->SetCards(views, cards);
-                        if (i == kSeatCount - 1) game->Invoke(&GameManager::InitCardTrading, 1.0f);
-                    },
-                    std::max(g->distributingCardMoveDur - 0.5f, 0.0f));
+                FlyDealt(views, seat->distributeCardsPosition.get(), g->distributingCardMoveDur);
+                g->GiveDealtAfter(i, i == kSeatCount - 1, views, cards,
+                                  std::max(g->distributingCardMoveDur - 0.5f, 0.0f),
+                                  &GameManager::InitCardTrading);
             },
             distributeNextPlayerDelay * static_cast<float>(i));
     }
@@ -310,7 +252,7 @@ void GameManager::PlayPlayerCard(engine::RectTransform* cardTrans, const HeartsC
             },
             next == 0 ? 0.35f : 0.1f);
     }
-    PlayTableClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
 }
 
 void GameManager::DeclareHandWinner() {
@@ -332,7 +274,7 @@ void GameManager::DeclareHandWinner() {
                                        if (GameManager* g = self.get()) g->InitHand();
                                    });
     }
-    if (winner == 0) PlayTableClip(&Commons::AudioClipsHolder::mHandWinAudioClip);
+    if (winner == 0) Commons::PlaySharedClip(&Commons::AudioClipsHolder::mHandWinAudioClip);
 }
 
 void GameManager::OnRoundEnd() {
@@ -351,11 +293,10 @@ void GameManager::OnRoundEnd() {
     if (IsMatchOver(_gamePlayerScores)) {
         _isGameOver = true;
         _matchWinnerIndex = GetMatchWinnerIndex(_gamePlayerScores);
-        Matches() += 1;
+        const int match = Commons::MatchTally<GameManager>::Add();
         std::vector<double> totals;
         for (int t : _gamePlayerScores) totals.push_back(t);
-        Commons::LogMatchResult(kGameName, Matches(), engine::Cat("seat", _matchWinnerIndex),
-                                totals);
+        Commons::LogMatchResult(kGameName, match, engine::Cat("seat", _matchWinnerIndex), totals);
     }
     if (onRoundEnd) onRoundEnd(*this, _currRoundPlayerScores, score);
     if (ScoreboardManager* board = scoreboardManager.get()) {

@@ -19,6 +19,8 @@
 #include "engine/random.h"
 #include "games/trick/hearts/rules/hearts_card.h"
 #include "games/trick/hearts/rules/hearts_rules.h"
+#include "games/trick/shared/trick_flow.h"
+#include "shell/table/match_tally.h"
 
 namespace Hearts {
 
@@ -26,16 +28,8 @@ class PlayerAndAi;
 class ScoreboardManager;
 class UIManager;
 
-class GameManager : public engine::Component {
+class GameManager : public Trick::TrickFlow<GameManager, ScoreboardManager, UIManager> {
 public:
-    // The table's flow while its scene lives.
-    static inline engine::Handle<GameManager> instance;
-
-    engine::Handle<Commons::CardsHelper> cardsHelper;
-    engine::Handle<Commons::CardsAnimation> cardsAnimation;
-    engine::Handle<Commons::CardBuilder> cardBuilder;
-    engine::Handle<ScoreboardManager> scoreboardManager;
-    engine::Handle<UIManager> uiManager;
     // Entry i is seat i; seat 0 is the human.
     std::vector<PlayerAndAi*> players;
     // Every card played in the round, in playing order: the next round's deck.
@@ -71,9 +65,7 @@ public:
     bool isPointCardPlayed = false;
     bool isRoundOver = false;
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void RemapReferences(const engine::CloneMap& map) override;
 
     void InitRound();
@@ -125,7 +117,11 @@ private:
 };
 
 // Matches ended in this run (the number in the result lines), across scene reloads.
-int MatchCount();
-void ResetMatchCount();
+inline int MatchCount() {
+    return Commons::MatchTally<GameManager>::Count();
+}
+inline void ResetMatchCount() {
+    Commons::MatchTally<GameManager>::Reset();
+}
 
 }  // namespace Hearts

@@ -24,15 +24,7 @@ void BuildHeartsScene(engine::Scene& scene) {
 }
 
 Commons::MiniGameDescriptor HeartsDescriptor() {
-    Commons::MiniGameDescriptor d;
-    d.mGameLogoSprite = HeartsLogo();
-    d.mSceneName = kSceneName;
-    d.mGameName = kGameName;
-    d.mIsCardGame = true;
-    d.mIsPortrait = true;
-    d.mIsNavbarOn = true;
-    d.mIsNavbarEmojiButtonEnabled = true;
-    return d;
+    return Commons::CardTableDescriptor(HeartsLogo(), kSceneName, kGameName);
 }
 
 void RegisterHearts(engine::SceneManager& scenes) {

@@ -17,7 +17,9 @@
 #include "shell/overlay/emoji_manager.h"
 #include "shell/table/card_game_profile_setter.h"
 #include "shell/table/profile_widgets.h"
+#include "shell/table/table_card_layer.h"
 #include "shell/table/table_kit.h"
+#include "shell/table/table_seating.h"
 #include "shell/table/table_widgets.h"
 
 namespace Hearts {
@@ -128,9 +130,7 @@ void BuildPassPanel(HeartsTable& v, SceneObject* table, UIManager* ui) {
     ui->passButton = button;
     ui->passCardsText = button->gameObject().GetComponentInChildren<Text>(true);
     engine::Handle<UIManager> uh(ui);
-    button->onClick.AddListener([uh] {
-        if (uh) uh->OnPassButtonClick();
-    });
+    OnPress(*button, uh, &UIManager::OnPassButtonClick);
     v.passButton = button;
     panel->SetActive(false);
 }
@@ -178,18 +178,10 @@ void BuildScoreboard(HeartsTable& v, SceneObject* table, GameManager* game, UIMa
         AddPillButton(buttons, "ContinueButton", art.blueButton, "CONTINUE", {0, 0}, {420, 130});
     resume->gameObject().SetActive(false);
     engine::Handle<ScoreboardManager> bh(board);
-    next->onClick.AddListener([bh] {
-        if (bh) bh->OnNextRoundClick();
-    });
-    resume->onClick.AddListener([bh] {
-        if (bh) bh->OnNextRoundClick();
-    });
-    again->onClick.AddListener([bh] {
-        if (bh) bh->PlayAgainClick();
-    });
-    home->onClick.AddListener([bh] {
-        if (bh) bh->HomeClick();
-    });
+    OnPress(*next, bh, &ScoreboardManager::OnNextRoundClick);
+    OnPress(*resume, bh, &ScoreboardManager::OnNextRoundClick);
+    OnPress(*again, bh, &ScoreboardManager::PlayAgainClick);
+    OnPress(*home, bh, &ScoreboardManager::HomeClick);
     board->mNextRoundButtonGo = &next->gameObject();
     board->mPlayAgainButtonGo = &again->gameObject();
     board->mHomeButtonGo = &home->gameObject();
@@ -229,17 +221,11 @@ HeartsTable BuildHeartsTable(SceneObject* root) {
     }
 
     // Seats: the widget, the emoji place, where won tricks go.
-    SceneObject* seats = Stretched("Seats", table);
-    auto* emojis = managers->AddComponent<Commons::Utilities::GameEmojisData>();
-    auto* profileSetter = managers->AddComponent<Commons::CardGameProfileSetter>();
+    const Commons::TableSeating seating = Commons::AddTableSeating(table, managers);
     std::array<SceneObject*, 4> seatRoots{};
     for (int s = 0; s < kSeatCount; ++s) {
         const auto at = static_cast<std::size_t>(s);
-        SceneObject* seat = Child(engine::Cat("Seat", s), seats, kSeatPos[at], {240, 270});
-        seatRoots[at] = seat;
-        Commons::PlayerProfile* p =
-            Commons::BuildTableSeat(seat, s, kSeatScale, *profileSetter, *emojis, seat);
-        v.profiles[at] = p;
+        v.profiles[at] = seating.Add(s, kSeatPos[at], kSeatScale, &seatRoots[at]);
     }
 
     // The counters, over the seats.
@@ -255,14 +241,9 @@ HeartsTable BuildHeartsTable(SceneObject* root) {
 
     // The card layer with the kit: the deck lies in the middle.
     SceneObject* cardLayer = Stretched("Cards", table);
-    SceneObject* deckAnchor = Child("DeckAnchor", cardLayer, kDeckPos, {0, 0});
-    SceneObject* kitHost = Child("CardKit", table, {0, 0}, {0, 0});
-    v.kit = Commons::AddCardKit(*kitHost, cardLayer->transform(), deckAnchor->transform(), cards);
+    v.kit = AddDeckCardKit(table, cardLayer, kDeckPos, cards);
     v.kit.animation->leftRightPosXGap = 170;
-    v.kit.builder->cardInitPos = kDeckPos;
-    game->cardBuilder = v.kit.builder;
-    game->cardsHelper = v.kit.helper;
-    game->cardsAnimation = v.kit.animation;
+    game->UseCardKit(v.kit);
     ui->cardsAnimation = v.kit.animation;
 
     // The played cards, the places won tricks fly to, and the point icons over both.
@@ -346,11 +327,8 @@ HeartsTable BuildHeartsTable(SceneObject* root) {
             bot->distributeCardsPosition = &pivots[at]->transform();
             seat = bot;
         }
-        seat->playerIndex = s;
+        seat->TakeSeat(s, v.kit, v.profiles[at]);
         seat->gameManager = game;
-        seat->cardsHelper = v.kit.helper;
-        seat->cardsAnimation = v.kit.animation;
-        seat->mPlayerProfile = v.profiles[at];
         seat->heartHolderTrans = &heartCounters[at].holder->transform();
         seat->heartTrans = heartCounters[at].icon;
         seat->heartCounterText = heartCounters[at].number;

@@ -6,8 +6,9 @@
 #include "engine/tweens.h"
 #include "engine/ui/button.h"
 #include "games/trick/hearts/game_manager.h"
-#include "games/trick/hearts/table_sounds.h"
 #include "games/trick/hearts/ui_manager.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/vibration.h"
 #include "shell/table/turn_indication.h"
@@ -70,7 +71,7 @@ void Player::TradeCards(TradeCallback callback) {
         if (!v) continue;
         engine::tw::AnchorPosY(*v, v->anchoredPosition.y + highlightedCardYPosMove, 0.35f);
     }
-    PlayTableClip(&Commons::AudioClipsHolder::mClientTurnAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mClientTurnAudioClip);
     Commons::Vibration::Vibrate();
     if (uiManager) uiManager->OnTradeSelectionChanged(cardTradeCount);
     AskAutoplay();
@@ -126,7 +127,7 @@ void Player::TogglePassCard(engine::RectTransform* cardTrans) {
     _isClickable = false;
     RemoveCardAt(h);
     RepositionCards();
-    PlayTableClip(&Commons::AudioClipsHolder::mButtonClickAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mButtonClickAudioClip);
     if (uiManager) uiManager->OnTradeSelectionChanged(cardTradeCount);
 }
 
@@ -155,7 +156,7 @@ void Player::PlayCard(engine::RectTransform* cardTrans) {
     if (Commons::PlayerProfile* p = mPlayerProfile.get()) p->ToggleIndication(false, false, false);
     RemoveCardAt(IndexOfView(cardTrans));
     RepositionCards();
-    PlayTableClip(&Commons::AudioClipsHolder::mButtonClickAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mButtonClickAudioClip);
 }
 
 void Player::MoveTradedCard(engine::RectTransform& cardTrans) {

@@ -4,7 +4,8 @@
 
 #include "engine/tweens.h"
 #include "games/trick/hearts/game_manager.h"
-#include "games/trick/hearts/table_sounds.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 
 namespace Hearts {
 void PlayerAndAi::Start() {
@@ -15,9 +16,7 @@ void PlayerAndAi::Start() {
 }
 
 void PlayerAndAi::RemapReferences(const engine::CloneMap& map) {
-    map.Remap(cardsHelper);
-    map.Remap(cardsAnimation);
-    map.Remap(mPlayerProfile);
+    RemapSeat(map);
     map.Remap(distributeCardsPosition);
     map.Remap(heartHolderTrans);
     map.Remap(spadeHolderTrans);
@@ -71,7 +70,7 @@ void PlayerAndAi::AddTradedCards(const Commons::CardVisualList& cardTransforms, 
                                   " received len = ", cardTransforms.size(), ", ", cards.size()));
     SortCardsByColorAndValue();
     RepositionCards();
-    PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
 }
 
 void PlayerAndAi::GiveCard(const Hand& trick, GiveCardCallback callback) {
@@ -183,22 +182,6 @@ void PlayerAndAi::OnSpadeReceive() {
     }
     ++uiSpadeCounter;
     if (engine::Text* t = spadeCounterText.get()) t->text = std::to_string(uiSpadeCounter);
-}
-
-int PlayerAndAi::IndexOfView(const engine::RectTransform* view) const {
-    if (!view) return -1;
-    for (std::size_t i = 0; i < distributedCardTransforms.size(); ++i) {
-        if (distributedCardTransforms[i].get() == view) return static_cast<int>(i);
-    }
-    return -1;
-}
-
-void PlayerAndAi::RemoveCardAt(int index) {
-    if (index < 0 || index >= static_cast<int>(distributedCards.size())) return;
-    distributedCards.erase(distributedCards.begin() + index);
-    if (index < static_cast<int>(distributedCardTransforms.size())) {
-        distributedCardTransforms.erase(distributedCardTransforms.begin() + index);
-    }
 }
 
 }  // namespace Hearts

@@ -19,6 +19,7 @@
 #include "engine/ui/graphic.h"
 #include "games/trick/hearts/rules/hearts_card.h"
 #include "games/trick/hearts/rules/hearts_rules.h"
+#include "games/trick/shared/trick_seat.h"
 #include "shell/overlay/player_profile.h"
 
 namespace Hearts {
@@ -32,15 +33,9 @@ using TradeCallback = std::function<void(const Commons::CardVisualList& cardTran
 using GiveCardCallback =
     std::function<void(engine::RectTransform* cardTrans, const HeartsCard& card, int playerIndex)>;
 
-class PlayerAndAi : public engine::Component {
+class PlayerAndAi : public Trick::TrickSeat<Hand> {
 public:
-    engine::Handle<Commons::CardsHelper> cardsHelper;
-    engine::Handle<Commons::CardsAnimation> cardsAnimation;
-    engine::Handle<Commons::PlayerProfile> mPlayerProfile;
     GameManager* gameManager = nullptr;
-    // Entry i shows entry i of distributedCards.
-    Commons::CardVisualList distributedCardTransforms;
-    Hand distributedCards;
     // The hand positions the seat may play now; set at each turn.
     std::vector<int> playableCardIndexes;
     // Where the deal flies this seat's cards.
@@ -64,7 +59,6 @@ public:
     // What the counters show: hearts taken, and spade icons arrived.
     int uiHeartCount = 0;
     int uiSpadeCounter = 0;
-    int playerIndex = 0;
     // The heart counter's height with and without the spade counter above it.
     float heartHolderYPosOnSpadeShow = -95;
     float heartHolderYNormalYPos = 0;
@@ -98,16 +92,7 @@ public:
     void OnHeartReceive();
     void OnSpadeReceive();
 
-    // The hand's position of the card that view shows, or -1.
-    int IndexOfView(const engine::RectTransform* view) const;
-
-    // Requests handed to this seat and answers it gave (whole-match checks).
-    int requestsMade() const { return _requests; }
-    int answersGiven() const { return _answers; }
-
 protected:
-    // Removes the card at a hand position from both lists.
-    void RemoveCardAt(int index);
     // Wraps a request's callback so that it runs once.
     template <class... A>
     std::function<void(A...)> Once(std::function<void(A...)> callback);
@@ -116,25 +101,12 @@ private:
     engine::SequencePtr _heartPopSequence;
     engine::SequencePtr _spadePopSequence;
     engine::Vec3 _spadeInitScale{1, 1, 1};
-    int _requests = 0;
-    int _answers = 0;
 };
 
 template <class... A>
 std::function<void(A...)> PlayerAndAi::Once(std::function<void(A...)> callback) {
-    ++_requests;
-    auto answered = std::make_shared<bool>(false);
-    engine::Handle<PlayerAndAi> self(this);
-    const int seat = playerIndex;
-    return [=](A... args) {
-        if (*answered) {
-            engine::Log::Error(engine::Cat("__Seat: Player ", seat, " answered a request twice"));
-            return;
-        }
-        *answered = true;
-        if (PlayerAndAi* s = self.get()) ++s->_answers;
-        if (callback) callback(args...);
-    };
+    return _requests.Once(std::move(callback),
+                          engine::Cat("__Seat: Player ", playerIndex, " answered a request twice"));
 }
 
 }  // namespace Hearts

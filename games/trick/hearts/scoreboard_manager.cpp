@@ -11,6 +11,8 @@
 #include "shell/overlay/game_over_manager.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
+#include "shell/table/table_autoplay.h"
+#include "shell/table/table_leave.h"
 
 namespace Hearts {
 namespace {
@@ -182,14 +184,7 @@ void ScoreboardManager::OrganizeScoreboardRankings(const SeatPoints& scoreList, 
             if (ScoreboardManager* b = self.get()) b->_isRanked = true;
         },
         mScoreBoardMoveDur);
-    if (Commons::AutoplaySeat::Instance) {
-        Invoke(
-            [] {
-                if (Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get())
-                    seat->OnHumanTurn();
-            },
-            mScoreBoardMoveDur + mAutoplayReadWait);
-    }
+    Commons::AskAutoplayAfter(*this, mScoreBoardMoveDur + mAutoplayReadWait);
     Commons::GameOverManager* over = Commons::GameOverManager::Instance.get();
     if (isGameOver && over && _gameOverHookCalls == 0) {
         ++_gameOverHookCalls;
@@ -223,17 +218,11 @@ void ScoreboardManager::OnNextRoundClick() {
 }
 
 void ScoreboardManager::PlayAgainClick() {
-    Commons::SceneHandler* scenes = Commons::SceneHandler::mInstance.get();
-    if (!scenes || _isLeaving) return;
-    _isLeaving = true;
-    scenes->ReloadCurrentScene();
+    Commons::LeaveTable(_isLeaving, true);
 }
 
 void ScoreboardManager::HomeClick() {
-    Commons::SceneHandler* scenes = Commons::SceneHandler::mInstance.get();
-    if (!scenes || _isLeaving) return;
-    _isLeaving = true;
-    scenes->LoadLobbyScene();
+    Commons::LeaveTable(_isLeaving, false);
 }
 
 }  // namespace Hearts

@@ -6,8 +6,9 @@
 #include "engine/tweens.h"
 #include "games/trick/hearts/game_manager.h"
 #include "games/trick/hearts/player.h"
-#include "games/trick/hearts/table_sounds.h"
 #include "shell/overlay/emoji_manager.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 
 namespace Hearts {
 namespace {
@@ -355,7 +356,7 @@ void UIManager::DeclareWinnerAnimation(const SeatViews& playedCardTransforms,
                 if (engine::RectTransform* done = handle.get()) done->gameObject().SetActive(false);
             });
         }
-        PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
+        Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
         engine::Handle<engine::RectTransform> winningHandle(winning);
         ui->Invoke(
             [self, winningHandle, winnerIndex, callback] {
@@ -373,7 +374,8 @@ void UIManager::DeclareWinnerAnimation(const SeatViews& playedCardTransforms,
                 seq->Append(engine::tw::Scale(*w, {s.x + 0.4f, s.y + 0.4f, s.z + 0.4f}, 0.35f));
                 seq->Append(engine::tw::Scale(*w, s, 0.35f));
                 seq->AppendCallback([winningHandle] {
-                    PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
+                    Commons::PlaySharedClip(
+                        &Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
                 });
                 const engine::Vec3 to = target ? target->position() : w->position();
                 seq->Append(engine::tw::Move(*w, to, 0.35f));

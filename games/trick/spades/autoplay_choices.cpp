@@ -10,13 +10,14 @@
 #include "games/trick/spades/scoreboard_manager.h"
 #include "games/trick/spades/ui_manager.h"
 #include "shell/services/autoplay.h"
+#include "shell/table/table_autoplay.h"
 
 namespace Spades {
 namespace {
 
 using Commons::AutoplayAction;
 using Commons::AutoplayChoice;
-using Choices = std::vector<AutoplayChoice>;
+using Choices = Commons::AutoplayChoices;
 
 engine::SceneObject* ButtonObject(engine::SceneObject* panel, const char* name) {
     return panel ? panel->Find(name) : nullptr;
@@ -27,7 +28,7 @@ AutoplayChoice BidChoice(const HumanControls& c, int bid, int button = -1) {
     AutoplayChoice choice;
     choice.phase = "bidding";
     choice.choice = bid == kNilBid ? std::string("bid nil") : engine::Cat("bid ", bid);
-    engine::Handle<UIManager> ui = c.ui;
+    engine::Handle<UIManager> ui = c.panel;
     // A person taps once the panel has come to rest.
     auto panel = [ui]() -> engine::SceneObject* {
         engine::RectTransform* p = ui ? ui->bidPanelHolderTrans.get() : nullptr;
@@ -54,49 +55,21 @@ AutoplayChoice BidChoice(const HumanControls& c, int bid, int button = -1) {
 
 AutoplayChoice CardChoice(const HumanControls& c, const SpadesCard& card,
                           engine::Handle<engine::RectTransform> view) {
-    AutoplayChoice choice;
-    choice.phase = "play";
-    choice.choice = engine::Cat("play ", card.ToString());
-    choice.actions.push_back(AutoplayAction::TapAt(
-        [view]() -> engine::SceneObject* { return view ? &view->gameObject() : nullptr; },
-        [view] { return CardTapPoint(view.get()); }));
-    engine::Handle<Player> human = c.human;
-    choice.done = [human] { return !human || !human->IsAwaitingCard(); };
-    choice.byHandler = [human, view] {
-        if (Player* h = human.get()) h->OnCardClick(view.get());
-    };
-    return choice;
+    return Commons::FanCardChoice(card.ToString(), view, c.human, &Player::IsAwaitingCard,
+                                  &Player::OnCardClick);
 }
 
 AutoplayChoice ScoreboardChoice(const HumanControls& c, bool over) {
-    engine::Handle<ScoreboardManager> board = c.scoreboard;
-    AutoplayChoice choice;
-    choice.phase = over ? "match end" : "round end";
-    choice.choice = over ? "play again" : "next round";
-    choice.actions.push_back(AutoplayAction::Tap([board, over]() -> engine::SceneObject* {
-        if (!board) return nullptr;
-        return over ? board->playAgainGo.get() : board->nextRoundButtonGo.get();
-    }));
-    if (over) {
-        choice.done = [board] { return !board || board->isLeaving(); };
-        choice.byHandler = [board] {
-            if (board) board->PlayAgainClick();
-        };
-    } else {
-        choice.done = [board] { return !board || !board->isWaitingForNextRound(); };
-        choice.byHandler = [board] {
-            if (board) board->NextRound();
-        };
-    }
-    return choice;
+    const engine::Handle<ScoreboardManager> board = c.scoreboard;
+    return Commons::ScoreboardChoice(
+        board, over,
+        Commons::FieldTarget(
+            board, over ? &ScoreboardManager::playAgainGo : &ScoreboardManager::nextRoundButtonGo),
+        &ScoreboardManager::isWaitingForNextRound, &ScoreboardManager::NextRound,
+        &ScoreboardManager::PlayAgainClick);
 }
 
 }  // namespace
-
-std::optional<engine::Vec2> CardTapPoint(const engine::RectTransform* view) {
-    if (!view) return std::nullopt;
-    return Commons::AutoplaySeat::PointOn(view->gameObject(), {0.16f, 0.72f});
-}
 
 void PlayForHuman(const HumanControls& c) {
     Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
@@ -108,7 +81,7 @@ void PlayForHuman(const HumanControls& c) {
         AutoplayChoice choice = BidChoice(c, bid);
         choice.others = [c, bid] {
             Choices others;
-            UIManager* ui = c.ui.get();
+            UIManager* ui = c.panel.get();
             const int buttons = ui ? static_cast<int>(ui->bidImages.size()) : 0;
             for (int i = 0; i < buttons; ++i) {
                 engine::SceneObject* b = ui->BidButton(i);
@@ -131,24 +104,11 @@ void PlayForHuman(const HumanControls& c) {
         turn.roundCards = game->mCurrRoundCards;
         turn.seat = 0;
         const BotChoice choice = ChooseBotCard(turn, game->random().NextU64());
-        const int at = choice.handIndex;
-        if (at < 0 || at >= static_cast<int>(human->distributedCardTransforms.size())) return;
-        AutoplayChoice play =
-            CardChoice(c, human->distributedCards[static_cast<std::size_t>(at)],
-                       human->distributedCardTransforms[static_cast<std::size_t>(at)]);
-        play.others = [c, at] {
-            Choices others;
-            const Player* h = c.human.get();
-            if (!h) return others;
-            for (int i : h->playableCardsIndexes) {
-                const auto k = static_cast<std::size_t>(i);
-                if (i != at && k < h->distributedCardTransforms.size())
-                    others.push_back(
-                        CardChoice(c, h->distributedCards[k], h->distributedCardTransforms[k]));
-            }
-            return others;
-        };
-        seat->Play(std::move(play));
+        Commons::PlayCardOfHand(
+            *seat, c.human, choice.handIndex, &Player::playableCardsIndexes,
+            &Player::distributedCardTransforms, [c](const Player& h, std::size_t k) {
+                return CardChoice(c, h.distributedCards[k], h.distributedCardTransforms[k]);
+            });
         return;
     }
     if (ScoreboardManager* board = c.scoreboard.get(); board && board->isCountUpDone()) {

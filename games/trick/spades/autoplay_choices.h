@@ -3,11 +3,7 @@
 // Next round or Play again once a player would have read it.
 #pragma once
 
-#include <optional>
-
-#include "engine/handle.h"
-#include "engine/math.h"
-#include "engine/transform.h"
+#include "games/trick/shared/trick_autoplay.h"
 
 namespace Spades {
 
@@ -16,18 +12,9 @@ class Player;
 class UIManager;
 class ScoreboardManager;
 
-struct HumanControls {
-    engine::Handle<GameManager> game;
-    engine::Handle<Player> human;
-    engine::Handle<UIManager> ui;
-    engine::Handle<ScoreboardManager> scoreboard;
-};
+using HumanControls = Trick::TrickControls<GameManager, Player, UIManager, ScoreboardManager>;
 
 // Chooses what the table waits for from the human and hands it to the autoplay seat.
 void PlayForHuman(const HumanControls& controls);
-
-// The screen point of a fanned card that the next card leaves uncovered: near its left edge,
-// high up. None without a view.
-std::optional<engine::Vec2> CardTapPoint(const engine::RectTransform* view);
 
 }  // namespace Spades

@@ -6,49 +6,21 @@
 #include "engine/tweens.h"
 #include "games/trick/spades/player_and_ai.h"
 #include "games/trick/spades/scoreboard_manager.h"
-#include "games/trick/spades/table_sounds.h"
 #include "games/trick/spades/ui_manager.h"
 #include "shell/overlay/emoji_manager.h"
 #include "shell/services/ad_manager.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
+#include "shell/table/seat_list.h"
 
 namespace Spades {
-namespace {
-
-int& Matches() {
-    static int count = 0;
-    return count;
-}
-
-}  // namespace
-
-int MatchCount() {
-    return Matches();
-}
-
-void ResetMatchCount() {
-    Matches() = 0;
-}
-
-void GameManager::Awake() {
-    instance = this;
-}
-
-void GameManager::OnDestroy() {
-    if (instance.get() == this) instance = nullptr;
-}
-
 void GameManager::RemapReferences(const engine::CloneMap& map) {
-    map.Remap(cardsHelper);
-    map.Remap(cardsAnimation);
-    map.Remap(cardBuilder);
-    map.Remap(uiManager);
-    map.Remap(scoreboardManager);
+    RemapTable(map);
 }
 
 PlayerAndAi* GameManager::Seat(int seat) const {
-    if (seat < 0 || seat >= static_cast<int>(playerScripts.size())) return nullptr;
-    return playerScripts[static_cast<std::size_t>(seat)];
+    return Commons::SeatAt(playerScripts, seat);
 }
 
 void GameManager::Start() {
@@ -74,21 +46,8 @@ void GameManager::InitRound() {
         return;
     }
     engine::Handle<engine::AudioSource> shuffle =
-        PlayTableClip(&Commons::AudioClipsHolder::mShuffleAudioClip);
-    engine::Handle<GameManager> self(this);
-    auto ended = [self, shuffle] {
-        GameManager* g = self.get();
-        if (!g) return;
-        if (engine::AudioSource* s = shuffle.get()) s->Stop();
-        std::reverse(g->_cardTransforms.begin(), g->_cardTransforms.end());
-        std::reverse(g->_cards.begin(), g->_cards.end());
-        g->DistributeCards();
-    };
-    if (Commons::CardsAnimation* anim = cardsAnimation.get()) {
-        anim->ShuffleDeckAnim(_cardTransforms, true, ended, false);
-    } else {
-        ended();
-    }
+        Commons::PlaySharedClip(&Commons::AudioClipsHolder::mShuffleAudioClip);
+    ShuffleThenDeal(shuffle, false);
 }
 
 void GameManager::DistributeCards() {
@@ -107,22 +66,9 @@ void GameManager::DistributeCards() {
                 GameManager* g = self.get();
                 PlayerAndAi* seat = g ? g->Seat(i) : nullptr;
                 if (!seat) return;
-                if (engine::RectTransform* to = seat->distributeCardPositionsTrans.get()) {
-                    for (const auto& view : views) {
-                        if (engine::RectTransform* v = view.get())
-                            engine::tw::Move(*v, to->position(), moveDur);
-                    }
-                }
-                PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
-                g->Invoke(
-                    [self, i, views, cards] {
-                        GameManager* game = self.get();
-                        PlayerAndAi* s = game ? game->Seat(i) : nullptr;
-                        if (!s) return;
-                        s->SetCards(views, cards);
-                        if (i == kSeatCount - 1) game->Invoke(&GameManager::OnCardsDistributed, 1);
-                    },
-                    afterMove);
+                FlyDealt(views, seat->distributeCardPositionsTrans.get(), moveDur);
+                g->GiveDealtAfter(i, i == kSeatCount - 1, views, cards, afterMove,
+                                  &GameManager::OnCardsDistributed);
             },
             static_cast<float>(i) * distributeNextPlayerCardsDelay);
     }
@@ -270,8 +216,8 @@ void GameManager::OnRoundEnd() {
     if (onRoundEnd) onRoundEnd(*this, scores);
     if (_isGameOver) {
         _winnerTeam = GetWinnerTeam(totals);
-        Matches() += 1;
-        Commons::LogMatchResult("Spades", Matches(), engine::Cat("team", _winnerTeam),
+        const int match = Commons::MatchTally<GameManager>::Add();
+        Commons::LogMatchResult("Spades", match, engine::Cat("team", _winnerTeam),
                                 {static_cast<double>(clientTeamScoreCount),
                                  static_cast<double>(opponentTeamScoreCount)});
     }
@@ -294,9 +240,9 @@ void GameManager::ResetRound() {
         engine::SceneObject& card = v->gameObject();
         engine::tw::Kill(v);
         if (b) {
-            ShowCardChild(card, b->cardLeftShadowIndex, false);
-            ShowCardChild(card, b->cardOverallShadowIndex, false);
-            ShowCardChild(card, b->darkOverlayIndex, false);
+            Commons::ShowCardChild(card, b->cardLeftShadowIndex, false);
+            Commons::ShowCardChild(card, b->cardOverallShadowIndex, false);
+            Commons::ShowCardChild(card, b->darkOverlayIndex, false);
         }
         if (anim) {
             anim->HideCard(card, 0);

@@ -13,8 +13,10 @@
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "engine/random.h"
+#include "games/trick/shared/trick_flow.h"
 #include "games/trick/spades/rules/spades_card.h"
 #include "games/trick/spades/rules/spades_rules.h"
+#include "shell/table/match_tally.h"
 
 namespace Spades {
 
@@ -22,16 +24,8 @@ class PlayerAndAi;
 class ScoreboardManager;
 class UIManager;
 
-class GameManager : public engine::Component {
+class GameManager : public Trick::TrickFlow<GameManager, ScoreboardManager, UIManager> {
 public:
-    // The table's flow while its scene lives.
-    static inline engine::Handle<GameManager> instance;
-
-    engine::Handle<Commons::CardsHelper> cardsHelper;
-    engine::Handle<Commons::CardsAnimation> cardsAnimation;
-    engine::Handle<Commons::CardBuilder> cardBuilder;
-    engine::Handle<UIManager> uiManager;
-    engine::Handle<ScoreboardManager> scoreboardManager;
     // Entry i is seat i; seat 0 is the human.
     std::vector<PlayerAndAi*> playerScripts;
     // The deck, dealt from the front.
@@ -65,9 +59,7 @@ public:
     bool isTesting = true;
     bool isTrumpPlayed = false;
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void RemapReferences(const engine::CloneMap& map) override;
 
     void InitRound();
@@ -105,7 +97,11 @@ private:
 };
 
 // Matches ended in this run (the number in the result lines), across scene reloads.
-int MatchCount();
-void ResetMatchCount();
+inline int MatchCount() {
+    return Commons::MatchTally<GameManager>::Count();
+}
+inline void ResetMatchCount() {
+    Commons::MatchTally<GameManager>::Reset();
+}
 
 }  // namespace Spades

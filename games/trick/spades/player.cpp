@@ -5,7 +5,7 @@
 
 #include "engine/tweens.h"
 #include "engine/ui/button.h"
-#include "games/trick/spades/table_sounds.h"
+#include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
 #include "shell/table/turn_indication.h"
 
@@ -107,21 +107,8 @@ void Player::ColorPlayerCards(bool hasSelectedCard) {
         engine::Log::Info(engine::Cat("__ColorPlayerCards: hasSelectedCard = ",
                                       hasSelectedCard ? "True" : "False"));
     }
-    for (int i = 0; i < static_cast<int>(distributedCardTransforms.size()); ++i) {
-        engine::RectTransform* v = distributedCardTransforms[static_cast<std::size_t>(i)].get();
-        if (!v) continue;
-        if (allLegal || hasSelectedCard) {
-            ToggleCardDarkOverlay(*v, false);
-        } else if (std::find(playableCardsIndexes.begin(), playableCardsIndexes.end(), i) ==
-                   playableCardsIndexes.end()) {
-            ToggleCardDarkOverlay(*v, true);
-        }
-    }
-}
-
-void Player::ToggleCardDarkOverlay(engine::RectTransform& cardTrans, bool isActive) {
-    ShowCardChild(cardTrans.gameObject(), cardBuilder ? cardBuilder->darkOverlayIndex : 4,
-                  isActive);
+    Commons::ShadeUnplayable(distributedCardTransforms, playableCardsIndexes,
+                             allLegal || hasSelectedCard, cardBuilder.get());
 }
 
 void Player::RepositionCards() {
@@ -166,11 +153,11 @@ void Player::RepositionCards() {
                p.y + radius * std::sin(theta) - radius - 0.001f * static_cast<float>(i)},
               a - 2.0f * a * t);
         engine::SceneObject& card = v->gameObject();
-        if (IsFaceDown(card, cardBuilder.get())) {
+        if (Commons::IsCardFaceDown(card, cardBuilder.get())) {
             if (Commons::CardsAnimation* anim = cardsAnimation.get()) anim->FlipCard(card, d);
             engine::Handle<engine::SceneObject> handle(card);
             engine::tw::DelayedCall(std::max(d - 0.2f, 0.0f), [handle, shadow] {
-                if (engine::SceneObject* o = handle.get()) ShowCardChild(*o, shadow, true);
+                if (engine::SceneObject* o = handle.get()) Commons::ShowCardChild(*o, shadow, true);
             })->SetLink(*this);
         }
     }

@@ -24,7 +24,6 @@ public:
     // The estimate, at most 7.
     int GetHintBid() const;
     void ColorPlayerCards(bool hasSelectedCard);
-    void ToggleCardDarkOverlay(engine::RectTransform& cardTrans, bool isActive);
 
     // What the seat waits for: a bid, or a tap on a card.
     bool IsAwaitingBid() const { return static_cast<bool>(_giveBidCallback); }

@@ -10,10 +10,8 @@ void PlayerAndAi::Start() {
 }
 
 void PlayerAndAi::RemapReferences(const engine::CloneMap& map) {
-    map.Remap(cardsHelper);
-    map.Remap(cardsAnimation);
+    RemapSeat(map);
     map.Remap(gameManager);
-    map.Remap(mPlayerProfile);
     map.Remap(distributeCardPositionsTrans);
     map.Remap(cardsPivotTrans);
     map.Remap(distributedCardTransforms);
@@ -85,21 +83,6 @@ std::vector<int> PlayerAndAi::GetCardTypeIndexes(CardType cardType, int minVal) 
 
 int PlayerAndAi::GetBidAmount() const {
     return Spades::GetBidAmount(distributedCards);
-}
-
-int PlayerAndAi::IndexOfView(const engine::RectTransform* view) const {
-    if (!view) return -1;
-    for (std::size_t i = 0; i < distributedCardTransforms.size(); ++i) {
-        if (distributedCardTransforms[i].get() == view) return static_cast<int>(i);
-    }
-    return -1;
-}
-
-void PlayerAndAi::RemoveCardAt(int index) {
-    if (index < 0 || index >= static_cast<int>(distributedCards.size())) return;
-    distributedCards.erase(distributedCards.begin() + index);
-    if (index < static_cast<int>(distributedCardTransforms.size()))
-        distributedCardTransforms.erase(distributedCardTransforms.begin() + index);
 }
 
 }  // namespace Spades

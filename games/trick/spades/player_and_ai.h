@@ -15,6 +15,7 @@
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/ui/graphic.h"
+#include "games/trick/shared/trick_seat.h"
 #include "games/trick/spades/rules/spades_card.h"
 #include "games/trick/spades/rules/spades_rules.h"
 #include "shell/overlay/player_profile.h"
@@ -29,18 +30,13 @@ using GiveBidCallback = std::function<void(int bid, int playerIndex)>;
 using GiveCardCallback =
     std::function<void(engine::RectTransform* view, const SpadesCard& card, int playerIndex)>;
 
-class PlayerAndAi : public engine::Component {
+class PlayerAndAi : public Trick::TrickSeat<Hand> {
 public:
-    engine::Handle<Commons::CardsHelper> cardsHelper;
-    engine::Handle<Commons::CardsAnimation> cardsAnimation;
     engine::Handle<GameManager> gameManager;
-    engine::Handle<Commons::PlayerProfile> mPlayerProfile;
     // Where this seat's cards fly when dealt.
     engine::Handle<engine::RectTransform> distributeCardPositionsTrans;
     // The anchor of the hand's fan.
     engine::Handle<engine::RectTransform> cardsPivotTrans;
-    // Entry i shows entry i of distributedCards.
-    Commons::CardVisualList distributedCardTransforms;
     // Hand positions the seat may play now.
     std::vector<int> playableCardsIndexes;
     engine::Handle<engine::Text> bidText;
@@ -50,8 +46,6 @@ public:
     float curveAngleOffset = 10;
     float cardMoveDur = 0.5f;
     int bidAmount = 0;
-    int playerIndex = 0;
-    Hand distributedCards;
 
     void Start() override;
     void RemapReferences(const engine::CloneMap& map) override;
@@ -75,41 +69,16 @@ public:
     // The bid estimate of the current hand.
     int GetBidAmount() const;
 
-    // The hand's position of the card that view shows, or -1.
-    int IndexOfView(const engine::RectTransform* view) const;
-
-    // Requests handed to this seat and answers it gave (whole-match checks).
-    int requestsMade() const { return _requests; }
-    int answersGiven() const { return _answers; }
-
 protected:
-    // Removes the card at a hand position from both lists.
-    void RemoveCardAt(int index);
     // Wraps a request's callback so that it runs once.
     template <class... A>
     std::function<void(A...)> Once(std::function<void(A...)> callback);
-
-private:
-    int _requests = 0;
-    int _answers = 0;
 };
 
 template <class... A>
 std::function<void(A...)> PlayerAndAi::Once(std::function<void(A...)> callback) {
-    ++_requests;
-    auto answered = std::make_shared<bool>(false);
-    engine::Handle<PlayerAndAi> self(this);
-    const int seat = playerIndex;
-    return [=](A... args) {
-        if (*answered) {
-            engine::Log::Error(
-                engine::Cat("__PlayerAndAi: Player ", seat, " answered a request twice"));
-            return;
-        }
-        *answered = true;
-        if (PlayerAndAi* s = self.get()) ++s->_answers;
-        if (callback) callback(args...);
-    };
+    return _requests.Once(std::move(callback), engine::Cat("__PlayerAndAi: Player ", playerIndex,
+                                                           " answered a request twice"));
 }
 
 }  // namespace Spades

@@ -7,6 +7,8 @@
 #include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
+#include "shell/table/table_autoplay.h"
+#include "shell/table/table_leave.h"
 
 namespace Spades {
 
@@ -140,14 +142,7 @@ void ScoreboardManager::OnScoreIncrementFinish(int clientTeamScore, int opponent
 
 // A player reads the scoreboard before going on.
 void ScoreboardManager::AskAutoplay() {
-    Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
-    if (!seat) return;
-    engine::Handle<Commons::AutoplaySeat> autoplay(seat);
-    Invoke(
-        [autoplay] {
-            if (autoplay) autoplay->OnHumanTurn();
-        },
-        mAutoplayScoreboardWait);
+    Commons::AskAutoplayAfter(*this, mAutoplayScoreboardWait);
 }
 
 void ScoreboardManager::NextRound() {
@@ -163,17 +158,11 @@ void ScoreboardManager::NextRound() {
 }
 
 void ScoreboardManager::PlayAgainClick() {
-    if (_isLeaving) return;
-    _isLeaving = true;
-    if (Commons::SceneHandler* scenes = Commons::SceneHandler::mInstance.get())
-        scenes->ReloadCurrentScene();
+    Commons::LeaveTable(_isLeaving, true);
 }
 
 void ScoreboardManager::OnHomeClick() {
-    if (_isLeaving) return;
-    _isLeaving = true;
-    if (Commons::SceneHandler* scenes = Commons::SceneHandler::mInstance.get())
-        scenes->LoadLobbyScene();
+    Commons::LeaveTable(_isLeaving, false);
 }
 
 }  // namespace Spades

@@ -36,15 +36,7 @@ void BuildSpadesScene(engine::Scene& scene) {
 }
 
 Commons::MiniGameDescriptor SpadesDescriptor() {
-    Commons::MiniGameDescriptor d;
-    d.mGameLogoSprite = SpadesLogo();
-    d.mSceneName = kSceneName;
-    d.mGameName = kGameName;
-    d.mIsCardGame = true;
-    d.mIsPortrait = true;
-    d.mIsNavbarOn = true;
-    d.mIsNavbarEmojiButtonEnabled = true;
-    return d;
+    return Commons::CardTableDescriptor(SpadesLogo(), kSceneName, kGameName);
 }
 
 void RegisterSpades(engine::SceneManager& scenes) {

@@ -21,6 +21,10 @@
 #include "shell/overlay/emoji_manager.h"
 #include "shell/table/card_game_profile_setter.h"
 #include "shell/table/profile_widgets.h"
+#include "shell/table/table_backdrop.h"
+#include "shell/table/table_buttons.h"
+#include "shell/table/table_card_layer.h"
+#include "shell/table/table_seating.h"
 #include "shell/table/table_widgets.h"
 #include "shell/ui/popup_widgets.h"
 #include "shell/ui/widgets.h"
@@ -28,6 +32,8 @@
 namespace Spades {
 namespace {
 
+using Commons::TableKit::AddDeckCardKit;
+using Commons::TableKit::OnPress;
 using Commons::Widgets::AddImage;
 using Commons::Widgets::AddText;
 using Commons::Widgets::Child;
@@ -142,12 +148,8 @@ void BuildBidPanel(SpadesTable& v, SceneObject* layer, UIManager* ui) {
                 if (uh) uh->OnBidCountClick(i);
             });
     }
-    v.hintButton->onClick.AddListener([uh] {
-        if (uh) uh->OnHintClick();
-    });
-    v.bidButton->onClick.AddListener([uh] {
-        if (uh) uh->OnBidClick();
-    });
+    OnPress(*v.hintButton, uh, &UIManager::OnHintClick);
+    OnPress(*v.bidButton, uh, &UIManager::OnBidClick);
     ui->redBoxSprite = art.redBox;
     ui->greenBoxSprite = art.greenBox;
     ui->bigRedBoxSprite = art.bigRedBox;
@@ -216,15 +218,9 @@ void BuildScoreboard(SpadesTable& v, SceneObject* layer, UIManager* ui, Scoreboa
     board->playAgainGo = &v.playAgainButton->gameObject();
     board->homeButtonGo = &v.homeButton->gameObject();
     engine::Handle<ScoreboardManager> bh(board);
-    v.nextRoundButton->onClick.AddListener([bh] {
-        if (bh) bh->NextRound();
-    });
-    v.playAgainButton->onClick.AddListener([bh] {
-        if (bh) bh->PlayAgainClick();
-    });
-    v.homeButton->onClick.AddListener([bh] {
-        if (bh) bh->OnHomeClick();
-    });
+    OnPress(*v.nextRoundButton, bh, &ScoreboardManager::NextRound);
+    OnPress(*v.playAgainButton, bh, &ScoreboardManager::PlayAgainClick);
+    OnPress(*v.homeButton, bh, &ScoreboardManager::OnHomeClick);
     panel->SetActive(false);
 }
 
@@ -273,13 +269,9 @@ void BuildSettingsPanel(SpadesTable& v, SceneObject* table, SettingsManager* set
     }
     engine::Button* close = Commons::AddPillButton(panel, "CloseSettingsButton", uiArt.redButton,
                                                    "CLOSE", {0, -270}, {320, 110});
-    close->onClick.AddListener([sh] {
-        if (sh) sh->CloseSettingPanel();
-    });
+    OnPress(*close, sh, &SettingsManager::CloseSettingPanel);
     panel->SetActive(false);
-    v.settingsButton->onClick.AddListener([sh] {
-        if (sh) sh->OpenSettingPanel();
-    });
+    OnPress(*v.settingsButton, sh, &SettingsManager::OpenSettingPanel);
 }
 
 }  // namespace
@@ -301,17 +293,12 @@ SpadesTable BuildSpadesTable(SceneObject* root) {
     v.game = game;
 
     // Seats: the widget, the trick label and the emoji place.
-    SceneObject* seats = Stretched("Seats", table);
-    auto* emojis = managers->AddComponent<Commons::Utilities::GameEmojisData>();
-    auto* profileSetter = managers->AddComponent<Commons::CardGameProfileSetter>();
+    const Commons::TableSeating seating = Commons::AddTableSeating(table, managers);
+    SceneObject* seats = seating.layer;
     std::array<SceneObject*, 4> seatRoots{};
     for (int s = 0; s < kSeatCount; ++s) {
         const auto at = static_cast<std::size_t>(s);
-        SceneObject* seat = Child(engine::Cat("Seat", s), seats, kSeatPos[at], {240, 270});
-        seatRoots[at] = seat;
-        Commons::PlayerProfile* p =
-            Commons::BuildTableSeat(seat, s, kSeatScale, *profileSetter, *emojis, seat);
-        v.profiles[at] = p;
+        v.profiles[at] = seating.Add(s, kSeatPos[at], kSeatScale, &seatRoots[at]);
         v.bidLabels[at] = BidLabel(seats, s, kBidLabelPos[at]);
     }
 
@@ -320,14 +307,9 @@ SpadesTable BuildSpadesTable(SceneObject* root) {
     SceneObject* botFans = Stretched("BotFans", table);
     seats->SetSiblingIndex(botFans->GetSiblingIndex() + 1);
     SceneObject* cardLayer = Stretched("Cards", table);
-    SceneObject* deckAnchor = Child("DeckAnchor", cardLayer, kDeckPos, {0, 0});
-    SceneObject* kitHost = Child("CardKit", table, {0, 0}, {0, 0});
-    v.kit = Commons::AddCardKit(*kitHost, cardLayer->transform(), deckAnchor->transform(), cards);
+    v.kit = AddDeckCardKit(table, cardLayer, kDeckPos, cards);
     v.kit.animation->leftRightPosXGap = 170;
-    v.kit.builder->cardInitPos = kDeckPos;
-    game->cardsHelper = v.kit.helper;
-    game->cardsAnimation = v.kit.animation;
-    game->cardBuilder = v.kit.builder;
+    game->UseCardKit(v.kit);
 
     SceneObject* board = Stretched("Board", table);
     std::array<SceneObject*, 4> played{};
@@ -391,11 +373,8 @@ SpadesTable BuildSpadesTable(SceneObject* root) {
             bot->cardSpacing = 62;
             seat = bot;
         }
-        seat->playerIndex = s;
+        seat->TakeSeat(s, v.kit, v.profiles[at]);
         seat->gameManager = game;
-        seat->cardsHelper = v.kit.helper;
-        seat->cardsAnimation = v.kit.animation;
-        seat->mPlayerProfile = v.profiles[at];
         seat->bidText = v.bidLabels[at];
         v.seats[at] = seat;
         game->playerScripts.push_back(seat);

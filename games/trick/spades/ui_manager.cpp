@@ -9,8 +9,9 @@
 #include "engine/ui/button.h"
 #include "games/trick/spades/player.h"
 #include "games/trick/spades/rules/spades_rules.h"
-#include "games/trick/spades/table_sounds.h"
 #include "shell/overlay/emoji_manager.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 
 namespace Spades {
 namespace {
@@ -173,18 +174,18 @@ void UIManager::MovePlayedCard(engine::RectTransform& cardTrans, int playerIndex
     const int overallShadow = b ? b->cardOverallShadowIndex : 1;
     engine::Handle<engine::SceneObject> handle(card);
     engine::tw::Scale(cardTrans, playedCardScale, 0.8f * m)->OnComplete([handle, overallShadow] {
-        if (engine::SceneObject* o = handle.get()) ShowCardChild(*o, overallShadow, true);
+        if (engine::SceneObject* o = handle.get()) Commons::ShowCardChild(*o, overallShadow, true);
     });
     if (Commons::CardsAnimation* anim = cardsAnimation.get()) {
         anim->ColorCard(card, engine::Color::White(), m);
         if (playerIndex != 0) anim->FlipCard(card, m);
     }
-    ShowCardChild(card, b ? b->cardLeftShadowIndex : 0, false);
+    Commons::ShowCardChild(card, b ? b->cardLeftShadowIndex : 0, false);
     engine::Log::Info(engine::Cat("__MovePlayedCard: AudioManager.instance = ",
                                   ServiceName(Commons::AudioManager::Instance.get())));
     engine::Log::Info(engine::Cat("__MovePlayedCard: AudioClipsHolder.instance = ",
                                   ServiceName(Commons::AudioClipsHolder::Instance.get())));
-    PlayTableClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
 }
 
 void UIManager::DeclareWinnerAnimation(const Commons::CardVisualList& playedCardTransforms,
@@ -210,8 +211,8 @@ void UIManager::DeclareWinnerAnimation(const Commons::CardVisualList& playedCard
             if (engine::SceneObject* o = handle.get()) o->SetActive(false);
         });
     }
-    PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
-    if (playerIndex == 0) PlayTableClip(&Commons::AudioClipsHolder::mHandWinAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
+    if (playerIndex == 0) Commons::PlaySharedClip(&Commons::AudioClipsHolder::mHandWinAudioClip);
 
     const engine::Vec3 s = winning->localScale;
     const engine::Vec3 grown{s.x + 0.4f, s.y + 0.4f, s.z + 0.4f};
@@ -229,7 +230,7 @@ void UIManager::DeclareWinnerAnimation(const Commons::CardVisualList& playedCard
     seq->Append(engine::tw::Scale(*winning, grown, 0.35f));
     seq->Append(engine::tw::Scale(*winning, s, 0.35f));
     seq->AppendCallback(
-        [] { PlayTableClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip); });
+        [] { Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip); });
     seq->Append(engine::tw::Move(*winning, target, 0.35f));
     seq->Append(engine::tw::Scale(*winning, 0.0f, 0.35f));
     seq->AppendCallback([w, s, callback] {

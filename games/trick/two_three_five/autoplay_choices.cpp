@@ -11,31 +11,15 @@
 #include "games/trick/two_three_five/score_card_manager.h"
 #include "games/trick/two_three_five/two_three_five_table.h"
 #include "shell/services/autoplay.h"
+#include "shell/table/table_autoplay.h"
 
 namespace TwoThreeFive {
 namespace {
 
 using Commons::AutoplayAction;
 using Commons::AutoplayChoice;
-using Choices = std::vector<AutoplayChoice>;
-
-// The object once it and everything above it has stopped moving: a card still flying or a
-// panel still rising is not pressed yet.
-std::function<engine::SceneObject*()> Settled(engine::Handle<engine::SceneObject> object) {
-    return [object]() -> engine::SceneObject* {
-        engine::SceneObject* o = object.get();
-        for (engine::SceneObject* up = o; up; up = up->parent()) {
-            if (engine::tw::IsTweening(&up->transform())) return nullptr;
-        }
-        return o;
-    };
-}
-
-engine::Handle<engine::SceneObject> ObjectOf(const CardPair& card) {
-    engine::RectTransform* v = card.view.get();
-    return v ? engine::Handle<engine::SceneObject>(&v->gameObject())
-             : engine::Handle<engine::SceneObject>();
-}
+using Choices = Commons::AutoplayChoices;
+using Commons::Settled;
 
 AutoplayChoice TrumpChoiceFor(const HumanControls& c, CardType suit) {
     AutoplayChoice choice;
@@ -73,8 +57,8 @@ void PlayTrade(const HumanControls& c, Commons::AutoplaySeat& seat, Player& huma
     AutoplayChoice choice;
     choice.phase = "trade";
     choice.choice = engine::Cat("take ", CardName(*take.card), ", give ", CardName(*give.card));
-    choice.actions.push_back(AutoplayAction::Tap(Settled(ObjectOf(take))));
-    choice.actions.push_back(AutoplayAction::Tap(Settled(ObjectOf(give))));
+    choice.actions.push_back(AutoplayAction::Tap(Settled(Commons::ObjectOf(take.view.get()))));
+    choice.actions.push_back(AutoplayAction::Tap(Settled(Commons::ObjectOf(give.view.get()))));
     engine::Handle<Player> h(&human);
     const int left = human._tradeCountLeft;
     choice.done = [h, left] { return !h || !h->_isTradingCards || h->_tradeCountLeft < left; };
@@ -90,7 +74,7 @@ AutoplayChoice CardChoice(Player& human, const CardPair& card) {
     AutoplayChoice choice;
     choice.phase = "play";
     choice.choice = "play " + CardName(*card.card);
-    choice.actions.push_back(AutoplayAction::Tap(Settled(ObjectOf(card))));
+    choice.actions.push_back(AutoplayAction::Tap(Settled(Commons::ObjectOf(card.view.get()))));
     engine::Handle<Player> h(&human);
     choice.done = [h] { return !h || !h->IsAwaitingCard(); };
     choice.byHandler = [h, card] {
@@ -123,25 +107,12 @@ void PlayCard(const HumanControls& c, Commons::AutoplaySeat& seat, Player& human
 }
 
 AutoplayChoice ScoreCardChoice(const HumanControls& c) {
-    engine::Handle<ScoreCardManager> board = c.scoreCard;
+    const engine::Handle<ScoreCardManager> board = c.scoreCard;
     const bool over = board->isGameOverShown();
-    AutoplayChoice choice;
-    choice.phase = over ? "match end" : "round end";
-    choice.choice = over ? "play again" : "next round";
-    choice.actions.push_back(
-        AutoplayAction::Tap(Settled(over ? c.playAgainButton : c.nextRoundButton)));
-    if (over) {
-        choice.done = [board] { return !board || board->isLeaving(); };
-        choice.byHandler = [board] {
-            if (board) board->OnPlayAgainButtonClick();
-        };
-    } else {
-        choice.done = [board] { return !board || !board->isOpen(); };
-        choice.byHandler = [board] {
-            if (board) board->OnNextRoundButtonClick();
-        };
-    }
-    return choice;
+    return Commons::ScoreboardChoice(
+        board, over, Settled(over ? c.playAgainButton : c.nextRoundButton),
+        &ScoreCardManager::isOpen, &ScoreCardManager::OnNextRoundButtonClick,
+        &ScoreCardManager::OnPlayAgainButtonClick);
 }
 
 }  // namespace
@@ -151,12 +122,10 @@ HumanControls ControlsOf(const TwoThreeFiveTable& t) {
     c.game = t.game;
     c.human = t.human;
     c.scoreCard = t.scoreCard;
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (t.trumpButtons[i]) c.trumpButtons[i] = &t.trumpButtons[i]->gameObject();
-    }
-    if (t.readyButton) c.readyButton = &t.readyButton->gameObject();
-    if (t.nextRoundButton) c.nextRoundButton = &t.nextRoundButton->gameObject();
-    if (t.playAgainButton) c.playAgainButton = &t.playAgainButton->gameObject();
+    for (std::size_t i = 0; i < 4; ++i) c.trumpButtons[i] = Commons::ObjectOf(t.trumpButtons[i]);
+    c.readyButton = Commons::ObjectOf(t.readyButton);
+    c.nextRoundButton = Commons::ObjectOf(t.nextRoundButton);
+    c.playAgainButton = Commons::ObjectOf(t.playAgainButton);
     return c;
 }
 

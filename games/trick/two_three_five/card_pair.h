@@ -50,23 +50,4 @@ inline int IndexOfView(const CardPairs& pairs, const engine::RectTransform* view
     return -1;
 }
 
-// A view lies face down while its back's horizontal scale is above 0.
-inline bool IsFaceDown(const engine::SceneObject& view, const Commons::CardBuilder* builder) {
-    const engine::SceneObject* back = view.GetChild(builder ? builder->cardBackIndex : 3);
-    return back && back->transform().localScale.x > 0;
-}
-
-inline void SetChildActive(engine::SceneObject& view, int index, bool active) {
-    if (engine::SceneObject* c = view.GetChild(index)) c->SetActive(active);
-}
-
-// One of the shared table clips, when the sound service and the holder are there.
-inline engine::Handle<engine::AudioSource> PlayShared(
-    Commons::AudioClip Commons::AudioClipsHolder::*clip) {
-    Commons::AudioManager* audio = Commons::AudioManager::Instance.get();
-    Commons::AudioClipsHolder* holder = Commons::AudioClipsHolder::Instance.get();
-    if (!audio || !holder) return {};
-    return audio->PlayAudioClip(holder->*clip);
-}
-
 }  // namespace TwoThreeFive

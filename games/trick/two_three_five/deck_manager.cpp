@@ -3,6 +3,8 @@
 #include "engine/log.h"
 #include "engine/tweens.h"
 #include "engine/ui/button.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 
 namespace TwoThreeFive {
 
@@ -45,7 +47,7 @@ void DeckManager::RebuildDeck() {
 }
 
 void DeckManager::ShuffleDeck(std::function<void()> callback) {
-    _shuffleSource = PlayShared(&Commons::AudioClipsHolder::mShuffleAudioClip);
+    _shuffleSource = Commons::PlaySharedClip(&Commons::AudioClipsHolder::mShuffleAudioClip);
     Commons::CardsHelper::ShuffleLists(_usingCardTransforms, _usingCards);
     _usingCardTransToScripts.clear();
     for (std::size_t i = 0; i < _usingCards.size(); ++i)
@@ -92,8 +94,8 @@ void DeckManager::ResetDeck(std::function<void()> callback) {
             s->SetActive(false);
             s->transform().localScale = {1, 1, 1};
         }
-        SetChildActive(o, builder ? builder->cardOverallShadowIndex : 1, false);
-        SetChildActive(o, builder ? builder->darkOverlayIndex : 4, false);
+        Commons::ShowCardChild(o, builder ? builder->cardOverallShadowIndex : 1, false);
+        Commons::ShowCardChild(o, builder ? builder->darkOverlayIndex : 4, false);
         if (auto* button = o.GetComponent<engine::Button>()) button->onClick.RemoveAllListeners();
     }
     Invoke(

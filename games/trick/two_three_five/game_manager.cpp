@@ -8,32 +8,14 @@
 #include "games/trick/two_three_five/player_and_ai.h"
 #include "games/trick/two_three_five/score_card_manager.h"
 #include "games/trick/two_three_five/ui_manager.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
+#include "shell/table/seat_list.h"
 
 namespace TwoThreeFive {
-namespace {
-
-int& Matches() {
-    static int count = 0;
-    return count;
-}
-
-}  // namespace
-
-int MatchCount() {
-    return Matches();
-}
-
-void ResetMatchCount() {
-    Matches() = 0;
-}
-
-void GameManager::Awake() {
-    instance = this;
-}
-
 void GameManager::OnDestroy() {
-    if (instance.get() == this) instance = nullptr;
+    TableInstance::OnDestroy();
     _deal.Advance();
 }
 
@@ -44,8 +26,7 @@ void GameManager::Start() {
 }
 
 PlayerAndAI* GameManager::Seat(int seat) const {
-    if (seat < 0 || seat >= static_cast<int>(mPlayerAndAis.size())) return nullptr;
-    return mPlayerAndAis[static_cast<std::size_t>(seat)];
+    return Commons::SeatAt(mPlayerAndAis, seat);
 }
 
 void GameManager::RoundLater(engine::Component& owner, float delay, std::function<void()> fn) {
@@ -147,7 +128,7 @@ void GameManager::DistributeCards(bool isDistributingToTrumpSetter,
         }
         const CardPairs cards(deck.begin(), deck.begin() + kTrumpChooserFirstCards);
         deck.erase(deck.begin(), deck.begin() + kTrumpChooserFirstCards);
-        PlayShared(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
+        Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
         seat->SetPlayingCards(cards, std::move(callback));
         return;
     }
@@ -182,7 +163,7 @@ void GameManager::DealSecondStageTo(int seat, int trumpSetter, std::function<voi
     engine::Log::Info(engine::Cat("__DistributeCards: ", count, " cards to seat ", seat));
     const CardPairs cards(deck.begin(), deck.begin() + count);
     deck.erase(deck.begin(), deck.begin() + count);
-    PlayShared(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
     s->SetPlayingCards(cards, std::move(delivered));
 }
 
@@ -245,11 +226,10 @@ void GameManager::OnRoundEnd() {
 void GameManager::GameOver() {
     if (!_isMatchLogged && mScoreCardManager) {
         _isMatchLogged = true;
-        ++Matches();
+        const int match = Commons::MatchTally<GameManager>::Add();
         const SeatCounts totals = mScoreCardManager->_playerITotalScoreCount;
         const int winner = GetGameWinner(totals);
-        Commons::LogMatchResult(kGameName, Matches(),
-                                winner < 0 ? "draw" : engine::Cat("seat", winner),
+        Commons::LogMatchResult(kGameName, match, winner < 0 ? "draw" : engine::Cat("seat", winner),
                                 {static_cast<double>(totals[0]), static_cast<double>(totals[1]),
                                  static_cast<double>(totals[2])});
     }

@@ -13,6 +13,8 @@
 #include "engine/random.h"
 #include "engine/ui/graphic.h"
 #include "games/trick/two_three_five/card_pair.h"
+#include "shell/table/match_tally.h"
+#include "shell/table/table_instance.h"
 
 namespace TwoThreeFive {
 
@@ -25,11 +27,8 @@ class UIManager;
 
 inline constexpr const char* kGameName = "TwoThreeFive";
 
-class GameManager : public engine::Component {
+class GameManager : public Commons::TableInstance<GameManager> {
 public:
-    // The table's flow while its scene lives.
-    static inline engine::Handle<GameManager> instance;
-
     std::vector<PlayerAndAI*> mPlayerAndAis;
     CardTradingManager* mCardTradingManager = nullptr;
     ScoreCardManager* mScoreCardManager = nullptr;
@@ -46,7 +45,6 @@ public:
     int mDistributionCompleteCount = 0;
     int _currSeqRoundCount = 0;
 
-    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
@@ -95,7 +93,11 @@ private:
 };
 
 // Matches ended in this run (the number in the result lines), across scene reloads.
-int MatchCount();
-void ResetMatchCount();
+inline int MatchCount() {
+    return Commons::MatchTally<GameManager>::Count();
+}
+inline void ResetMatchCount() {
+    Commons::MatchTally<GameManager>::Reset();
+}
 
 }  // namespace TwoThreeFive

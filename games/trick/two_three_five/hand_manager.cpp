@@ -5,6 +5,8 @@
 #include "games/trick/two_three_five/player_and_ai.h"
 #include "games/trick/two_three_five/ui_manager.h"
 #include "shell/overlay/emoji_manager.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 
 namespace TwoThreeFive {
 
@@ -62,7 +64,7 @@ void HandManager::SetCardFromPlayer(const CardPair& card, int playerIndex) {
     mCurrTrickCardTransforms.push_back(card.view);
     mCurrTrickCards.push_back(card.card);
     ++_currTrickSeqPlayerIndex;
-    PlayShared(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
     auto next = [this] {
         if (_currTrickSeqPlayerIndex < static_cast<int>(_trickPlayerSequence.size())) {
             GetCardFromCurrentPlayer();
@@ -107,7 +109,7 @@ void HandManager::OnTrickEnd() {
             OnHandEnd();
         }
     };
-    if (winner == 0) PlayShared(&Commons::AudioClipsHolder::mHandWinAudioClip);
+    if (winner == 0) Commons::PlaySharedClip(&Commons::AudioClipsHolder::mHandWinAudioClip);
     if (Commons::Utilities::EmojiManager* e = Commons::Utilities::EmojiManager::Instance.get()) {
         e->ShowEmojiForWinningPlayer(winner, 40);
         e->ShowEmojiForLosingPlayer(kSeatCount, winner, 40);

@@ -360,9 +360,9 @@ void Player::RepositionCards() {
         engine::Handle<engine::RectTransform> view(v);
         RoundLater(std::max(0.0f, d - 0.2f), [view, shadow] {
             if (engine::RectTransform* t = view.get())
-                SetChildActive(t->gameObject(), shadow, true);
+                Commons::ShowCardChild(t->gameObject(), shadow, true);
         });
-        if (IsFaceDown(o, mCardBuilder.get())) {
+        if (Commons::IsCardFaceDown(o, mCardBuilder.get())) {
             if (mCardsAnimation) mCardsAnimation->FlipCard(o, d);
         } else if (engine::SceneObject* s = o.GetChild(shadow)) {
             s->SetActive(true);

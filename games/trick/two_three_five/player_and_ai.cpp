@@ -7,6 +7,8 @@
 #include "engine/ui/button.h"
 #include "games/trick/two_three_five/game_manager.h"
 #include "games/trick/two_three_five/hand_manager.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 
 namespace TwoThreeFive {
 
@@ -59,36 +61,16 @@ void PlayerAndAI::SortHand() {
 void PlayerAndAI::GivePlayingCard(PlayingCardCallback callback) {
     engine::Log::Info(engine::Cat("__GivePlayingCard ", mPlayerIndex, ": Get Card"));
     if (Commons::PlayerProfile* p = mPlayerProfile.get()) p->ToggleIndication(true, false, false);
-    ++_requests;
-    auto answered = std::make_shared<bool>(false);
-    engine::Handle<PlayerAndAI> self(this);
-    const int seat = mPlayerIndex;
-    mGivePlayingCardCallback = [=](const CardPair& card) {
-        if (*answered) {
-            engine::Log::Error(engine::Cat("__GivePlayingCard: seat ", seat, " answered twice"));
-            return;
-        }
-        *answered = true;
-        if (PlayerAndAI* s = self.get()) ++s->_answers;
-        if (callback) callback(card);
-    };
+    mGivePlayingCardCallback = _requests.Once(
+        std::move(callback),
+        engine::Cat("__GivePlayingCard: seat ", mPlayerIndex, " answered twice"));
 }
 
 void PlayerAndAI::SetTrumpCard(TrumpCallback callback) {
     engine::Log::Info(engine::Cat("__SetTrumpCard ", mPlayerIndex, ": Set Trump"));
-    ++_requests;
-    auto answered = std::make_shared<bool>(false);
-    engine::Handle<PlayerAndAI> self(this);
-    const int seat = mPlayerIndex;
-    mSetTrumpCallback = [=](CardType trump) {
-        if (*answered) {
-            engine::Log::Error(engine::Cat("__SetTrumpCard: seat ", seat, " answered twice"));
-            return;
-        }
-        *answered = true;
-        if (PlayerAndAI* s = self.get()) ++s->_answers;
-        if (callback) callback(trump);
-    };
+    mSetTrumpCallback = _requests.Once(
+        std::move(callback),
+        engine::Cat("__SetTrumpCard: seat ", mPlayerIndex, " answered twice"));
 }
 
 void PlayerAndAI::SendPlayingCard(int cardIndex) {
@@ -106,7 +88,7 @@ void PlayerAndAI::SendPlayingCard(int cardIndex) {
     const int at = IndexOfCard(mPlayingCards, pair.card.get());
     if (at >= 0) mPlayingCards.erase(mPlayingCards.begin() + at);
     RepositionCards();
-    PlayShared(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
     if (Commons::PlayerProfile* p = mPlayerProfile.get()) p->ToggleIndication(false, false, false);
 }
 

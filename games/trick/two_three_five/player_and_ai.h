@@ -15,6 +15,7 @@
 #include "engine/ui/graphic.h"
 #include "games/trick/two_three_five/card_pair.h"
 #include "shell/overlay/player_profile.h"
+#include "shell/table/seat_requests.h"
 
 namespace TwoThreeFive {
 
@@ -64,8 +65,8 @@ public:
     // The round's trump, None between rounds.
     CardType Trump() const;
     // Requests handed to the seat and answers it gave (whole-match checks).
-    int requestsMade() const { return _requests; }
-    int answersGiven() const { return _answers; }
+    int requestsMade() const { return _requests.made(); }
+    int answersGiven() const { return _requests.answered(); }
 
 protected:
     void SortHand();
@@ -76,8 +77,7 @@ protected:
     Hand TrickCards() const;
 
 private:
-    int _requests = 0;
-    int _answers = 0;
+    Commons::SeatRequests _requests;
 };
 
 }  // namespace TwoThreeFive

@@ -5,6 +5,8 @@
 #include "shell/overlay/game_over_manager.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
+#include "shell/table/table_autoplay.h"
+#include "shell/table/table_leave.h"
 #include "shell/ui/panel_animations.h"
 
 namespace TwoThreeFive {
@@ -114,14 +116,7 @@ void ScoreCardManager::OnRoundEnd(bool isGameOver,
         if (PlayerTurnIndicationManager* shine = mShine.get()) shine->ToggleTurnIndication(true);
     }
     TogglePanel(true);
-    if (Commons::AutoplaySeat::IsOn()) {
-        Invoke(
-            [] {
-                if (Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get())
-                    seat->OnHumanTurn();
-            },
-            mAutoplayReadWait);
-    }
+    if (Commons::AutoplaySeat::IsOn()) Commons::AskAutoplayAfter(*this, mAutoplayReadWait);
 }
 
 void ScoreCardManager::TogglePanel(bool isActive) {
@@ -171,17 +166,11 @@ void ScoreCardManager::OnNextRoundButtonClick() {
 }
 
 void ScoreCardManager::OnPlayAgainButtonClick() {
-    Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get();
-    if (!h || _isLeaving) return;
-    _isLeaving = true;
-    h->ReloadCurrentScene();
+    Commons::LeaveTable(_isLeaving, true);
 }
 
 void ScoreCardManager::OnLobbyButtonClick() {
-    Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get();
-    if (!h || _isLeaving) return;
-    _isLeaving = true;
-    h->LoadLobbyScene();
+    Commons::LeaveTable(_isLeaving, false);
 }
 
 }  // namespace TwoThreeFive

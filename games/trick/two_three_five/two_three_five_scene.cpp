@@ -20,15 +20,7 @@ void BuildTwoThreeFiveScene(engine::Scene& scene) {
 }
 
 Commons::MiniGameDescriptor TwoThreeFiveDescriptor() {
-    Commons::MiniGameDescriptor d;
-    d.mGameLogoSprite = TwoThreeFiveArt::Get().logo;
-    d.mSceneName = kSceneName;
-    d.mGameName = "2-3-5";
-    d.mIsCardGame = true;
-    d.mIsPortrait = true;
-    d.mIsNavbarOn = true;
-    d.mIsNavbarEmojiButtonEnabled = true;
-    return d;
+    return Commons::CardTableDescriptor(TwoThreeFiveArt::Get().logo, kSceneName, "2-3-5");
 }
 
 void RegisterTwoThreeFive(engine::SceneManager& scenes) {

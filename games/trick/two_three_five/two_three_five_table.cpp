@@ -23,6 +23,7 @@
 #include "shell/table/card_game_profile_setter.h"
 #include "shell/table/profile_widgets.h"
 #include "shell/table/table_kit.h"
+#include "shell/table/table_seating.h"
 #include "shell/table/table_widgets.h"
 
 namespace TwoThreeFive {
@@ -105,9 +106,7 @@ void BuildTrumpPanel(TwoThreeFiveTable& v, SceneObject* table, Player* human,
     }
     v.readyButton =
         AddPillButton(panel, "ReadyButton", ui.greenButton, "READY", {0, -220}, {320, 110});
-    v.readyButton->onClick.AddListener([hp] {
-        if (hp) hp->OnTrumpCardReadyClick();
-    });
+    OnPress(*v.readyButton, hp, &Player::OnTrumpCardReadyClick);
     human->mTrumpPanelCg = panel->GetComponent<CanvasGroup>();
     panels.push_back(panel);
 }
@@ -213,18 +212,10 @@ void BuildScoreCard(TwoThreeFiveTable& v, SceneObject* table, ScoreCardManager* 
     for (engine::Button* b : {v.continueButton, v.playAgainButton, v.lobbyButton})
         b->gameObject().SetActive(false);
     engine::Handle<ScoreCardManager> bh(board);
-    v.nextRoundButton->onClick.AddListener([bh] {
-        if (bh) bh->OnNextRoundButtonClick();
-    });
-    v.continueButton->onClick.AddListener([bh] {
-        if (bh) bh->OnContinueButtonClick();
-    });
-    v.playAgainButton->onClick.AddListener([bh] {
-        if (bh) bh->OnPlayAgainButtonClick();
-    });
-    v.lobbyButton->onClick.AddListener([bh] {
-        if (bh) bh->OnLobbyButtonClick();
-    });
+    OnPress(*v.nextRoundButton, bh, &ScoreCardManager::OnNextRoundButtonClick);
+    OnPress(*v.continueButton, bh, &ScoreCardManager::OnContinueButtonClick);
+    OnPress(*v.playAgainButton, bh, &ScoreCardManager::OnPlayAgainButtonClick);
+    OnPress(*v.lobbyButton, bh, &ScoreCardManager::OnLobbyButtonClick);
     panels.push_back(panel);
 }
 
@@ -265,9 +256,8 @@ TwoThreeFiveTable BuildTwoThreeFiveTable(SceneObject* root) {
     uim->mTrumpCardIcon = trumpImage;
 
     // Seats: the widget, its label of tricks and target, the dealer mark and the emoji place.
-    SceneObject* seatsLayer = Stretched("Seats", table);
-    auto* emojis = managers->AddComponent<Commons::Utilities::GameEmojisData>();
-    auto* profileSetter = managers->AddComponent<Commons::CardGameProfileSetter>();
+    const Commons::TableSeating seating = Commons::AddTableSeating(table, managers);
+    SceneObject* seatsLayer = seating.layer;
     std::array<SceneObject*, kSeatCount> seatRoots{};
     std::array<Text*, kSeatCount> stats{};
     std::array<SceneObject*, kSeatCount> statHolders{};
@@ -277,8 +267,7 @@ TwoThreeFiveTable BuildTwoThreeFiveTable(SceneObject* root) {
         SceneObject* seat = Child(engine::Cat("Seat", s), seatsLayer, kSeatPos[at], {0, 0});
         seatRoots[at] = seat;
         SceneObject* widget = Child("Widget", seat, {0, 0}, {240, 270});
-        Commons::PlayerProfile* p =
-            Commons::BuildTableSeat(widget, s, kSeatScale, *profileSetter, *emojis, widget);
+        Commons::PlayerProfile* p = seating.Build(widget, s, kSeatScale);
         Commons::BuildCardGameTurnIndication(&p->gameObject(), p, Commons::kSeatAvatarDiameter);
         v.profiles[at] = p;
         uim->mPlayerIAvatarTrans.emplace_back(&widget->transform());
@@ -292,8 +281,7 @@ TwoThreeFiveTable BuildTwoThreeFiveTable(SceneObject* root) {
     // The card layer with the kit: the deck lies in the middle, the bots' fans at the sides.
     SceneObject* cardLayer = Stretched("Cards", table);
     SceneObject* deckAnchor = Child("DeckAnchor", cardLayer, kDeckPos, {0, 0});
-    SceneObject* kitHost = Child("CardKit", table, {0, 0}, {0, 0});
-    v.kit = Commons::AddCardKit(*kitHost, cardLayer->transform(), deckAnchor->transform(), cards);
+    v.kit = AddTableCardKit(table, cardLayer->transform(), deckAnchor->transform(), cards);
     v.kit.animation->leftRightPosXGap = 170;
     v.kit.animation->shuffleCardsScale = {0.8f, 0.8f, 1};
     deck->mCardsHelper = v.kit.helper;

@@ -5,6 +5,8 @@
 #include "engine/tweens.h"
 #include "games/trick/two_three_five/card_pair.h"
 #include "games/trick/two_three_five/game_manager.h"
+#include "shell/services/audio_clips_holder.h"
+#include "shell/services/audio_manager.h"
 
 namespace TwoThreeFive {
 namespace {
@@ -55,13 +57,13 @@ void UIManager::PlayerPlayedCardAnimation(engine::RectTransform* cardTrans, int 
     engine::tw::Scale(*cardTrans, mPlayedCardScale, 0.8f * T)
         ->OnComplete([view, shadow, callback = std::move(callback)] {
             if (engine::RectTransform* v = view.get())
-                SetChildActive(v->gameObject(), shadow, true);
+                Commons::ShowCardChild(v->gameObject(), shadow, true);
             if (callback) callback();
         });
     if (playerIndex != 0) {
         if (Commons::CardsAnimation* anim = mCardsAnimation.get()) anim->FlipCard(card, T);
     }
-    PlayShared(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
 }
 
 void UIManager::PlayerTrickWinAnimation(
@@ -88,7 +90,7 @@ void UIManager::PlayerTrickWinAnimation(
         }
     }
     winning->gameObject().SetSiblingIndex(999);
-    PlayShared(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
     const std::vector<engine::Handle<engine::RectTransform>> cards = cardTransforms;
     const engine::Handle<engine::RectTransform> target(avatar);
     const int shadow = mCardBuilder ? mCardBuilder->cardOverallShadowIndex : 1;
@@ -103,10 +105,10 @@ void UIManager::PlayerTrickWinAnimation(
             engine::tw::Move(*v, a->position(), 1.6f * T);
             engine::tw::Scale(*v, 0.0f, 1.6f * T)->OnComplete([h, shadow] {
                 if (engine::RectTransform* c = h.get())
-                    SetChildActive(c->gameObject(), shadow, true);
+                    Commons::ShowCardChild(c->gameObject(), shadow, true);
             });
         }
-        PlayShared(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
+        Commons::PlaySharedClip(&Commons::AudioClipsHolder::mCardGoingOffBoardAudioClip);
     });
     seq->AppendInterval(1.6f * T);
     seq->AppendCallback([callback = std::move(callback)] {

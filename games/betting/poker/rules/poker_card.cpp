@@ -5,7 +5,7 @@
 namespace Poker {
 
 std::string PokerCard::ToString() const {
-    return std::string(Commons::CardTypeName(_cardType)) + " " + std::to_string(_value);
+    return Commons::CardName(*this);
 }
 
 PokerCard ParseCard(const std::string& text) {

@@ -49,19 +49,7 @@ int GetWinningCardIndex(const Hand& playedCards) {
 }
 
 std::vector<int> GetCardTypeIndexes(const Hand& hand, CardType cardType, int minVal) {
-    std::vector<int> out;
-    bool matched = false;
-    for (int i = 0; i < static_cast<int>(hand.size()); ++i) {
-        const BhabhiCard& c = hand[static_cast<std::size_t>(i)];
-        const bool match = cardType == CardType::None || c.cardType() == cardType;
-        if (!match) {
-            if (matched) break;
-            continue;
-        }
-        matched = true;
-        if (c.value() > minVal) out.push_back(i);
-    }
-    return out;
+    return Commons::SuitRunIndexes(hand, cardType, minVal);
 }
 
 std::vector<int> GetPlayableCardIndexes(const Hand& hand, const Hand& playedCards) {

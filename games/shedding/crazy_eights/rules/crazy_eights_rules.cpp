@@ -14,17 +14,11 @@ int CardScore(int value) {
 }
 
 std::string CrazyEightCard::ToString() const {
-    return std::string(Commons::CardTypeName(_cardType)) + " " + std::to_string(_value);
+    return Commons::CardName(*this);
 }
 
 Hand FullDeck() {
-    Hand deck;
-    deck.reserve(kDeckSize);
-    for (int suit = 0; suit < 4; ++suit) {
-        for (int value = 2; value <= 14; ++value)
-            deck.emplace_back(static_cast<CardType>(suit), value);
-    }
-    return deck;
+    return Commons::FullDeckOf<Hand::value_type>();
 }
 
 int CardsPerSeat(int seatCount) {

@@ -11,13 +11,7 @@ bool IsSevenOfHearts(const Commons::ICard& card) {
 }
 
 Hand FullDeck() {
-    Hand deck;
-    deck.reserve(52);
-    for (int suit = 0; suit < 4; ++suit) {
-        for (int value = 2; value <= 14; ++value)
-            deck.emplace_back(static_cast<CardType>(suit), value);
-    }
-    return deck;
+    return Commons::FullDeckOf<Hand::value_type>();
 }
 
 }  // namespace SattePeSatta

@@ -2,33 +2,18 @@
 
 #include <random>
 
+#include "games/trick/shared/rules/trick_rules.h"
+
 namespace CallBreak {
 
 bool IsCard1BiggerThanCard2(const CallBreakCard& card1, const CallBreakCard& card2) {
-    if (card1.cardType() == card2.cardType()) return card1.value() > card2.value();
-    if (card1.cardType() == kTrumpCardType) return true;
-    if (card2.cardType() == kTrumpCardType) return false;
-    return card1.value() > card2.value();
+    return Trick::IsCard1BiggerThanCard2(card1, card2, kTrumpCardType);
 }
 
 bool IsCardSafe(const CallBreakCard& card, const Hand& playedInRound, const Hand& ownPlayable,
                 const RuleLog& log) {
-    if (log) {
-        log("__DoesHaveCounterOut: ");
-        log("__DoesHaveCounterOut: target card = " + card.ToString());
-    }
-    for (int v = 14; v > card.value(); --v) {
-        const CallBreakCard higher(card.cardType(), v);
-        if (IndexOf(playedInRound, higher) < 0 && IndexOf(ownPlayable, higher) < 0) {
-            if (log) {
-                log("__DoesHaveCounterOut: target card counter " + higher.ToString() +
-                    " is still out");
-            }
-            return false;
-        }
-    }
-    if (log) log("__DoesHaveCounterOut: target card has no counter out!");
-    return true;
+    if (log) log("__DoesHaveCounterOut: ");
+    return Trick::IsCardSafe(card, playedInRound, ownPlayable, log);
 }
 
 CallBreakCard GetLeadPlayingCard(const Hand& playable, const Hand& playedInRound,

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "games/trick/shared/rules/trick_rules.h"
+
 namespace CallBreak {
 namespace {
 
@@ -91,22 +93,7 @@ std::vector<int> GetCurrentHandSequence(int currCardDistributorIndex, int handWi
 }
 
 int GetWinnerIndex(const Hand& playedCards) {
-    if (playedCards.empty()) return -1;
-    const CardType led = playedCards.front().cardType();
-    int winner = 0;
-    for (std::size_t i = 1; i < playedCards.size(); ++i) {
-        const CallBreakCard& c = playedCards[i];
-        const CallBreakCard& best = playedCards[static_cast<std::size_t>(winner)];
-        const bool cSpade = c.cardType() == kTrumpCardType;
-        const bool bestSpade = best.cardType() == kTrumpCardType;
-        if (cSpade && !bestSpade) {
-            winner = static_cast<int>(i);
-        } else if (c.cardType() == best.cardType() && (cSpade || c.cardType() == led) &&
-                   c.value() > best.value()) {
-            winner = static_cast<int>(i);
-        }
-    }
-    return winner;
+    return Trick::TrickWinnerIndex(playedCards, kTrumpCardType);
 }
 
 std::vector<int> GetCardTypeIndexes(const Hand& hand, CardType cardType, int minVal) {

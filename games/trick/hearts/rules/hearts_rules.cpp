@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "games/trick/shared/rules/trick_rules.h"
+
 namespace Hearts {
 namespace {
 
@@ -154,16 +156,7 @@ bool IsPlayable(const Hand& hand, const Hand& trick, bool isPointCardPlayed, boo
 }
 
 int GetWinnerIndex(const Hand& trick) {
-    if (trick.empty()) return -1;
-    const CardType led = trick.front().cardType();
-    int winner = 0;
-    for (std::size_t i = 1; i < trick.size(); ++i) {
-        if (trick[i].cardType() == led &&
-            trick[i].value() > trick[static_cast<std::size_t>(winner)].value()) {
-            winner = static_cast<int>(i);
-        }
-    }
-    return winner;
+    return Trick::TrickWinnerIndex(trick, CardType::None);
 }
 
 RoundScore ScoreRound(const SeatPoints& taken) {

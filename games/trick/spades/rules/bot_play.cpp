@@ -1,5 +1,7 @@
 #include "games/trick/spades/rules/bot_play.h"
 
+#include "games/trick/shared/rules/trick_rules.h"
+
 namespace Spades {
 namespace {
 
@@ -39,27 +41,12 @@ BotChoice Pick(const BotTurn& turn, const SpadesCard& card, std::string reason) 
 }  // namespace
 
 bool IsCard1BiggerThanCard2(const SpadesCard& card1, const SpadesCard& card2) {
-    if (card1.cardType() == card2.cardType()) return card1.value() > card2.value();
-    if (card1.cardType() == kTrumpCardType) return true;
-    if (card2.cardType() == kTrumpCardType) return false;
-    return card1.value() > card2.value();
+    return Trick::IsCard1BiggerThanCard2(card1, card2, kTrumpCardType);
 }
 
 bool IsCardSafe(const SpadesCard& card, const Hand& hand, const Hand& roundCards,
                 const RuleLog& log) {
-    if (log) log("__DoesHaveCounterOut: target card = " + card.ToString());
-    for (int v = 14; v > card.value(); --v) {
-        const SpadesCard higher(card.cardType(), v);
-        if (IndexOf(roundCards, higher) < 0 && IndexOf(hand, higher) < 0) {
-            if (log) {
-                log("__DoesHaveCounterOut: target card counter " + higher.ToString() +
-                    " is still out");
-            }
-            return false;
-        }
-    }
-    if (log) log("__DoesHaveCounterOut: target card has no counter out!");
-    return true;
+    return Trick::IsCardSafe(card, roundCards, hand, log);
 }
 
 SpadesCard GetLeadPlayingCard(const Hand& playable, const Hand& hand, const Hand& roundCards,

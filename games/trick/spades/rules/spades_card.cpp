@@ -3,24 +3,15 @@
 namespace Spades {
 
 std::string SpadesCard::ToString() const {
-    return std::string(Commons::CardTypeName(_cardType)) + " " + std::to_string(_value);
+    return Commons::CardName(*this);
 }
 
 Hand FullDeck() {
-    Hand deck;
-    deck.reserve(52);
-    for (int suit = 0; suit < 4; ++suit) {
-        for (int value = 2; value <= 14; ++value)
-            deck.emplace_back(static_cast<CardType>(suit), value);
-    }
-    return deck;
+    return Commons::FullDeckOf<Hand::value_type>();
 }
 
 int IndexOf(const Hand& cards, const SpadesCard& card) {
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        if (cards[i] == card) return static_cast<int>(i);
-    }
-    return -1;
+    return Commons::IndexOfCard(cards, card);
 }
 
 }  // namespace Spades

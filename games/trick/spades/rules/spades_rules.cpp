@@ -4,6 +4,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "games/trick/shared/rules/trick_rules.h"
+
 namespace Spades {
 
 int GetNextPlayerIndex(int playerIndex) {
@@ -40,38 +42,11 @@ std::vector<int> GetHandSequence(int dealerIndex, int handWinnerIndex) {
 }
 
 int GetWinnerIndex(const Hand& cards) {
-    if (cards.empty()) return -1;
-    const CardType led = cards.front().cardType();
-    int best = 0;
-    for (int i = 1; i < static_cast<int>(cards.size()); ++i) {
-        const SpadesCard& c = cards[static_cast<std::size_t>(i)];
-        const SpadesCard& b = cards[static_cast<std::size_t>(best)];
-        const bool cTrump = c.cardType() == kTrumpCardType;
-        const bool bTrump = b.cardType() == kTrumpCardType;
-        if (cTrump && !bTrump) {
-            best = i;
-        } else if (c.cardType() == b.cardType() && (cTrump || c.cardType() == led) &&
-                   c.value() > b.value()) {
-            best = i;
-        }
-    }
-    return best;
+    return Trick::TrickWinnerIndex(cards, kTrumpCardType);
 }
 
 std::vector<int> GetCardTypeIndexes(const Hand& hand, CardType cardType, int minVal) {
-    std::vector<int> out;
-    bool matched = false;
-    for (int i = 0; i < static_cast<int>(hand.size()); ++i) {
-        const SpadesCard& c = hand[static_cast<std::size_t>(i)];
-        const bool match = cardType == CardType::None || c.cardType() == cardType;
-        if (!match) {
-            if (matched) break;
-            continue;
-        }
-        matched = true;
-        if (c.value() > minVal) out.push_back(i);
-    }
-    return out;
+    return Commons::SuitRunIndexes(hand, cardType, minVal);
 }
 
 std::vector<int> GetPlayableCardIndexes(const Hand& hand, const Hand& playedCards,

@@ -9,10 +9,10 @@
 #include <set>
 #include <string>
 
+#include "card_kit/card_builder.h"
 #include "engine/log.h"
 #include "games/trick/call_break/ai.h"
 #include "games/trick/call_break/call_break_scene.h"
-#include "games/trick/call_break/card_view.h"
 #include "games/trick/call_break/game_manager.h"
 #include "games/trick/call_break/player.h"
 #include "games/trick/call_break/player_bid_manager.h"
@@ -93,7 +93,7 @@ protected:
         for (const auto& view : g._playedCardsTransList) {
             ASSERT_TRUE(view);
             EXPECT_TRUE(view->gameObject().activeInHierarchy());
-            EXPECT_FALSE(IsFaceDown(view->gameObject(), g.cardBuilder.get()))
+            EXPECT_FALSE(Commons::IsCardFaceDown(view->gameObject(), g.cardBuilder.get()))
                 << view->gameObject().name;
         }
     }

@@ -3,6 +3,7 @@
 #include "engine/input.h"
 #include "engine/tweens.h"
 #include "games/trick/call_break/autoplay_choices.h"
+#include "shell/table/table_autoplay.h"
 #include "shell/table/turn_indication.h"
 #include "tests/games/trick/call_break/flow_fixture.h"
 #include "tests/games/trick/call_break/rules/cards_fixture.h"
@@ -34,7 +35,7 @@ protected:
     }
     void TapCard(int handIndex) {
         const auto& view = Human()->distributedCardTransList[static_cast<std::size_t>(handIndex)];
-        const std::optional<engine::Vec2> at = CardTapPoint(view.get());
+        const std::optional<engine::Vec2> at = Commons::FanCardTapPoint(view.get());
         ASSERT_TRUE(at);
         TapAt(*at);
     }
