@@ -7,9 +7,7 @@
 #include "games/betting/blackjack/game_manager.h"
 #include "games/betting/blackjack/player_ui_manager.h"
 #include "games/betting/blackjack/split_manager.h"
-#include "shell/services/ad_manager.h"
 #include "shell/services/autoplay.h"
-#include "shell/services/scene_handler.h"
 #include "shell/ui/panel_animations.h"
 
 namespace Blackjack {
@@ -76,9 +74,7 @@ void Player::OnTurnEnd() {
 }
 
 void Player::ShowWatchAdForCoinsPanel(std::function<void()> callback) {
-    _watchAdForCoinsCallback = std::move(callback);
-    _isRefillPanelOpen = true;
-    ++_refillPanelOpenings;
+    _refill.Open(std::move(callback));
     engine::Log::Info("__Blackjack: the refill panel opens");
     if (mPanelAnimations && mWatchAdForCoinsPanelCg) {
         mPanelAnimations->TogglePanel(mWatchAdForCoinsPanelCg.get(), true, true);
@@ -87,43 +83,21 @@ void Player::ShowWatchAdForCoinsPanel(std::function<void()> callback) {
 }
 
 void Player::OnWatchAdForCoinsButtonClick(bool isPositive) {
-    if (!_isRefillPanelOpen) return;
-    _isRefillPanelOpen = false;
+    if (!_refill.Close()) return;
     if (mPanelAnimations && mWatchAdForCoinsPanelCg) {
         mPanelAnimations->TogglePanel(mWatchAdForCoinsPanelCg.get(), false, true);
     }
-    if (!isPositive) {
-        _watchAdForCoinsCallback = nullptr;
-        if (Commons::SceneHandler* s = Commons::SceneHandler::mInstance.get()) s->LoadLobbyScene();
-        return;
-    }
-    Commons::AdManager* ads = Commons::AdManager::Instance.get();
-    if (ads && ads->CanShowRewardedAd()) {
-        _isWatchingAdvert = true;
-        engine::Handle<Player> self(this);
-        ads->ShowRewardedAd(*this, [self](bool earned) {
-            if (!self) return;
-            self->_isWatchingAdvert = false;
-            if (earned) {
-                self->Refill();
-                return;
-            }
-            // Closed before its reward, or not shown: the player is still short, so the panel
-            // comes back.
-            engine::Log::Info("__Blackjack: the rewarded advert closed without a reward");
-            auto then = std::move(self->_watchAdForCoinsCallback);
-            self->ShowWatchAdForCoinsPanel(std::move(then));
-        });
-        return;
-    }
-    Refill();
+    engine::Handle<Player> self(this);
+    _refill.Answer(
+        *this, isPositive, [self] { self->Refill(); },
+        // The player is still short, so the panel comes back.
+        [self] { self->ShowWatchAdForCoinsPanel(self->_refill.TakeThen()); },
+        "__Blackjack: the rewarded advert closed without a reward");
 }
 
 void Player::Refill() {
     if (mClientChipManager) mClientChipManager->RestoreChipAmount();
-    auto then = std::move(_watchAdForCoinsCallback);
-    _watchAdForCoinsCallback = nullptr;
-    if (then) then();
+    if (std::function<void()> then = _refill.TakeThen()) then();
 }
 
 namespace {
@@ -156,18 +130,12 @@ const char* TurnText(PlayerTurn turn) {
 
 void Player::PlayForHuman() {
     Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
-    if (!seat || _isWatchingAdvert) return;
+    if (!seat || _refill.isAwaitingReward()) return;
     engine::Handle<Player> self(this);
     // Each request is answered once, however often the table asks while it stands.
-    if (_isRefillPanelOpen) {
-        if (_autoplayRefill == _refillPanelOpenings) return;
-        _autoplayRefill = _refillPanelOpenings;
-        seat->Play(Commons::RefillChoice(
-            TapOn(self, [](const Player& p) { return p.mWatchAdButton; }),
-            [self] { return !self || !self->_isRefillPanelOpen; },
-            [self] {
-                if (self) self->OnWatchAdForCoinsButtonClick(true);
-            }));
+    if (Betting::AnswerRefillForHuman(
+            *seat, self, _refill, _autoplayRefill,
+            TapOn(self, [](const Player& p) { return p.mWatchAdButton; }))) {
         return;
     }
     if (mChipBetManager && mChipBetManager->IsTakingInput()) {
@@ -182,7 +150,7 @@ void Player::PlayForHuman() {
             c.actions.push_back(TapOn(self, [](const Player& p) { return p.mChipButtons[1]; }));
         c.actions.push_back(TapOn(self, [](const Player& p) { return p.mDealButton; }));
         c.done = [self, bet] {
-            return !bet || !bet->IsTakingInput() || !self || self->_isRefillPanelOpen;
+            return !bet || !bet->IsTakingInput() || !self || self->_refill.isOpen();
         };
         c.byHandler = [bet, addChip] {
             if (!bet) return;
@@ -208,7 +176,7 @@ void Player::PlayForHuman() {
     // Done once this turn is answered (the next may already be open).
     c.done = [self, serial] {
         return !self || self->_turnRequests != serial || !self->_turnCallback ||
-               self->_isRefillPanelOpen;
+               self->_refill.isOpen();
     };
     c.byHandler = [bar, turn] {
         if (bar) bar->OnTurnButtonClick(static_cast<int>(turn));

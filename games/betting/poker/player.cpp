@@ -94,15 +94,8 @@ void Player::PlayForHuman() {
     engine::Handle<ClientUIManager> uiHandle(ui);
     engine::Handle<Player> self(this);
     // Each request is answered once, however often the table asks while it stands.
-    if (ui->IsRefillPanelOpen()) {
-        if (_autoplayRefill == ui->refillOpenings()) return;
-        _autoplayRefill = ui->refillOpenings();
-        seat->Play(Commons::RefillChoice(
-            TapOn(uiHandle, &ClientUIManager::mWatchAdButton),
-            [uiHandle] { return !uiHandle || !uiHandle->IsRefillPanelOpen(); },
-            [uiHandle] {
-                if (uiHandle) uiHandle->OnWatchAdForCoinsButtonClick(true);
-            }));
+    if (Betting::AnswerRefillForHuman(*seat, uiHandle, ui->chipRefill(), _autoplayRefill,
+                                      TapOn(uiHandle, &ClientUIManager::mWatchAdButton))) {
         return;
     }
     if (!_playerTurnCallback || _autoplayTurn == _turnSerial) return;

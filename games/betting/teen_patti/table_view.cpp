@@ -180,7 +180,6 @@ TableView BuildTableView(SceneObject* root) {
     TableView v;
     v.root = root;
     const Commons::UiArt& ui = Commons::UiArt::Get();
-    const Commons::CardArt& cardArt = Commons::CardArt::Get();
     const TeenPattiArt& art = TeenPattiArt::Get();
 
     SceneObject* table = BuildTableBackdrop(root, engine::kPortraitCanvas);
@@ -209,7 +208,7 @@ TableView BuildTableView(SceneObject* root) {
     SceneObject* cardLayer = Stretched("Cards", table);
     SceneObject* deck = Child("DeckAnchor", cardLayer, {0, 190}, {0, 0});
     const Commons::CardKit kit =
-        AddTableCardKit(table, cardLayer->transform(), deck->transform(), cardArt);
+        AddTableCardKit(table, cardLayer->transform(), deck->transform(), Commons::CardArt::Get());
     v.cardsHelper = kit.helper;
     v.cardBuilder = kit.builder;
     v.cardsAnimation = kit.animation;
