@@ -72,12 +72,7 @@ void ClientUIManager::SetShown(engine::CanvasGroup* group, bool shown) {
 
 void ClientUIManager::ShowButtonAnim(engine::CanvasGroup* group) {
     if (!group) return;
-    engine::RectTransform& t = group->gameObject().transform();
-    tw::Kill(group);
-    tw::Kill(&t);
-    group->alpha = 0;
-    t.localScale = {0, 0, 1};
-    group->gameObject().SetActive(true);
+    engine::RectTransform& t = ShowFromNothing(*group);
     tw::Fade(*group, 1, 0.15f);
     tw::Scale(t, 1.0f, 0.15f);
 }
