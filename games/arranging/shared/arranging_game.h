@@ -10,8 +10,10 @@
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "engine/routine.h"
+#include "games/arranging/shared/arranging_table.h"
 #include "games/arranging/shared/rules/hand_arranging.h"
 #include "games/arranging/shared/table_parts.h"
+#include "shell/services/autoplay.h"
 
 namespace Arranging {
 
@@ -81,5 +83,19 @@ private:
     std::string _who;
     float _takeScaleDur;
 };
+
+// The table's play button and autoplay's turns go to game; then the deal controller is added,
+// last, so that a deal it starts finds every part in place.
+template <class Controller>
+Controller* AddDealController(engine::SceneObject& managers, const ArrangingTableView& view,
+                              ArrangingGame* game) {
+    view.userInputs->startPlay = [game] { game->StartPlay(); };
+    auto* autoplay = managers.AddComponent<Commons::AutoplaySeat>();
+    autoplay->mPlayForHuman = [game] { game->PlayForHuman(); };
+    auto* controller = managers.AddComponent<Controller>();
+    controller->deck = view.deck;
+    controller->game = game;
+    return controller;
+}
 
 }  // namespace Arranging
