@@ -17,21 +17,9 @@
 
 namespace Hazari {
 
-using Arranging::Card;
 using Arranging::Hand;
 using Arranging::PlayerCards;
 using engine::RectTransform;
-
-namespace {
-
-constexpr Arranging::Game kGame = Arranging::Game::Hazari;
-
-}  // namespace
-
-int& MatchCount() {
-    static int count = 0;
-    return count;
-}
 
 void GameController::Awake() {
     if (!instance) instance = this;
@@ -42,19 +30,9 @@ void GameController::OnDestroy() {
     if (instance.get() == this) instance = {};
 }
 
-void GameController::RoundStart() {
-    Arranging::Deck* d = deck.get();
-    if (!d) return;
-    engine::Handle<GameController> self(this);
-    d->StartDeal(true, [self] {
-        if (GameController* c = self.get()) c->CardDistributionStart();
-    });
-}
-
 void GameController::CardDistributionStart() {
     engine::Log::Info("Start card distribution");
-    Arranging::Deck* d = deck.get();
-    if (HazariGame* g = game.get(); g && d) g->DistributeCards(d->allCardTransforms, d->cards);
+    DealController::CardDistributionStart();
 }
 
 void HazariGame::Awake() {
@@ -63,20 +41,6 @@ void HazariGame::Awake() {
 
 void HazariGame::OnDestroy() {
     if (instance.get() == this) instance = {};
-}
-
-void HazariGame::DistributeCards(const std::vector<engine::Handle<RectTransform>>& views,
-                                 const Hand& cards) {
-    playedThisDeal.clear();
-    if (Arranging::DealCards(*this, "HazariGame", playerPool.get(), views, cards, kGame)) {
-        ++dealCount;
-    }
-}
-
-void HazariGame::StartPlay() {
-    if (isPlaying) return;
-    isPlaying = true;
-    _playRoutine = StartRoutine(PlayCardAnimStart());
 }
 
 engine::Routine HazariGame::PlayCardAnimStart() {
@@ -108,8 +72,8 @@ engine::Routine HazariGame::PlayCardAnimStart() {
             std::vector<RectTransform*> views;
             const int start = Arranging::GroupStart(r);
             engine::Log::Info(engine::Cat("startIndex = ", start, " endIndex = ",
-                                          start + Arranging::GroupSize(kGame, r) - 1));
-            const Hand group = hand.Take(*seat, kGame, r, views);
+                                          start + Arranging::GroupSize(_game, r) - 1));
+            const Hand group = hand.Take(*seat, _game, r, views);
             engine::Log::Info(engine::Cat("Got cards from player ", p));
             engine::Log::Info(engine::Cat("Player playing cards len = ", group.size()));
             PlayCards(views, p, r);
@@ -161,23 +125,6 @@ engine::Routine HazariGame::PlayCardAnimStart() {
     }
 }
 
-void HazariGame::PlayCards(const std::vector<RectTransform*>& group, int playerIndex,
-                           int roundCount) {
-    Arranging::PlayerPool* pool = playerPool.get();
-    if (PlayerCards* seat = pool ? pool->Seat(playerIndex) : nullptr) {
-        Arranging::LayDownGroup(*seat, group, playerIndex, roundCount, kGame, playCardMoveDur);
-    }
-}
-
-void HazariGame::TakeAwayCards(const std::vector<engine::Handle<RectTransform>>& played,
-                               int winnerIndex) {
-    HideWinningCardGlow();
-    Arranging::PlayerPool* pool = playerPool.get();
-    if (PlayerCards* winner = pool ? pool->Seat(winnerIndex) : nullptr) {
-        Arranging::TakeAwayCards(*this, *winner, winnerIndex, played, winCardsMoveDur, 0.5f);
-    }
-}
-
 void HazariGame::ShowWinningCradGlow(int index, int roundCount) {
     for (int s = 0; s < Arranging::kSeatCount; ++s) {
         const auto at = static_cast<std::size_t>(s);
@@ -200,10 +147,6 @@ void HazariGame::ShowWinningCradGlow(int index, int roundCount) {
 
 void HazariGame::HideWinningCardGlow() {
     ShowWinningCradGlow(-1, 0);
-}
-
-void HazariGame::ResetForNewRound() {
-    if (Arranging::PlayerPool* pool = playerPool.get()) Arranging::ResetSeats(*pool);
 }
 
 void HazariGame::PlayForHuman() {
@@ -238,10 +181,7 @@ void HazariGame::PlayForHuman() {
         seat->Play(std::move(c));
         return;
     }
-    Arranging::PlayerPool* pool = playerPool.get();
-    PlayerCards* human = pool ? pool->Seat(0) : nullptr;
-    Arranging::UserInputs* inputs = Arranging::UserInputs::instance.get();
-    if (human && inputs) Arranging::PlayArrangingForHuman(kGame, *human, *inputs);
+    ArrangingGame::PlayForHuman();
 }
 
 void HazariScore::Awake() {

@@ -12,6 +12,7 @@
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "engine/ui/graphic.h"
+#include "games/arranging/shared/arranging_game.h"
 #include "games/arranging/shared/arranging_table.h"
 
 namespace Hazari {
@@ -20,73 +21,41 @@ class HazariGame;
 class HazariScore;
 class HazariScoreboardUiManager;
 
-class GameController : public engine::Component {
+class GameController : public Arranging::DealController {
 public:
     static inline engine::Handle<GameController> instance;
-    engine::Handle<Arranging::Deck> deck;
-    engine::Handle<HazariGame> game;
     bool isOnlineGame = false;
 
+    GameController() : DealController(true) {}
     void Awake() override;
     void OnDestroy() override;
     void Start() override { RoundStart(); }
-    // A new deal: build and shuffle the deck, riffle it, then distribute.
-    void RoundStart();
-    void CardDistributionStart();
+    void CardDistributionStart() override;
 };
 
-class HazariGame : public engine::Component {
+class HazariGame : public Arranging::ArrangingGame {
 public:
     static inline engine::Handle<HazariGame> instance;
-    engine::Handle<Arranging::PlayerPool> playerPool;
     engine::Handle<HazariScore> score;
-    int lastWinnerIndex = 0;
-    std::vector<int> cardPlayingOrder;
     // Glows behind a seat's winning group of three and of four.
     std::vector<engine::Handle<engine::SceneObject>> winning3CardGlows, winning4CardGlows;
     // Played at the winner's group after hands 1 to 3, and after the fourth.
     std::vector<engine::Handle<Arranging::WinParticles>> threeCardsHandWinParticles,
         fourCardsHandWinParticles;
-    float winCardsMoveDur = 0.5f;
-    float playCardMoveDur = 0.3f;
     int _adShowRoundCount = 0;
-
-    // What a test may watch: the deal's number, the groups laid down in the current deal (seat,
-    // cards) and whether the deal's hands are being played.
-    int dealCount = 0;
-    struct PlayedGroup {
-        int seat = 0;
-        int hand = 0;
-        Arranging::Hand cards;
-        int points = 0;
-    };
-    std::vector<PlayedGroup> playedThisDeal;
-    bool isPlaying = false;
     // Called when a hand's winner is known, with the hand's number, winner and points.
     std::function<void(int hand, int winner, int points)> onHandWon;
 
+    HazariGame() : ArrangingGame(Arranging::Game::Hazari, "HazariGame", 0.5f) {}
     void Awake() override;
     void OnDestroy() override;
 
-    void DistributeCards(const std::vector<engine::Handle<engine::RectTransform>>& views,
-                         const Arranging::Hand& cards);
-    // The human pressed play.
-    void StartPlay();
-    engine::Routine PlayCardAnimStart();
-    void PlayCards(const std::vector<engine::RectTransform*>& group, int playerIndex,
-                   int roundCount);
-    void TakeAwayCards(const std::vector<engine::Handle<engine::RectTransform>>& played,
-                       int winnerIndex);
+    engine::Routine PlayCardAnimStart() override;
     void ShowWinningCradGlow(int index, int roundCount);
-    void HideWinningCardGlow();
-    void ResetForNewRound();
+    void HideWinningCardGlow() override;
 
-    // The bot's choice for the human seat (autoplay): arrange through taps and Group, then play;
-    // at the scoreboard, the button it offers.
-    void PlayForHuman();
-
-private:
-    engine::RoutineId _playRoutine = 0;
+    // At the scoreboard, the button it offers; else the arranging.
+    void PlayForHuman() override;
 };
 
 // The running scores and their display: the "+N" badge that flies to the seat's "N / 1000".
@@ -119,6 +88,10 @@ private:
 };
 
 // Matches played in this run of the program, for the result lines.
-int& MatchCount();
+// Matches played in this run of the program, for the result lines.
+inline int& MatchCount() {
+    static int count = 0;
+    return count;
+}
 
 }  // namespace Hazari

@@ -5,7 +5,6 @@
 #include "games/arranging/hazari/hazari_game.h"
 #include "games/arranging/hazari/hazari_table.h"
 #include "games/arranging/shared/arranging_art.h"
-#include "shell/services/autoplay.h"
 #include "shell/services/game_registration.h"
 
 namespace Hazari {
@@ -36,15 +35,8 @@ void BuildHazariScene(engine::Scene& scene) {
         score->lastHandWinPrticle.emplace_back(view.lastScoreWin[at]);
     }
     game->score = score;
-    view.base.userInputs->startPlay = [game] { game->StartPlay(); };
-
-    auto* autoplay = managers->AddComponent<Commons::AutoplaySeat>();
-    autoplay->mPlayForHuman = [game] { game->PlayForHuman(); };
-
-    // The controller runs last: its start deals the first hand once every part is in place.
-    auto* controller = managers->AddComponent<GameController>();
-    controller->deck = view.base.deck;
-    controller->game = game;
+    // The controller's start deals the first hand.
+    Arranging::AddDealController<GameController>(*managers, view.base, game);
 }
 
 Commons::MiniGameDescriptor HazariDescriptor() {

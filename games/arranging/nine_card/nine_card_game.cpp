@@ -19,21 +19,9 @@
 
 namespace NineCard {
 
-using Arranging::Card;
 using Arranging::Hand;
 using Arranging::PlayerCards;
 using engine::RectTransform;
-
-namespace {
-
-constexpr Arranging::Game kGame = Arranging::Game::NineCard;
-
-}  // namespace
-
-int& MatchCount() {
-    static int count = 0;
-    return count;
-}
 
 void GameController::Awake() {
     if (!instance) instance = this;
@@ -41,20 +29,6 @@ void GameController::Awake() {
 
 void GameController::OnDestroy() {
     if (instance.get() == this) instance = {};
-}
-
-void GameController::RoundStart() {
-    Arranging::Deck* d = deck.get();
-    if (!d) return;
-    engine::Handle<GameController> self(this);
-    d->StartDeal(false, [self] {
-        if (GameController* c = self.get()) c->CardDistributionStart();
-    });
-}
-
-void GameController::CardDistributionStart() {
-    Arranging::Deck* d = deck.get();
-    if (NinecardGame* g = game.get(); g && d) g->DistributeCards(d->allCardTransforms, d->cards);
 }
 
 void NinecardGame::Awake() {
@@ -71,16 +45,7 @@ void NinecardGame::DistributeCards(const std::vector<engine::Handle<RectTransfor
         engine::Log::Info(engine::Cat("Distribute player cards, player pool players length = ",
                                       pool->allPlayers.size()));
     }
-    playedThisDeal.clear();
-    if (Arranging::DealCards(*this, "NinecardGame", playerPool.get(), views, cards, kGame)) {
-        ++dealCount;
-    }
-}
-
-void NinecardGame::StartPlay() {
-    if (isPlaying) return;
-    isPlaying = true;
-    StartRoutine(PlayCardAnimStart());
+    ArrangingGame::DistributeCards(views, cards);
 }
 
 engine::Routine NinecardGame::PlayCardAnimStart() {
@@ -95,7 +60,7 @@ engine::Routine NinecardGame::PlayCardAnimStart() {
             if (!seat) continue;
             engine::Log::Info("");
             std::vector<RectTransform*> views;
-            const Hand group = hand.Take(*seat, kGame, r, views);
+            const Hand group = hand.Take(*seat, _game, r, views);
             PlayCards(views, p, r);
             playedThisDeal.push_back({p, r, group});
             co_await engine::WaitSeconds(0.7);
@@ -123,33 +88,8 @@ engine::Routine NinecardGame::PlayCardAnimStart() {
     }
 }
 
-void NinecardGame::PlayCards(const std::vector<RectTransform*>& group, int playerIndex,
-                             int roundCount) {
-    Arranging::PlayerPool* pool = playerPool.get();
-    if (PlayerCards* seat = pool ? pool->Seat(playerIndex) : nullptr) {
-        Arranging::LayDownGroup(*seat, group, playerIndex, roundCount, kGame, playCardMoveDur);
-    }
-}
-
-void NinecardGame::TakeAwayCards(const std::vector<engine::Handle<RectTransform>>& played,
-                                 int winnerIndex) {
+void NinecardGame::HideWinningCardGlow() {
     if (NinecardScore* sc = score.get()) sc->HideWinningCardGlow();
-    Arranging::PlayerPool* pool = playerPool.get();
-    if (PlayerCards* winner = pool ? pool->Seat(winnerIndex) : nullptr) {
-        Arranging::TakeAwayCards(*this, *winner, winnerIndex, played, winCardsMoveDur,
-                                 winCardsMoveDur);
-    }
-}
-
-void NinecardGame::ResetForNewRound() {
-    if (Arranging::PlayerPool* pool = playerPool.get()) Arranging::ResetSeats(*pool);
-}
-
-void NinecardGame::PlayForHuman() {
-    Arranging::PlayerPool* pool = playerPool.get();
-    PlayerCards* human = pool ? pool->Seat(0) : nullptr;
-    Arranging::UserInputs* inputs = Arranging::UserInputs::instance.get();
-    if (human && inputs) Arranging::PlayArrangingForHuman(kGame, *human, *inputs);
 }
 
 void ScoreBulb::SetWinInScoreBulb(int index) {

@@ -12,6 +12,7 @@
 #include "engine/routine.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "games/arranging/shared/arranging_game.h"
 #include "games/arranging/shared/arranging_table.h"
 
 namespace NineCard {
@@ -20,51 +21,28 @@ class NinecardGame;
 class NinecardScore;
 class UiManager;
 
-class GameController : public engine::Component {
+class GameController : public Arranging::DealController {
 public:
     static inline engine::Handle<GameController> instance;
-    engine::Handle<Arranging::Deck> deck;
-    engine::Handle<NinecardGame> game;
 
+    GameController() : DealController(false) {}
     void Awake() override;
     void OnDestroy() override;
-    void RoundStart();
-    void CardDistributionStart();
 };
 
-class NinecardGame : public engine::Component {
+class NinecardGame : public Arranging::ArrangingGame {
 public:
     static inline engine::Handle<NinecardGame> instance;
-    engine::Handle<Arranging::PlayerPool> playerPool;
     engine::Handle<NinecardScore> score;
-    int lastWinnerIndex = 0;
-    std::vector<int> cardPlayingOrder;
-    float winCardsMoveDur = 0.5f;
-    float playCardMoveDur = 0.3f;
-
-    // What a test may watch.
-    int dealCount = 0;
-    struct PlayedGroup {
-        int seat = 0;
-        int hand = 0;
-        Arranging::Hand cards;
-    };
-    std::vector<PlayedGroup> playedThisDeal;
-    bool isPlaying = false;
     std::function<void(int hand, int winner)> onHandWon;
 
+    NinecardGame() : ArrangingGame(Arranging::Game::NineCard, "NinecardGame", -1) {}
     void Awake() override;
     void OnDestroy() override;
     void DistributeCards(const std::vector<engine::Handle<engine::RectTransform>>& views,
-                         const Arranging::Hand& cards);
-    void StartPlay();
-    engine::Routine PlayCardAnimStart();
-    void PlayCards(const std::vector<engine::RectTransform*>& group, int playerIndex,
-                   int roundCount);
-    void TakeAwayCards(const std::vector<engine::Handle<engine::RectTransform>>& played,
-                       int winnerIndex);
-    void ResetForNewRound();
-    void PlayForHuman();
+                         const Arranging::Hand& cards) override;
+    engine::Routine PlayCardAnimStart() override;
+    void HideWinningCardGlow() override;
 };
 
 // One seat's row of hand-result lights.
@@ -125,6 +103,10 @@ public:
     engine::Routine _DrawMatch();
 };
 
-int& MatchCount();
+// Matches played in this run of the program, for the result lines.
+inline int& MatchCount() {
+    static int count = 0;
+    return count;
+}
 
 }  // namespace NineCard

@@ -9,7 +9,6 @@
 #include "games/arranging/shared/arranging_art.h"
 #include "games/arranging/shared/arranging_table.h"
 #include "shell/art/ui_art.h"
-#include "shell/services/autoplay.h"
 #include "shell/services/game_registration.h"
 #include "shell/table/table_kit.h"
 #include "shell/table/table_widgets.h"
@@ -91,13 +90,7 @@ void BuildNineCardScene(engine::Scene& scene) {
     cost->SetActive(false);
     ui_->gameAmountCost = cost;
 
-    view.userInputs->startPlay = [game] { game->StartPlay(); };
-    auto* autoplay = managers->AddComponent<Commons::AutoplaySeat>();
-    autoplay->mPlayForHuman = [game] { game->PlayForHuman(); };
-
-    auto* controller = managers->AddComponent<GameController>();
-    controller->deck = view.deck;
-    controller->game = game;
+    Arranging::AddDealController<GameController>(*managers, view, game);
 }
 
 Commons::MiniGameDescriptor NineCardDescriptor() {

@@ -7,9 +7,7 @@
 #include "games/betting/blackjack/game_manager.h"
 #include "games/betting/blackjack/player_ui_manager.h"
 #include "games/betting/blackjack/split_manager.h"
-#include "shell/services/ad_manager.h"
 #include "shell/services/autoplay.h"
-#include "shell/services/scene_handler.h"
 #include "shell/ui/panel_animations.h"
 
 namespace Blackjack {
@@ -76,9 +74,7 @@ void Player::OnTurnEnd() {
 }
 
 void Player::ShowWatchAdForCoinsPanel(std::function<void()> callback) {
-    _watchAdForCoinsCallback = std::move(callback);
-    _isRefillPanelOpen = true;
-    ++_refillPanelOpenings;
+    _refill.Open(std::move(callback));
     engine::Log::Info("__Blackjack: the refill panel opens");
     if (mPanelAnimations && mWatchAdForCoinsPanelCg) {
         mPanelAnimations->TogglePanel(mWatchAdForCoinsPanelCg.get(), true, true);
@@ -87,43 +83,21 @@ void Player::ShowWatchAdForCoinsPanel(std::function<void()> callback) {
 }
 
 void Player::OnWatchAdForCoinsButtonClick(bool isPositive) {
-    if (!_isRefillPanelOpen) return;
-    _isRefillPanelOpen = false;
+    if (!_refill.Close()) return;
     if (mPanelAnimations && mWatchAdForCoinsPanelCg) {
         mPanelAnimations->TogglePanel(mWatchAdForCoinsPanelCg.get(), false, true);
     }
-    if (!isPositive) {
-        _watchAdForCoinsCallback = nullptr;
-        if (Commons::SceneHandler* s = Commons::SceneHandler::mInstance.get()) s->LoadLobbyScene();
-        return;
-    }
-    Commons::AdManager* ads = Commons::AdManager::Instance.get();
-    if (ads && ads->CanShowRewardedAd()) {
-        _isWatchingAdvert = true;
-        engine::Handle<Player> self(this);
-        ads->ShowRewardedAd(*this, [self](bool earned) {
-            if (!self) return;
-            self->_isWatchingAdvert = false;
-            if (earned) {
-                self->Refill();
-                return;
-            }
-            // Closed before its reward, or not shown: the player is still short, so the panel
-            // comes back.
-            engine::Log::Info("__Blackjack: the rewarded advert closed without a reward");
-            auto then = std::move(self->_watchAdForCoinsCallback);
-            self->ShowWatchAdForCoinsPanel(std::move(then));
-        });
-        return;
-    }
-    Refill();
+    engine::Handle<Player> self(this);
+    _refill.Answer(
+        *this, isPositive, [self] { self->Refill(); },
+        // The player is still short, so the panel comes back.
+        [self] { self->ShowWatchAdForCoinsPanel(self->_refill.TakeThen()); },
+        "__Blackjack: the rewarded advert closed without a reward");
 }
 
 void Player::Refill() {
     if (mClientChipManager) mClientChipManager->RestoreChipAmount();
-    auto then = std::move(_watchAdForCoinsCallback);
-    _watchAdForCoinsCallback = nullptr;
-    if (then) then();
+    if (std::function<void()> then = _refill.TakeThen()) then();
 }
 
 namespace {
@@ -199,29 +173,17 @@ AutoplayChoice TurnChoice(engine::Handle<Player> self, engine::Handle<PlayerUIMa
 
 void Player::PlayForHuman() {
     Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
-    if (!seat || _isWatchingAdvert) return;
+    if (!seat || _refill.isAwaitingReward()) return;
     engine::Handle<Player> self(this);
     // Each request is answered once, however often the table asks while it stands.
-    if (_isRefillPanelOpen) {
-        if (_autoplayRefill == _refillPanelOpenings) return;
-        _autoplayRefill = _refillPanelOpenings;
-        AutoplayChoice c = Commons::RefillChoice(
+    if (Betting::AnswerRefillForHuman(
+            *seat, self, _refill, _autoplayRefill,
             TapOn(self, [](const Player& p) { return p.mWatchAdButton; }),
-            [self] { return !self || !self->_isRefillPanelOpen; },
-            [self] {
-                if (self) self->OnWatchAdForCoinsButtonClick(true);
-            });
-        // The panel's other button leaves for the lobby.
-        c.others = [self]() -> Choices {
-            AutoplayAction decline = AutoplayAction::TapWhenStill([self]() -> engine::SceneObject* {
+            // The panel's other button leaves for the lobby.
+            AutoplayAction::TapWhenStill([self]() -> engine::SceneObject* {
                 engine::CanvasGroup* panel = self ? self->mWatchAdForCoinsPanelCg.get() : nullptr;
                 return panel ? panel->gameObject().Find("LobbyButton") : nullptr;
-            });
-            return {Commons::DeclineRefillChoice(std::move(decline), [self] {
-                if (self) self->OnWatchAdForCoinsButtonClick(false);
-            })};
-        };
-        seat->Play(std::move(c));
+            }))) {
         return;
     }
     if (mChipBetManager && mChipBetManager->IsTakingInput()) {

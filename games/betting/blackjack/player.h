@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "games/betting/blackjack/rules/blackjack_rules.h"
+#include "games/betting/shared/chip_refill.h"
 
 namespace Commons::Panels {
 class PanelAnimations;
@@ -57,9 +58,10 @@ public:
     void PlayForHuman();
 
     bool IsTurnOpen() const { return static_cast<bool>(_turnCallback); }
-    bool IsRefillPanelOpen() const { return _isRefillPanelOpen; }
-    bool IsWatchingAdvert() const { return _isWatchingAdvert; }
-    int RefillPanelOpenings() const { return _refillPanelOpenings; }
+    const Betting::ChipRefill& chipRefill() const { return _refill; }
+    bool IsRefillPanelOpen() const { return _refill.isOpen(); }
+    bool IsWatchingAdvert() const { return _refill.isAwaitingReward(); }
+    int RefillPanelOpenings() const { return _refill.openings(); }
     int TurnRequests() const { return _turnRequests; }
 
 private:
@@ -68,10 +70,8 @@ private:
     void Refill();
 
     std::function<void(PlayerTurn)> _turnCallback;
-    std::function<void()> _watchAdForCoinsCallback;
     engine::Handle<CardsHolderManager> _turnHand;
-    bool _isRefillPanelOpen = false;
-    int _refillPanelOpenings = 0;
+    Betting::ChipRefill _refill;
     // Requests so far, and the last each autoplay answered, so that a request asked twice is
     // answered once.
     int _betRequests = 0;
@@ -79,8 +79,6 @@ private:
     int _autoplayBet = -1;
     int _autoplayTurn = -1;
     int _autoplayRefill = -1;
-    // A rewarded advert is on the screen for the refill.
-    bool _isWatchingAdvert = false;
 };
 
 }  // namespace Blackjack

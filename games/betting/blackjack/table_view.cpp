@@ -115,14 +115,10 @@ TableView BuildTableView(SceneObject* root) {
     SceneObject* cardLayer = Stretched("Cards", table);
     SceneObject* deck = Child("DeckSpot", cardLayer, kDeckPos, {0, 0});
     SceneObject* deckAnchor = Child("DeckAnchor", cardLayer, kDeckPos, {0, 0});
-    const Commons::CardKit kit =
-        AddTableCardKit(table, cardLayer->transform(), deckAnchor->transform(), cards);
-    v.cardsHelper = kit.helper;
-    v.cardBuilder = kit.builder;
-    v.cardsAnimation = kit.animation;
-    kit.animation->shuffleCardsScale = {0.8f, 0.8f, 1};
+    v.kit = AddTableCardKit(table, cardLayer->transform(), deckAnchor->transform(), cards);
+    v.kit.animation->shuffleCardsScale = {0.8f, 0.8f, 1};
     for (CardsHolderManager* h : {v.dealerHand, v.playerHand, v.splitHands[0], v.splitHands[1]}) {
-        h->_cardsAnimation = kit.animation;
+        h->_cardsAnimation = v.kit.animation;
     }
     // Cards in the hands lie over the deck layer: the hands come after it.
     hands->SetAsLastSibling();

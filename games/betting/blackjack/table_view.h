@@ -6,9 +6,7 @@
 
 #include <array>
 
-#include "card_kit/card_builder.h"
-#include "card_kit/cards_animation.h"
-#include "card_kit/cards_helper.h"
+#include "card_kit/card_template.h"
 #include "engine/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -27,9 +25,7 @@ class SplitManager;
 
 struct TableView {
     engine::SceneObject* root = nullptr;
-    Commons::CardsHelper* cardsHelper = nullptr;
-    Commons::CardBuilder* cardBuilder = nullptr;
-    Commons::CardsAnimation* cardsAnimation = nullptr;
+    Commons::CardKit kit;
 
     GameManager* gameManager = nullptr;
     SplitManager* splitManager = nullptr;

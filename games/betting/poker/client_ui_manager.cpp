@@ -13,10 +13,8 @@
 #include "games/betting/poker/game_manager.h"
 #include "games/betting/poker/player.h"
 #include "games/betting/poker/raise_panel_manager.h"
-#include "shell/services/ad_manager.h"
 #include "shell/services/audio_clips_holder.h"
 #include "shell/services/audio_manager.h"
-#include "shell/services/scene_handler.h"
 #include "shell/ui/panel_animations.h"
 
 namespace Poker {
@@ -213,9 +211,7 @@ void ClientUIManager::SetWinProbability(bool isPredictingNextRound) {
 }
 
 void ClientUIManager::ShowWatchAdForCoinsPanel(std::function<void()> callback) {
-    _watchAdForCoinsCallback = std::move(callback);
-    _isRefillPanelOpen = true;
-    ++_refillOpenings;
+    _refill.Open(std::move(callback));
     if (auto* panels = Commons::Panels::PanelAnimations::mInstance.get()) {
         panels->TogglePanel(mWatchAdForCoinsPanelCg.get(), true, true);
     }
@@ -223,40 +219,21 @@ void ClientUIManager::ShowWatchAdForCoinsPanel(std::function<void()> callback) {
 }
 
 void ClientUIManager::OnWatchAdForCoinsButtonClick(bool isPositive) {
-    if (!_isRefillPanelOpen) return;
-    _isRefillPanelOpen = false;
-    Commons::AudioManager* audio = Commons::AudioManager::Instance.get();
-    Commons::AudioClipsHolder* clips = Commons::AudioClipsHolder::Instance.get();
-    if (audio && clips) audio->PlayAudioClip(clips->mButtonClickAudioClip);
+    if (!_refill.Close()) return;
+    Commons::PlaySharedClip(&Commons::AudioClipsHolder::mButtonClickAudioClip);
     if (auto* panels = Commons::Panels::PanelAnimations::mInstance.get()) {
         panels->TogglePanel(mWatchAdForCoinsPanelCg.get(), false, true);
     }
-    std::function<void()> callback = std::move(_watchAdForCoinsCallback);
-    _watchAdForCoinsCallback = nullptr;
-    if (!isPositive) {
-        if (Commons::SceneHandler* scenes = Commons::SceneHandler::mInstance.get())
-            scenes->LoadLobbyScene();
-        return;
-    }
-    Commons::AdManager* ads = Commons::AdManager::Instance.get();
-    if (ads && ads->CanShowRewardedAd()) {
-        _isAwaitingReward = true;
-        engine::Handle<ClientUIManager> self(this);
-        ads->ShowRewardedAd(*this, [self, callback](bool earned) {
-            if (!self) return;
-            self->_isAwaitingReward = false;
-            if (earned) {
-                if (callback) callback();
-                return;
-            }
-            // Closed without its reward, or not shown: the human is still out of chips, so the
-            // panel comes back with what follows the refill, rather than a table that waits.
-            engine::Log::Info("__ClientUIManager: the advert ended without its reward");
-            self->ShowWatchAdForCoinsPanel(callback);
-        });
-    } else if (callback) {
-        callback();
-    }
+    engine::Handle<ClientUIManager> self(this);
+    _refill.Answer(
+        *this, isPositive,
+        [self] {
+            if (std::function<void()> then = self->_refill.TakeThen()) then();
+        },
+        // Still out of chips: the panel comes back with what follows the refill, rather than a
+        // table that waits.
+        [self] { self->ShowWatchAdForCoinsPanel(self->_refill.TakeThen()); },
+        "__ClientUIManager: the advert ended without its reward");
 }
 
 }  // namespace Poker

@@ -14,6 +14,7 @@
 #include "engine/ui/graphic.h"
 #include "games/betting/poker/card_strength.h"
 #include "games/betting/poker/rules/betting_rules.h"
+#include "games/betting/shared/chip_refill.h"
 
 namespace Poker {
 
@@ -62,11 +63,10 @@ public:
     void ShowWatchAdForCoinsPanel(std::function<void()> callback);
     void OnWatchAdForCoinsButtonClick(bool isPositive);
 
-    bool IsRefillPanelOpen() const { return _isRefillPanelOpen; }
-    // A rewarded advert for the refill is on; the panel is closed meanwhile.
-    bool IsAwaitingReward() const { return _isAwaitingReward; }
-    // How many times the refill panel has opened: each opening asks for one answer.
-    int refillOpenings() const { return _refillOpenings; }
+    const Betting::ChipRefill& chipRefill() const { return _refill; }
+    bool IsRefillPanelOpen() const { return _refill.isOpen(); }
+    bool IsAwaitingReward() const { return _refill.isAwaitingReward(); }
+    int refillOpenings() const { return _refill.openings(); }
     const TurnButtons& shownButtons() const { return _shown; }
     int winProbability() const { return _winProbability; }
     int shownSegments() const;
@@ -77,13 +77,10 @@ private:
 
     CardStrength _cardStrength;
     engine::Rng _estimateSeeds{0};
-    std::function<void()> _watchAdForCoinsCallback;
+    Betting::ChipRefill _refill;
     int _winProbability = -1;
     bool _isWaitingOnWinProbability = false;
     bool _isAllInWithRaise = false;
-    bool _isRefillPanelOpen = false;
-    bool _isAwaitingReward = false;
-    int _refillOpenings = 0;
     TurnButtons _shown;
     engine::Vec2 _allInHome{0, 0};
 };

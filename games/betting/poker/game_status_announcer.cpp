@@ -7,28 +7,15 @@
 namespace Poker {
 
 void GameStatusAnnouncer::ShowMessage(const std::string& statusMessageStr) {
-    _lastMessage = statusMessageStr;
-    engine::CanvasGroup* cg = mStatusHolderCg.get();
-    if (mStatusText) mStatusText->text = statusMessageStr;
+    engine::CanvasGroup* cg = Restart(statusMessageStr);
     if (!cg) return;
     engine::RectTransform& t = cg->transform();
-    engine::tw::Kill(&t);
-    engine::tw::Kill(cg);
-    if (_statusHideDelayTween) _statusHideDelayTween->Kill();
-    if (!cg->gameObject().activeSelf()) {
-        cg->alpha = 0;
-        t.localScale = {0, 0, 1};
-        cg->gameObject().SetActive(true);
-    }
     engine::tw::Seq()
         ->Append(engine::tw::Scale(t, engine::Vec3{1.05f, 1.05f, 1}, 0.15f * mStatusAnimDur))
         ->Append(engine::tw::Scale(t, engine::Vec3{1, 1, 1}, 0.85f * mStatusAnimDur))
         ->SetLink(*this);
     engine::tw::Fade(*cg, 1, mStatusAnimDur);
-    engine::Handle<GameStatusAnnouncer> self(this);
-    _statusHideDelayTween = engine::tw::DelayedCall(mStatusShowDur, [self] {
-                                if (self) self->Hide();
-                            })->SetLink(*this);
+    HideLater();
 }
 
 void GameStatusAnnouncer::Hide() {

@@ -5,24 +5,16 @@
 #include <string>
 
 #include "engine/handle.h"
-#include "engine/object.h"
-#include "engine/tween.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/graphic.h"
 #include "games/betting/poker/rules/betting_rules.h"
+#include "games/betting/shared/status_banner.h"
 
 namespace Poker {
 
 class PlayerAndAI;
 
-class GameStatusAnnouncer : public engine::Component {
+class GameStatusAnnouncer : public Betting::StatusBanner {
 public:
     static inline engine::Handle<GameStatusAnnouncer> mInstance;
-
-    engine::Handle<engine::CanvasGroup> mStatusHolderCg;
-    engine::Handle<engine::Text> mStatusText;
-    float mStatusShowDur = 1;
-    float mStatusAnimDur = 0.35f;
 
     void Awake() override { mInstance = this; }
     void ShowMessage(const std::string& statusMessageStr);
@@ -32,12 +24,9 @@ public:
     static std::string TurnGiveStatus(TurnGiveWay turnGiveWay, int playerIndex,
                                       const std::string& name, bool isAllIn, int playerBetAmount,
                                       int latestRaise);
-    const std::string& lastMessage() const { return _lastMessage; }
 
 private:
-    void Hide();
-    engine::TweenerPtr _statusHideDelayTween;
-    std::string _lastMessage;
+    void Hide() override;
 };
 
 }  // namespace Poker

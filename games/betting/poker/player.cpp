@@ -169,21 +169,9 @@ void Player::PlayForHuman() {
     engine::Handle<ClientUIManager> uiHandle(ui);
     engine::Handle<Player> self(this);
     // Each request is answered once, however often the table asks while it stands.
-    if (ui->IsRefillPanelOpen()) {
-        if (_autoplayRefill == ui->refillOpenings()) return;
-        _autoplayRefill = ui->refillOpenings();
-        Commons::AutoplayChoice c = Commons::RefillChoice(
-            TapOn(uiHandle, &ClientUIManager::mWatchAdButton),
-            [uiHandle] { return !uiHandle || !uiHandle->IsRefillPanelOpen(); },
-            [uiHandle] {
-                if (uiHandle) uiHandle->OnWatchAdForCoinsButtonClick(true);
-            });
-        c.others = [uiHandle]() -> std::vector<AutoplayChoice> {
-            return {Commons::DeclineRefillChoice(TapDecline(uiHandle), [uiHandle] {
-                if (uiHandle) uiHandle->OnWatchAdForCoinsButtonClick(false);
-            })};
-        };
-        seat->Play(std::move(c));
+    if (Betting::AnswerRefillForHuman(*seat, uiHandle, ui->chipRefill(), _autoplayRefill,
+                                      TapOn(uiHandle, &ClientUIManager::mWatchAdButton),
+                                      TapDecline(uiHandle))) {
         return;
     }
     if (!_playerTurnCallback || _autoplayTurn == _turnSerial) return;

@@ -267,14 +267,11 @@ TableView BuildTableView(SceneObject* root) {
     v.cardsLayer = &cardsLayer->transform();
     for (int i = 0; i < kSeatCount; ++i) BuildSeat(v, seats, cardsLayer, i);
     SceneObject* deck = Child("DeckAnchor", cardsLayer, {0, 445}, {0, 0});
-    const Commons::CardKit kit = AddTableCardKit(table, *v.cardsLayer, deck->transform(), cards);
-    v.cardsHelper = kit.helper;
-    v.cardBuilder = kit.builder;
-    v.cardsAnimation = kit.animation;
-    v.cardsAnimation->shuffleCardsScale = {0.45f, 0.45f, 1};
-    v.cardsAnimation->shuffleHandCardsScale = {0.45f, 0.45f, 1};
-    v.cardsAnimation->cardYGap = 0.6f;
-    v.cardsAnimation->leftRightPosXGap = 110;
+    v.kit = AddTableCardKit(table, *v.cardsLayer, deck->transform(), cards);
+    v.kit.animation->shuffleCardsScale = {0.45f, 0.45f, 1};
+    v.kit.animation->shuffleHandCardsScale = {0.45f, 0.45f, 1};
+    v.kit.animation->cardYGap = 0.6f;
+    v.kit.animation->leftRightPosXGap = 110;
 
     SceneObject* dealer = Child("DealerBadge", seats, {0, 0}, {58, 58});
     AddImage(dealer, art.dealerBadge);

@@ -7,9 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "card_kit/card_builder.h"
-#include "card_kit/cards_animation.h"
-#include "card_kit/cards_helper.h"
+#include "card_kit/card_template.h"
 #include "engine/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -49,9 +47,7 @@ struct SeatView {
 struct TableView {
     engine::SceneObject* root = nullptr;
     engine::SceneObject* table = nullptr;
-    Commons::CardsHelper* cardsHelper = nullptr;
-    Commons::CardBuilder* cardBuilder = nullptr;
-    Commons::CardsAnimation* cardsAnimation = nullptr;
+    Commons::CardKit kit;
     engine::RectTransform* cardsLayer = nullptr;
     std::array<SeatView, kSeatCount> seats;
     engine::RectTransform* dealerBadge = nullptr;

@@ -11,10 +11,8 @@
 #include "games/betting/teen_patti/player.h"
 #include "games/betting/teen_patti/rules/card_evaluator.h"
 #include "games/betting/teen_patti/table_tweens.h"
-#include "shell/services/ad_manager.h"
 #include "shell/services/audio_clips_holder.h"
 #include "shell/services/audio_manager.h"
-#include "shell/services/scene_handler.h"
 #include "shell/ui/panel_animations.h"
 
 namespace TeenPatti {
@@ -74,12 +72,7 @@ void ClientUIManager::SetShown(engine::CanvasGroup* group, bool shown) {
 
 void ClientUIManager::ShowButtonAnim(engine::CanvasGroup* group) {
     if (!group) return;
-    engine::RectTransform& t = group->gameObject().transform();
-    tw::Kill(group);
-    tw::Kill(&t);
-    group->alpha = 0;
-    t.localScale = {0, 0, 1};
-    group->gameObject().SetActive(true);
+    engine::RectTransform& t = ShowFromNothing(*group);
     tw::Fade(*group, 1, 0.15f);
     tw::Scale(t, 1.0f, 0.15f);
 }
@@ -259,20 +252,13 @@ void ClientUIManager::OnSideShowPanelOptionClick(bool isAccepted) {
 }
 
 void ClientUIManager::ShowWatchAdForCoinsPanel(std::function<void()> callback) {
-    _watchAdForCoinsCallback = std::move(callback);
-    if (!_isRefillPanelOpen) {
-        _isRefillPanelOpen = true;
-        ++_refillOpenings;
-        TogglePanel(mWatchAdForCoinsPanelCg.get(), true);
-    }
+    if (_refill.Open(std::move(callback))) TogglePanel(mWatchAdForCoinsPanelCg.get(), true);
     if (mPlayer) mPlayer->AskAutoplay();
 }
 
 void ClientUIManager::Refill() {
-    _isAwaitingReward = false;
     if (mClientChipManager) mClientChipManager->RestoreChipAmount();
-    std::function<void()> then = std::move(_watchAdForCoinsCallback);
-    _watchAdForCoinsCallback = nullptr;
+    std::function<void()> then = _refill.TakeThen();
     if (_isPlayersTurn) UpdateCallButtonUI();
     if (then) then();
     // A turn still waiting is played on.
@@ -281,37 +267,14 @@ void ClientUIManager::Refill() {
 
 void ClientUIManager::OnWatchAdForCoinsButtonClick(bool isPositive) {
     PlayClick();
-    if (!_isRefillPanelOpen) return;
-    _isRefillPanelOpen = false;
+    if (!_refill.Close()) return;
     TogglePanel(mWatchAdForCoinsPanelCg.get(), false);
-    if (!isPositive) {
-        _watchAdForCoinsCallback = nullptr;
-        if (Commons::SceneHandler* scenes = Commons::SceneHandler::mInstance.get())
-            scenes->LoadLobbyScene();
-        return;
-    }
-    Commons::AdManager* ads = Commons::AdManager::Instance.get();
-    if (ads && ads->CanShowRewardedAd()) {
-        _isAwaitingReward = true;
-        engine::Handle<ClientUIManager> self(this);
-        ads->ShowRewardedAd(*this, [self](bool earned) {
-            if (!self) return;
-            if (earned) {
-                self->Refill();
-                return;
-            }
-            // Closed without its reward, or not shown: the panel comes back, so the table
-            // never waits on nothing.
-            Log::Info("__ClientUIManager: the advert ended without its reward");
-            self->_isAwaitingReward = false;
-            self->_isRefillPanelOpen = true;
-            ++self->_refillOpenings;
-            TogglePanel(self->mWatchAdForCoinsPanelCg.get(), true);
-            if (self->mPlayer) self->mPlayer->AskAutoplay();
-        });
-        return;
-    }
-    Refill();
+    engine::Handle<ClientUIManager> self(this);
+    _refill.Answer(
+        *this, isPositive, [self] { self->Refill(); },
+        // The panel comes back, so the table never waits on nothing.
+        [self] { self->ShowWatchAdForCoinsPanel(self->_refill.TakeThen()); },
+        "__ClientUIManager: the advert ended without its reward");
 }
 
 void ClientUIManager::SetStrengthBar(const Hand& cards) {

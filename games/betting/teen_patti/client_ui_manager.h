@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "games/betting/shared/chip_refill.h"
 #include "games/betting/teen_patti/rules/teen_patti_card.h"
 #include "games/betting/teen_patti/rules/teen_patti_rules.h"
 
@@ -84,10 +85,10 @@ public:
     int PaymentDue() const;
 
     bool isPlayersTurn() const { return _isPlayersTurn; }
-    bool isRefillPanelOpen() const { return _isRefillPanelOpen; }
-    bool isAwaitingReward() const { return _isAwaitingReward; }
-    // How many times the refill panel has opened: each opening asks for one answer.
-    int refillOpenings() const { return _refillOpenings; }
+    const Betting::ChipRefill& chipRefill() const { return _refill; }
+    bool isRefillPanelOpen() const { return _refill.isOpen(); }
+    bool isAwaitingReward() const { return _refill.isAwaitingReward(); }
+    int refillOpenings() const { return _refill.openings(); }
     bool isSideShowPanelOpen() const { return _isSideShowPanelOpen; }
     int litSegments() const { return _litSegments; }
 
@@ -100,12 +101,9 @@ private:
     // A move the balance cannot pay opens the refill panel with the move as what follows.
     bool CanPay(int amount, std::function<void()> move);
 
-    std::function<void()> _watchAdForCoinsCallback;
+    Betting::ChipRefill _refill;
     bool _isPlayersTurn = false;
-    bool _isRefillPanelOpen = false;
     bool _isSideShowPanelOpen = false;
-    bool _isAwaitingReward = false;
-    int _refillOpenings = 0;
     int _litSegments = 0;
 };
 

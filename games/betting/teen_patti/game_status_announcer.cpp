@@ -20,37 +20,23 @@ void GameStatusAnnouncer::OnDestroy() {
 }
 
 void GameStatusAnnouncer::ShowMessage(const std::string& statusMessageStr) {
-    _last = statusMessageStr;
     engine::Log::Info(engine::Cat("__ShowMessage: ", statusMessageStr));
-    engine::CanvasGroup* group = mStatusHolderCg.get();
+    engine::CanvasGroup* group = Restart(statusMessageStr);
     if (!group) return;
-    engine::RectTransform& t = group->gameObject().transform();
-    tw::Kill(group);
-    tw::Kill(&t);
-    if (_statusHideDelayTween) _statusHideDelayTween->Kill();
-    if (mStatusText) mStatusText->text = statusMessageStr;
-    if (!group->gameObject().activeSelf()) {
-        group->alpha = 0;
-        t.localScale = {0, 0, 1};
-        group->gameObject().SetActive(true);
-    }
+    engine::RectTransform& t = group->transform();
     engine::Handle<engine::RectTransform> th(&t);
     const float settle = mStatusAnimDur * 0.85f;
     tw::Scale(t, 1.05f, mStatusAnimDur * 0.15f)->OnComplete([th, settle] {
         if (th) tw::Scale(*th, 1.0f, settle);
     });
     tw::Fade(*group, 1, mStatusAnimDur);
-    engine::Handle<GameStatusAnnouncer> self(this);
-    _statusHideDelayTween = tw::DelayedCall(mStatusShowDur, [self] {
-        if (self) self->HideMessage();
-    });
-    _statusHideDelayTween->SetLink(*this);
+    HideLater();
 }
 
 void GameStatusAnnouncer::HideMessage() {
     engine::CanvasGroup* group = mStatusHolderCg.get();
     if (!group) return;
-    engine::RectTransform& t = group->gameObject().transform();
+    engine::RectTransform& t = group->transform();
     engine::Handle<engine::RectTransform> th(&t);
     engine::Handle<engine::CanvasGroup> gh(group);
     const float shrink = mStatusAnimDur * 0.85f;

@@ -4,30 +4,21 @@
 #include <string>
 
 #include "engine/handle.h"
-#include "engine/object.h"
-#include "engine/tween.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/graphic.h"
+#include "games/betting/shared/status_banner.h"
 
 namespace TeenPatti {
 
-class GameStatusAnnouncer : public engine::Component {
+class GameStatusAnnouncer : public Betting::StatusBanner {
 public:
     static inline engine::Handle<GameStatusAnnouncer> mInstance;
-    engine::Handle<engine::CanvasGroup> mStatusHolderCg;
-    engine::Handle<engine::Text> mStatusText;
-    float mStatusShowDur = 1;
-    float mStatusAnimDur = 0.35f;
 
     void Awake() override;
     void OnDestroy() override;
     void ShowMessage(const std::string& statusMessageStr);
     void HideMessage();
-    const std::string& lastMessage() const { return _last; }
 
 private:
-    engine::TweenerPtr _statusHideDelayTween;
-    std::string _last;
+    void Hide() override { HideMessage(); }
 };
 
 // Through the table's announcer, when there is one.

@@ -208,28 +208,15 @@ void Player::PlayForHuman() {
     engine::Handle<ClientUIManager> uiHandle(ui);
     engine::Handle<Player> self(this);
     // Each request is answered once, however often the table asks while it stands.
-    if (ui->isRefillPanelOpen()) {
-        if (_autoplayRefill == ui->refillOpenings()) return;
-        _autoplayRefill = ui->refillOpenings();
-        AutoplayChoice c = Commons::RefillChoice(
+    if (Betting::AnswerRefillForHuman(
+            *seat, uiHandle, ui->chipRefill(), _autoplayRefill,
             TapOn(uiHandle, &ClientUIManager::mWatchAdButton),
-            [uiHandle] { return !uiHandle || !uiHandle->isRefillPanelOpen(); },
-            [uiHandle] {
-                if (uiHandle) uiHandle->OnWatchAdForCoinsButtonClick(true);
-            });
-        // The panel's other button leaves for the lobby.
-        c.others = [uiHandle]() -> Choices {
-            AutoplayAction decline =
-                AutoplayAction::TapWhenStill([uiHandle]() -> engine::SceneObject* {
-                    engine::CanvasGroup* panel =
-                        uiHandle ? uiHandle->mWatchAdForCoinsPanelCg.get() : nullptr;
-                    return panel ? panel->gameObject().Find("LobbyButton") : nullptr;
-                });
-            return {Commons::DeclineRefillChoice(std::move(decline), [uiHandle] {
-                if (uiHandle) uiHandle->OnWatchAdForCoinsButtonClick(false);
-            })};
-        };
-        seat->Play(std::move(c));
+            // The panel's other button leaves for the lobby.
+            AutoplayAction::TapWhenStill([uiHandle]() -> engine::SceneObject* {
+                engine::CanvasGroup* panel =
+                    uiHandle ? uiHandle->mWatchAdForCoinsPanelCg.get() : nullptr;
+                return panel ? panel->gameObject().Find("LobbyButton") : nullptr;
+            }))) {
         return;
     }
     if (IsAskedForSideShow()) {

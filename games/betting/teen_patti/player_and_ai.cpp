@@ -184,13 +184,8 @@ void PlayerAndAI::OnPlayerPack() {
 void PlayerAndAI::AnimateChipAmountToTotal(engine::RectTransform* targetTrans, int chipAmount) {
     engine::CanvasGroup* group = mBettingChipAmountHolderCg.get();
     if (!group) return;
-    engine::RectTransform& t = group->gameObject().transform();
-    tw::Kill(group);
-    tw::Kill(&t);
-    group->alpha = 0;
-    t.localScale = {0, 0, 1};
+    engine::RectTransform& t = ShowFromNothing(*group);
     t.anchoredPosition = _bettingChipAmountPos;
-    group->gameObject().SetActive(true);
     if (mBettingChipAmountText) mBettingChipAmountText->text = Cat(chipAmount);
     tw::Fade(*group, 1, 0.15f);
     engine::Handle<engine::CanvasGroup> gh(group);

@@ -36,6 +36,18 @@ inline void SetGroupShown(engine::CanvasGroup* group, bool show) {
     group->gameObject().SetActive(show);
 }
 
+// The group's tweens stopped and the group on from nothing, clear and shrunk to a point, for a
+// pop-in; its transform.
+inline engine::RectTransform& ShowFromNothing(engine::CanvasGroup& group) {
+    engine::RectTransform& t = group.gameObject().transform();
+    engine::tw::Kill(&group);
+    engine::tw::Kill(&t);
+    group.alpha = 0;
+    t.localScale = {0, 0, 1};
+    group.gameObject().SetActive(true);
+    return t;
+}
+
 inline bool IsGroupShown(const engine::CanvasGroup* group) {
     return group && group->gameObject().activeSelf();
 }

@@ -180,7 +180,6 @@ TableView BuildTableView(SceneObject* root) {
     TableView v;
     v.root = root;
     const Commons::UiArt& ui = Commons::UiArt::Get();
-    const Commons::CardArt& cardArt = Commons::CardArt::Get();
     const TeenPattiArt& art = TeenPattiArt::Get();
 
     SceneObject* table = BuildTableBackdrop(root, engine::kPortraitCanvas);
@@ -208,13 +207,10 @@ TableView BuildTableView(SceneObject* root) {
     // Cards lie over the seats; the deck's pile is above the pot.
     SceneObject* cardLayer = Stretched("Cards", table);
     SceneObject* deck = Child("DeckAnchor", cardLayer, {0, 190}, {0, 0});
-    const Commons::CardKit kit =
-        AddTableCardKit(table, cardLayer->transform(), deck->transform(), cardArt);
-    v.cardsHelper = kit.helper;
-    v.cardBuilder = kit.builder;
-    v.cardsAnimation = kit.animation;
-    kit.animation->shuffleCardsScale = {0.6f, 0.6f, 1};
-    kit.animation->leftRightPosXGap = 110;
+    v.kit =
+        AddTableCardKit(table, cardLayer->transform(), deck->transform(), Commons::CardArt::Get());
+    v.kit.animation->shuffleCardsScale = {0.6f, 0.6f, 1};
+    v.kit.animation->leftRightPosXGap = 110;
 
     // Status banner between the pot and the human.
     const Plate status =

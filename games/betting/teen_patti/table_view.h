@@ -6,9 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "card_kit/card_builder.h"
-#include "card_kit/cards_animation.h"
-#include "card_kit/cards_helper.h"
+#include "card_kit/card_template.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/ui/button.h"
@@ -37,9 +35,7 @@ struct SeatView {
 struct TableView {
     engine::SceneObject* root = nullptr;
     engine::SceneObject* table = nullptr;
-    Commons::CardsHelper* cardsHelper = nullptr;
-    Commons::CardBuilder* cardBuilder = nullptr;
-    Commons::CardsAnimation* cardsAnimation = nullptr;
+    Commons::CardKit kit;
     std::array<SeatView, kMaxSeats> seats;
 
     engine::Text* potText = nullptr;

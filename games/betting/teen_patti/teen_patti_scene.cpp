@@ -83,8 +83,8 @@ void BuildTeenPattiScene(engine::Scene& scene) {
 
     DeckManager* deck = game->mDeckManager;
     deck->mGameManager = game;
-    deck->mCardsHelper = view->cardsHelper;
-    deck->mCardsAnimation = view->cardsAnimation;
+    deck->mCardsHelper = view->kit.helper;
+    deck->mCardsAnimation = view->kit.animation;
     CardDistributionManager* deal = game->mCardDistributionManager;
     deal->mGameManager = game;
     deal->mDeckManager = deck;
@@ -120,7 +120,7 @@ void BuildTeenPattiScene(engine::Scene& scene) {
             ai->mPackedCardScale = {0.5f, 0.5f, 1};
             seat = ai;
         }
-        SeatCommon(*seat, sv, i, game, view->cardsAnimation);
+        SeatCommon(*seat, sv, i, game, view->kit.animation);
         game->mAllPlayerScripts.push_back(seat);
         // The winner badge covers the seat's blind-or-seen tag, which has nothing to say then.
         game->mPlayerIPosTrans.emplace_back(&sv.statusCg->gameObject().transform());

@@ -140,9 +140,8 @@ void Ai::CreateGroups() {
     mDeadWoodCount = U::GetDeadwood(_groupICards);
 }
 
-std::vector<std::vector<engine::Handle<engine::RectTransform>>> Ai::GetGroupICardTransforms()
-    const {
-    std::vector<std::vector<engine::Handle<engine::RectTransform>>> out;
+GroupViews Ai::GetGroupICardTransforms() const {
+    GroupViews out;
     for (const CardGroup& g : _groupICards) {
         std::vector<engine::Handle<engine::RectTransform>> views;
         for (const CardPtr& c : g) views.emplace_back(ViewOf(c));

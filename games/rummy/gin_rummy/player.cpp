@@ -37,9 +37,8 @@ bool Player::IsLastGroupValid() const {
     return U::GetCardGroupCombo(CardsOf(_groupICardTransToCard.back())) != ComboType::NOT_CORRECT;
 }
 
-std::vector<std::vector<engine::Handle<engine::RectTransform>>> Player::GetGroupICardTransforms()
-    const {
-    std::vector<std::vector<engine::Handle<engine::RectTransform>>> out;
+GroupViews Player::GetGroupICardTransforms() const {
+    GroupViews out;
     for (const CardPairs& g : _groupICardTransToCard) {
         std::vector<engine::Handle<engine::RectTransform>> views;
         for (const CardPair& p : g) views.push_back(p.view);

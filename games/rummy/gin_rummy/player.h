@@ -42,8 +42,7 @@ public:
     void Start() override;
     void SetCards(const CardPairs& pairs) override;
     void TradeCard(std::function<void()> callback) override;
-    std::vector<std::vector<engine::Handle<engine::RectTransform>>> GetGroupICardTransforms()
-        const override;
+    GroupViews GetGroupICardTransforms() const override;
     bool IsLastGroupValid() const override;
     void OnRoundRestart() override;
 

@@ -19,6 +19,9 @@ namespace GinRummy {
 
 class GameManager;
 
+// A seat's groups of card views, in the order it holds them.
+using GroupViews = std::vector<std::vector<engine::Handle<engine::RectTransform>>>;
+
 class PlayerAndAi : public engine::Component {
 public:
     GameManager* mGameManager = nullptr;
@@ -46,10 +49,7 @@ public:
     // The turn begins; the seat answers through the callback once when it is over.
     virtual void TradeCard(std::function<void()> callback);
     virtual void RemoveCard(const CardPtr& card);
-    virtual std::vector<std::vector<engine::Handle<engine::RectTransform>>>
-    GetGroupICardTransforms() const {
-        return {};
-    }
+    virtual GroupViews GetGroupICardTransforms() const { return {}; }
     virtual bool IsLastGroupValid() const { return false; }
     virtual void OnRoundRestart();
 
