@@ -13,7 +13,7 @@ protected:
     TablesAsSeen() {
         registerGame = [](engine::SceneManager& s) { CrazyEights::RegisterCrazyEights(s); };
     }
-    // Its scoreboard lies over the table.
+    // Its scoreboard lies over the table at the round's end.
     static TableLook Look() {
         TableLook look = SeatsOf(CrazyEights::kSceneName);
         look.meant = {{"Scoreboard", ""}};
