@@ -26,7 +26,7 @@ TEST_F(TablesAsSeen, IndianRummy) {
 
 // A game is one round: its declare ends the match.
 TEST_F(TablesAsSeen, IndianRummyRoundAndMatchEnd) {
-    testing_support::TableRow row{IndianRummy::kSceneName, 50, Look};
+    testing_support::TableRow row{IndianRummy::kSceneName, 80, Look};
     row.panels = false;
     row.closeSeconds = 0;
     row.looksEvery = 6;
