@@ -21,7 +21,10 @@ protected:
 };
 
 TEST_F(TablesAsSeen, Bhabhi) {
-    WatchRow({Bhabhi::kSceneName, 25, Look});
+    testing_support::TableRow row{Bhabhi::kSceneName, 25, Look};
+    row.ownPanels = {{"RemainingCardsButton", "RemainingCardsPanel", "CloseRemainingCardsButton"},
+                     {"LastHandsButton", "LastHandsPanel", "CloseLastHandsButton"}};
+    WatchRow(row);
 }
 
 // The game is one round: the last seat holding cards loses it.
