@@ -12,7 +12,13 @@ protected:
     TablesAsSeen() {
         registerGame = [](engine::SceneManager& s) { TeenPatti::RegisterTeenPatti(s); };
     }
-    static TableLook Look() { return SeatsOf(TeenPatti::kSceneName); }
+    // The human's balance is its score: nothing of the bar above it may cover it.
+    static TableLook Look() {
+        TableLook look = SeatsOf(TeenPatti::kSceneName);
+        const engine::SceneObject* balance = engine::SceneObject::FindByName("Balance");
+        if (balance && !look.seats.empty()) look.seats[0].guarded.push_back(balance);
+        return look;
+    }
 };
 
 // Each hand is a match of its own, shown by its result.
