@@ -1,6 +1,6 @@
 // An autoplay run whose seat left a table for the lobby (declining a refill) plays on: a seat in
-// the lobby closes the rating prompt if it shows, as a player would, then taps the tile of the
-// game left, so the run goes back to that table.
+// the lobby closes the rating prompt if it shows, as a player would, then scrolls the list until
+// the tile of the game left shows and taps it, so the run goes back to that table.
 #pragma once
 
 #include "engine/object.h"

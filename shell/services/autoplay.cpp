@@ -43,11 +43,15 @@ std::string ScoreText(double v) {
     return s == "-0" ? "0" : s;
 }
 
+platform::HouseAdvert* ShowingAdvert() {
+    AdManager* ads = AdManager::Instance.get();
+    return ads && ads->service() ? ads->service()->showing() : nullptr;
+}
+
 // The house advert on the screen once a player would close it: an interstitial when its close
 // button works, a rewarded one when its reward is earned (closing earlier forfeits it).
 platform::HouseAdvert* CloseableAdvert() {
-    AdManager* ads = AdManager::Instance.get();
-    platform::HouseAdvert* advert = ads && ads->service() ? ads->service()->showing() : nullptr;
+    platform::HouseAdvert* advert = ShowingAdvert();
     if (!advert) return nullptr;
     return (advert->rewarded() ? advert->earned() : advert->canClose()) ? advert : nullptr;
 }
@@ -191,8 +195,7 @@ void AutoplaySeat::CloseAdvert(double startedAt) {
 }
 
 bool AutoplaySeat::AdvertShowing() {
-    AdManager* ads = AdManager::Instance.get();
-    return ads && ads->service() && ads->service()->showing();
+    return ShowingAdvert() != nullptr;
 }
 
 std::string AutoplaySeat::WhyNotPressable(const engine::SceneObject* o) {
@@ -299,12 +302,13 @@ void AutoplaySeat::RunAction(std::size_t index, double startedAt) {
             to->y > static_cast<float>(engine::Screen::height()))
             why = "the place to drop on is not on the screen";
     }
-    if (why.empty() && !_pressing && !AdvertShowing()) {
+    const bool heldByAdvert = !action.onAdvert && AdvertShowing();
+    if (why.empty() && !_pressing && !heldByAdvert) {
         Press(index, target, *at);
         return;
     }
     // An advert over the table holds the game too: its time does not count against the wait.
-    if (AdvertShowing() || _pressing) startedAt = Now();
+    if (heldByAdvert || _pressing) startedAt = Now();
     if (Now() - startedAt >= _current.wait) {
         Fail(why);
         return;
@@ -453,6 +457,25 @@ void AutoplaySeat::Decide() {
     } else {
         engine::Log::Error("__Autoplay: the table set no player for seat 0");
     }
+}
+
+AutoplayChoice DeclineAdvertChoice(std::string phase, std::string what, AutoplayAction showAdvert) {
+    AutoplayChoice c;
+    c.phase = std::move(phase);
+    c.choice = std::move(what);
+    c.actions.push_back(std::move(showAdvert));
+    AutoplayAction close = AutoplayAction::Tap([]() -> engine::SceneObject* {
+        platform::HouseAdvert* advert = ShowingAdvert();
+        return advert ? advert->closeButton() : nullptr;
+    });
+    close.onAdvert = true;
+    c.actions.push_back(std::move(close));
+    c.done = [] { return ShowingAdvert() == nullptr; };
+    c.byHandler = [] {
+        if (platform::HouseAdvert* advert = ShowingAdvert()) advert->Close();
+    };
+    c.decidesAgain = true;
+    return c;
 }
 
 AutoplayChoice RefillChoice(AutoplayAction watchAdvert, std::function<bool()> panelClosed,

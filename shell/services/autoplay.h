@@ -43,6 +43,9 @@ struct AutoplayAction {
     // any transform above it (a panel sliding into place, a button popping in). A moving
     // control can slip from under the finger between the press and the release.
     bool waitStill = false;
+    // Presses a control of the house advert itself: an advert on the screen does not hold it
+    // back as it holds the table's controls.
+    bool onAdvert = false;
 
     static AutoplayAction Tap(std::function<engine::SceneObject*()> target);
     static AutoplayAction TapWhenStill(std::function<engine::SceneObject*()> target);
@@ -180,6 +183,11 @@ AutoplayChoice RefillChoice(AutoplayAction watchAdvert, std::function<bool()> pa
                             std::function<void()> byHandler);
 // The refill declined with the panel's other button, which leaves the table.
 AutoplayChoice DeclineRefillChoice(AutoplayAction decline, std::function<void()> byHandler);
+
+// The control that shows a rewarded advert pressed, then the advert's close button before the
+// advert has ended: the advert declined, its reward forfeited. Done once the advert has gone;
+// the decision is made again.
+AutoplayChoice DeclineAdvertChoice(std::string phase, std::string what, AutoplayAction showAdvert);
 
 // An action's target: the object of a component or a transform while it lives, else none.
 template <class T>

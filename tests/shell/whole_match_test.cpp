@@ -493,6 +493,40 @@ TEST_F(WholeMatch, FromTheLobbyTheRunGoesBackToTheTableItsSeatLeft) {
     }
 }
 
+// A tile below the fold of the lobby's list is scrolled to with a drag of the list, as a player
+// brings it into view, and then tapped.
+TEST_F(WholeMatch, TheRunScrollsTheLobbyToATileBelowTheFold) {
+    registerGame = [](engine::SceneManager& scenes) {
+        for (int i = 0; i < 12; ++i) {
+            Commons::AddGameDescriptor([i] {
+                Commons::MiniGameDescriptor d = DiceDescriptor();
+                d.mSceneName = engine::Cat("StubOtherScene", i);
+                d.mGameName = engine::Cat("Stub Other ", i);
+                return d;
+            });
+        }
+        Commons::RegisterGame(
+            scenes, kDice, [](engine::Scene& s) { BuildDiceTable(s, true); }, DiceDescriptor);
+    };
+    PlaySeat0([] {
+        engine::Handle<DiceTable> h(DiceTable::Instance.get());
+        Commons::AutoplayChoice c = HintChoice(h);
+        c.decidesAgain = false;
+        c.leavesTable = true;
+        AutoplaySeat::Instance->Play(std::move(c));
+    });
+    ASSERT_TRUE(StartMatch(kDice, 3));
+    ASSERT_TRUE(
+        PlayUntil([] { return DiceTable::Instance && DiceTable::Instance->hints >= 1; }, 20000));
+    PlaySeat0(nullptr);
+    Commons::SceneHandler::mInstance->LoadLobbyScene();
+    ASSERT_TRUE(rt->RunUntil([] { return Commons::IsSceneOpen("LobbyScene"); }, 5));
+    ASSERT_TRUE(rt->RunUntil([] { return Commons::IsSceneOpen(kDice); }, 60));
+    EXPECT_GT(Log::Count("autoplay: drag GameScroll"), 0);
+    EXPECT_EQ(Log::Count("autoplay: press GameButton Stub Dice 12"), 1);
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
 // Two tiles may open one scene: the named one gives the overlay its descriptor.
 TEST_F(WholeMatch, TheNamedTileOfASharedSceneIsTheOneTheOverlayKeeps) {
     registerGame = [](engine::SceneManager& scenes) {

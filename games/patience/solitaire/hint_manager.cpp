@@ -17,10 +17,6 @@
 namespace Solitaire {
 namespace {
 
-bool IntroductionRuns() {
-    return engine::ReadStoredFlag({HintManager::IsIntroductionMatch, true, "__Solitaire"});
-}
-
 // A ghost takes no taps: the cards under it stay playable.
 void NoRaycasts(engine::SceneObject& o) {
     o.Walk([](engine::SceneObject& child) {
@@ -30,6 +26,10 @@ void NoRaycasts(engine::SceneObject& o) {
 }
 
 }  // namespace
+
+bool HintManager::IntroductionRuns() {
+    return engine::ReadStoredFlag({IsIntroductionMatch, true, "__Solitaire"});
+}
 
 int HintManager::RemainingHints() {
     // A refill gives 3 and hints only ever lower the count.
@@ -181,12 +181,14 @@ void HintManager::ShowHint() {
             _hintCardTransforms.push_back(gh);
         }
     }
-    if (!IntroductionRuns()) {
+    const bool charged = !IntroductionRuns();
+    if (charged) {
         engine::Prefs::SetInt(RemainingHintCountKey, std::max(0, RemainingHints() - 1));
         game->IncreaseTimer(10);
         SetHintButton();
     }
     _isHintShowing = true;
+    if (onHint) onHint(*this, charged);
 }
 
 void HintManager::DestroyHint() {

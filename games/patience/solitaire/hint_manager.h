@@ -5,6 +5,7 @@
 // player's first game shows five hints by itself, and every hint is free until the fifth.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,10 @@ public:
     void StopIntroductionHints();
 
     static int RemainingHints();
+    // The introduction runs: every hint is free.
+    static bool IntroductionRuns();
+    // Told of every hint shown and whether it was charged (tests).
+    static inline std::function<void(HintManager&, bool charged)> onHint;
     bool isHintShowing() const { return _isHintShowing; }
     bool isStockHintShowing() const { return _isHintShowing && _hintCardTransforms.empty(); }
     const std::vector<engine::Handle<engine::RectTransform>>& ghosts() const {

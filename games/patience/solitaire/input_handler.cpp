@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/tweens.h"
 #include "engine/ui/screen_space.h"
@@ -118,19 +119,8 @@ void InputHandler::OnCardDragEnd() {
 void InputHandler::OnCardClick() {
     BoardManager* board = mBoardManager.get();
     if (!IsTakingInput() || !board) return;
-    const Place from = Locate(board->board(), _mainCard);
-    const int fromPile = from.holder == CardHolder::STACK ? from.index : -1;
-    const int depth = from.holder == CardHolder::STACK ? from.depth : 0;
-    bool moved = false;
-    if (_dragging.size() == 1) {
-        const int slot = FirstFoundationFor(board->board(), _mainCard);
-        if (slot >= 0) moved = board->MoveCards({Move::Kind::ToFoundation, fromPile, depth, slot});
-    }
-    if (!moved) {
-        const int pile = FirstPileFor(board->board(), _mainCard, fromPile);
-        if (pile >= 0) moved = board->MoveCards({Move::Kind::ToPile, fromPile, depth, pile});
-    }
-    if (!moved) {
+    const std::optional<Move> tap = TapMove(board->board(), _mainCard);
+    if (!tap || !board->MoveCards(*tap)) {
         board->ShakeCard(_mainCard);
         Refuse();
     }
@@ -138,6 +128,7 @@ void InputHandler::OnCardClick() {
 }
 
 void InputHandler::Refuse() {
+    ++_refusals;
     if (Commons::AudioManager* audio = Commons::AudioManager::Instance.get())
         audio->PlayAudioClip(mErrorAudioClip);
 }

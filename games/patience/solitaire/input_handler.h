@@ -44,6 +44,8 @@ public:
     void OnCardDragEnd();
     void OnCardClick();
     const std::vector<int>& held() const { return _dragging; }
+    // Gestures refused so far: a tap that shook its card, a drop that sent the cards back.
+    int refusals() const { return _refusals; }
 
 private:
     void ResetCardData();
@@ -52,6 +54,7 @@ private:
     std::vector<int> _dragging;
     int _mainCard = -1;
     bool _isTakingInput = false;
+    int _refusals = 0;
 };
 
 // On every card view: hands its pointer events to the input handler.

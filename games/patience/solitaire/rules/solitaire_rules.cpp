@@ -170,6 +170,51 @@ bool IsLegal(const Board& b, const Move& m) {
                                         : FoundationAccepts(b, m.to, card);
 }
 
+std::vector<Move> LegalCardMoves(const Board& b) {
+    std::vector<Move> moves;
+    auto add = [&](int fromPile, int depth, bool single, int card) {
+        for (int f = 0; single && f < kFoundationCount; ++f) {
+            if (FoundationAccepts(b, f, card))
+                moves.push_back({Move::Kind::ToFoundation, fromPile, depth, f});
+        }
+        for (int q = 0; q < kPileCount; ++q) {
+            if (q != fromPile && PileAccepts(b, q, card))
+                moves.push_back({Move::Kind::ToPile, fromPile, depth, q});
+        }
+    };
+    for (int p = 0; p < kPileCount; ++p) {
+        const auto& pile = Pile(b, p);
+        for (std::size_t k = 0; k < pile.size(); ++k) {
+            if (pile[k].faceUp) add(p, static_cast<int>(k), k + 1 == pile.size(), pile[k].card);
+        }
+    }
+    if (const auto top = b.WasteTop()) add(-1, 0, true, *top);
+    return moves;
+}
+
+std::optional<Move> TapMove(const Board& b, int card) {
+    const Place place = Locate(b, card);
+    int fromPile = -1;
+    int depth = 0;
+    bool single = true;
+    if (place.holder == CardHolder::STACK) {
+        const auto& pile = Pile(b, place.index);
+        if (!pile[At(place.depth)].faceUp) return std::nullopt;
+        fromPile = place.index;
+        depth = place.depth;
+        single = At(depth) + 1 == pile.size();
+    } else if (place.holder != CardHolder::DRAW_PILE) {
+        return std::nullopt;
+    }
+    if (single) {
+        if (const int f = FirstFoundationFor(b, card); f >= 0)
+            return Move{Move::Kind::ToFoundation, fromPile, depth, f};
+    }
+    if (const int q = FirstPileFor(b, card, fromPile); q >= 0)
+        return Move{Move::Kind::ToPile, fromPile, depth, q};
+    return std::nullopt;
+}
+
 std::string MoveData::ToJson() const {
     nlohmann::json j;
     j["mCardManagers"] = nlohmann::json::array();

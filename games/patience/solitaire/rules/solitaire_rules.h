@@ -121,6 +121,14 @@ std::string ToString(const Move& m);
 int MovedCard(const Board& b, const Move& m);
 // Whether the rules allow the move on this board.
 bool IsLegal(const Board& b, const Move& m);
+// Every card move the rules allow: each face-up pile card (with the cards above it) and the
+// waste's top to each pile and foundation that takes it; piles from 0, each from the bottom up,
+// then the waste.
+std::vector<Move> LegalCardMoves(const Board& b);
+// The move a tap on a card makes: a single card (a pile's last, the waste's top) to the first
+// foundation that takes it, else the card and those above it to the first other pile that takes
+// it; none for a card that cannot be picked up or goes nowhere.
+std::optional<Move> TapMove(const Board& b, int card);
 
 // An undo record: what moved, where from and to, and what the board needs to go back.
 struct MoveData {

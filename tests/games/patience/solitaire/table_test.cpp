@@ -20,9 +20,10 @@ int C(CardType suit, int value) {
 class Table : public FlowTest {
 protected:
     Table() {
-        // These boards hold only the cards they need.
+        // These boards hold only the cards they need, and the tests set the hint count by hand.
         BoardManager::onMove = nullptr;
         BoardManager::onUndo = nullptr;
+        HintManager::onHint = nullptr;
     }
     // Red 9 onto the black 10 turns up the 2 of spades, and then nothing can move.
     static Board LastMoveBoard() {

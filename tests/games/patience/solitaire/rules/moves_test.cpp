@@ -1,6 +1,10 @@
 // Placing rules, the deal, the stock's turning, scoring and undo on small boards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <tuple>
+
 #include "tests/games/patience/solitaire/rules/board_fixture.h"
 
 namespace solitaire_testing {
@@ -183,6 +187,75 @@ TEST(Apply, RefusesWhatTheRulesDoNot) {
         EXPECT_FALSE(Apply(b, m)) << ToString(m);
         EXPECT_EQ(b, before);
     }
+}
+
+// The ace of hearts ends pile 0 on a face-down card; the black 6 with the red 5 on it and the
+// red 7 each fit on another pile; the waste's top is the red 7 of diamonds.
+Board PlayableBoard() {
+    Board b;
+    b.piles[0] = P({"#S5", "HA"});
+    b.piles[1] = P({"C8"});
+    b.piles[2] = P({"#D9", "S6", "H5"});
+    b.piles[3] = P({"H7"});
+    b.stock = Cards({"H2", "D7", "SQ"});
+    b.wasteCount = 2;
+    return b;
+}
+
+TEST(LegalCardMoves, EveryMoveTheRulesAllowOnce) {
+    const Board b = PlayableBoard();
+    const std::vector<Move> expected = {
+        {Move::Kind::ToFoundation, 0, 1, 0}, {Move::Kind::ToFoundation, 0, 1, 1},
+        {Move::Kind::ToFoundation, 0, 1, 2}, {Move::Kind::ToFoundation, 0, 1, 3},
+        {Move::Kind::ToPile, 2, 1, 3},       {Move::Kind::ToPile, 3, 0, 1},
+        {Move::Kind::ToPile, -1, 0, 1},
+    };
+    EXPECT_EQ(LegalCardMoves(b), expected);
+    // On dealt boards as on this one, the list holds exactly the moves IsLegal allows.
+    for (const Board& board : {b, Deal(ShuffledDeck(1)), Deal(ShuffledDeck(2))}) {
+        std::vector<Move> legal;
+        for (int from = 0; from <= kPileCount; ++from) {
+            const int pile = from == kPileCount ? -1 : from;
+            const int depths = pile < 0 ? 1 : static_cast<int>(board.piles[pile].size());
+            for (int depth = 0; depth < depths; ++depth) {
+                for (int f = 0; f < kFoundationCount; ++f) {
+                    const Move m{Move::Kind::ToFoundation, pile, depth, f};
+                    if (IsLegal(board, m)) legal.push_back(m);
+                }
+                for (int q = 0; q < kPileCount; ++q) {
+                    const Move m{Move::Kind::ToPile, pile, depth, q};
+                    if (IsLegal(board, m)) legal.push_back(m);
+                }
+            }
+        }
+        std::vector<Move> listed = LegalCardMoves(board);
+        auto order = [](const Move& x, const Move& y) {
+            return std::tie(x.fromPile, x.depth, x.kind, x.to) <
+                   std::tie(y.fromPile, y.depth, y.kind, y.to);
+        };
+        std::sort(listed.begin(), listed.end(), order);
+        std::sort(legal.begin(), legal.end(), order);
+        EXPECT_EQ(listed, legal);
+    }
+}
+
+TEST(TapMove, AFoundationForASingleCardElseTheFirstOtherPile) {
+    const Board b = PlayableBoard();
+    struct Case {
+        const char* card;
+        std::optional<Move> move;
+    };
+    const Case cases[] = {
+        {"HA", Move{Move::Kind::ToFoundation, 0, 1, 0}},  // a pile's last card, home first
+        {"S6", Move{Move::Kind::ToPile, 2, 1, 3}},        // with the card above it
+        {"H5", std::nullopt},                             // no black 6 elsewhere
+        {"H7", Move{Move::Kind::ToPile, 3, 0, 1}},
+        {"D7", Move{Move::Kind::ToPile, -1, 0, 1}},  // the waste's top
+        {"H2", std::nullopt},                        // in the waste under the top
+        {"SQ", std::nullopt},                        // in the stock
+        {"S5", std::nullopt},                        // face down
+    };
+    for (const Case& c : cases) EXPECT_EQ(TapMove(b, C(c.card)), c.move) << c.card;
 }
 
 TEST(ClockText, HoursCountOnPastADay) {
