@@ -205,7 +205,8 @@ ScoreboardPlayer* BuildRowTemplate(SceneObject* parent) {
     row->SetActive(false);
     engine::Image* background = AddImage(row, ResultArt::Get().normalRow, true);
 
-    engine::Text* rank = AddShadedText(Child("Rank", row, {-360, 0}, {110, 90}), "", 54, kPanelGold);
+    engine::Text* rank =
+        AddShadedText(Child("Rank", row, {-360, 0}, {110, 90}), "", 54, kPanelGold);
 
     SceneObject* profileGo = Child("Profile", row, {-235, 0}, {124, 124});
     auto* profile = profileGo->AddComponent<PlayerProfile>();
@@ -426,7 +427,8 @@ engine::Button* AddResultButton(engine::CanvasGroup& buttonsHolder, const std::s
     o->AddComponent<ButtonAnimation>();
     SceneObject* text = Stretched("Label", o);
     text->transform().anchoredPosition = {0, 5};  // above the button's lip
-    engine::Text* t = AddShadedText(text, label, 48, Color::White());
+    // Sized so the longest label keeps clear of the pill's round ends.
+    engine::Text* t = AddShadedText(text, label, 44, Color::White());
     t->outlineColor = Color{0, 0, 0, 0.35f};
     t->outlineWidth = 2;
     LayOutButtons(*holder);

@@ -55,11 +55,12 @@ SettingsPanelParts BuildSettingsPanel(SceneObject* parent) {
 
     engine::CanvasGroup* backgroundGroup = AddDimBackground(root, 0.6f);
 
-    SceneObject* popup = Child("Popup", root, {0, 0}, {840, 1080});
+    // Short enough to stand clear of the advert strip on a landscape screen.
+    SceneObject* popup = Child("Popup", root, {0, 0}, {840, 880});
     AddImage(popup, ui.panel, true, true);
     auto* popupGroup = popup->AddComponent<engine::CanvasGroup>();
     popup->SetActive(false);
-    auto* title = AddLine(Child("Title", popup, {0, 440}, {700, 100}), "Settings", 68, kInk, true);
+    auto* title = AddLine(Child("Title", popup, {0, 360}, {700, 100}), "Settings", 68, kInk, true);
 
     auto* manager = root->AddComponent<SettingsManager>();
     manager->mKnobOnSprite = art.knobOn;
@@ -68,7 +69,7 @@ SettingsPanelParts BuildSettingsPanel(SceneObject* parent) {
     const char* labels[3] = {"Sound", "Music", "Vibration"};
     const engine::SpritePtr icons[3] = {ui.soundOn, ui.musicOn, ui.vibrationOn};
     for (int i = 0; i < 3; ++i) {
-        const float y = 270 - 150.0f * static_cast<float>(i);
+        const float y = 210 - 130.0f * static_cast<float>(i);
         SceneObject* row = Child(std::string(labels[i]) + "Row", popup, {0, y}, {720, 120});
         SceneObject* badge = Child("Icon", row, {-290, 0}, {108, 108});
         AddImage(badge, ui.roundButton, false, true)->color = kBadgeColors[i];
@@ -87,9 +88,9 @@ SettingsPanelParts BuildSettingsPanel(SceneObject* parent) {
         manager->mSettingIKnobText.emplace_back(knobText);
         parts.switchButtons[i] = track;
     }
-    parts.ratingButton = LinkButton(popup, "RatingButton", "Rate Us", -200, ui.greenButton);
-    parts.privacyButton = LinkButton(popup, "PrivacyButton", "Privacy Policy", -340, ui.blueButton);
-    manager->mVersionText = AddLine(Child("Version", popup, {0, -460}, {500, 60}), "", 32,
+    parts.ratingButton = LinkButton(popup, "RatingButton", "Rate Us", -180, ui.greenButton);
+    parts.privacyButton = LinkButton(popup, "PrivacyButton", "Privacy Policy", -310, ui.blueButton);
+    manager->mVersionText = AddLine(Child("Version", popup, {0, -385}, {500, 60}), "", 32,
                                     Color{0.45f, 0.40f, 0.34f, 1});
 
     auto* panel = root->AddComponent<Panels::BasicPanel>();

@@ -18,17 +18,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/input_driver.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
 #include "engine/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/font.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_walk.h"
 #include "shell/overlay/emoji_manager.h"
+#include "shell/overlay/helper_scene_manager.h"
 #include "shell/overlay/player_profile.h"
+#include "shell/services/autoplay.h"
 #include "shell/table/card_game_profile_setter.h"
+#include "shell/ui/basic_panel.h"
 #include "tests/support/screen_checks.h"
 #include "tests/support/whole_match.h"
 
@@ -60,17 +65,50 @@ struct TableLook {
     std::vector<std::string> freeTexts;
 };
 
+// A panel of the table's own a player can open at any time: the button that opens it, the
+// panel that must then show, and the button that closes it.
+struct PanelRow {
+    std::string button;
+    std::string panel;
+    std::string close;  // none: the overlay closes its open panel
+};
+
 // A game's row: its scene, its tile, how long to watch it, and what each look judges.
 struct TableRow {
     std::string scene;
     std::string tile;          // the tile that opens it, when two tiles share the scene
     double seconds = 60;       // game time watched, from the deal
-    double closeSeconds = 15;  // looked at closely (twice a second), then every 3 s
-    // Run once the table is open (a score set near the end, so the match end comes soon).
+    double closeSeconds = 15;  // looked at closely (twice a second), then every looksEvery s
+    double looksEvery = 3;
+    // Run before the table opens (a saved match it resumes), and once it is open (a score set
+    // near the end, so the match end comes soon).
+    std::function<void()> beforeStart;
     std::function<void()> atStart;
+    // Run after every step (a score set once the round has begun).
+    std::function<void()> eachStep;
     // Stops the watch early, once everything worth a look was seen.
     std::function<bool()> done;
     std::function<TableLook()> look;
+    // Once the human has had a turn, the bar's panels (settings, back, emojis) and these open
+    // one after the other.
+    bool panels = true;
+    std::vector<PanelRow> ownPanels;
+    // Shown while a round's end is on the table (its scoreboard, result panel or next-round
+    // button), by name.
+    std::vector<std::string> roundEnd = {"NextRoundButton", "Scoreboard",   "ScoreboardPanel",
+                                         "RoundOverBoard",  "ResultBanner", "WinBanner",
+                                         "EndPanel",        "GameOverPanel"};
+    // The moments the watch must come to: "deal", "turn", "round end", "match end", or a
+    // panel's name.
+    std::vector<std::string> reaches = {"deal", "turn"};
+    // The watch stops a few seconds after the first round's end, or after a match's end.
+    bool stopAtRoundEnd = false;
+    bool stopAtMatchEnd = false;
+    // Game seconds from the start when the deal is looked at, its cards in place.
+    double dealSeconds = 2.5;
+    // The longest frame while something moves: a long watch may take coarser frames (a look
+    // still judges six frames of a 60th of a second).
+    double frame = 1.0 / 60;
 
     TableRow(std::string scene_, double seconds_, std::function<TableLook()> look_,
              std::string tile_ = "")
@@ -347,16 +385,21 @@ inline std::vector<std::string> LookFaults(const TableLook& look,
             }
         }
     }
-    // No control lies under the advert strip.
+    // No control and no text lies under the advert strip; a backdrop over the whole screen (a
+    // tap beside a panel closes it) is still pressed all around the strip.
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const Drawn& b = drawn[i];
+        if (moving.count(b.key) || Under(b.object, "AdBanner")) continue;
         const engine::Button* button = b.object->GetComponent<engine::Button>();
-        if (!button || !button->isActiveAndEnabled() || moving.count(b.key)) continue;
+        const bool control = button && button->isActiveAndEnabled() &&
+                             b.box.width * b.box.height < 0.9f * screen.width * screen.height;
+        if (!control && !(b.text && b.alpha >= 0.2f)) continue;
         for (std::size_t j = i + 1; j < drawn.size(); ++j) {
             const Drawn& c = drawn[j];
             if (!Under(c.object, "AdBanner")) continue;
             if (OverlapArea(b.box, c.box) > 0.08f * b.box.width * b.box.height) {
-                out.push_back("control under the advert strip: " + PathOf(b.object) + " at " +
+                out.push_back(std::string(control ? "control" : "text") +
+                              " under the advert strip: " + PathOf(b.object) + " at " +
                               Describe(b.box));
                 break;
             }
@@ -495,58 +538,253 @@ protected:
     void WatchRow(const TableRow& row, std::uint64_t seed = 1) {
         engine::Screen::SetSize(1080, 1920);
         gameName = row.tile;
+        if (row.beforeStart) row.beforeStart();
         ASSERT_TRUE(StartMatch(row.scene, seed)) << row.scene;
         if (row.atStart) row.atStart();
-        std::map<std::string, double> faults;  // first seen
-        std::vector<std::string> order;
+        scene_ = row.scene;
+        faults_.clear();
+        order_.clear();
+        seen_.clear();
+        shots_ = 0;
         const double start = Now();
         double nextLook = start;
-        int looks = 0, shots = 0;
+        double closeUntil = start + row.closeSeconds;
+        int looks = 0;
+        bool panelsOpened = !row.panels;
+        std::size_t results = MatchResults().size();
+        double endsAt = -1;  // when the watch stops, once the match end has been seen
+        double matchEndUntil = -1;
+        bool roundShown = false, roundNow = false;
+        double nextRoundCheck = start;
         while (Now() - start < row.seconds) {
             if (row.done && row.done()) break;
-            if (!Step()) break;
+            if (endsAt >= 0 && Now() >= endsAt) break;
+            if (!StepFrames(row.frame)) break;
+            if (row.eachStep) row.eachStep();
+            // The human is asked to act: a turn, and the time to open the panels.
+            const Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
+            const bool turn = seat && seat->busy();
+            if (turn && !seen_.count("turn")) {
+                LookAt(row, start, "turn");
+                ++looks;
+            }
+            if (!panelsOpened && seen_.count("turn") && !turn) {
+                panelsOpened = true;
+                OpenPanels(row, start);
+            }
+            // A round's end and the match's end: looked at closely while their panels come up.
+            if (Now() >= nextRoundCheck) {
+                nextRoundCheck = Now() + 0.25;
+                roundNow =
+                    std::any_of(row.roundEnd.begin(), row.roundEnd.end(),
+                                [this](const std::string& name) { return Shown(Named(name)); });
+            }
+            if (roundNow && !roundShown) closeUntil = std::max(closeUntil, Now() + 3);
+            roundShown = roundNow;
+            if (roundNow && !seen_.count("round end")) {
+                seen_.emplace("round end", Now() - start);
+                if (row.stopAtRoundEnd) endsAt = Now() + 3;
+            }
+            if (MatchResults().size() > results) {
+                results = MatchResults().size();
+                matchEndUntil = Now() + 4;
+                nextLook = Now();
+                if (row.stopAtMatchEnd) endsAt = Now() + 4;
+            }
             if (Now() < nextLook) continue;
-            // Close looks through the deal and the first turns, sparser ones after.
-            nextLook = Now() + (Now() - start < row.closeSeconds ? 0.5 : 3.0);
-            const std::vector<tables_as_seen::Drawn> before = tables_as_seen::DrawnNow();
-            // What moves in the next few frames is in flight, and not judged.
-            for (int i = 0; i < 6; ++i) rt->FrameMicros(engine::ToMicros(1.0 / 60));
-            const std::vector<tables_as_seen::Drawn> after = tables_as_seen::DrawnNow();
-            std::map<std::string, const tables_as_seen::Drawn*> was;
-            for (const auto& d : before) was[d.key] = &d;
-            std::set<std::string> moving;
-            for (const auto& d : after) {
-                auto it = was.find(d.key);
-                if (it == was.end() || !(it->second->box == d.box) ||
-                    std::fabs(it->second->alpha - d.alpha) > 0.02f) {
-                    moving.insert(d.key);
-                }
-            }
+            nextLook = Now() + (Now() < matchEndUntil ? 0.25
+                                : Now() < closeUntil  ? 0.5
+                                                      : row.looksEvery);
+            const bool deal = !seen_.count("deal") && Now() - start >= row.dealSeconds;
+            const char* moment = deal                    ? "deal"
+                                 : Now() < matchEndUntil ? "match end"
+                                 : roundNow              ? "round end"
+                                                         : "";
+            LookAt(row, start, moment);
             ++looks;
-            TableLook look = row.look ? row.look() : TableLook{};
-            // The overlay's panels, the curtain and an advert lie over the whole table.
-            for (const char* panel :
-                 {"GameOverPanels", "BackPanel", "RestartPanel", "SettingsPanel", "EmojiPanel",
-                  "HouseAdvert", "SceneTransition"}) {
-                look.meant.push_back({panel, ""});
-            }
-            bool fresh = false;
-            for (std::string& f : LookFaults(look, after, moving)) {
-                if (faults.emplace(f, Now() - start).second) {
-                    order.push_back(f);
-                    fresh = true;
-                }
-            }
-            // A picture of the first few looks that found something new, for a person to see.
-            if (fresh && shots < 4) {
-                SaveForALook("tables_as_seen_" + row.scene + "_" + std::to_string(shots++));
-            }
         }
         EXPECT_GT(looks, 4) << row.scene << " went idle at " << Now() - start << " s";
-        for (const std::string& f : order) {
-            ADD_FAILURE() << row.scene << " at " << faults[f] << " s: " << f;
+        if (row.panels) {
+            EXPECT_TRUE(panelsOpened) << row.scene << " opened no panel";
+        }
+        for (const std::string& moment : row.reaches) {
+            EXPECT_TRUE(seen_.count(moment)) << row.scene << " never came to its " << moment;
+        }
+        for (const std::string& f : order_) {
+            ADD_FAILURE() << row.scene << " at " << faults_[f] << " s: " << f;
         }
     }
+
+private:
+    // Step, with frames of at most `frame` while something moves.
+    bool StepFrames(double frame) {
+        bool wantsFrames = false;
+        const engine::Micros due = rt->NextEventIn(&wantsFrames);
+        if (due < 0 && !wantsFrames) return false;
+        const engine::Micros longest = engine::ToMicros(frame);
+        engine::Micros step = due < 0 ? longest : due;
+        if (wantsFrames) step = std::min(step, longest);
+        rt->FrameMicros(std::max<engine::Micros>(step, 0));
+        return true;
+    }
+
+    // Drawn with its middle on the screen (a panel parked off the screen is not shown), and
+    // something in it drawn opaque enough to see.
+    static bool Shown(const engine::SceneObject* o) {
+        if (!o || !o->activeInHierarchy()) return false;
+        float alpha = 1;
+        for (const engine::SceneObject* up = o->parent(); up; up = up->parent()) {
+            const engine::CanvasGroup* group = up->GetComponent<engine::CanvasGroup>();
+            if (group && group->enabled()) alpha *= group->alpha;
+            if (group && group->ignoreParentGroups) break;
+        }
+        const engine::Vec2 middle = engine::ScreenBounds(o->transform()).center();
+        return alpha >= 0.5f &&
+               tables_as_seen::Inside({middle.x, middle.y, 0, 0}, tables_as_seen::ScreenArea(),
+                                      0) &&
+               Seen(*o, alpha);
+    }
+    static bool Seen(const engine::SceneObject& o, float alpha) {
+        if (const engine::CanvasGroup* group = o.GetComponent<engine::CanvasGroup>();
+            group && group->enabled()) {
+            alpha *= group->alpha;
+        }
+        if (alpha < 0.5f) return false;
+        for (const auto& c : o.components()) {
+            if (c->enabled() && c->IsKind(engine::kinds::kGraphic) &&
+                static_cast<const engine::Graphic*>(c.get())->color.a * alpha >= 0.5f) {
+                return true;
+            }
+        }
+        for (int i = 0; i < o.childCount(); ++i) {
+            const engine::SceneObject* child = o.GetChild(i);
+            if (child->activeSelf() && Seen(*child, alpha)) return true;
+        }
+        return false;
+    }
+
+    // The first object of that name at or under o, inactive ones included.
+    static engine::SceneObject* Deep(engine::SceneObject* o, const std::string& name) {
+        if (o->name == name) return o;
+        for (int i = 0; i < o->childCount(); ++i) {
+            if (engine::SceneObject* found = Deep(o->GetChild(i), name)) return found;
+        }
+        return nullptr;
+    }
+
+    // An object of the table by its name, or by a path of names from one, else of the overlay.
+    engine::SceneObject* Named(const std::string& path) const {
+        const std::size_t slash = path.find('/');
+        const std::string first = path.substr(0, slash);
+        engine::SceneObject* found = nullptr;
+        if (engine::Scene* scene = engine::Runtime::Get().scenes().GetSceneByName(scene_)) {
+            for (engine::SceneObject* root : scene->GetRootObjects()) {
+                if ((found = Deep(root, first))) break;
+            }
+        }
+        if (!found) found = engine::SceneObject::FindByName(first);
+        if (!found || slash == std::string::npos) return found;
+        return found->Find(path.substr(slash + 1));
+    }
+
+    // One look at the table as it stands: what moves in the next few frames is in flight and
+    // not judged. A moment named is kept as seen.
+    void LookAt(const TableRow& row, double start, const std::string& moment) {
+        if (!moment.empty()) seen_.emplace(moment, Now() - start);
+        const std::vector<tables_as_seen::Drawn> before = tables_as_seen::DrawnNow();
+        for (int i = 0; i < 6; ++i) rt->FrameMicros(engine::ToMicros(1.0 / 60));
+        const std::vector<tables_as_seen::Drawn> after = tables_as_seen::DrawnNow();
+        std::map<std::string, const tables_as_seen::Drawn*> was;
+        for (const auto& d : before) was[d.key] = &d;
+        std::set<std::string> moving;
+        for (const auto& d : after) {
+            auto it = was.find(d.key);
+            if (it == was.end() || !(it->second->box == d.box) ||
+                std::fabs(it->second->alpha - d.alpha) > 0.02f) {
+                moving.insert(d.key);
+            }
+        }
+        TableLook look = row.look ? row.look() : TableLook{};
+        // The overlay's panels, the curtain and an advert lie over the whole table.
+        for (const char* panel : {"GameOverPanels", "BackPanel", "RestartPanel", "SettingsPanel",
+                                  "EmojiPanel", "HouseAdvert", "SceneTransition"}) {
+            look.meant.push_back({panel, ""});
+        }
+        bool fresh = false;
+        for (std::string& f : LookFaults(look, after, moving)) {
+            if (!moment.empty()) f += " (" + moment + ")";
+            if (faults_.emplace(f, Now() - start).second) {
+                order_.push_back(f);
+                fresh = true;
+            }
+        }
+        // A picture of the first few looks that found something new, for a person to see.
+        if (fresh && shots_ < 4) {
+            SaveForALook("tables_as_seen_" + row.scene + "_" + std::to_string(shots_++));
+        }
+    }
+
+    // Opens each panel a player can open at any time, one after the other, by its button as a
+    // player would; looks at it once it has come up, then closes it.
+    void OpenPanels(const TableRow& row, double start) {
+        std::vector<PanelRow> panels = {{"UiButtonsHolder/SettingsButton", "", ""},
+                                        {"UiButtonsHolder/BackButton", "", ""},
+                                        {"UiButtonsHolder/EmojiButton", "", ""}};
+        panels.insert(panels.end(), row.ownPanels.begin(), row.ownPanels.end());
+        engine::InputDriver input(*rt);
+        for (const PanelRow& p : panels) {
+            // A finger on the table (the autoplay seat's press or drag) is let finish first.
+            PlayUntil(
+                [] {
+                    const Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
+                    return !seat || !seat->busy();
+                },
+                2000);
+            engine::SceneObject* button = Named(p.button);
+            const bool bar = p.button.rfind("UiButtonsHolder/", 0) == 0;
+            std::string moment = p.button.substr(p.button.find('/') + 1);
+            if (!button || !button->activeInHierarchy()) {
+                // A table without the bar (or without its emojis) offers its own buttons; the
+                // back key still brings the back panel.
+                if (!bar) {
+                    ADD_FAILURE() << row.scene << ": no " << p.button << " to press";
+                    continue;
+                }
+                if (moment != "BackButton") continue;
+                moment = "BackKey";
+                input.TapKey(engine::Key::Escape);
+            } else if (const std::string why = Commons::AutoplaySeat::WhyNotPressable(button);
+                       !why.empty()) {
+                ADD_FAILURE() << row.scene << ": " << p.button << " cannot be pressed: " << why;
+                continue;
+            } else {
+                input.Click(*button);
+            }
+            rt->AdvanceBy(0.8);
+            Commons::HelperSceneManager* overlay = Commons::HelperSceneManager::Instance.get();
+            const bool open =
+                p.panel.empty()
+                    ? overlay && std::any_of(overlay->mAllPanels.begin(), overlay->mAllPanels.end(),
+                                             [](const auto& panel) {
+                                                 return panel && panel->IsPanelOpen();
+                                             })
+                    : Shown(Named(p.panel));
+            EXPECT_TRUE(open) << row.scene << ": " << p.button << " opened no panel";
+            LookAt(row, start, moment);
+            if (!p.close.empty()) {
+                if (engine::SceneObject* close = Named(p.close)) input.Click(*close);
+            } else if (overlay) {
+                overlay->CloseAllPanels(nullptr);
+            }
+            rt->AdvanceBy(0.6);
+        }
+    }
+
+    std::string scene_;
+    std::map<std::string, double> faults_;  // when first seen
+    std::vector<std::string> order_;
+    std::map<std::string, double> seen_;  // the moments looked at, when first seen
+    int shots_ = 0;
 };
 
 }  // namespace testing_support

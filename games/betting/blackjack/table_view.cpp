@@ -33,7 +33,8 @@ const Vec2 kSplitHandPos[2] = {{-255, -285}, {255, -285}};
 const Vec2 kBetSpot{0, -40};
 const Vec2 kPlaySpot{0, -545};
 const Vec2 kSplitBadgePos[2] = {{-255, -545}, {255, -545}};
-const Vec2 kPlayerChipTarget{0, -900};
+// Above the advert strip, where the settled label rests until the next bet.
+const Vec2 kPlayerChipTarget{0, -780};
 const Vec2 kDealerChipTarget{0, 700};
 constexpr float kCardScale = 1.3f;
 constexpr float kSplitCardScale = 1.1f;

@@ -186,8 +186,8 @@ TableView BuildTableView(SceneObject* root) {
     v.table = table;
     AddImage(Child("Ring", table, {0, 170}, {760, 760}), ui.ring)->color = Color{1, 1, 1, 0.06f};
 
-    // The balance, top left under the navigation bar.
-    SceneObject* balance = Child("Balance", table, {-330, 790}, {330, 80});
+    // The balance, top left and clear below the navigation bar's back button.
+    SceneObject* balance = Child("Balance", table, {-330, 750}, {330, 80});
     AddImage(balance, ui.toast, true);
     AddImage(Child("Chip", balance, {-125, 0}, {60, 60}), art.chip);
     v.balanceText = Label(balance, "Amount", "", {30, 0}, {230, 56}, 42, kGold);

@@ -208,14 +208,15 @@ GinRummyTable BuildGinRummyTable(SceneObject* root) {
     // Opaque: the piles and seats under it never show through the hands laid out on it.
     AddImage(boardRoot, ui.darkPanel, true);
     auto* boardCg = HiddenGroup(boardRoot);
-    Text* title = Label(boardRoot, "Title", "", {0, 455}, {980, 70}, 46, kGold);
+    Text* title = Label(boardRoot, "Title", "", {0, 470}, {980, 70}, 46, kGold);
     Outline(title, 2);
     const char* rowNames[2] = {"YOU", "OPPONENT"};
+    // Each row's name stands clear above its deadwood background, which reaches 20 past the cards.
     const float rowY[2] = {-70, 285};
     for (int s = 0; s < 2; ++s) {
         const auto i = static_cast<std::size_t>(s);
         Label(boardRoot, std::string("RowName") + std::to_string(s), rowNames[s],
-              {0, rowY[i] + 108}, {400, 44}, 34, Color{1, 1, 1, 0.8f});
+              {0, rowY[i] + 124}, {400, 44}, 34, Color{1, 1, 1, 0.8f});
         SceneObject* row =
             Child(std::string("Row") + std::to_string(s), boardRoot, {0, rowY[i]}, {10, 10});
         uim->mRoundOverPlayerICardsHolderTrans[i] = &row->transform();

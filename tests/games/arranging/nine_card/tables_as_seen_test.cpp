@@ -1,4 +1,5 @@
-// The Nine-Card table as a player sees it: the deal, the turns, the panels and the round's end.
+// The Nine-Card table as a player sees it: the deal, the turns, the panels, the round's end and the
+// match's end.
 #include "tests/support/tables_as_seen.h"
 #include "games/arranging/nine_card/nine_card_scene.h"
 
@@ -15,7 +16,9 @@ protected:
 };
 
 TEST_F(TablesAsSeen, NineCard) {
-    WatchRow({NineCard::kSceneName, 90, Look});
+    testing_support::TableRow row{NineCard::kSceneName, 35, Look};
+    row.reaches = {"deal", "turn", "round end", "match end"};
+    WatchRow(row);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The Blackjack table as a player sees it: the deal, the turns, the panels and the round's end.
+// The Blackjack table as a player sees it: the deal, the turns, the panels, the round's end and the
+// match's end.
 #include "tests/support/tables_as_seen.h"
 #include "games/betting/blackjack/blackjack_scene.h"
 
@@ -14,8 +15,11 @@ protected:
     static TableLook Look() { return SeatsOf(Blackjack::kSceneName); }
 };
 
+// Each round is a match of its own.
 TEST_F(TablesAsSeen, Blackjack) {
-    WatchRow({Blackjack::kSceneName, 90, Look});
+    testing_support::TableRow row{Blackjack::kSceneName, 25, Look};
+    row.reaches = {"deal", "turn", "round end", "match end"};
+    WatchRow(row);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The Poker table as a player sees it: the deal, the turns, the panels and the round's end.
+// The Poker table as a player sees it: the deal, the turns, the panels, the round's end and the
+// match's end.
 #include "tests/support/tables_as_seen.h"
 #include "games/betting/poker/poker_scene.h"
 
@@ -15,7 +16,18 @@ protected:
 };
 
 TEST_F(TablesAsSeen, Poker) {
-    WatchRow({Poker::kSceneName, 90, Look});
+    WatchRow({Poker::kSceneName, 25, Look});
+}
+
+// A hand to its showdown, which ends the match.
+TEST_F(TablesAsSeen, PokerMatchEnd) {
+    testing_support::TableRow row{Poker::kSceneName, 60, Look};
+    row.panels = false;
+    row.closeSeconds = 0;
+    row.looksEvery = 6;
+    row.reaches = {"match end"};
+    row.stopAtMatchEnd = true;
+    WatchRow(row);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
-// The Tavlo table as a player sees it: the deal, the turns, the panels and the round's end.
+// The Tavlo table as a player sees it: the deal, the turns, the panels, the final round and the
+// match's end.
 #include "tests/support/tables_as_seen.h"
+#include "games/grid/tavlo/game_manager.h"
 #include "games/grid/tavlo/tavlo_scene.h"
 
 namespace {
@@ -20,7 +22,25 @@ protected:
 };
 
 TEST_F(TablesAsSeen, Tavlo) {
-    WatchRow({Tavlo::kSceneName, 50, Look});
+    WatchRow({Tavlo::kSceneName, 25, Look});
+}
+
+// Two rounds from the end: the final round's banner, then the scoreboard.
+TEST_F(TablesAsSeen, TavloFinalRoundAndMatchEnd) {
+    testing_support::TableRow row{Tavlo::kSceneName, 60, Look};
+    row.panels = false;
+    row.closeSeconds = 0;
+    row.looksEvery = 6;
+    bool preset = false;
+    row.eachStep = [&preset] {
+        Tavlo::GameManager* g = Tavlo::GameManager::instance.get();
+        if (preset || !g || g->roundCount != 1) return;
+        preset = true;
+        g->roundCount = g->maxRoundCount - 2;
+    };
+    row.reaches = {"match end"};
+    row.stopAtMatchEnd = true;
+    WatchRow(row);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The Solitaire table as a player sees it: the deal, the turns, the panels and the round's end.
+// The Solitaire table as a player sees it: the deal, the turns, the panels, the round's end and the
+// match's end.
 #include "tests/support/tables_as_seen.h"
 #include "games/patience/solitaire/solitaire_scene.h"
 
@@ -15,7 +16,19 @@ protected:
 };
 
 TEST_F(TablesAsSeen, Solitaire) {
-    WatchRow({Solitaire::kSceneName, 90, Look});
+    WatchRow({Solitaire::kSceneName, 25, Look});
+}
+
+// A deal played to its end, won or given up.
+TEST_F(TablesAsSeen, SolitaireMatchEnd) {
+    testing_support::TableRow row{Solitaire::kSceneName, 90, Look};
+    row.panels = false;
+    row.closeSeconds = 0;
+    row.looksEvery = 6;
+    row.roundEnd = {"NoMoreMovesPanel", "GameOverPanel"};
+    row.reaches = {"match end"};
+    row.stopAtMatchEnd = true;
+    WatchRow(row);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
-// The Gin Rummy table as a player sees it: the deal, the turns, the panels and the round's end.
+// The Gin Rummy table as a player sees it: the deal, the turns, the panels, the round's end and the
+// match's end.
 #include "tests/support/tables_as_seen.h"
+#include "games/rummy/gin_rummy/game_manager.h"
 #include "games/rummy/gin_rummy/gin_rummy_scene.h"
 
 namespace {
@@ -20,7 +22,19 @@ protected:
 };
 
 TEST_F(TablesAsSeen, GinRummy) {
-    WatchRow({GinRummy::kSceneName, 70, Look});
+    WatchRow({GinRummy::kSceneName, 25, Look});
+}
+
+// A match to a single point: the first round's end ends it.
+TEST_F(TablesAsSeen, GinRummyRoundAndMatchEnd) {
+    testing_support::TableRow row{GinRummy::kSceneName, 60, Look};
+    row.panels = false;
+    row.closeSeconds = 0;
+    row.looksEvery = 6;
+    row.atStart = [] { GinRummy::GameManager::instance->mGameOverPointCount = 1; };
+    row.reaches = {"round end", "match end"};
+    row.stopAtMatchEnd = true;
+    WatchRow(row);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The Indian Rummy table as a player sees it: the deal, the turns, the panels and the round's end.
+// The Indian Rummy table as a player sees it: the deal, the turns, the panels, the round's end and
+// the match's end.
 #include "tests/support/tables_as_seen.h"
 #include "games/rummy/indian_rummy/indian_rummy_scene.h"
 
@@ -20,7 +21,18 @@ protected:
 };
 
 TEST_F(TablesAsSeen, IndianRummy) {
-    WatchRow({IndianRummy::kSceneName, 45, Look});
+    WatchRow({IndianRummy::kSceneName, 25, Look});
+}
+
+// A game is one round: its declare ends the match.
+TEST_F(TablesAsSeen, IndianRummyRoundAndMatchEnd) {
+    testing_support::TableRow row{IndianRummy::kSceneName, 80, Look};
+    row.panels = false;
+    row.closeSeconds = 0;
+    row.looksEvery = 6;
+    row.reaches = {"round end", "match end"};
+    row.stopAtMatchEnd = true;
+    WatchRow(row);
 }
 
 }  // namespace

@@ -268,6 +268,7 @@ TEST_F(TableTest, ALongHandClosesUpAndStaysOnTheScreen) {
         EXPECT_GT(left, lastLeft + 10) << view->gameObject().name << " has no strip of its own";
         lastLeft = left;
     }
+    EXPECT_TRUE(testing_support::SaveForALook("bhabhi_long_hand"));
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 

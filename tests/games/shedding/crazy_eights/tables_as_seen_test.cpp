@@ -1,6 +1,8 @@
-// The Crazy Eights table as a player sees it: the deal, the turns, the panels and the round's end.
+// The Crazy Eights table as a player sees it: the deal, the turns, the panels, the round's end and
+// the match's end.
 #include "tests/support/tables_as_seen.h"
 #include "games/shedding/crazy_eights/crazy_eights_scene.h"
+#include "games/shedding/crazy_eights/game_manager.h"
 
 namespace {
 
@@ -20,7 +22,27 @@ protected:
 };
 
 TEST_F(TablesAsSeen, CrazyEights) {
-    WatchRow({CrazyEights::kSceneName, 90, Look});
+    WatchRow({CrazyEights::kSceneName, 25, Look});
+}
+
+// Every seat a point from the end once the round has begun: the first round's scoreboard ends the
+// match.
+TEST_F(TablesAsSeen, CrazyEightsRoundAndMatchEnd) {
+    testing_support::TableRow row{CrazyEights::kSceneName, 60, Look};
+    row.panels = false;
+    row.closeSeconds = 0;
+    row.looksEvery = 6;
+    bool preset = false;
+    row.eachStep = [&preset] {
+        CrazyEights::GameManager* g = CrazyEights::GameManager::instance.get();
+        if (preset || !g || g->roundCount() != 1) return;
+        preset = true;
+        g->_playerIScoreCount.assign(static_cast<std::size_t>(g->PlayingCount()),
+                                     g->GetGameEndScoreCount() + 1);
+    };
+    row.reaches = {"round end", "match end"};
+    row.stopAtMatchEnd = true;
+    WatchRow(row);
 }
 
 }  // namespace

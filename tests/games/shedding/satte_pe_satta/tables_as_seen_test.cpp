@@ -1,5 +1,5 @@
-// The Satte Pe Satta table as a player sees it: the deal, the turns, the panels and the round's
-// end.
+// The Satte Pe Satta table as a player sees it: the deal, the turns, the panels, the round's end
+// and the match's end.
 #include "tests/support/tables_as_seen.h"
 #include "games/shedding/satte_pe_satta/satte_pe_satta_scene.h"
 
@@ -21,7 +21,17 @@ protected:
 };
 
 TEST_F(TablesAsSeen, SattePeSatta) {
-    WatchRow({SattePeSatta::kSceneName, 90, Look});
+    WatchRow({SattePeSatta::kSceneName, 25, Look});
+}
+
+TEST_F(TablesAsSeen, SattePeSattaRoundEnd) {
+    testing_support::TableRow row{SattePeSatta::kSceneName, 60, Look};
+    row.panels = false;
+    row.closeSeconds = 0;
+    row.looksEvery = 6;
+    row.reaches = {"round end"};
+    row.stopAtRoundEnd = true;
+    WatchRow(row);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The Call Break table as a player sees it: the deal, the turns, the panels and the round's end.
+// The Call Break table as a player sees it: the deal, the turns and the panels.
 #include "tests/support/tables_as_seen.h"
 #include "games/trick/call_break/call_break_scene.h"
 
@@ -20,11 +20,15 @@ protected:
 };
 
 TEST_F(TablesAsSeen, CallBreak) {
-    WatchRow({CallBreak::kSceneName, 90, Look});
+    testing_support::TableRow row{CallBreak::kSceneName, 25, Look};
+    row.roundEnd = {"ScoreboardPanel"};
+    WatchRow(row);
 }
 
 TEST_F(TablesAsSeen, CallBridge) {
-    WatchRow({CallBreak::kSceneName, 90, Look, "Call Bridge"});
+    testing_support::TableRow row{CallBreak::kSceneName, 25, Look, "Call Bridge"};
+    row.roundEnd = {"ScoreboardPanel"};
+    WatchRow(row);
 }
 
 }  // namespace

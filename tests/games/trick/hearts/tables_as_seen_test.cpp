@@ -1,5 +1,7 @@
-// The Hearts table as a player sees it: the deal, the turns, the panels and the round's end.
+// The Hearts table as a player sees it: the deal, the turns, the panels, the round's end and the
+// match's end.
 #include "tests/support/tables_as_seen.h"
+#include "games/trick/hearts/game_manager.h"
 #include "games/trick/hearts/hearts_scene.h"
 
 namespace {
@@ -11,11 +13,34 @@ protected:
     TablesAsSeen() {
         registerGame = [](engine::SceneManager& s) { Hearts::RegisterHearts(s); };
     }
-    static TableLook Look() { return SeatsOf(Hearts::kSceneName); }
+    ~TablesAsSeen() override { Hearts::GameManager::onTableStart = nullptr; }
+    // Its scoreboard lies over the table.
+    static TableLook Look() {
+        TableLook look = SeatsOf(Hearts::kSceneName);
+        look.meant = {{"Scoreboard", ""}};
+        return look;
+    }
 };
 
 TEST_F(TablesAsSeen, Hearts) {
-    WatchRow({Hearts::kSceneName, 90, Look});
+    testing_support::TableRow row{Hearts::kSceneName, 25, Look};
+    row.roundEnd = {"ScoreboardPanel"};
+    WatchRow(row);
+}
+
+// Every seat a few points from 100: the first round's scoreboard ends the match.
+TEST_F(TablesAsSeen, HeartsRoundAndMatchEnd) {
+    Hearts::GameManager::onTableStart = [](Hearts::GameManager& g) {
+        g._gamePlayerScores = {95, 97, 90, 96};
+    };
+    testing_support::TableRow row{Hearts::kSceneName, 120, Look};
+    row.panels = false;
+    row.closeSeconds = 0;
+    row.looksEvery = 6;
+    row.roundEnd = {"ScoreboardPanel"};
+    row.reaches = {"round end", "match end"};
+    row.stopAtMatchEnd = true;
+    WatchRow(row);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
-// The Spades table as a player sees it: the deal, the turns, the panels and the round's end.
+// The Spades table as a player sees it: the deal, the turns, the panels, the round's end and
+// the match's end.
 #include "tests/support/tables_as_seen.h"
+#include "games/trick/spades/game_manager.h"
 #include "games/trick/spades/spades_scene.h"
 
 namespace {
@@ -24,7 +26,26 @@ protected:
 };
 
 TEST_F(TablesAsSeen, Spades) {
-    WatchRow({Spades::kSceneName, 90, Look});
+    testing_support::TableRow row{Spades::kSceneName, 25, Look};
+    row.ownPanels = {
+        {"SpadesSettingsButton", "SettingsLayer/SettingsPanel", "CloseSettingsButton"}};
+    WatchRow(row);
+}
+
+// Both partnerships a round from 500: the first round's scoreboard ends the match.
+TEST_F(TablesAsSeen, SpadesRoundAndMatchEnd) {
+    testing_support::TableRow row{Spades::kSceneName, 90, Look};
+    row.panels = false;
+    row.closeSeconds = 0;
+    row.looksEvery = 6;
+    row.atStart = [] {
+        Spades::GameManager::instance->clientTeamScoreCount = 490;
+        Spades::GameManager::instance->opponentTeamScoreCount = 490;
+    };
+    row.roundEnd = {"Scoreboard"};
+    row.reaches = {"round end", "match end"};
+    row.stopAtMatchEnd = true;
+    WatchRow(row);
 }
 
 }  // namespace

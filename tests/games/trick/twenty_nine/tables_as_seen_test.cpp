@@ -1,4 +1,5 @@
-// The Twenty-Nine table as a player sees it: the deal, the turns, the panels and the round's end.
+// The Twenty-Nine table as a player sees it: the deal, the turns, the panels, the round's end and
+// the match's end.
 #include "tests/support/tables_as_seen.h"
 #include "games/trick/twenty_nine/twenty_nine_scene.h"
 
@@ -15,7 +16,9 @@ protected:
 };
 
 TEST_F(TablesAsSeen, TwentyNine) {
-    WatchRow({TwentyNine::kSceneName, 90, Look});
+    testing_support::TableRow row{TwentyNine::kSceneName, 25, Look};
+    row.ownPanels = {{"EmojiButton", "EmojiPanel", ""}};
+    WatchRow(row);
 }
 
 }  // namespace

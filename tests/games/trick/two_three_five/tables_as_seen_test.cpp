@@ -1,5 +1,7 @@
-// The 2-3-5 table as a player sees it: the deal, the turns, the panels and the round's end.
+// The 2-3-5 table as a player sees it: the deal, the turns, the panels, the round's end and the
+// match's end.
 #include "tests/support/tables_as_seen.h"
+#include "games/trick/two_three_five/game_manager.h"
 #include "games/trick/two_three_five/two_three_five_scene.h"
 
 namespace {
@@ -11,11 +13,32 @@ protected:
     TablesAsSeen() {
         registerGame = [](engine::SceneManager& s) { TwoThreeFive::RegisterTwoThreeFive(s); };
     }
-    static TableLook Look() { return SeatsOf(TwoThreeFive::kSceneName); }
+    // Its score card lies over the table.
+    static TableLook Look() {
+        TableLook look = SeatsOf(TwoThreeFive::kSceneName);
+        look.meant = {{"ScoreCard", ""}, {"ScoreCardBackdrop", ""}};
+        return look;
+    }
 };
 
 TEST_F(TablesAsSeen, TwoThreeFive) {
-    WatchRow({TwoThreeFive::kSceneName, 90, Look});
+    WatchRow({TwoThreeFive::kSceneName, 25, Look});
+}
+
+// The match's last round: its score card ends the match.
+TEST_F(TablesAsSeen, TwoThreeFiveRoundAndMatchEnd) {
+    testing_support::TableRow row{TwoThreeFive::kSceneName, 70, Look};
+    row.panels = false;
+    row.closeSeconds = 0;
+    row.looksEvery = 6;
+    row.atStart = [] {
+        TwoThreeFive::GameManager::instance->mRoundCount =
+            TwoThreeFive::GameManager::MaxRoundCount - 1;
+    };
+    row.roundEnd = {"ScoreCard"};
+    row.reaches = {"round end", "match end"};
+    row.stopAtMatchEnd = true;
+    WatchRow(row);
 }
 
 }  // namespace
