@@ -97,15 +97,16 @@ namespace crazy_eights_testing {
 namespace {
 
 // Play again reloads the table: the next match draws its seats again and is numbered on. Both
-// tables start a point short of the end, so their first round ends the match.
+// tables start a point short of the end, so their first round ends the match. The preset table
+// is known by its handle, which the old table's end empties: the new one may take its address.
 TEST_F(FlowTest, PlayAgainStartsTheNextMatch) {
     GameManager::ForcedSeatCount = 2;
     ASSERT_TRUE(StartMatch(kSceneName, 6));
-    const GameManager* preset = nullptr;
+    engine::Handle<GameManager> preset;
     ASSERT_TRUE(PlayUntil([] { return MatchCount() >= 2; }, 200000,
                           [&] {
                               GameManager* g = Game();
-                              if (!g || g == preset || g->roundCount() != 1) return;
+                              if (!g || g == preset.get() || g->roundCount() != 1) return;
                               preset = g;
                               g->_playerIScoreCount = {-99, -99};
                               totals = {-99, -99};
@@ -124,9 +125,10 @@ TEST_F(FlowTest, AReloadMidRoundLeavesNothingBehind) {
     GameManager::ForcedSeatCount = 4;
     ASSERT_TRUE(StartMatch(kSceneName, 8));
     ASSERT_TRUE(PlayUntil([this] { return plays >= 3; }, 200000));
-    const GameManager* first = Game();
+    // The old table is gone once its handle is empty; the new one may sit at its address.
+    const engine::Handle<GameManager> first = GameManager::instance;
     Commons::SceneHandler::mInstance->ReloadCurrentScene();
-    ASSERT_TRUE(PlayUntil([first] { return Game() && Game() != first; }, 200000));
+    ASSERT_TRUE(PlayUntil([&first] { return !first && Game(); }, 200000));
     const int before = plays;
     ASSERT_TRUE(PlayUntil([&] { return plays >= before + 6; }, 200000));
     EXPECT_EQ(Game()->roundCount(), 1);

@@ -92,15 +92,16 @@ TEST_F(FlowTest, SameSeedSameLog) {
 }
 
 // Play again reloads the table: the next match starts fresh and is numbered on. Each table
-// starts a point short of 13 for one seat, so its first round ends the match.
+// starts a point short of 13 for one seat, so its first round ends the match. The preset table
+// is known by its handle, which the old table's end empties: the new one may take its address.
 TEST_F(FlowTest, PlayAgainStartsTheNextMatch) {
     gameName = kCallBridgeGameName;
     ASSERT_TRUE(StartMatch(kSceneName, 3));
-    const GameManager* preset = nullptr;
+    engine::Handle<GameManager> preset;
     ASSERT_TRUE(PlayUntil([] { return MatchCount() >= 2; }, 200000,
                           [&] {
                               GameManager* g = Game();
-                              if (!g || g == preset || g->_roundCount != 1) return;
+                              if (!g || g == preset.get() || g->_roundCount != 1) return;
                               preset = g;
                               PresetTotals(*g, {120, 125, 100, 129});
                           }));
