@@ -1,8 +1,7 @@
 // Seeded whole games through the table scene with the player on autoplay: every move legal,
 // every card in one place, every undo exact, and a result line at the end.
-#include <regex>
-
 #include "tests/games/patience/solitaire/flow_fixture.h"
+#include "tests/support/text_match.h"
 
 namespace solitaire_testing {
 namespace {
@@ -14,9 +13,8 @@ TEST_P(WholeGame, EndsWithAResultAndEveryMoveLegal) {
     ASSERT_TRUE(PlayUntil([] { return !MatchResults().empty(); }, 400000));
     const std::vector<std::string> results = MatchResults();
     ASSERT_EQ(results.size(), 1u);
-    EXPECT_TRUE(std::regex_match(
-        results[0],
-        std::regex(R"(__MatchResult: game=Solitaire match=1 winner=(seat0|none) scores=\d+)")))
+    EXPECT_TRUE(testing_support::MatchesWhole(
+        results[0], R"(__MatchResult: game=Solitaire match=1 winner=(seat0|none) scores=\d+)"))
         << results[0];
     EXPECT_GT(moves, 20);
     EXPECT_EQ(Commons::AutoplaySeat::Instance->failures(), 0);

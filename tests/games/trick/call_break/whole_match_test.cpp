@@ -1,7 +1,6 @@
 // Seeded whole matches of both modes through the table scene with the human seat on autoplay.
-#include <regex>
-
 #include "tests/games/trick/call_break/flow_fixture.h"
+#include "tests/support/text_match.h"
 
 namespace call_break_testing {
 namespace {
@@ -22,11 +21,10 @@ TEST_P(WholeMatch, EndsByItsModesRuleWithEveryPlayLegalAndEveryCardThere) {
     EXPECT_EQ(g->isCallBreak, callBreak);
     const std::vector<std::string> results = MatchResults();
     ASSERT_EQ(results.size(), 1u);
-    EXPECT_TRUE(std::regex_match(
-        results[0],
-        std::regex(callBreak
-                       ? R"(__MatchResult: game=CallBreak match=1 winner=seat\d scores=.*)"
-                       : R"(__MatchResult: game=CallBridge match=1 winner=seat\d scores=.*)")))
+    EXPECT_TRUE(testing_support::MatchesWhole(
+        results[0], callBreak
+                        ? R"(__MatchResult: game=CallBreak match=1 winner=seat\d scores=.*)"
+                        : R"(__MatchResult: game=CallBridge match=1 winner=seat\d scores=.*)"))
         << results[0];
     // The mode's end: five rounds, or the first round with a seat at 13 (at most thirteen).
     if (callBreak) {
