@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <set>
 
+#include "engine/log.h"
 #include "engine/time.h"
 
 namespace app {
@@ -60,8 +62,15 @@ std::string DefaultDataDir() {
 ParseResult ParseOptions(const std::vector<std::string>& args) {
     ParseResult r;
     Options& o = r.options;
+    // Given twice, one of the two would be dropped without a word.
+    std::set<std::string> given;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        const std::string name = a == "-h" ? "--help" : a;
+        if (name.starts_with("--") && !given.insert(name).second) {
+            r.error = name + " is given more than once";
+            return r;
+        }
         auto value = [&](std::string& out) {
             if (i + 1 >= args.size() || args[i + 1].empty()) {
                 r.error = a + " needs a value";
@@ -81,11 +90,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(v)) return r;
             double s = 0;
             if (!ParseSeconds(v, s)) {
-                r.error = "--seconds takes a number of seconds, not '" + v + "'";
+                r.error = "--seconds takes a number of seconds, not '" + engine::Excerpt(v) + "'";
                 return r;
             }
             if (s > kMaxSeconds) {
-                r.error = "--seconds " + v + " is longer than the clock can count (at most " +
+                r.error = "--seconds " + engine::Excerpt(v) +
+                          " is longer than the clock can count (at most " +
                           std::to_string(static_cast<long long>(kMaxSeconds)) + " seconds)";
                 return r;
             }
@@ -94,7 +104,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(v)) return r;
             std::uint64_t s = 0;
             if (!ParseSeed(v, s)) {
-                r.error = "--seed takes a whole number, not '" + v + "'";
+                r.error = "--seed takes a whole number, not '" + engine::Excerpt(v) + "'";
                 return r;
             }
             o.seed = s;
@@ -111,7 +121,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return r;
         } else {
-            r.error = "unknown option '" + a + "'";
+            r.error = "unknown option '" + engine::Excerpt(a) + "'";
             return r;
         }
     }

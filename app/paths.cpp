@@ -8,13 +8,15 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/log.h"
+
 namespace app {
 namespace {
 
 namespace fs = std::filesystem;
 
 std::string Quoted(const fs::path& path) {
-    return "'" + path.string() + "'";
+    return "'" + engine::Excerpt(path.string()) + "'";
 }
 
 // Makes and removes a file in the folder: permission bits alone do not say (a read-only mount,
@@ -43,16 +45,22 @@ std::string CheckDataFolder(const fs::path& dir) {
 }
 
 // A file the run writes: not a folder, in a folder that exists, and writable. An existing file
-// is opened for writing without being changed; a new one is made and removed again.
+// is opened for writing and given an empty write, which changes nothing but is refused where
+// every write would be (a full device, a file of the system's such as /proc/version); a new one
+// is made and removed again.
 std::string CheckOutputFile(const char* option, const fs::path& file) {
     const std::string name = std::string(option) + " " + Quoted(file);
     std::error_code ec;
     const fs::file_status status = fs::status(file, ec);
     if (fs::is_directory(status)) return name + " is a folder; give a file name";
     if (fs::exists(status)) {
-        const int fd = open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        // Not waiting for a reader of a named pipe.
+        const int fd = open(file.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) return name + ": cannot write it (" + std::strerror(errno) + ")";
+        const bool written = write(fd, "", 0) == 0;
+        const int error = errno;
         close(fd);
+        if (!written) return name + ": cannot write it (" + std::strerror(error) + ")";
         return {};
     }
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");

@@ -63,7 +63,8 @@ int Run(const Options& o) {
         return 2;
     }
     if (!o.logFile.empty() && !engine::Log::SetFile(o.logFile)) {
-        std::fprintf(stderr, "cardroom: cannot write the log file '%s'\n", o.logFile.c_str());
+        std::fprintf(stderr, "cardroom: cannot write the log file '%s'\n",
+                     engine::Excerpt(o.logFile).c_str());
         return 2;
     }
     engine::sdl::InstallFonts();
@@ -92,8 +93,9 @@ int Run(const Options& o) {
             }
         }
         if (!tile) {
-            std::fprintf(stderr, "cardroom: no lobby tile named '%s'%s. Tiles:\n", o.game.c_str(),
-                         o.scene.empty() ? "" : (" opens " + o.scene).c_str());
+            std::fprintf(stderr, "cardroom: no lobby tile named '%s'%s. Tiles:\n",
+                         engine::Excerpt(o.game).c_str(),
+                         o.scene.empty() ? "" : (" opens " + engine::Excerpt(o.scene)).c_str());
             for (const Commons::MiniGameDescriptorPtr& d : Commons::GameDescriptors()) {
                 if (d)
                     std::fprintf(stderr, "  %s (%s)\n", d->mGameName.c_str(),
@@ -108,7 +110,8 @@ int Run(const Options& o) {
         return 2;
     }
     if (!rt.scenes().IsRegistered(first)) {
-        std::fprintf(stderr, "cardroom: no scene named '%s'. Known scenes:\n", first.c_str());
+        std::fprintf(stderr, "cardroom: no scene named '%s'. Known scenes:\n",
+                     engine::Excerpt(first).c_str());
         for (const std::string& name : rt.scenes().RegisteredNames()) {
             std::fprintf(stderr, "  %s\n", name.c_str());
         }
@@ -116,6 +119,9 @@ int Run(const Options& o) {
     }
     engine::Log::Info(engine::Cat("cardroom ", engine::Application::version(), " starting at ",
                                   first, o.seed ? engine::Cat(" with seed ", *o.seed) : ""));
+    // A log file that takes no line stops the run before it starts; later, the run ends at the
+    // first line that cannot be written.
+    if (engine::Log::FileFailed()) return 2;
 
     // Art is drawn (or loaded from the cache) on the workers, the first scene's while the window
     // opens, the rest while the splash shows; what is drawn is kept for the next start.
@@ -144,12 +150,16 @@ int Run(const Options& o) {
     if (o.autoplay && first == "SplashScene") {
         engine::Log::Info("__Autoplay: SplashScene has no autoplay; name a game with --scene");
     }
+    rt.AddLateHook([&rt] {
+        if (engine::Log::FileFailed()) rt.RequestQuit();
+    });
     Commons::StartInScene(rt.scenes(), first, o.game);
     Commons::PrepareArt(Commons::GameDescriptorJobs());
 
     int status = 0;
     auto screenshotFailed = [&o] {
-        std::fprintf(stderr, "cardroom: cannot write the screenshot '%s'\n", o.screenshot.c_str());
+        std::fprintf(stderr, "cardroom: cannot write the screenshot '%s'\n",
+                     engine::Excerpt(o.screenshot).c_str());
         return 1;
     };
     if (o.headless) {
@@ -163,11 +173,15 @@ int Run(const Options& o) {
         if (!o.screenshot.empty() && !window->SaveScreenshot(o.screenshot)) {
             status = screenshotFailed();
         }
+        // Closed now: it would not answer while the settings are saved.
+        window.reset();
     }
     rt.NotifyQuit();
     // What the run changed is on disk before it ends; a store that cannot take it says so.
     if (!rt.store().SaveAll(std::chrono::seconds(5)) && status == 0) status = 1;
-    if (engine::Log::FileFailed() && status == 0) status = 1;
+    if ((engine::Log::FileFailed() || engine::Application::anyWriteFailed()) && status == 0) {
+        status = 1;
+    }
     return status;
 }
 

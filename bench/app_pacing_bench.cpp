@@ -1,13 +1,16 @@
-// The program as a player runs it, each run a child process in a window of SDL's offscreen
-// driver (SDL_VIDEODRIVER picks another):
+// The program as a player starts it, each run the cardroom binary in a child process, in a
+// window (an X window under Xvfb where it is installed, else SDL's offscreen driver; see
+// bench/app_run.h), measured from outside; each label names the driver:
 // - processor time of the idle lobby (goal under 0.05 s per second), of the card demo while
-//   it animates (goal under 0.5), and of every game's table, waiting for the player and under
-//   autoplay (goals: under 0.05 where nothing moves, under 0.4 while it animates);
+//   it animates (goal under 0.5), and of every lobby tile's table, waiting for the player (goals:
+//   under 0.03 where only a cue moves, such as its turn glow, under 0.01 where nothing moves) and
+//   under autoplay (goal under 0.4);
 // - start-up: the window's first frame (goal within 0.1 s of start) and the lobby being
 //   interactive, beside the fixed waits of the splash and the change (goal within 0.15 s of them
 //   with a warm art cache, 0.3 s with a cold one), and the start's peak memory;
-// - peak memory of a 20 s lobby run, in a window (goal under 100 MB) and headless (under 80 MB),
-//   with a warm art cache and with an empty one.
+// - peak memory of a 20 s lobby run, in a window and headless, with a warm art cache and with
+//   an empty one (goals with an empty one: under 85 MB in a window, under 75 MB headless).
+// A goal's counter is reported beside the figure, and a label says when it is not met.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -77,6 +80,7 @@ void BM_IdleLobbyCpu(benchmark::State& state) {
     for (auto _ : state) r = RunChild(run);
     if (!r.ok || r.cpuPerSecond < 0) state.SkipWithError("the lobby run failed");
     state.counters["cpu_s_per_s"] = r.cpuPerSecond;
+    state.SetLabel(bench::WindowDriver());
 }
 BENCHMARK(BM_IdleLobbyCpu)->Unit(benchmark::kSecond)->Iterations(1);
 
@@ -91,19 +95,51 @@ void BM_CardDemoCpu(benchmark::State& state) {
     for (auto _ : state) r = RunChild(run);
     if (!r.ok || r.cpuPerSecond < 0) state.SkipWithError("the demo run failed");
     state.counters["cpu_s_per_s"] = r.cpuPerSecond;
+    state.SetLabel(bench::WindowDriver());
 }
 BENCHMARK(BM_CardDemoCpu)->Unit(benchmark::kSecond)->Iterations(1);
 
-// Every game's scene, in lobby order.
-constexpr const char* kTables[] = {"TwentyNineScene", "IndianRummyScene", "GinRummyScene",
-                                   "TeenPattiScene",  "PokerScene",       "BlackjackScene",
-                                   "HazariGameScene", "NineCardScene",    "CallBreakScene",
-                                   "SpadesScene",     "TwoThreeFiveScene"};
+void ReportGoal(benchmark::State& state, const char* counter, double figure, double goal,
+                const std::string& label) {
+    state.counters[counter] = figure;
+    state.counters["goal"] = goal;
+    state.SetLabel(figure < goal ? label : label + " (goal not met)");
+}
 
-// Arg 0: the table (kTables); arg 1: 0 waits for the player (measured once the deal and any
+// Every lobby tile, in lobby order, and whether its table, waiting for the player at seed 1,
+// keeps something moving: the turn glow or arrow round the player's seat, the play button's
+// shine (Hazari, Nine-Card), the hint's gliding card (Solitaire).
+struct Tile {
+    const char* name;
+    const char* scene;
+    bool moves;
+};
+constexpr Tile kTiles[] = {
+    {"Twenty-Nine", "TwentyNineScene", true},
+    {"Indian Rummy", "IndianRummyScene", true},
+    {"Gin Rummy", "GinRummyScene", true},
+    {"Teen Patti", "TeenPattiScene", true},
+    {"Poker", "PokerScene", true},
+    {"Blackjack", "BlackjackScene", false},
+    {"Hazari", "HazariGameScene", true},
+    {"Nine-Card", "NineCardScene", true},
+    {"Call Break", "CallBreakScene", false},
+    {"Call Bridge", "CallBreakScene", true},
+    {"Spades", "SpadesScene", false},
+    {"Bhabhi", "BhabhiScene", true},
+    {"Hearts", "HeartsScene", false},
+    {"2-3-5", "TwoThreeFiveScene", false},
+    {"Crazy Eights", "CrazyEightsScene", true},
+    {"Satte Pe Satta", "SattePeSattaScene", true},
+    {"Solitaire", "SolitaireScene", true},
+    {"Tavlo", "TavloScene", true},
+};
+
+// Arg 0: the tile (kTiles); arg 1: 0 waits for the player (measured once the deal and any
 // opening show are over), 1 under autoplay. Every table shares one art cache, filled once.
 void BM_TableCpu(benchmark::State& state) {
-    const std::string scene = kTables[state.range(0)];
+    const Tile& tile = kTiles[state.range(0)];
+    const std::string scene = tile.scene;
     const bool autoplay = state.range(1) == 1;
     static const std::filesystem::path cache = [] {
         bench::ChildRun warm = Windowed("tables", 4);
@@ -112,6 +148,7 @@ void BM_TableCpu(benchmark::State& state) {
     }();
     bench::ChildRun run;
     run.options.scene = scene;
+    run.options.game = tile.name;
     run.options.autoplay = autoplay;
     run.options.seed = 1;
     run.options.dataDir = bench::FreshFolder("table-data").string();
@@ -123,12 +160,14 @@ void BM_TableCpu(benchmark::State& state) {
     bench::ChildResult r;
     for (auto _ : state) r = RunChild(run);
     if (!r.ok || r.cpuPerSecond < 0) state.SkipWithError("the table run failed");
-    state.SetLabel(scene + (autoplay ? " autoplay" : " waiting"));
-    state.counters["cpu_s_per_s"] = r.cpuPerSecond;
+    const double goal = autoplay ? 0.4 : tile.moves ? 0.03 : 0.01;
+    const char* what = autoplay ? " autoplay" : tile.moves ? " waiting, moving" : " waiting, still";
+    ReportGoal(state, "cpu_s_per_s", r.cpuPerSecond, goal,
+               tile.name + std::string(what) + ", " + bench::WindowDriver());
 }
 BENCHMARK(BM_TableCpu)
     ->ArgNames({"table", "autoplay"})
-    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(std::size(kTables)) - 1, 1),
+    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(std::size(kTiles)) - 1, 1),
                    {0, 1}})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
@@ -161,6 +200,7 @@ void BM_StartUp(benchmark::State& state) {
     state.counters["fixed_waits_s"] = fixed;
     state.counters["beyond_waits_s"] = lobby / runs - fixed;
     state.counters["peak_MB"] = peak;
+    state.SetLabel(bench::WindowDriver());
 }
 BENCHMARK(BM_StartUp)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(3);
 
@@ -186,7 +226,13 @@ void BM_LobbyPeakMemory(benchmark::State& state) {
         }
         peak = std::max(peak, r.peakMb);
     }
-    state.counters["peak_MB"] = peak;
+    if (warm) {
+        state.counters["peak_MB"] = peak;
+        state.SetLabel(headless ? "headless, warm" : "window, warm, " + bench::WindowDriver());
+    } else {
+        ReportGoal(state, "peak_MB", peak, headless ? 75 : 85,
+                   headless ? "headless, cold" : "window, cold, " + bench::WindowDriver());
+    }
 }
 BENCHMARK(BM_LobbyPeakMemory)
     ->ArgNames({"headless", "warm"})

@@ -1,6 +1,8 @@
-// Runs the program in a child process, as a player starts it, and reads back what the child
-// measured of itself: times of log lines, its processor time over a stretch, its peak memory.
-// Windows use SDL's offscreen driver unless a display driver is asked for; the art cache and
+// Runs the cardroom program in a child process, as a player starts it (the same binary, started
+// afresh), and reads what it did from outside: times of its log lines, its processor time over
+// a stretch, its peak memory. Windows open on a display of the benchmark's own under Xvfb where
+// it is installed (a real X window, as a player's), else on SDL's offscreen driver, whose idle
+// wait polls every millisecond; SDL_VIDEODRIVER, when set, picks the driver. The art cache and
 // the data folder live under a temporary folder, never the user's.
 #pragma once
 
@@ -26,10 +28,14 @@ struct ChildResult {
     bool ok = false;
     std::vector<double> markSeconds;  // -1: never seen
     double cpuPerSecond = -1;
-    double peakMb = 0;
+    double peakMb = 0;  // the program's own high-water mark of resident memory
 };
 
 ChildResult RunChild(const ChildRun& run);
+
+// The video driver windows of RunChild use: "x11" (a display of our own), or what
+// SDL_VIDEODRIVER names, or "offscreen".
+std::string WindowDriver();
 
 // A fresh temporary folder of this name.
 std::filesystem::path FreshFolder(const std::string& name);

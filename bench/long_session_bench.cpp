@@ -1,4 +1,4 @@
-// Long sessions: each game's table plays on under autoplay, headless on the manual clock, for
+// Long sessions: each lobby tile's table plays on under autoplay, headless on the manual clock, for
 // 600 and for 36,000 game seconds, each run in a child process of its own. Reported per game:
 // the matches played, processor time per match in the first and the last tenth of the long run
 // (goal: the last within 20 % of the first) and the peak memory of both runs (goal: the long
@@ -24,9 +24,15 @@
 #include "games/betting/blackjack/blackjack_scene.h"
 #include "games/betting/poker/poker_scene.h"
 #include "games/betting/teen_patti/teen_patti_scene.h"
+#include "games/grid/tavlo/tavlo_scene.h"
+#include "games/patience/solitaire/solitaire_scene.h"
 #include "games/rummy/gin_rummy/gin_rummy_scene.h"
 #include "games/rummy/indian_rummy/indian_rummy_scene.h"
+#include "games/shedding/bhabhi/bhabhi_scene.h"
+#include "games/shedding/crazy_eights/crazy_eights_scene.h"
+#include "games/shedding/satte_pe_satta/satte_pe_satta_scene.h"
 #include "games/trick/call_break/call_break_scene.h"
+#include "games/trick/hearts/hearts_scene.h"
 #include "games/trick/spades/spades_scene.h"
 #include "games/trick/twenty_nine/twenty_nine_scene.h"
 #include "games/trick/two_three_five/two_three_five_scene.h"
@@ -38,22 +44,31 @@ constexpr int kTenths = 10;
 constexpr double kShortRun = 600;
 constexpr double kLongRun = 36000;
 
+// Every lobby tile, in lobby order: its name, its scene and what registers it.
 struct Game {
+    const char* tile;
     const char* scene;
     void (*registerGame)(engine::SceneManager&);
 };
 constexpr Game kGames[] = {
-    {TwentyNine::kSceneName, TwentyNine::RegisterTwentyNine},
-    {IndianRummy::kSceneName, IndianRummy::RegisterIndianRummy},
-    {GinRummy::kSceneName, GinRummy::RegisterGinRummy},
-    {TeenPatti::kSceneName, TeenPatti::RegisterTeenPatti},
-    {Poker::kSceneName, Poker::RegisterPoker},
-    {Blackjack::kSceneName, Blackjack::RegisterBlackjack},
-    {Hazari::kSceneName, Hazari::RegisterHazari},
-    {NineCard::kSceneName, NineCard::RegisterNineCard},
-    {CallBreak::kSceneName, CallBreak::RegisterCallBreak},
-    {Spades::kSceneName, Spades::RegisterSpades},
-    {TwoThreeFive::kSceneName, TwoThreeFive::RegisterTwoThreeFive},
+    {"Twenty-Nine", TwentyNine::kSceneName, TwentyNine::RegisterTwentyNine},
+    {"Indian Rummy", IndianRummy::kSceneName, IndianRummy::RegisterIndianRummy},
+    {"Gin Rummy", GinRummy::kSceneName, GinRummy::RegisterGinRummy},
+    {"Teen Patti", TeenPatti::kSceneName, TeenPatti::RegisterTeenPatti},
+    {"Poker", Poker::kSceneName, Poker::RegisterPoker},
+    {"Blackjack", Blackjack::kSceneName, Blackjack::RegisterBlackjack},
+    {"Hazari", Hazari::kSceneName, Hazari::RegisterHazari},
+    {"Nine-Card", NineCard::kSceneName, NineCard::RegisterNineCard},
+    {"Call Break", CallBreak::kSceneName, CallBreak::RegisterCallBreak},
+    {"Call Bridge", CallBreak::kSceneName, CallBreak::RegisterCallBreak},
+    {"Spades", Spades::kSceneName, Spades::RegisterSpades},
+    {"Bhabhi", Bhabhi::kSceneName, Bhabhi::RegisterBhabhi},
+    {"Hearts", Hearts::kSceneName, Hearts::RegisterHearts},
+    {"2-3-5", TwoThreeFive::kSceneName, TwoThreeFive::RegisterTwoThreeFive},
+    {"Crazy Eights", CrazyEights::kSceneName, CrazyEights::RegisterCrazyEights},
+    {"Satte Pe Satta", SattePeSatta::kSceneName, SattePeSatta::RegisterSattePeSatta},
+    {"Solitaire", Solitaire::kSceneName, Solitaire::RegisterSolitaire},
+    {"Tavlo", Tavlo::kSceneName, Tavlo::RegisterTavlo},
 };
 
 // What a child saw: per tenth of the run, the matches ended in it and the processor time.
@@ -89,8 +104,9 @@ Tenths RunChild(const Game& game, double seconds, double* peakMb) {
             matches += engine::Log::Count("__MatchResult:");
             engine::Log::ClearLines();
         };
-        bench::SceneRun run{game.scene, game.registerGame, [] { return false; },
-                            "cardroom_long_session_bench"};
+        bench::SceneRun run{
+            game.scene, game.registerGame, [] { return false; }, "cardroom_long_session_bench",
+            0,          game.tile};
         constexpr int kSlices = kTenths * 100;  // match lines counted often enough
         seen.ok = bench::PlaySceneFor(1, run, seconds, kSlices, [&](int k) {
             count();
@@ -122,7 +138,7 @@ Tenths RunChild(const Game& game, double seconds, double* peakMb) {
 
 void BM_LongSession(benchmark::State& state) {
     const Game& game = kGames[state.range(0)];
-    state.SetLabel(game.scene);
+    state.SetLabel(game.tile);
     double shortPeak = 0, longPeak = 0;
     Tenths tenths;
     for (auto _ : state) {

@@ -68,16 +68,17 @@ engine::RectTransform* MakeCardTemplate(engine::SceneObject& parent, const CardA
     engine::SceneObject* face = Cover(*card, "Front");
     // The background takes the touches, so the whole card is a target.
     AddSliced(Cover(*face, "Background"), art.faceBackground, true);
-    auto* rank = Part(*face, "Rank", {0, 1}, {20, -22}, {36, 36})->AddComponent<engine::Text>();
+    // Narrow enough to show whole on the strip a card keeps in a tight row (a Bhabhi hand of
+    // 28): "10", the widest rank, shrinks to fit it.
+    auto* rank = Part(*face, "Rank", {0, 1}, {15, -22}, {26, 36})->AddComponent<engine::Text>();
     rank->fontSize = 30;
-    // "10" is the widest rank; it shrinks a little to keep clear of the edge.
     rank->autoSize = true;
-    rank->minSize = 22;
+    rank->minSize = 18;
     rank->bold = true;
     rank->wrap = false;
     rank->alignment = engine::TextAlign::Center;
-    AddImage(Part(*face, "SuitSmallLeft", {0, 1}, {20, -47}, {20, 20}), nullptr);
-    engine::SceneObject* right = Part(*face, "SuitSmallRight", {1, 0}, {-20, 22}, {20, 20});
+    AddImage(Part(*face, "SuitSmallLeft", {0, 1}, {15, -47}, {20, 20}), nullptr);
+    engine::SceneObject* right = Part(*face, "SuitSmallRight", {1, 0}, {-15, 22}, {20, 20});
     right->transform().localEulerAngles = {0, 0, 180};
     AddImage(right, nullptr);
     AddImage(Part(*face, "Court", {0.5f, 0.5f}, {0, 0}, {w * 0.6f, h * 0.64f}), nullptr)

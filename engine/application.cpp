@@ -70,6 +70,15 @@ void Application::SetClipboardWriter(std::function<bool(const std::string&, std:
     Runtime::Get().clipboardWriter = std::move(writer);
 }
 
+void Application::ReportFailedWrite() {
+    if (Runtime* rt = Runtime::TryGet()) rt->writeFailed = true;
+}
+
+bool Application::anyWriteFailed() {
+    Runtime* rt = Runtime::TryGet();
+    return rt && rt->writeFailed;
+}
+
 const HapticMotor* Application::hapticMotor() {
     Runtime* rt = Runtime::TryGet();
     return rt && rt->hapticMotor.rumble ? &rt->hapticMotor : nullptr;

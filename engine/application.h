@@ -42,6 +42,11 @@ public:
     static const HapticMotor* hapticMotor();
     static void SetHapticMotor(HapticMotor motor);
 
+    // A data file the run keeps beside the settings (the analytics events, the reminders) could
+    // not be written: the program's run ends with a failure status.
+    static void ReportFailedWrite();
+    static bool anyWriteFailed();
+
     // Where the settings store and other data files live.
     static std::string dataPath();
     static void SetDataPath(std::string path);

@@ -1,6 +1,8 @@
 #include "engine/log.h"
 
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -11,12 +13,100 @@ namespace {
 
 constexpr size_t kKeptLines = 20000;
 
+// The code point of the well-formed UTF-8 sequence at text[i] and its length; length 0 when the
+// byte starts none (a stray byte, a cut, overlong or surrogate sequence).
+std::size_t Utf8At(std::string_view text, std::size_t i, std::uint32_t& cp) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+    const unsigned char lead = b(0);
+    std::size_t n = 0;
+    std::uint32_t least = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        n = 2, cp = lead & 0x1Fu, least = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        n = 3, cp = lead & 0x0Fu, least = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        n = 4, cp = lead & 0x07u, least = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + n > text.size()) return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((b(k) & 0xC0u) != 0x80u) return 0;
+        cp = (cp << 6) | (b(k) & 0x3Fu);
+    }
+    if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return n;
+}
+
+// Appends text with what could break or take over a line escaped, stopping before the output
+// would pass limit bytes; returns how many bytes of text it took.
+std::size_t AppendEscaped(std::string& out, std::string_view text, bool doubleBackslash,
+                          std::size_t limit) {
+    char escape[8];
+    const std::size_t start = out.size();
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::string_view piece = text.substr(i, 1);
+        std::size_t taken = 1;
+        if (c == '\\' && doubleBackslash) {
+            piece = "\\\\";
+        } else if (c == '\n') {
+            piece = "\\n";
+        } else if (c == '\r') {
+            piece = "\\r";
+        } else if (c == '\t') {
+            piece = "\\t";
+        } else if (c < 0x20 || c == 0x7F) {
+            std::snprintf(escape, sizeof escape, "\\x%02x", c);
+            piece = escape;
+        } else if (c >= 0x80) {
+            std::uint32_t cp = 0;
+            taken = Utf8At(text, i, cp);
+            if (taken == 0) {
+                taken = 1;
+                std::snprintf(escape, sizeof escape, "\\x%02x", c);
+                piece = escape;
+            } else if (cp <= 0x9F || cp == 0x2028 || cp == 0x2029) {
+                std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(cp));
+                piece = escape;
+            } else {
+                piece = text.substr(i, taken);
+            }
+        }
+        if (out.size() - start + piece.size() > limit) break;
+        out += piece;
+        i += taken;
+    }
+    return i;
+}
+
+bool IsPlain(std::string_view text) {
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c >= 0x7F) return false;
+    }
+    return true;
+}
+
+void AppendCut(std::string& out, std::size_t taken, std::size_t size) {
+    if (taken < size) out += Cat("... (", size, " bytes in all)");
+}
+
+// The text as one log line.
+std::string OneLine(std::string_view text) {
+    if (text.size() <= kLongestLogLine && IsPlain(text)) return std::string(text);
+    std::string out;
+    AppendCut(out, AppendEscaped(out, text, false, kLongestLogLine), text.size());
+    return out;
+}
+
 struct LogState {
     std::mutex mutex;
     std::deque<LogLine> lines;
     std::FILE* file = nullptr;
     std::string fileName;
-    bool fileFailed = false;
+    std::atomic<bool> fileFailed = false;
     bool echo = true;
     int errors = 0;
 };
@@ -26,7 +116,8 @@ LogState& State() {
     return state;
 }
 
-void Write(LogLevel level, std::string_view text) {
+void Write(LogLevel level, std::string_view raw) {
+    std::string text = OneLine(raw);
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     const char* tag = level == LogLevel::Error ? "[error] " : "[info] ";
@@ -39,21 +130,26 @@ void Write(LogLevel level, std::string_view text) {
                              std::fflush(s.file) == 0;
         // A full or failing device: said once, and the run ends with a failure status.
         if (!written) {
-            std::fprintf(stderr,
-                         "cardroom: cannot write the log file '%s' (%s); its later lines "
-                         "are lost\n",
-                         s.fileName.c_str(), std::strerror(errno));
+            const int error = errno;
+            std::fprintf(stderr, "cardroom: cannot write the log file '%s' (%s); the run ends\n",
+                         Excerpt(s.fileName).c_str(), std::strerror(error));
             std::fclose(s.file);
             s.file = nullptr;
             s.fileFailed = true;
         }
     }
     if (level == LogLevel::Error) ++s.errors;
-    s.lines.push_back({level, std::string(text)});
+    s.lines.push_back({level, std::move(text)});
     if (s.lines.size() > kKeptLines) s.lines.pop_front();
 }
 
 }  // namespace
+
+std::string Excerpt(std::string_view text, std::size_t maxBytes) {
+    std::string out;
+    AppendCut(out, AppendEscaped(out, text, true, maxBytes), text.size());
+    return out;
+}
 
 void Log::Info(std::string_view text) {
     Write(LogLevel::Info, text);
@@ -78,9 +174,7 @@ bool Log::SetFile(const std::string& path) {
 }
 
 bool Log::FileFailed() {
-    LogState& s = State();
-    std::lock_guard lock(s.mutex);
-    return s.fileFailed;
+    return State().fileFailed;
 }
 
 void Log::SetEcho(bool echo) {

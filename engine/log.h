@@ -1,8 +1,10 @@
 // The debug log: information and error lines, echoed to stderr, copied to an optional file,
-// and kept in memory so tests can read them back.
+// and kept in memory so tests can read them back. A line is always one line: its control
+// characters are escaped and a very long one is cut.
 #pragma once
 
 #include <charconv>
+#include <cstddef>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -28,7 +30,8 @@ public:
     // Copies every later line to this file (appending). An empty path stops the copy; false when
     // the file cannot be opened, or closing the last one failed.
     static bool SetFile(const std::string& path);
-    // Whether a line could not be written to the file (a full device): the copy stopped there.
+    // Whether a line could not be written to the file (a full device): the copy stopped there,
+    // and the program's run ends.
     static bool FileFailed();
     // Whether lines go to stderr; tests switch it off.
     static void SetEcho(bool echo);
@@ -40,6 +43,16 @@ public:
     static int Count(std::string_view fragment);
     static int ErrorCount();
 };
+
+// The longest log line; a longer one is cut, saying how long it was.
+inline constexpr std::size_t kLongestLogLine = 16384;
+// How much of a stored or outside text a log line or message shows.
+inline constexpr std::size_t kExcerptBytes = 200;
+
+// Stored or outside text (a stored value, a file's content, an option's value) as a log line or
+// a message shows it: control characters, line separators and bytes that are no UTF-8 escaped
+// (\n, \x1b, \u2028), backslashes doubled, and past maxBytes cut, saying how long it was.
+std::string Excerpt(std::string_view text, std::size_t maxBytes = kExcerptBytes);
 
 // Text form of one value for log lines and labels: booleans read "True" and "False",
 // numbers read as the phone runtime writes them (engine/number_text.h: "0.35", "1", "1000000").

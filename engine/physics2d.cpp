@@ -54,6 +54,25 @@ bool QuadsOverlap(const Quad& p, const Quad& q) {
     return true;
 }
 
+// The upright box round a quad's corners, a little grown: two quads whose boxes are apart are
+// surely apart, so only pairs whose boxes meet go through the exact test.
+struct Bounds {
+    float x0, y0, x1, y1;
+    bool Meets(const Bounds& o) const {
+        return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1;
+    }
+};
+
+Bounds BoundsOf(const Quad& q) {
+    Bounds b{q[0].x, q[0].y, q[0].x, q[0].y};
+    for (const Vec2& c : q) {
+        b = {std::min(b.x0, c.x), std::min(b.y0, c.y), std::max(b.x1, c.x), std::max(b.y1, c.y)};
+    }
+    const float grow = 1e-3f * std::max({1.0f, std::fabs(b.x0), std::fabs(b.x1), std::fabs(b.y0),
+                                         std::fabs(b.y1)});
+    return {b.x0 - grow, b.y0 - grow, b.x1 + grow, b.y1 + grow};
+}
+
 Quad CornersOf(const BoxTrigger2D& t) {
     Quad q;
     t.GetWorldCorners(q.data());
@@ -116,7 +135,12 @@ bool BoxTrigger2D::CompareTag(std::string_view tag) const {
 }
 
 void BoxTrigger2D::GetWorldCorners(Vec2 out[4]) const {
-    const Rect r = transform().rect();
+    Rect r;
+    const Affine w = transform().WorldMatrix(&r);
+    CornersIn(w, r, out);
+}
+
+void BoxTrigger2D::CornersIn(const Affine& w, const Rect& r, Vec2 out[4]) const {
     const Vec2 sz = (size.x > 0 && size.y > 0) ? size : r.size();
     const Vec2 c = r.center() + offset;
     const Vec2 h = sz / 2;
@@ -124,7 +148,6 @@ void BoxTrigger2D::GetWorldCorners(Vec2 out[4]) const {
                            {c.x - h.x, c.y + h.y},
                            {c.x + h.x, c.y + h.y},
                            {c.x + h.x, c.y - h.y}};
-    const Affine w = transform().WorldMatrix();
     for (int i = 0; i < 4; ++i) out[i] = w.Apply({local[i].x, local[i].y, 0}).xy();
 }
 
@@ -164,26 +187,69 @@ void Physics2D::CheckTriggers() {
 
     const std::vector<Handle<BoxTrigger2D>> boxes = s.boxes;
     std::vector<Quad> quads;
+    std::vector<Bounds> bounds;
     quads.reserve(boxes.size());
-    for (const auto& h : boxes) quads.push_back(CornersOf(*h));
+    bounds.reserve(boxes.size());
+    // Boxes on siblings (the cards of a hand, the slots of a grid) share their parent's world
+    // matrix, worked out once.
+    struct Parent {
+        const RectTransform* transform;
+        Affine world;
+        Rect rect;
+    };
+    std::vector<Parent> parents;
+    for (const auto& h : boxes) {
+        const RectTransform& t = h->transform();
+        const RectTransform* p = t.parent();
+        Rect r;
+        Affine w;
+        if (!p) {
+            w = t.WorldMatrix(&r);
+        } else {
+            auto known = std::find_if(parents.begin(), parents.end(),
+                                      [p](const Parent& k) { return k.transform == p; });
+            if (known == parents.end()) {
+                Parent made{p, {}, {}};
+                made.world = p->WorldMatrix(&made.rect);
+                known = parents.insert(parents.end(), made);
+            }
+            w = t.WorldMatrixUnder(known->world, known->rect, &r);
+        }
+        Quad q;
+        h->CornersIn(w, r, q.data());
+        quads.push_back(q);
+        bounds.push_back(BoundsOf(q));
+    }
+    // The pairs whose boxes meet, found by a sweep along x, then taken in the boxes' order.
+    std::vector<size_t> byLeft(boxes.size());
+    for (size_t i = 0; i < byLeft.size(); ++i) byLeft[i] = i;
+    std::sort(byLeft.begin(), byLeft.end(),
+              [&bounds](size_t x, size_t y) { return bounds[x].x0 < bounds[y].x0; });
+    std::vector<std::pair<size_t, size_t>> pairs;
+    for (size_t k = 0; k < byLeft.size(); ++k) {
+        const Bounds& first = bounds[byLeft[k]];
+        for (size_t l = k + 1; l < byLeft.size() && bounds[byLeft[l]].x0 <= first.x1; ++l) {
+            if (!first.Meets(bounds[byLeft[l]])) continue;
+            pairs.emplace_back(std::min(byLeft[k], byLeft[l]), std::max(byLeft[k], byLeft[l]));
+        }
+    }
+    std::sort(pairs.begin(), pairs.end());
 
     std::vector<bool> seen(s.contacts.size(), false);
     std::vector<Contact> began;
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        for (size_t j = i + 1; j < boxes.size(); ++j) {
-            BoxTrigger2D* a = boxes[i].get();
-            BoxTrigger2D* b = boxes[j].get();
-            if (&a->gameObject() == &b->gameObject() || !QuadsOverlap(quads[i], quads[j])) continue;
-            bool known = false;
-            for (size_t k = 0; k < s.contacts.size(); ++k) {
-                if (Same(s.contacts[k], a, b)) {
-                    seen[k] = true;
-                    known = true;
-                    break;
-                }
+    for (const auto& [i, j] : pairs) {
+        BoxTrigger2D* a = boxes[i].get();
+        BoxTrigger2D* b = boxes[j].get();
+        if (&a->gameObject() == &b->gameObject() || !QuadsOverlap(quads[i], quads[j])) continue;
+        bool known = false;
+        for (size_t k = 0; k < s.contacts.size(); ++k) {
+            if (Same(s.contacts[k], a, b)) {
+                seen[k] = true;
+                known = true;
+                break;
             }
-            if (!known) began.push_back({boxes[i], boxes[j]});
         }
+        if (!known) began.push_back({boxes[i], boxes[j]});
     }
     std::vector<Contact> ended;
     std::vector<Contact> kept;

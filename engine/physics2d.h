@@ -23,6 +23,8 @@ public:
     void GetWorldCorners(Vec2 out[4]) const;
     bool Overlaps(const BoxTrigger2D& other) const;
     bool IsTouching(const BoxTrigger2D& other) const;  // as of the last check
+    // The corners for the object's world matrix and rectangle.
+    void CornersIn(const Affine& world, const Rect& rect, Vec2 out[4]) const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -41,6 +41,9 @@ public:
         return Runtime::Get().store().GetStored(key);
     }
     static bool HasKey(std::string_view key) { return Runtime::Get().store().HasKey(key); }
+    // Whether the values in the store's file are known: a missing key may be only unread
+    // before.
+    static bool IsLoaded() { return Runtime::Get().store().IsLoaded(); }
     static void DeleteKey(std::string_view key) { Runtime::Get().store().DeleteKey(key); }
 };
 

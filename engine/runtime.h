@@ -121,6 +121,8 @@ public:
     std::function<bool(const std::string&, std::string&)> clipboardWriter;
     HapticMotor hapticMotor;
     std::string dataPath;
+    // A data file could not be written (Application::ReportFailedWrite).
+    bool writeFailed = false;
     // The audio layer's state (engine/audio.h): made on first use, dropped with the runtime.
     std::shared_ptr<void> audioState;
 

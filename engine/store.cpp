@@ -85,6 +85,11 @@ bool IsDamaged(int rc) {
     return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
 }
 
+// Another connection holds the file.
+bool IsBusy(int rc) {
+    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+}
+
 // Failures after which the same connection may be used again.
 bool KeepsConnection(int rc) {
     const int primary = rc & 0xff;
@@ -194,6 +199,22 @@ bool MoveAside(const fs::path& file, fs::path& aside, std::string& why) {
     return true;
 }
 
+bool SameValue(const StoredValue& a, const StoredValue& b) {
+    if (a.type != b.type || a.kind != b.kind) return false;
+    switch (a.kind) {
+        case StoredValue::Kind::Integer:
+            return a.integer == b.integer;
+        case StoredValue::Kind::Real:
+            return a.real == b.real;
+        case StoredValue::Kind::Text:
+        case StoredValue::Kind::Blob:
+            return a.text == b.text;
+        case StoredValue::Kind::Null:
+            return true;
+    }
+    return false;
+}
+
 // Runs one statement of no result rows (or rows nobody reads).
 int Exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
@@ -278,7 +299,20 @@ std::unique_ptr<Store> Store::OpenFile(const fs::path& file, StoreOptions option
 
 Store::OpenResult Store::Connect(Values* values, bool& read, std::chrono::milliseconds wait,
                                  std::string& why) {
-    const OpenResult result = ConnectOnce(values, read, wait, why);
+    int code = SQLITE_OK;
+    OpenResult result = ConnectOnce(values, read, wait, why, code);
+    // Writing is refused but reading may not be (a full disk): the values are read on their own,
+    // and the writer opens the file again later. Another program's lock refuses both.
+    if (result == OpenResult::Failed && values && !read && !IsBusy(code)) {
+        std::string readWhy;
+        const OpenResult alone = ReadAlone(*values, wait, readWhy);
+        if (alone == OpenResult::Ok) {
+            read = true;
+        } else if (alone == OpenResult::Damaged) {
+            result = alone;
+            why = readWhy;
+        }
+    }
     if (result != OpenResult::Damaged) return result;
     if (!Exists(_file)) return OpenResult::Failed;
     fs::path aside;
@@ -290,13 +324,14 @@ Store::OpenResult Store::Connect(Values* values, bool& read, std::chrono::millis
     Log::Error(Cat("Store: ", _file.string(), " is not a usable store (", why, "); kept it as ",
                    aside.string(), " and opening a fresh store"));
     if (values) values->clear();
-    const OpenResult fresh = ConnectOnce(values, read, wait, why);
+    const OpenResult fresh = ConnectOnce(values, read, wait, why, code);
     return fresh == OpenResult::Ok ? fresh : OpenResult::Failed;
 }
 
 Store::OpenResult Store::ConnectOnce(Values* values, bool& read, std::chrono::milliseconds wait,
-                                     std::string& why) {
+                                     std::string& why, int& code) {
     read = false;
+    code = SQLITE_OK;
     std::error_code ec;
     if (_file.has_parent_path()) fs::create_directories(_file.parent_path(), ec);
     if (ec) {
@@ -307,9 +342,10 @@ Store::OpenResult Store::ConnectOnce(Values* values, bool& read, std::chrono::mi
     auto c = std::make_unique<Connection>();
     int rc = sqlite3_open_v2(_file.c_str(), &c->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                              _options.vfs.empty() ? nullptr : _options.vfs.c_str());
-    auto fail = [&](int code) {
-        why = c->db != nullptr ? sqlite3_errmsg(c->db) : sqlite3_errstr(code);
-        return IsDamaged(code) ? OpenResult::Damaged : OpenResult::Failed;
+    auto fail = [&](int failed) {
+        code = failed;
+        why = c->db != nullptr ? sqlite3_errmsg(c->db) : sqlite3_errstr(failed);
+        return IsDamaged(failed) ? OpenResult::Damaged : OpenResult::Failed;
     };
     if (rc != SQLITE_OK) return fail(rc);
     sqlite3_extended_result_codes(c->db, 1);
@@ -319,50 +355,11 @@ Store::OpenResult Store::ConnectOnce(Values* values, bool& read, std::chrono::mi
     sqlite3_db_config(c->db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     // Checked before anything is written, so a bad file is kept exactly as it was found.
-    {
-        sqlite3_stmt* check = nullptr;
-        rc = sqlite3_prepare_v2(c->db, "PRAGMA quick_check", -1, &check, nullptr);
-        if (rc != SQLITE_OK) return fail(rc);
-        rc = sqlite3_step(check);
-        const std::string verdict = rc == SQLITE_ROW ? ColumnText(check, 0) : "";
-        sqlite3_finalize(check);
-        if (rc != SQLITE_ROW) return fail(rc);
-        if (verdict != "ok") {
-            why = Cat("integrity check: ", verdict);
-            return OpenResult::Damaged;
-        }
+    if (const OpenResult checked = CheckAndRead(c->db, values, why, code);
+        checked != OpenResult::Ok) {
+        return checked;
     }
-
-    if (values) {
-        sqlite3_stmt* table = nullptr;
-        rc = sqlite3_prepare_v2(
-            c->db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'", -1,
-            &table, nullptr);
-        if (rc != SQLITE_OK) return fail(rc);
-        rc = sqlite3_step(table);
-        sqlite3_finalize(table);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc);
-        if (rc == SQLITE_ROW) {
-            sqlite3_stmt* rows = nullptr;
-            rc = sqlite3_prepare_v2(c->db, "SELECT key, type, value FROM settings", -1, &rows,
-                                    nullptr);
-            // A table of that name without these columns: some other program's database.
-            if ((rc & 0xff) == SQLITE_ERROR) {
-                why = Cat("not a settings store: ", sqlite3_errmsg(c->db));
-                return OpenResult::Damaged;
-            }
-            if (rc != SQLITE_OK) return fail(rc);
-            while ((rc = sqlite3_step(rows)) == SQLITE_ROW) {
-                values->insert_or_assign(ColumnText(rows, 0), ReadValue(rows, 1, 2));
-            }
-            sqlite3_finalize(rows);
-            if (rc != SQLITE_DONE) {
-                values->clear();
-                return fail(rc);
-            }
-        }
-        read = true;
-    }
+    read = values != nullptr;
 
     rc = Exec(c->db, kCreateTable);
     if (rc != SQLITE_OK) return fail(rc);
@@ -385,6 +382,80 @@ Store::OpenResult Store::ConnectOnce(Values* values, bool& read, std::chrono::mi
     sqlite3_busy_timeout(c->db, Milliseconds(_options.writeWait));
     _db = std::move(c);
     return OpenResult::Ok;
+}
+
+Store::OpenResult Store::CheckAndRead(sqlite3* db, Values* values, std::string& why, int& code) {
+    auto fail = [&](int failed) {
+        code = failed;
+        why = sqlite3_errmsg(db);
+        return IsDamaged(failed) ? OpenResult::Damaged : OpenResult::Failed;
+    };
+    sqlite3_stmt* check = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    rc = sqlite3_step(check);
+    const std::string verdict = rc == SQLITE_ROW ? ColumnText(check, 0) : "";
+    sqlite3_finalize(check);
+    if (rc != SQLITE_ROW) return fail(rc);
+    if (verdict != "ok") {
+        why = Cat("integrity check: ", verdict);
+        return OpenResult::Damaged;
+    }
+    if (!values) return OpenResult::Ok;
+
+    sqlite3_stmt* table = nullptr;
+    rc = sqlite3_prepare_v2(
+        db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'", -1, &table,
+        nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    rc = sqlite3_step(table);
+    sqlite3_finalize(table);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc);
+    if (rc == SQLITE_DONE) return OpenResult::Ok;
+    sqlite3_stmt* rows = nullptr;
+    rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM settings", -1, &rows, nullptr);
+    // A table of that name without these columns: some other program's database.
+    if ((rc & 0xff) == SQLITE_ERROR) {
+        why = Cat("not a settings store: ", sqlite3_errmsg(db));
+        return OpenResult::Damaged;
+    }
+    if (rc != SQLITE_OK) return fail(rc);
+    while ((rc = sqlite3_step(rows)) == SQLITE_ROW) {
+        values->insert_or_assign(ColumnText(rows, 0), ReadValue(rows, 1, 2));
+    }
+    sqlite3_finalize(rows);
+    if (rc != SQLITE_DONE) {
+        values->clear();
+        return fail(rc);
+    }
+    return OpenResult::Ok;
+}
+
+// A connection that reads with no file beside the store: a full disk refuses the shared index
+// of the journal that a writer's connection makes, but not this. It writes nothing.
+Store::OpenResult Store::ReadAlone(Values& values, std::chrono::milliseconds wait,
+                                   std::string& why) {
+    if (!Exists(_file)) return OpenResult::Failed;
+    Connection c;
+    int rc = sqlite3_open_v2(_file.c_str(), &c.db, SQLITE_OPEN_READWRITE,
+                             _options.vfs.empty() ? nullptr : _options.vfs.c_str());
+    if (rc != SQLITE_OK) {
+        why = c.db != nullptr ? sqlite3_errmsg(c.db) : sqlite3_errstr(rc);
+        return OpenResult::Failed;
+    }
+    sqlite3_extended_result_codes(c.db, 1);
+    sqlite3_busy_timeout(c.db, Milliseconds(wait));
+    sqlite3_db_config(c.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // Held alone, the connection keeps that index in its own memory.
+    rc = Exec(c.db, "PRAGMA locking_mode = EXCLUSIVE");
+    if (rc != SQLITE_OK) {
+        why = sqlite3_errmsg(c.db);
+        return OpenResult::Failed;
+    }
+    int code = SQLITE_OK;
+    const OpenResult result = CheckAndRead(c.db, &values, why, code);
+    if (result != OpenResult::Ok) values.clear();
+    return result;
 }
 
 // Another copy of the program on the same folder writes the same keys: say so once, at start.
@@ -428,13 +499,20 @@ void Store::Merge(Values values) {
     _loaded = true;
     _touchedUnread.clear();
     _deletedAllUnread = false;
-    std::string names;
-    for (const std::string& key : kept) names += Cat(names.empty() ? "" : ", ", "\"", key, "\"");
-    Log::Info(Cat("Store: read ", _file.string(), " at last; ", values.size(), " settings",
-                  kept.empty() ? std::string()
-                               : Cat(", of which ", names,
-                                     " keep their stored values (this run changed them before "
-                                     "it could read them; those changes stay in memory)")));
+    if (kept.empty()) {
+        Log::Info(Cat("Store: read ", _file.string(), " at last; ", values.size(), " settings"));
+    } else {
+        // Made without the stored values, those changes would overwrite them.
+        _discarded = true;
+        std::string names;
+        for (const std::string& key : kept) {
+            names += Cat(names.empty() ? "" : ", ", "\"", key, "\"");
+        }
+        Log::Error(Cat("Store: read ", _file.string(), " at last; ", values.size(),
+                       " settings. This run changed ", names,
+                       " before it could read them, so they keep their stored values and ",
+                       "this run's changes to them (", dropped, " so far) are not saved"));
+    }
     _written.notify_all();
 }
 
@@ -558,7 +636,10 @@ bool Store::WaitForWrites(std::chrono::milliseconds limit) {
 }
 
 bool Store::SaveAll(std::chrono::milliseconds limit) {
-    if (WaitForWrites(limit)) return true;
+    if (WaitForWrites(limit)) {
+        std::lock_guard lock(_mutex);
+        return !_discarded;
+    }
     std::lock_guard lock(_mutex);
     if (!_lossReported) {
         _lossReported = true;
@@ -609,6 +690,9 @@ void Store::Queue(Op op) {
 
 void Store::Put(std::string_view key, StoredValue value) {
     std::lock_guard lock(_mutex);
+    // The value held already is in the file or on its way there: writing it again changes
+    // nothing, and a run that changes nothing has nothing it could fail to save.
+    if (const StoredValue* held = Find(key); held && SameValue(*held, value)) return;
     _view.insert_or_assign(std::string(key), value);
     Queue({Op::Kind::Put, std::string(key), std::move(value)});
 }

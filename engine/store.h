@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+struct sqlite3;
+
 namespace engine {
 
 // A value as the store holds it: the type it was written as, and what SQLite keeps for it (a
@@ -54,10 +56,13 @@ class Store {
 public:
     // Opens the store at this file, creating its folders, and reads every value. Only a file that
     // SQLite finds damaged or that is not a store of ours is renamed to "<file>.corrupt-<UTC
-    // time>", and a fresh store takes its place. When the file cannot be opened or read for any
-    // other reason (a full disk, no file descriptors, an I/O error, a lock held too long), it is
-    // left where it is: the run goes on from memory with one error line, writes are kept, and
-    // the writer opens the file again later. Never returns null.
+    // time>", and a fresh store takes its place. When the file cannot be opened for writing for
+    // any other reason (a full disk, no file descriptors, an I/O error, a lock held too long), it
+    // is left where it is and read if it can be (a full disk lets it be read): the run goes on
+    // from what was read, or from nothing, with one error line; writes are kept, and the writer
+    // opens the file again later. A key this run changed before the file could be read keeps its
+    // stored value: this run's changes to it are not saved, with one error line. Never returns
+    // null.
     static std::unique_ptr<Store> OpenFile(const std::filesystem::path& file,
                                            StoreOptions options = {});
     // Settings held in memory only, for this run.
@@ -91,7 +96,8 @@ public:
     // Waits until every write made so far is in the file, or the limit passes; true when they
     // all are. Tests and the end of a run wait; a frame never does.
     bool WaitForWrites(std::chrono::milliseconds limit);
-    // The same, with one error line naming what could not be saved when the limit passes.
+    // The same, with one error line naming what could not be saved when the limit passes; also
+    // false when changes were not kept (below).
     bool SaveAll(std::chrono::milliseconds limit);
     // Writes made but not yet in the file.
     std::size_t PendingWrites();
@@ -118,7 +124,10 @@ private:
     OpenResult Connect(Values* values, bool& read, std::chrono::milliseconds wait,
                        std::string& why);
     OpenResult ConnectOnce(Values* values, bool& read, std::chrono::milliseconds wait,
-                           std::string& why);
+                           std::string& why, int& code);
+    // Checks the file and, given values, reads them; code is SQLite's on a failure.
+    static OpenResult CheckAndRead(sqlite3* db, Values* values, std::string& why, int& code);
+    OpenResult ReadAlone(Values& values, std::chrono::milliseconds wait, std::string& why);
     void Merge(Values values);
     bool WriteBatch(std::string& why);
     void TakeDataFolderLock();
@@ -135,8 +144,10 @@ private:
     std::set<std::string, std::less<>> _touchedUnread;
     bool _deletedAllUnread = false;
     // Keys the file held that this run wrote before it could read them: the stored value is kept
-    // in the file and this run's changes to them stay in memory.
+    // in the file and this run's changes to them stay in memory, with one error line; the run
+    // has then not kept everything it changed.
     std::set<std::string, std::less<>> _keepStored;
+    bool _discarded = false;
     std::vector<Op> _queue;
     std::size_t _inFlight = 0;
     std::uint64_t _queuedCount = 0, _writtenCount = 0;

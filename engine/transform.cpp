@@ -1,5 +1,7 @@
 #include "engine/transform.h"
 
+#include <vector>
+
 #include "engine/object.h"
 
 namespace engine {
@@ -29,18 +31,29 @@ Rect RectTransform::ParentRect() const {
     return {};
 }
 
-Rect RectTransform::rect() const {
-    const Rect pr = ParentRect();
+Rect RectTransform::RectWithin(const Rect& pr) const {
     const Vec2 size{pr.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
                     pr.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-Vec2 RectTransform::AnchorReference() const {
-    const Rect pr = ParentRect();
+Vec2 RectTransform::AnchorWithin(const Rect& pr) const {
     const Vec2 a{mathf::Lerp(anchorMin.x, anchorMax.x, pivot.x),
                  mathf::Lerp(anchorMin.y, anchorMax.y, pivot.y)};
     return {pr.x + pr.width * a.x, pr.y + pr.height * a.y};
+}
+
+Affine RectTransform::LocalMatrixWithin(const Rect& pr) const {
+    const Vec2 p = AnchorWithin(pr) + anchoredPosition;
+    return Affine::TRS({p.x, p.y, localZ}, localEulerAngles, localScale);
+}
+
+Rect RectTransform::rect() const {
+    return RectWithin(ParentRect());
+}
+
+Vec2 RectTransform::AnchorReference() const {
+    return AnchorWithin(ParentRect());
 }
 
 Vec3 RectTransform::localPosition() const {
@@ -54,12 +67,36 @@ void RectTransform::SetLocalPosition(Vec3 p) {
 }
 
 Affine RectTransform::LocalMatrix() const {
-    return Affine::TRS(localPosition(), localEulerAngles, localScale);
+    return LocalMatrixWithin(ParentRect());
 }
 
 Affine RectTransform::WorldMatrix() const {
-    if (RectTransform* p = parent()) return p->WorldMatrix() * LocalMatrix();
-    return LocalMatrix();
+    return WorldMatrix(nullptr);
+}
+
+Affine RectTransform::WorldMatrix(Rect* rect) const {
+    thread_local std::vector<const RectTransform*> chain;
+    const size_t bottom = chain.size();  // a nested call keeps the outer one's chain
+    for (const RectTransform* t = this; t; t = t->parent()) chain.push_back(t);
+    // The same products in the same order as parent's world times the local matrix, level by
+    // level from the root.
+    Rect parentRect{};
+    Affine world;
+    for (size_t i = chain.size(); i-- > bottom;) {
+        const RectTransform* t = chain[i];
+        const Affine local = t->LocalMatrixWithin(parentRect);
+        world = i + 1 == chain.size() ? local : world * local;
+        parentRect = t->RectWithin(parentRect);
+    }
+    chain.resize(bottom);
+    if (rect) *rect = parentRect;
+    return world;
+}
+
+Affine RectTransform::WorldMatrixUnder(const Affine& parentWorld, const Rect& parentRect,
+                                       Rect* rect) const {
+    if (rect) *rect = RectWithin(parentRect);
+    return parentWorld * LocalMatrixWithin(parentRect);
 }
 
 Vec3 RectTransform::position() const {
@@ -129,8 +166,8 @@ void RectTransform::Stretch() {
 }
 
 void RectTransform::GetWorldCorners(Vec3 out[4]) const {
-    const Rect r = rect();
-    const Affine w = WorldMatrix();
+    Rect r;
+    const Affine w = WorldMatrix(&r);
     out[0] = w.Apply({r.xMin(), r.yMin(), 0});
     out[1] = w.Apply({r.xMin(), r.yMax(), 0});
     out[2] = w.Apply({r.xMax(), r.yMax(), 0});

@@ -64,9 +64,19 @@ public:
     // World point to this transform's own 2-D space.
     Vec2 WorldToLocal(Vec2 world) const;
 
+    // The world matrix and the rectangle at once, each ancestor's rectangle worked out once on
+    // the way down from the root (rect() and WorldMatrix() alone climb the tree at every level).
+    Affine WorldMatrix(Rect* rect) const;
+    // The same from the parent's world matrix and rectangle, for siblings that share them.
+    Affine WorldMatrixUnder(const Affine& parentWorld, const Rect& parentRect, Rect* rect) const;
+
 private:
     Rect ParentRect() const;
     Vec2 AnchorReference() const;
+    // The rectangle and the anchor reference point within the parent's rectangle.
+    Rect RectWithin(const Rect& parentRect) const;
+    Vec2 AnchorWithin(const Rect& parentRect) const;
+    Affine LocalMatrixWithin(const Rect& parentRect) const;
     SceneObject* _owner;
 };
 

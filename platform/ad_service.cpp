@@ -251,7 +251,10 @@ void HouseAdvert::ShowState() {
                                        : std::string("Reward earned!");
         } else {
             t->text = _secondsLeft > 0 ? engine::Cat(whole) : std::string();
-            t->gameObject().SetActive(_secondsLeft > 0);
+            // Its dark square goes with it, or it would show behind the close button.
+            if (engine::SceneObject* box = t->gameObject().parent()) {
+                box->SetActive(_secondsLeft > 0);
+            }
         }
     }
     if (engine::SceneObject* b = _closeButton.get()) b->SetActive(canClose());
@@ -274,11 +277,7 @@ HouseAdvert* HouseAdvert::Build(bool rewarded, bool test, const char* game, cons
     // Reaches past the canvas so no edge of the window shows the app.
     ui::AddImage(ui::CreateStretched("Backdrop", root, -600), ui::kBackdrop);
 
-    const bool portrait = engine::Screen::IsPortrait();
-    const Vec2 size = portrait ? Vec2{920, 1240} : Vec2{1400, 980};
-    const float fanY = portrait ? 290.0f : 230.0f;
-    const float titleY = portrait ? -60.0f : -20.0f;
-    SceneObject* panel = ui::CreateBox("Panel", root, size);
+    SceneObject* panel = ui::CreateBox("Panel", root, {920, 1240});
     ui::AddPanel(panel);
 
     SceneObject* badge = ui::CreateBox("Badge", panel, {test ? 260.0f : 140.0f, 56});
@@ -295,7 +294,7 @@ HouseAdvert* HouseAdvert::Build(bool rewarded, bool test, const char* game, cons
     corner->transform().anchoredPosition = {-30, -30};
 
     // A fan of three cards above the title.
-    SceneObject* fan = ui::CreateBox("Fan", panel, {600, 360}, {0, fanY});
+    SceneObject* fan = ui::CreateBox("Fan", panel, {600, 360});
     const char* suits[] = {"\xE2\x99\xA0", "\xE2\x99\xA5", "\xE2\x99\xA6"};
     const engine::Color suitColours[] = {
         {0.08f, 0.08f, 0.10f, 1}, {0.78f, 0.10f, 0.12f, 1}, {0.78f, 0.10f, 0.12f, 1}};
@@ -309,17 +308,16 @@ HouseAdvert* HouseAdvert::Build(bool rewarded, bool test, const char* game, cons
         ui::AddText(face, "Suit", suits[i], 150, suitColours[i]);
     }
 
-    SceneObject* title = ui::CreateBox("Title", panel, {size.x - 80, 150}, {0, titleY});
+    SceneObject* title = ui::CreateBox("Title", panel, {0, 150});
     ui::AddText(title, "Text", game, 110, ui::kPanelEdge, true);
-    SceneObject* tagline = ui::CreateBox("Line", panel, {size.x - 120, 140}, {0, titleY - 150});
+    SceneObject* tagline = ui::CreateBox("Line", panel, {0, 140});
     ui::AddText(tagline, "Text", line, 50, ui::kText);
-    SceneObject* hint = ui::CreateBox("Hint", panel, {size.x - 120, 70}, {0, titleY - 280});
+    SceneObject* hint = ui::CreateBox("Hint", panel, {0, 70});
     ui::AddText(hint, "Text", "Free in the lobby of Cardroom", 40, ui::kDimText);
 
     // Rewarded adverts count down at the foot of the panel; interstitials in the corner.
-    SceneObject* countdownBox =
-        rewarded ? ui::CreateBox("Countdown", panel, {size.x - 120, 90}, {0, -size.y / 2 + 100})
-                 : ui::CreateBox("Countdown", corner, {90, 90});
+    SceneObject* countdownBox = rewarded ? ui::CreateBox("Countdown", panel, {0, 90})
+                                         : ui::CreateBox("Countdown", corner, {90, 90});
     if (!rewarded) {
         countdownBox->transform().anchorMin = countdownBox->transform().anchorMax = {1, 0.5f};
         countdownBox->transform().pivot = {1, 0.5f};
@@ -335,7 +333,37 @@ HouseAdvert* HouseAdvert::Build(bool rewarded, bool test, const char* game, cons
 
     advert->_countdown = countdown;
     advert->_closeButton = close;
+    advert->_panel = panel;
+    advert->_fan = fan;
+    advert->_lines = {title, tagline, hint};
+    if (rewarded) advert->_lines.push_back(countdownBox);
+    advert->LayOut();
     return advert;
+}
+
+// The panel takes the screen's shape, and takes it again when the screen turns under it (an
+// advert shown at a landscape table's end stays up in the portrait lobby).
+void HouseAdvert::LayOut() {
+    using engine::Vec2;
+    const bool portrait = engine::Screen::IsPortrait();
+    _laidOutPortrait = portrait;
+    const Vec2 size = portrait ? Vec2{920, 1240} : Vec2{1400, 980};
+    const float fanY = portrait ? 290.0f : 230.0f;
+    const float titleY = portrait ? -60.0f : -20.0f;
+    if (engine::SceneObject* p = _panel.get()) p->transform().sizeDelta = size;
+    if (engine::SceneObject* f = _fan.get()) f->transform().anchoredPosition = {0, fanY};
+    const float lineY[] = {titleY, titleY - 150, titleY - 280, -size.y / 2 + 100};
+    const float inset[] = {80, 120, 120, 120};
+    for (std::size_t i = 0; i < _lines.size() && i < 4; ++i) {
+        if (engine::SceneObject* o = _lines[i].get()) {
+            o->transform().sizeDelta.x = size.x - inset[i];
+            o->transform().anchoredPosition = {0, lineY[i]};
+        }
+    }
+}
+
+void HouseAdvert::Update() {
+    if (engine::Screen::IsPortrait() != _laidOutPortrait) LayOut();
 }
 
 // ---- FullScreenAd ----

@@ -190,6 +190,8 @@ public:
     // As the close button does; ignored while an interstitial may not be closed yet.
     void Close();
 
+    void Update() override;
+
 private:
     friend class FullScreenAd;
     static HouseAdvert* Build(bool rewarded, bool test, const char* game, const char* line);
@@ -197,13 +199,18 @@ private:
     void Tick();
     void Continue();
     void ShowState();
+    void LayOut();
 
     bool _rewarded = false;
+    bool _laidOutPortrait = true;
     bool _closed = false;
     double _secondsLeft = 0;
     std::string _game;
     engine::Handle<engine::Text> _countdown;
     engine::Handle<engine::SceneObject> _closeButton;
+    engine::Handle<engine::SceneObject> _panel;
+    engine::Handle<engine::SceneObject> _fan;
+    std::vector<engine::Handle<engine::SceneObject>> _lines;  // title, tagline, hint, countdown
     std::function<void()> _onEarned;
     std::function<void()> _onClosed;
 };

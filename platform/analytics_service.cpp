@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/application.h"
 #include "engine/json.h"
 #include "engine/log.h"
 
@@ -45,9 +46,10 @@ void AnalyticsService::LogEvent(std::string_view name) {
     out << engine::DumpJson(line) << '\n';
     out.flush();
     if (!out && !_writeFailed) {
-        // One line is enough; the events still count in memory.
+        // One line is enough; the events still count in memory, and the run ends failed.
         _writeFailed = true;
         engine::Log::Error(engine::Cat("__AnalyticsService: cannot write ", _file));
+        engine::Application::ReportFailedWrite();
     }
 }
 

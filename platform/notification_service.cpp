@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/application.h"
 #include "engine/json.h"
 #include "engine/log.h"
 #include "platform/service_settings.h"
@@ -196,12 +197,21 @@ void NotificationService::Save() {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out << engine::DumpJson(root, 2) << '\n';
         if (!out.flush()) {
-            engine::Log::Error(engine::Cat("__NotificationService: cannot write ", temp));
+            WriteFailed(temp);
             return;
         }
     }
     fs::rename(temp, _file, ec);
-    if (ec) engine::Log::Error(engine::Cat("__NotificationService: cannot write ", _file));
+    if (ec) WriteFailed(_file);
+}
+
+// Said once; the reminders stay in memory and the run ends failed.
+void NotificationService::WriteFailed(const std::string& file) {
+    if (!_writeFailed) {
+        _writeFailed = true;
+        engine::Log::Error(engine::Cat("__NotificationService: cannot write ", file));
+    }
+    engine::Application::ReportFailedWrite();
 }
 
 }  // namespace platform

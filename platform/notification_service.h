@@ -52,6 +52,7 @@ private:
     void Load();
     void Save();
     void KeepAside(const std::string& why);
+    void WriteFailed(const std::string& file);
 
     std::string _file;
     WallClock _clock;
@@ -59,6 +60,7 @@ private:
     std::vector<ScheduledNotification> _scheduled;
     std::vector<ScheduledNotification> _delivered;
     int _nextId = 1;
+    bool _writeFailed = false;
 };
 
 }  // namespace platform

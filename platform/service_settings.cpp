@@ -1,9 +1,8 @@
 #include "platform/service_settings.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "engine/json.h"
 #include "engine/log.h"
@@ -38,7 +37,8 @@ StoreUpdateAvailability ReadAvailability(const Json& obj, StoreUpdateAvailabilit
     if (text == "available") return StoreUpdateAvailability::Available;
     if (text == "in_progress") return StoreUpdateAvailability::InProgress;
     if (text == "unknown") return StoreUpdateAvailability::Unknown;
-    engine::Log::Error(engine::Cat("__ServiceSettings: unknown update availability \"", text,
+    engine::Log::Error(engine::Cat("__ServiceSettings: unknown update availability \"",
+                                   engine::Excerpt(text),
                                    "\" (none, available, in_progress or unknown)"));
     return fallback;
 }
@@ -51,10 +51,15 @@ std::string DataFile(const std::string& dataDir, const char* name) {
 }
 
 bool ReadTextFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    // Read without streams: a stream reading a folder throws.
+    std::FILE* f = std::fopen(path.c_str(), "rbe");
+    if (!f) return false;
+    out.clear();
+    char buffer[8192];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) out.append(buffer, n);
+    const bool read = std::ferror(f) == 0;
+    std::fclose(f);
+    return read;
 }
 
 ServiceSettings ServiceSettings::Load(const std::string& dataDir) {

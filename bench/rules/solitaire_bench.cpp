@@ -1,5 +1,6 @@
 // The Solitaire rules the table runs after every move and for every hint: the no-move verdict
-// and the hint search on mid-game positions, and the autoplay policy over whole deals.
+// on mid-game positions and on positions where it must search, the hint search, and the
+// autoplay policy over whole deals.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -37,6 +38,35 @@ void BM_NoMoveVerdict(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_NoMoveVerdict);
+
+// The bot's last position of each deal it cannot finish: no move makes progress at once, so the
+// verdict searches every chain of moves that change nothing lasting (the most it does after a
+// move).
+std::vector<Board> StuckBoards() {
+    std::vector<Board> out;
+    for (std::uint64_t seed = 1; out.size() < 64; ++seed) {
+        Board b = Deal(ShuffledDeck(seed));
+        int taps = 0;
+        BotChoice c;
+        for (int step = 0; step < 2000; ++step) {
+            c = ChooseBotMove(b, taps, CanAutoComplete(b));
+            if (c.kind != BotChoice::Kind::Play) break;
+            Apply(b, c.move);
+            taps = c.move.kind == Move::Kind::StockTap ? taps + 1 : 0;
+        }
+        if (c.kind == BotChoice::Kind::GiveUp) out.push_back(b);
+    }
+    return out;
+}
+
+void BM_NoMoveVerdictOnStuckBoards(benchmark::State& state) {
+    const std::vector<Board> boards = StuckBoards();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(IsThereAnyCardMove(boards[i++ % boards.size()]));
+    }
+}
+BENCHMARK(BM_NoMoveVerdictOnStuckBoards);
 
 void BM_HintSearch(benchmark::State& state) {
     const std::vector<Board> boards = MidGames();

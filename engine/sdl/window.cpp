@@ -119,6 +119,29 @@ Vec2 DrawableToScreen(const Viewport& vp, Vec2 p) {
     return {p.x - static_cast<float>(vp.x), static_cast<float>(vp.y + vp.height) - p.y};
 }
 
+Viewport PlaceOnDisplay(const Viewport& usable, int width, int height, Vec2 centre) {
+    if (width <= 0 || height <= 0 || usable.width <= 0 || usable.height <= 0) {
+        return {usable.x, usable.y, std::max(width, 0), std::max(height, 0)};
+    }
+    int w = width, h = height;
+    const long long wide = static_cast<long long>(width) * usable.height;
+    const long long tall = static_cast<long long>(usable.width) * height;
+    if (w > usable.width || h > usable.height) {
+        if (wide <= tall) {
+            h = usable.height;
+            w = std::max(1, static_cast<int>(wide / height));
+        } else {
+            w = usable.width;
+            h = std::max(1,
+                         static_cast<int>(static_cast<long long>(height) * usable.width / width));
+        }
+    }
+    const int x = static_cast<int>(std::lround(centre.x - w / 2.0));
+    const int y = static_cast<int>(std::lround(centre.y - h / 2.0));
+    return {std::clamp(x, usable.x, usable.x + usable.width - w),
+            std::clamp(y, usable.y, usable.y + usable.height - h), w, h};
+}
+
 std::unique_ptr<Window> Window::Open(std::string* error, FrameDrawer drawer) {
     auto fail = [error](const char* what) {
         const std::string reason = Cat(what, ": ", SDL_GetError());
@@ -141,6 +164,14 @@ std::unique_ptr<Window> Window::Open(std::string* error, FrameDrawer drawer) {
     w->_window = SDL_CreateWindow(Application::productName().c_str(), SDL_WINDOWPOS_CENTERED,
                                   SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
     if (!w->_window) return fail("cannot create the window");
+    {
+        // A screen lower than the window (1280 x 800) gets a smaller one of the same shape.
+        SDL_Rect usable{};
+        const int display = std::max(0, SDL_GetWindowDisplayIndex(w->_window));
+        if (SDL_GetDisplayUsableBounds(display, &usable) == 0) {
+            w->Place(width, height, {usable.x + usable.w / 2.0f, usable.y + usable.h / 2.0f});
+        }
+    }
     // A GPU draws for us; without one, our own rasteriser costs far less than a GL rasteriser on
     // the processor or SDL's software renderer (a fraction of their time and memory: measured in
     // bench/app_pacing_bench.cpp and bench/draw_bench.cpp). A renderer named in SDL_RENDER_DRIVER
@@ -194,9 +225,11 @@ std::unique_ptr<Window> Window::Open(std::string* error, FrameDrawer drawer) {
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
         w->_refreshRate = mode.refresh_rate;
     }
-    Log::Info(Cat("__Window: ", width, "x", height, " with ", w->_rasterized ? "" : "the ",
-                  info.name, w->_rasterized ? " rasteriser" : " renderer",
-                  w->_vsync ? " and vsync" : "", " at ", w->_refreshRate, " Hz"));
+    const Vec2 shown = w->size();
+    Log::Info(Cat("__Window: ", static_cast<int>(shown.x), "x", static_cast<int>(shown.y), " with ",
+                  w->_rasterized ? "" : "the ", info.name,
+                  w->_rasterized ? " rasteriser" : " renderer", w->_vsync ? " and vsync" : "",
+                  " at ", w->_refreshRate, " Hz"));
     return w;
 }
 
@@ -230,6 +263,13 @@ void Window::ShowColor(Color c) {
     _redraw = true;
 }
 
+Viewport Window::placement() const {
+    Viewport at;
+    SDL_GetWindowPosition(_window, &at.x, &at.y);
+    SDL_GetWindowSize(_window, &at.width, &at.height);
+    return at;
+}
+
 Vec2 Window::size() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(_window, &w, &h);
@@ -238,10 +278,36 @@ Vec2 Window::size() const {
 
 void Window::Turn(bool landscape) {
     _landscape = landscape;
-    int w = 0, h = 0;
+    int w = 0, h = 0, x = 0, y = 0;
     SDL_GetWindowSize(_window, &w, &h);
-    if (landscape != (w > h)) SDL_SetWindowSize(_window, h, w);
+    SDL_GetWindowPosition(_window, &x, &y);
+    const Vec2 centre{x + w / 2.0f, y + h / 2.0f};
+    // The new shape at its own size, as large as the display lets it be: a portrait window
+    // shrunk to fit a low screen does not make the landscape one small.
+    if (landscape != (w > h)) {
+        Place(landscape ? kWindowHeight : kWindowWidth, landscape ? kWindowWidth : kWindowHeight,
+              centre);
+    }
     UpdateViewport();
+}
+
+void Window::Place(int width, int height, Vec2 centre) {
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(_window));
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayUsableBounds(display, &bounds) != 0) {
+        SDL_SetWindowSize(_window, width, height);
+        return;
+    }
+    // The window manager's frame around the window takes room on the display too.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(_window, &top, &left, &bottom, &right) != 0) {
+        top = left = bottom = right = 0;
+    }
+    const Viewport usable{bounds.x + left, bounds.y + top, bounds.w - left - right,
+                          bounds.h - top - bottom};
+    const Viewport at = PlaceOnDisplay(usable, width, height, centre);
+    SDL_SetWindowSize(_window, at.width, at.height);
+    SDL_SetWindowPosition(_window, at.x, at.y);
 }
 
 void Window::DrawableSize(int* width, int* height) const {
@@ -448,7 +514,20 @@ bool Window::DrawRasterized(bool full, const std::vector<Viewport>& areas, size_
     const PixelTarget kept{_kept.data(), w, h, w};
     const Viewport whole{0, 0, w, h};
     const std::span<const Viewport> parts = full ? std::span<const Viewport>(&whole, 1) : areas;
-    if (head < _baseCount) _baseCount = 0;  // something in it changed
+    if (head < _baseCount) {
+        // A quad in the base changed (a clock under a moving card). With as many quads as the
+        // last frame, the base's quads differ from its own only inside the changed areas, so it
+        // is drawn again there and kept; otherwise it is let go.
+        if (!full && _list.quads.size() == _drawn.size() && _base.size() == _kept.size()) {
+            DrawList below;
+            below.quads.assign(_list.quads.begin(),
+                               _list.quads.begin() + static_cast<std::ptrdiff_t>(_baseCount));
+            below.clips = _list.clips;
+            DrawSoftware(below, {_base.data(), w, h, w}, _viewport, 0, areas);
+        } else {
+            _baseCount = 0;
+        }
+    }
     if (_baseCount > 0) {
         // The still quads at the bottom come from the base; only those above are drawn.
         for (const Viewport& a : parts) {

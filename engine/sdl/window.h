@@ -35,6 +35,9 @@ Viewport Letterbox(int drawableWidth, int drawableHeight, bool portrait);
 // A point in the drawable area's pixels (y down) to screen pixels (y up from the viewport's
 // bottom-left).
 Vec2 DrawableToScreen(const Viewport& viewport, Vec2 drawablePoint);
+// Where a window of width x height goes on a display whose usable area is usable: shrunk at its
+// aspect until it fits, centred on centre, then moved until it lies wholly inside the area.
+Viewport PlaceOnDisplay(const Viewport& usable, int width, int height, Vec2 centre);
 
 // What draws the window's frames. Where SDL would pick its own software renderer (no GPU, or a
 // GL that rasterises on the processor), ours draws into the window's pixels instead.
@@ -64,11 +67,15 @@ public:
 
     // The window's size in its own coordinates, and where the screen lies in its pixels.
     Vec2 size() const;
+    // Where the window lies on the display, and its size.
+    Viewport placement() const;
     const Viewport& viewport() const { return _viewport; }
 
 private:
     Window() = default;
     void Turn(bool landscape);
+    // Sizes and moves the window so that all of it, frame included, lies on its display.
+    void Place(int width, int height, Vec2 centre);
     void UpdateViewport();
     void Handle(const SDL_Event& e);
     Vec2 ToScreen(float windowX, float windowY) const;

@@ -251,10 +251,9 @@ void DrawList::AddCanvas(Canvas& canvas) {
         if (s.alpha <= kInvisible) return true;  // a child group may ignore this alpha
 
         Target t;
-        t.world = o.transform().WorldMatrix();
+        t.world = o.transform().WorldMatrix(&t.rect);
         t.m = cam ? view * t.world : t.world;
         t.perspective = perspective;
-        t.rect = o.transform().rect();
         // Turned edge-on or scaled to nothing (a card half-way through a flip): under a
         // hundredth of a pixel of area.
         const float det = t.m.m[0][0] * t.m.m[1][1] - t.m.m[0][1] * t.m.m[1][0];

@@ -32,6 +32,11 @@ void Slider::Apply() {
         fill->anchorMax = {normalizedValue(), 1};
         fill->sizeDelta = {0, 0};
     }
+    if (RectTransform* handle = handleRect.get()) {
+        const float t = normalizedValue();
+        handle->anchorMin = handle->anchorMax = {t, 0.5f};
+        handle->anchoredPosition = {0, 0};
+    }
 }
 
 void Slider::SetFromPointer(Vec2 screen) {

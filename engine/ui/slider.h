@@ -20,7 +20,8 @@ public:
     float maxValue = 1;
     bool wholeNumbers = false;
     bool interactable = true;
-    Handle<RectTransform> fillRect;  // stretched from the left to the value
+    Handle<RectTransform> fillRect;    // stretched from the left to the value
+    Handle<RectTransform> handleRect;  // its centre kept at the value along the bar
     // The rectangle the pointer is measured along; none: the slider's own.
     Handle<RectTransform> trackRect;
     std::function<void(float)> onValueChanged;
@@ -34,6 +35,7 @@ public:
     bool IsInteractable() const;
     void RemapReferences(const CloneMap& map) override {
         map.Remap(fillRect);
+        map.Remap(handleRect);
         map.Remap(trackRect);
     }
 

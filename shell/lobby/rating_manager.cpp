@@ -6,6 +6,7 @@
 #include "engine/application.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "engine/stored_count.h"
 #include "shell/services/analytics_manager.h"
 #include "shell/services/app_settings.h"
 #include "shell/services/event_names.h"
@@ -26,6 +27,10 @@ bool ReadNumber(std::string_view text, std::size_t at, std::size_t digits, int& 
         if (begin[i] < '0' || begin[i] > '9') return false;
     }
     return std::from_chars(begin, begin + digits, out).ec == std::errc();
+}
+
+bool Flag(const char* key, bool start) {
+    return engine::ReadStoredFlag({key, start, "__RatingManager"});
 }
 
 }  // namespace
@@ -71,26 +76,28 @@ void RatingManager::RemapReferences(const engine::CloneMap& map) {
 }
 
 void RatingManager::Start() {
-    if (engine::Prefs::GetInt(IsRatingGivenKey, 0) == 1) return;
+    if (Flag(IsRatingGivenKey, false)) return;
     CheckForRatingPanel();
 }
 
 void RatingManager::CheckForRatingPanel() {
     bool pushed = false;
-    if (engine::Prefs::GetInt(IsFirstTimeForcefullyShowingKey, 1) == 1) {
+    if (Flag(IsFirstTimeForcefullyShowingKey, true)) {
         // The first-time flag is cleared when the prompt opens, so leaving the lobby before
         // then keeps the first prompt due.
-        pushed = engine::Prefs::GetInt(IsAnyGameOpenedKey, 0) == 1;
-    } else if (engine::Prefs::GetInt(IsAnyGameWonKey, 0) == 1) {
-        const std::string stored = engine::Prefs::GetString(LastRatingPanelForceShowTimeKey, "");
-        if (const auto last = ParseTime(stored)) {
+        pushed = Flag(IsAnyGameOpenedKey, false);
+    } else if (Flag(IsAnyGameWonKey, false)) {
+        std::optional<std::chrono::system_clock::time_point> last;
+        engine::ReadStoredText({LastRatingPanelForceShowTimeKey, "no time", "__RatingManager"},
+                               [&last](std::string_view text) {
+                                   last = ParseTime(text);
+                                   return last ? "" : "is not a date and time";
+                               });
+        if (last) {
             const auto days = std::chrono::floor<std::chrono::days>(mClock() - *last).count();
             engine::Log::Info(
                 engine::Cat("__CheckForRatingPanel: days since the last push = ", days));
             pushed = days >= kDaysBetweenForcedShows;
-        } else if (!stored.empty()) {
-            engine::Log::Info(
-                engine::Cat("__CheckForRatingPanel: unreadable last push time '", stored, "'"));
         }
     }
     engine::Log::Info(engine::Cat("__CheckForRatingPanel: pushed = ", pushed));

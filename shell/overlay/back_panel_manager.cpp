@@ -16,6 +16,11 @@ namespace Commons {
 
 namespace {
 
+platform::HouseAdvert* ShowingAdvert() {
+    AdManager* ads = AdManager::Instance.get();
+    return ads && ads->service() ? ads->service()->showing() : nullptr;
+}
+
 bool IsModeSelectionPending() {
     return ModeSelectionManager::Instance &&
            !ModeSelectionManager::Instance->mIsModeSelectionComplete;
@@ -31,6 +36,11 @@ void BackPanelManager::Update() {
     // On the press only: held, the key would ask again every frame, and with a mode pick pending
     // each ask starts a change.
     if (!engine::Input::GetKeyDown(engine::Key::Escape)) return;
+    // A house advert is the topmost panel: the key closes it once it may close, else waits.
+    if (platform::HouseAdvert* advert = ShowingAdvert()) {
+        advert->Close();
+        return;
+    }
     if (mBasicPanel && mBasicPanel->IsPanelOpen()) return;
     if (SceneHandler::mInstance && SceneHandler::mInstance->mIsChangingScenes) {
         engine::Log::Info("__Update: back key during a scene change; ignored");

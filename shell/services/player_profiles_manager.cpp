@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/random.h"
+#include "engine/stored_count.h"
 #include "shell/art/avatar_art.h"
 #include "shell/services/player_name.h"
 #include "shell/services/string_cipher.h"
@@ -60,30 +61,24 @@ void PlayerProfilesManager::Awake() {
 
 namespace {
 
-// The deciphered stored value, or none when the key is missing. A value that does not decipher
-// (garbage, Base64 that is no ciphertext of ours, a number or float where text belongs) is moved
-// to "<key>_unreadable" with an error line, so the default shows and nothing is lost.
-std::optional<std::string> StoredText(const char* key, const char* what) {
-    const std::optional<engine::StoredValue> stored = engine::Prefs::GetStored(key);
-    if (!stored) return std::nullopt;
-    std::optional<std::string> text;
-    if (stored->type == engine::StoredValue::Type::String &&
-        stored->kind == engine::StoredValue::Kind::Text) {
-        text = StringCipher::TryDecrypt(stored->text);
-    }
-    if (text) return text;
-    const std::string aside = engine::Cat(key, "_unreadable");
-    engine::Log::Error(engine::Cat("__", what, ": the stored value does not decipher; kept as ",
-                                   aside, " and showing the default"));
-    engine::Prefs::SetString(aside, stored->Text());
-    engine::Prefs::DeleteKey(key);
-    return std::nullopt;
+// The deciphered stored value, or none when the key is missing or its value does not decipher
+// (garbage, Base64 that is no ciphertext of ours, a number where text belongs).
+std::optional<std::string> StoredText(const char* key, std::string_view startName,
+                                      const char* what) {
+    std::optional<std::string> plain;
+    engine::ReadStoredText({key, startName, engine::Cat("__", what)},
+                           [&plain](std::string_view cipherText) {
+                               plain = StringCipher::TryDecrypt(cipherText);
+                               return plain ? "" : "does not decipher";
+                           });
+    return plain;
 }
 
 }  // namespace
 
 std::string PlayerProfilesManager::ClientName() const {
-    std::optional<std::string> name = StoredText(PlayerNameKey, "ClientName");
+    std::optional<std::string> name = StoredText(
+        PlayerNameKey, engine::Cat("the name \"", mDefaultClientName, "\""), "ClientName");
     if (!name) return mDefaultClientName;
     // A name longer than the field takes would run across the header.
     std::string cut = CleanPlayerName(*name);
@@ -96,24 +91,27 @@ void PlayerProfilesManager::SetClientName(std::string_view name) {
 
 namespace {
 
-// A stored index outside its list would index past it; show the default and keep the store.
+// A stored index that is no index of its list would index past it: the default shows.
 int StoredIndex(const char* key, const char* what, int defaultIndex, std::size_t listSize) {
-    std::optional<std::string> text = StoredText(key, what);
-    if (!text) return defaultIndex;
-    int index = 0;
-    const char* end = text->data() + text->size();
-    auto [ptr, ec] = std::from_chars(text->data(), end, index);
-    if (text->empty() || ec != std::errc() || ptr != end) {
-        engine::Log::Error(engine::Cat("__", what, ": stored value '", *text,
-                                       "' is not an index; showing ", defaultIndex));
-        return defaultIndex;
-    }
-    if (index < 0 || static_cast<std::size_t>(index) >= listSize) {
-        engine::Log::Error(engine::Cat("__", what, ": stored index ", index, " is outside the ",
-                                       listSize, " entries; showing ", defaultIndex));
-        return defaultIndex;
-    }
-    return index;
+    std::optional<int> index;
+    engine::ReadStoredText(
+        {key, engine::Cat("the index ", defaultIndex), engine::Cat("__", what)},
+        [&](std::string_view cipherText) -> std::string {
+            const std::optional<std::string> text = StringCipher::TryDecrypt(cipherText);
+            if (!text) return "does not decipher";
+            int value = 0;
+            const char* end = text->data() + text->size();
+            auto [ptr, ec] = std::from_chars(text->data(), end, value);
+            if (text->empty() || ec != std::errc() || ptr != end) {
+                return engine::Cat("deciphers to \"", engine::Excerpt(*text), "\", not an index");
+            }
+            if (value < 0 || static_cast<std::size_t>(value) >= listSize) {
+                return engine::Cat("deciphers to ", value, ", outside the ", listSize, " entries");
+            }
+            index = value;
+            return "";
+        });
+    return index.value_or(defaultIndex);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "shell/table/table_plates.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "shell/art/ui_art.h"
@@ -14,8 +15,11 @@ Plate TextPlate(engine::SceneObject* parent, const std::string& name, const std:
     plate.root = Widgets::Child(name, parent, pos, size);
     engine::SpritePtr sprite = style.sprite ? style.sprite : UiArt::Get().toast;
     Widgets::AddImage(plate.root, std::move(sprite), true)->color = style.tint;
-    plate.text =
-        style.label(plate.root, "Text", text, {0, 0}, size - style.padding, fontSize, color);
+    // A long plate's ends are round: the text stops short of them.
+    const engine::Vec2 padding{
+        size.x > 1.6f * size.y ? std::max(style.padding.x, 0.44f * size.y) : style.padding.x,
+        style.padding.y};
+    plate.text = style.label(plate.root, "Text", text, {0, 0}, size - padding, fontSize, color);
     return plate;
 }
 

@@ -35,6 +35,8 @@ engine::Button* AddPillButton(SceneObject* parent, const std::string& name,
     o->AddComponent<ButtonAnimation>();
     SceneObject* text = Stretched("Label", o);
     text->transform().anchoredPosition = {0, 4};  // above the button's lip
+    // Clear of the rounded ends: a label that shrinks to fit stops short of them.
+    text->transform().sizeDelta = {-0.44f * std::min(size.x, size.y), 0};
     engine::Text* t = AddText(text, label, 46, Color::White(), true);
     t->outlineColor = Color{0, 0, 0, 0.35f};
     t->outlineWidth = 2;

@@ -37,11 +37,28 @@ TEST(OptionsTest, RejectsWhatItDoesNotUnderstand) {
         {{"--seed", "99999999999999999999999"}, "--seed takes"},
         {{"--scene", ""}, "--scene needs a value"},
         {{"--game"}, "--game needs a value"},
+        // Given twice, one of the two would be dropped without a word.
+        {{"--data", "A", "--data", "B"}, "--data is given more than once"},
+        {{"--seed", "1", "--seed", "1"}, "--seed is given more than once"},
+        {{"--seconds", "1", "--headless", "--seconds", "2"}, "--seconds is given more than once"},
+        {{"--headless", "--headless"}, "--headless is given more than once"},
+        {{"--autoplay", "--autoplay"}, "--autoplay is given more than once"},
+        {{"-h", "--help"}, "--help is given more than once"},
+        // What the line holds is shown escaped and cut.
+        {{"--seed", "1\n[info] forged"}, "not '1\\n[info] forged'"},
+        {{std::string(100000, 'x')}, "... (100000 bytes in all)"},
     };
     for (const Case& c : cases) {
         auto r = app::ParseOptions(c.args);
         EXPECT_NE(r.error.find(c.mentions), std::string::npos) << c.args[0] << ": " << r.error;
     }
+}
+
+TEST(OptionsTest, AValueMayLookLikeAnOption) {
+    auto r = app::ParseOptions({"--game", "--data", "--data", "/tmp/d"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.game, "--data");
+    EXPECT_EQ(r.options.dataDir, "/tmp/d");
 }
 
 TEST(OptionsTest, TakesTheLongestRunTheClockHolds) {

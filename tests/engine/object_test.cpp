@@ -168,4 +168,37 @@ TEST_F(ObjectTest, ReparentingKeepsTheWorldPositionWhenAsked) {
     EXPECT_NEAR(c->transform().position().x, 160, 1e-3);
 }
 
+// The world matrix and rectangle worked out from the root down are, to the bit, the parent's
+// world matrix times the local one and the rectangle within the parent's, at every depth of a
+// chain of stretched, offset, turned and scaled transforms.
+TEST_F(ObjectTest, AWorldMatrixIsTheParentsTimesTheLocalOneAtEveryDepth) {
+    SceneObject* parent = nullptr;
+    std::vector<SceneObject*> chain;
+    for (int i = 0; i < 8; ++i) {
+        SceneObject* o = SceneObject::Create("level", parent);
+        RectTransform& t = o->transform();
+        t.anchorMin = {0.1f * static_cast<float>(i % 3), 0.2f};
+        t.anchorMax = {0.9f, 0.3f + 0.1f * static_cast<float>(i % 4)};
+        t.pivot = {0.3f, 0.7f};
+        t.sizeDelta = {13.7f * static_cast<float>(i) - 20, 7.3f};
+        t.anchoredPosition = {3.1f * static_cast<float>(i), -1.7f};
+        t.localEulerAngles = {0, 0, 11.0f * static_cast<float>(i)};
+        t.localScale = {1.1f, 0.9f, 1};
+        chain.push_back(o);
+        parent = o;
+    }
+    for (size_t i = 0; i < chain.size(); ++i) {
+        const RectTransform& t = chain[i]->transform();
+        const Affine expected =
+            i == 0 ? t.LocalMatrix() : chain[i - 1]->transform().WorldMatrix() * t.LocalMatrix();
+        Rect rect;
+        const Affine world = t.WorldMatrix(&rect);
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 3; ++c) EXPECT_EQ(world.m[r][c], expected.m[r][c]) << i;
+        }
+        EXPECT_EQ(world.t, expected.t) << i;
+        EXPECT_EQ(rect, t.rect()) << i;
+    }
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_walk.h"
 #include "tests/support/engine_fixture.h"
 
 using namespace engine;
@@ -29,6 +30,9 @@ protected:
         SceneObject* fill = SceneObject::Create("fill", bar);
         fill->AddComponent<Image>()->raycastTarget = false;
         slider->fillRect = &fill->transform();
+        SceneObject* handle = SceneObject::Create("handle", bar);
+        handle->transform().sizeDelta = {60, 60};
+        slider->handleRect = &handle->transform();
         slider->onValueChanged = [this](float v) { changes.push_back(v); };
         rt->Frame(1.0 / 60);
     }
@@ -55,6 +59,9 @@ TEST_F(SliderTest, PressingAndDraggingSetTheValueUnderThePointer) {
     EXPECT_EQ(slider->value(), 1325);
     input.Release(At(0.25f));
     EXPECT_FLOAT_EQ(slider->fillRect->anchorMax.x, 0.25f);
+    // The handle's centre sits where the fill ends.
+    rt->Frame(1.0 / 60);
+    EXPECT_NEAR(ScreenBounds(*slider->handleRect).center().x, At(0.25f).x, 0.01f);
     EXPECT_EQ(changes.front(), 2550);
     EXPECT_EQ(changes.back(), 1325);
 

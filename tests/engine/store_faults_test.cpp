@@ -1,11 +1,17 @@
 // The settings store when its file cannot be opened, read or written for a while, and when
 // another program holds its lock: nothing stored is lost and the caller never waits.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,9 +28,10 @@ namespace fs = std::filesystem;
 using std::chrono::milliseconds;
 
 // An SQLite file-system layer over the default one that fails opens, reads or writes with the
-// code set here, as a machine out of file descriptors, a failing disk or a full one would.
+// code set here, as a machine out of file descriptors, a failing disk or a full one would (a
+// full disk also refuses the shared index of the journal beside the file).
 struct Faults {
-    std::atomic<int> open{0}, read{0}, write{0};
+    std::atomic<int> open{0}, read{0}, write{0}, shm{0};
 };
 Faults gFaults;
 
@@ -78,6 +85,7 @@ int FaultDeviceCharacteristics(sqlite3_file* f) {
     return Real(f)->pMethods->xDeviceCharacteristics(Real(f));
 }
 int FaultShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out) {
+    if (int rc = gFaults.shm.load()) return rc;
     return Real(f)->pMethods->xShmMap(Real(f), region, size, extend, out);
 }
 int FaultShmLock(sqlite3_file* f, int offset, int n, int flags) {
@@ -225,7 +233,7 @@ protected:
         Log::ClearLines();
     }
     void TearDown() override {
-        gFaults.open = gFaults.read = gFaults.write = 0;
+        gFaults.open = gFaults.read = gFaults.write = gFaults.shm = 0;
         Log::SetEcho(true);
     }
     testing_support::TempDir dir;
@@ -233,26 +241,31 @@ protected:
 
 constexpr std::int64_t kBalance = 4294967396;
 
-// For each passing reason: the file stays where it is, the run goes on from memory with one
-// error line, and once the reason is gone the file is read and written again with every stored
-// value intact; a value this run wrote before it could read the file never replaces the stored
-// one.
+// For each passing reason: the file stays where it is and is read if it can be, the run goes on
+// with one error line, and once the reason is gone the file is written again with every stored
+// value intact. What can be read is read (a full disk lets it), and then every change reaches
+// the file once it can be written. A key this run changed before it could read the file keeps
+// its stored value: this run's changes to it, then and later, are not saved, which one error
+// line says and the final save reports.
 TEST_F(StoreFaultTest, APassingFailureKeepsTheFileAndUsesItAgainOnceGone) {
     struct Case {
         const char* reason;
         bool readsValues;  // whether the values can be read while the reason lasts
         std::function<std::function<void()>(const fs::path&)> start;  // returns the end
     };
-    auto fault = [](std::atomic<int>& slot, int code) {
-        return [&slot, code](const fs::path&) -> std::function<void()> {
-            slot = code;
-            return [&slot] { slot = 0; };
+    auto fault = [](std::vector<std::pair<std::atomic<int>*, int>> faults) {
+        return [faults](const fs::path&) -> std::function<void()> {
+            for (const auto& [slot, code] : faults) *slot = code;
+            return [faults] {
+                for (const auto& [slot, code] : faults) *slot = 0;
+            };
         };
     };
     const Case cases[] = {
-        {"no file descriptors left", false, fault(gFaults.open, SQLITE_CANTOPEN)},
-        {"an I/O error", false, fault(gFaults.read, SQLITE_IOERR_READ)},
-        {"a full disk", true, fault(gFaults.write, SQLITE_FULL)},
+        {"no file descriptors left", false, fault({{&gFaults.open, SQLITE_CANTOPEN}})},
+        {"an I/O error", false, fault({{&gFaults.read, SQLITE_IOERR_READ}})},
+        {"a full disk", true,
+         fault({{&gFaults.write, SQLITE_FULL}, {&gFaults.shm, SQLITE_IOERR_SHMSIZE}})},
         {"another program's lock", false,
          [](const fs::path& file) -> std::function<void()> {
              auto other = std::make_shared<OtherProgram>(
@@ -277,6 +290,7 @@ TEST_F(StoreFaultTest, APassingFailureKeepsTheFileAndUsesItAgainOnceGone) {
         EXPECT_FALSE(AnyKeptAside(file));
         EXPECT_EQ(store->IsLoaded(), c.readsValues);
         EXPECT_EQ(store->GetString("name", "unread"), c.readsValues ? "Asha" : "unread");
+        EXPECT_EQ(store->GetInt64("balance", 5000), c.readsValues ? kBalance : 5000);
 
         // The run goes on: a table that found no balance starts from its default, and a new key
         // is written; both read back at once.
@@ -293,17 +307,126 @@ TEST_F(StoreFaultTest, APassingFailureKeepsTheFileAndUsesItAgainOnceGone) {
         EXPECT_TRUE(store->IsLoaded());
         EXPECT_EQ(store->GetString("name"), "Asha");
         EXPECT_EQ(store->GetInt("sound", 9), 0);
-        EXPECT_EQ(Log::ErrorCount(), 1);
+        // Read late, the balance changed unread is named.
+        EXPECT_EQ(Log::ErrorCount(), c.readsValues ? 1 : 2);
+        EXPECT_EQ(Log::Count("\"balance\" before it could read them"), c.readsValues ? 0 : 1);
+        // Later changes: every one reaches the file, but those to a balance changed unread.
+        store->SetInt64("balance", 60000);
+        store->SetInt("sound", 1);
+        EXPECT_TRUE(store->WaitForWrites(std::chrono::seconds(10)));
+        EXPECT_EQ(store->SaveAll(std::chrono::seconds(10)), c.readsValues);
+        EXPECT_EQ(Log::ErrorCount(), c.readsValues ? 1 : 2);
         store.reset();
 
         auto after = Store::OpenFile(file);
         EXPECT_EQ(after->GetString("name"), "Asha");
-        EXPECT_EQ(after->GetInt("sound", 9), 0);
+        EXPECT_EQ(after->GetInt("sound", 9), 1);
         EXPECT_EQ(after->GetString("won"), "yes");
-        EXPECT_EQ(after->GetInt64("balance"), c.readsValues ? 50000 : kBalance);
+        EXPECT_EQ(after->GetInt64("balance"), c.readsValues ? 60000 : kBalance);
         EXPECT_FALSE(AnyKeptAside(file));
-        EXPECT_EQ(Log::ErrorCount(), 1);
+        EXPECT_EQ(Log::ErrorCount(), c.readsValues ? 1 : 2);
     }
+}
+
+// A file system of its own, small enough to fill: a tmpfs in a mount namespace of a child
+// process, which runs body there and hands back what it says (empty: every check held).
+constexpr const char* kNoFileSystem = "no mount namespace here";
+
+bool WriteFile(const char* path, const std::string& text) {
+    std::ofstream out(path);
+    out << text;
+    return static_cast<bool>(out.flush());
+}
+
+bool MountOwnTmpfs(const fs::path& at) {
+    const uid_t uid = getuid();
+    const gid_t gid = getgid();
+    if (unshare(CLONE_NEWNS) != 0) {
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+        if (!WriteFile("/proc/self/setgroups", "deny") ||
+            !WriteFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+            !WriteFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1")) {
+            return false;
+        }
+    }
+    // Nothing mounted here shows outside the namespace.
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+    return mount("tmpfs", at.c_str(), "tmpfs", 0, "size=512k") == 0;
+}
+
+std::string InOwnFileSystem(const fs::path& at, const std::function<std::string()>& body) {
+    int ends[2];
+    if (pipe(ends) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        const std::string said = MountOwnTmpfs(at) ? body() : kNoFileSystem;
+        [[maybe_unused]] const ssize_t n = write(ends[1], said.data(), said.size());
+        close(ends[1]);
+        _exit(0);
+    }
+    close(ends[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;) said.append(buffer, n);
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return said + " (the child failed)";
+    return said;
+}
+
+// Fills the file system that holds folder until it takes no more.
+void Fill(const fs::path& folder) {
+    const int fd = open((folder / "fill").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const std::string block(4096, 'x');
+    while (write(fd, block.data(), block.size()) > 0) {
+    }
+    close(fd);
+}
+
+// A disk that is really full at the start: the stored values are read, though none can be
+// written, and once space comes back every change reaches the file.
+TEST_F(StoreFaultTest, AFullDiskAtTheStartStillLetsTheStoreBeRead) {
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a child forked from threads cannot start its own under ThreadSanitizer";
+#endif
+    const std::string said = InOwnFileSystem(dir.path(), [&]() -> std::string {
+        const fs::path file = dir.path() / "data" / "settings.sqlite";
+        std::string wrong;
+        auto check = [&wrong](bool held, const char* what) {
+            if (!held) wrong += std::string(wrong.empty() ? "" : "; ") + what;
+        };
+        {
+            auto before = Store::OpenFile(file);
+            before->SetInt64("balance", kBalance);
+            before->SetString("match", "saved");
+        }
+        Fill(dir.path());
+        Log::ClearLines();
+        StoreOptions quick;
+        quick.retryFirst = milliseconds(20);
+        quick.retryMax = milliseconds(100);
+        auto store = Store::OpenFile(file, quick);
+        check(store->IsLoaded(), "the store is read");
+        check(store->GetInt64("balance") == kBalance, "the balance reads back");
+        check(store->GetString("match") == "saved", "the saved match reads back");
+        check(Log::ErrorCount() == 1, "one error line");
+        // A table that stores the balance it read changes nothing, so there is nothing to lose.
+        store->SetInt64("balance", kBalance);
+        check(store->PendingWrites() == 0, "the same value again is no change");
+        store->SetInt64("balance", 7);
+        check(!store->WaitForWrites(milliseconds(300)), "nothing is written while full");
+
+        fs::remove(dir.path() / "fill");
+        check(store->SaveAll(std::chrono::seconds(10)), "written once there is space");
+        store.reset();
+        check(Store::OpenFile(file)->GetInt64("balance") == 7, "the change is in the file");
+        check(Log::ErrorCount() == 1, "still one error line");
+        return wrong;
+    });
+    if (said == kNoFileSystem) GTEST_SKIP() << "no file system of its own can be made here";
+    EXPECT_EQ(said, "");
 }
 
 // Writes made while the file is locked wait on the writer, in order; the frame never does.

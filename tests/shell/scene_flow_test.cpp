@@ -36,6 +36,7 @@
 #include "shell/ui/button_animation.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/shell/shell_state.h"
+#include "tests/support/screen_rects.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -512,6 +513,53 @@ TEST_F(SceneFlowTest, TheBackPanelQuitsFromTheLobbyAndLeavesAGameForTheLobby) {
     EXPECT_TRUE(Log::Contains("__OnPositiveActionClick: Quit application"));
     EXPECT_EQ(Log::Count("__InterstitialAd: __ShowInterstitialAd: Show Interstitial Ad"), 1)
         << "no advert on the way out";
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+// An advert shown as a landscape table is left stays up in the portrait lobby: it takes the
+// lobby's shape, and the back key acts on it, the topmost panel, instead of the back panel.
+TEST_F(SceneFlowTest, AnAdvertLeftOverFromALandscapeTableFitsThePortraitLobbyAndTakesTheBackKey) {
+    StartInLobby();
+    handler()->LoadScene(kLandscapeGame);
+    overlay()->SetGame(Descriptor(kLandscapeGame, false));
+    Advance(4);  // in, and the interstitials have loaded
+    ASSERT_FALSE(engine::Screen::IsPortrait());
+    input.TapKey(engine::Key::Escape);
+    Advance(0.5);
+    Press(backPanel(), "PositiveButton");
+    Advance(1);
+    ASSERT_EQ(SceneHandler::GetActiveSceneName(), Commons::LobbySceneName);
+    ASSERT_TRUE(engine::Screen::IsPortrait());
+    platform::HouseAdvert* advert = AdManager::Instance->service()->showing();
+    ASSERT_TRUE(advert);
+    rt->Frame(0);
+    const testing_support::ScreenRect screen{0, 0, static_cast<float>(engine::Screen::width()),
+                                             static_cast<float>(engine::Screen::height())};
+    auto inside = [&](const char* path) {
+        const engine::SceneObject* o = advert->gameObject().Find(path);
+        if (!o) return false;
+        const testing_support::ScreenRect r = testing_support::RectOf(o->transform());
+        return r.x0 >= screen.x0 && r.y0 >= screen.y0 && r.x1 <= screen.x1 && r.y1 <= screen.y1;
+    };
+    EXPECT_TRUE(inside("Panel"));
+    EXPECT_TRUE(inside("Panel/Badge"));
+    EXPECT_TRUE(inside("Panel/Corner"));
+
+    input.TapKey(engine::Key::Escape);  // not yet closable: nothing
+    Advance(0.5);
+    EXPECT_EQ(AdManager::Instance->service()->showing(), advert);
+    EXPECT_FALSE(backPanel().IsPanelOpen());
+    Advance(3);
+    ASSERT_TRUE(advert->canClose());
+    EXPECT_FALSE(advert->gameObject().Find("Panel/Corner/Countdown")->activeSelf())
+        << "no dark square left behind the close button";
+    input.TapKey(engine::Key::Escape);
+    Advance(0.5);
+    EXPECT_EQ(AdManager::Instance->service()->showing(), nullptr) << "the key closed it";
+    EXPECT_FALSE(backPanel().IsPanelOpen());
+    input.TapKey(engine::Key::Escape);
+    Advance(0.5);
+    EXPECT_TRUE(backPanel().IsPanelOpen()) << "with no advert up, the key asks again";
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 

@@ -81,10 +81,24 @@ void HazariGame::StartPlay() {
 
 engine::Routine HazariGame::PlayCardAnimStart() {
     engine::Log::Info("PlayCardAnimStart(_)");
+    // The human's card at position 9: the four-card group, the one a player rearranges last.
+    const auto logHumanCard9 = [this](const std::string& said) {
+        Arranging::PlayerPool* pool = playerPool.get();
+        const PlayerCards* human = pool ? pool->Seat(0) : nullptr;
+        if (!human || human->allCards().size() <= 9) return;
+        engine::Log::Info(said + "Player 0 index 9 card = " + CardText(human->allCards()[9]));
+    };
+    if (Arranging::PlayerPool* pool = playerPool.get(); pool && pool->Seat(0)) {
+        for (const Arranging::Card& c : pool->Seat(0)->allCards())
+            engine::Log::Info("PlayCardAnimStart(_): Player 0 cards = " + CardText(c));
+    }
+    logHumanCard9("PlayCardAnimStart(_): ");
     co_await engine::WaitSeconds(1);
+    logHumanCard9("PlayCardAnimStart(_): ");
     for (int r = 0; r < kHandsPerDeal; ++r) {
         Arranging::PlayerPool* pool = playerPool.get();
         if (!pool) co_return;
+        logHumanCard9(engine::Cat("PlayCardAnimStart(_): Round ", r, " "));
         cardPlayingOrder = Arranging::CardPlayingOrder(lastWinnerIndex);
         Arranging::HandInPlay hand;
         int points = 0;
@@ -92,8 +106,18 @@ engine::Routine HazariGame::PlayCardAnimStart() {
             PlayerCards* seat = pool->Seat(p);
             if (!seat) continue;
             std::vector<RectTransform*> views;
+            const int start = Arranging::GroupStart(r);
+            engine::Log::Info(engine::Cat("startIndex = ", start, " endIndex = ",
+                                          start + Arranging::GroupSize(kGame, r) - 1));
             const Hand group = hand.Take(*seat, kGame, r, views);
+            engine::Log::Info(engine::Cat("Got cards from player ", p));
+            engine::Log::Info(engine::Cat("Player playing cards len = ", group.size()));
             PlayCards(views, p, r);
+            engine::Log::Info(engine::Cat("Group value = ", hand.values.back()));
+            engine::Log::Info(
+                engine::Cat("Is winning card combo name null? = ",
+                            Arranging::ShowWinningComboNameInUi::instance.get() == nullptr));
+            engine::Log::Info(engine::Cat("Combo names len = ", hand.texts.size()));
             const int groupPoints = CalculateScore(group);
             points += groupPoints;
             playedThisDeal.push_back({p, r, group, groupPoints});
@@ -305,6 +329,7 @@ engine::Routine HazariScore::_UpdateScoreAnim(int currentScore, int winScore, in
         shown += 5;
         if (shown < target) {
             if (text) text->text = engine::Cat(shown, " / 1000");
+            engine::Log::Info(engine::Cat("Player ", playerIndex, " Current I score = ", shown));
         } else {
             if (text) text->text = engine::Cat(target, " / 1000");
             break;

@@ -93,6 +93,7 @@ engine::Routine NinecardGame::PlayCardAnimStart() {
         for (int p : cardPlayingOrder) {
             PlayerCards* seat = pool->Seat(p);
             if (!seat) continue;
+            engine::Log::Info("");
             std::vector<RectTransform*> views;
             const Hand group = hand.Take(*seat, kGame, r, views);
             PlayCards(views, p, r);

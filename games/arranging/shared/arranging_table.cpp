@@ -186,10 +186,11 @@ ArrangingTableView BuildArrangingTable(SceneObject* root, Game game) {
         seat.hand = hand;
         v.pool->allPlayers.emplace_back(hand);
 
-        // The caption over the seat's played group; the human's goes under it, between the
-        // group and the hand, where the side seats' groups do not reach.
+        // The caption over the top seat's played group; the others' go under theirs (the
+        // human's between the group and the hand), clear of the top seat's score line.
         const Vec2 groupAt = PlayedGroupPosition(s, 3);
-        const Vec2 captionAt{groupAt.x + kPlayedCardStep, groupAt.y + (s == 0 ? -150.0f : 120.0f)};
+        const Vec2 captionAt{groupAt.x + kPlayedCardStep,
+                             groupAt.y + (s == 0 ? -150.0f : s == 2 ? 120.0f : -130.0f)};
         SceneObject* caption =
             Child("Caption" + std::to_string(s), v.overlay, captionAt, {360, 60});
         AddImage(caption, ui.toast, true);

@@ -7,6 +7,7 @@
 #include "engine/random.h"
 #include "engine/tweens.h"
 #include "engine/ui/event_system.h"
+#include "games/arranging/shared/arranging_card.h"
 #include "games/arranging/shared/arranging_table.h"
 #include "games/arranging/shared/rules/arranging_plan.h"
 #include "games/arranging/shared/rules/deal_rules.h"
@@ -33,19 +34,29 @@ bool DealCards(engine::Component& owner, const std::string& who, PlayerPool* poo
         return false;
     }
     const int n = HandSize(game);
+    // Nine-Card tells each card it gives; Hazari deals without a word.
+    const bool tellsCards = game == Game::NineCard;
     for (int s = 0; s < kSeatCount; ++s) {
         PlayerCards* seat = pool->Seat(s);
         if (!seat) continue;
+        if (tellsCards) engine::Log::Info(engine::Cat("Give Player = ", s));
         for (int k = 0; k < n; ++k) {
             const auto at = static_cast<std::size_t>(DealtPosition(s, k, n));
+            if (tellsCards) {
+                engine::Log::Info("Card = " + CardText(cards[at]));
+                engine::Log::Info("Parent = " + seat->gameObject().name);
+            }
             seat->AddCard(views[at].get(), cards[at], s == 0);
+            if (tellsCards) engine::Log::Info("Gave a card");
         }
+        if (tellsCards) engine::Log::Info("Gave cards");
         if (s == 0) {
+            if (tellsCards) engine::Log::Info("Calling MoveCardsToPosition on player");
             if (CardStartAnim* a = CardStartAnim::instance.get()) a->MoveCardsToPosition(*seat);
             continue;
         }
         Hand arranged = seat->allCards();
-        ArrangeBotHand(game, arranged);
+        ArrangeBotHand(game, arranged, engine::Log::Info);
         seat->SetAllCards(arranged);
         seat->UpdateCardPositionForAi();
         if (EmojiManager::Instance) {
@@ -86,6 +97,7 @@ Hand HandInPlay::Take(const PlayerCards& seat, Game game, int roundCount,
 void LayDownGroup(PlayerCards& seat, const std::vector<RectTransform*>& group, int seatIndex,
                   int roundCount, Game game, float playCardMoveDur) {
     PlayTableClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
+    engine::Log::Info("Move card to board");
     const std::size_t place = game == Game::Hazari && roundCount == 3 ? 1 : 0;
     const engine::Vec2 target =
         place < seat.cardPlayingPos.size() ? seat.cardPlayingPos[place] : engine::Vec2{0, 0};
@@ -93,6 +105,8 @@ void LayDownGroup(PlayerCards& seat, const std::vector<RectTransform*>& group, i
     for (std::size_t k = 0; k < group.size(); ++k) {
         RectTransform* card = group[k];
         if (!card) continue;
+        const ArrangingCard* face = card->gameObject().GetComponent<ArrangingCard>();
+        engine::Log::Info(engine::Cat("Card ", k, " card = ", face ? CardText(face->card()) : ""));
         engine::tw::Kill(card);
         card->gameObject().SetAsLastSibling();
         engine::tw::Scale(*card, engine::Vec3{kPlayedCardScale, kPlayedCardScale, 1},
@@ -260,6 +274,29 @@ Commons::AutoplayChoice ChoiceFor(const ArrangingStep& step, engine::Handle<Play
     return c;
 }
 
+// The step made, undone with Undo and made again (a group with its cards tapped again): the
+// hand ends as the plan has it, with the undo played on the way.
+Commons::AutoplayChoice UndoneChoice(const ArrangingStep& step, const std::vector<Card>& tapped,
+                                     engine::Handle<PlayerCards> hand,
+                                     engine::Handle<UserInputs> inputs) {
+    Commons::AutoplayChoice c = ChoiceFor(step, hand, inputs);
+    const std::vector<Commons::AutoplayAction> make = c.actions;
+    c.choice += ", undo it and again";
+    c.actions.push_back(Commons::AutoplayAction::Tap([inputs]() -> engine::SceneObject* {
+        const UserInputs* in = inputs.get();
+        return in ? ObjectOf(in->undoButton.get()) : nullptr;
+    }));
+    for (const Card& card : tapped) {
+        ArrangingStep tap = step;
+        tap.kind = ArrangingStep::Kind::Tap;
+        tap.card = card;
+        for (Commons::AutoplayAction& a : ChoiceFor(tap, hand, inputs).actions)
+            c.actions.push_back(std::move(a));
+    }
+    c.actions.insert(c.actions.end(), make.begin(), make.end());
+    return c;
+}
+
 }  // namespace
 
 void PlayArrangingForHuman(Game game, PlayerCards& human, UserInputs& inputs) {
@@ -268,7 +305,24 @@ void PlayArrangingForHuman(Game game, PlayerCards& human, UserInputs& inputs) {
     const ArrangingPlan plan = PlanHumanArranging(game, human.allCards(), inputs.isValueSort);
     engine::Handle<PlayerCards> hand(&human);
     engine::Handle<UserInputs> in(&inputs);
-    for (const ArrangingStep& step : plan.steps) seat->Play(ChoiceFor(step, hand, in));
+    std::vector<Card> tapped;
+    for (const ArrangingStep& step : plan.steps) {
+        Commons::AutoplayChoice c = ChoiceFor(step, hand, in);
+        // A sort or a group, each undone exactly by Undo, may be undone and made again.
+        if (step.kind == ArrangingStep::Kind::Sort || step.kind == ArrangingStep::Kind::Group) {
+            const std::vector<Card> again =
+                step.kind == ArrangingStep::Kind::Group ? tapped : std::vector<Card>{};
+            c.others = [step, again, hand, in] {
+                return std::vector<Commons::AutoplayChoice>{UndoneChoice(step, again, hand, in)};
+            };
+        }
+        if (step.kind == ArrangingStep::Kind::Tap) {
+            tapped.push_back(step.card);
+        } else {
+            tapped.clear();
+        }
+        seat->Play(std::move(c));
+    }
 }
 
 }  // namespace Arranging

@@ -56,7 +56,7 @@ CardsHolderManager* BuildHand(SceneObject* parent, const std::string& name, Vec2
     hand->mCardsParentTrans = &cardsParent->transform();
     SceneObject* pill = Child("Points", holder, {0, labelY}, {150, 62});
     AddImage(pill, BlackjackArt::Get().betPill, true);
-    Text* points = Label(pill, "Text", "", {0, 0}, {130, 50}, 38, Color::White());
+    Text* points = Label(pill, "Text", "", {0, 0}, {122, 50}, 38, Color::White());
     hand->mCardsText = points;
     hand->mCardScale = {scale, scale, 1};
     hand->mXGapPerCard = gap;

@@ -18,6 +18,8 @@ void GameChipManager::OnMatchInit() {
         engine::Cat("__OnMatchInit: mInitialChipBetAmount = ", mInitialChipBetAmount));
     _ledger.StartMatch(static_cast<int>(mGameManager->mAllPlayerScripts.size()),
                        mInitialChipBetAmount);
+    CreateNewPot();
+    _didAnyoneGoAllInOnCurrPot = false;
     _ledger.raiseLimitReached = mIsChipBetRaiseLimitReached = false;
     const int previous = _totalBoardChipAmount;
     _totalBoardChipAmount = 0;
@@ -28,20 +30,51 @@ void GameChipManager::OnMatchInit() {
     mGameManager->PlayClip(Commons::AudioClipsHolder::Instance
                                ? &Commons::AudioClipsHolder::Instance->mCoinGiveAudioClip
                                : nullptr);
+    // The seats that still owe their first payment, in playing order: all but the big blind.
+    const int n = static_cast<int>(mGameManager->mAllPlayerScripts.size());
+    const int big = loop->GetBigOrSmallBlindPlayerIndex(true);
+    for (int k = 1; k <= n; ++k) {
+        const int playerIndex = ((big - k) % n + n) % n;
+        if (!mGameManager->Seat(playerIndex)) continue;
+        engine::Log::Info(engine::Cat("__OnMatchInit: playerIndex = ", playerIndex,
+                                      ", isPlayerBigBlind = ", playerIndex == big));
+    }
+}
+
+void GameChipManager::CreateNewPot() const {
+    const std::vector<PlayerAndAI*>& playing = mGameManager->mPlayingPlayers;
+    if (playing.size() < 2) return;
+    for (const PlayerAndAI* p : playing) {
+        if (p->Chips() > 0)
+            engine::Log::Info(engine::Cat("__CreateNewPot: Add Player ", p->mPlayerIndex));
+    }
 }
 
 void GameChipManager::RaiseBetChipAmount(int chipAmount) {
     _ledger.raiseLimitReached = mIsChipBetRaiseLimitReached;
+    if (!mIsChipBetRaiseLimitReached && _didAnyoneGoAllInOnCurrPot) {
+        CreateNewPot();
+        _didAnyoneGoAllInOnCurrPot = false;
+    }
     _ledger.Raise(chipAmount);
 }
 
 int GameChipManager::GetBettingChipAmount(int playerIndex) const {
     const PlayerAndAI* seat = mGameManager->Seat(playerIndex);
     const int stack = seat ? seat->Chips() : 0;
-    return _ledger.AmountToCall(playerIndex, stack);
+    const int amount = _ledger.AmountToCall(playerIndex, stack);
+    engine::Log::Info(engine::Cat(
+        "__GetBettingChipAmount: playerIndex = ", playerIndex, ", roundHighest = ",
+        _ledger.roundHighest(), ", roundContribution = ", _ledger.roundContribution(playerIndex)));
+    engine::Log::Info(
+        engine::Cat("__GetBettingChipAmount: stack = ", stack, ", amount = ", amount));
+    return amount;
 }
 
 void GameChipManager::IncreaseBoardChipAmount(int playerIndex, int chipCount) {
+    if (const PlayerAndAI* seat = mGameManager->Seat(playerIndex);
+        seat && chipCount >= seat->Chips())
+        _didAnyoneGoAllInOnCurrPot = true;
     _ledger.Pay(playerIndex, chipCount);
     const int previous = _totalBoardChipAmount;
     _totalBoardChipAmount += chipCount;

@@ -42,7 +42,12 @@ public:
     void OnMatchRestart();
 
 private:
+    // Logs the seats of a pot opened now: the playing seats that still have chips.
+    void CreateNewPot() const;
+
     BettingLedger _ledger;
+    // Whether a seat went all in since the last pot opened: a raise then opens a side pot.
+    bool _didAnyoneGoAllInOnCurrPot = false;
     int _totalBoardChipAmount = 0;
     engine::TweenerPtr _chipAmountTextTween;
 };

@@ -34,6 +34,8 @@ void Banner(const std::string& text) {
 }  // namespace
 
 void GameManager::Start() {
+    for (int value : CardEvaluator::HandRankIValue())
+        engine::Log::Info(engine::Cat("__CardEvaluator: HandRankIValue i = ", value));
     mCurrGameAllPlayers = mAllPlayerScripts;
     mPlayingPlayers = mCurrGameAllPlayers;
     for (PlayerAndAI* p : mAllPlayerScripts) {

@@ -71,8 +71,9 @@ void BuildSeat(TableView& v, SceneObject* seats, SceneObject* cards, int i) {
     s.turnGiveWayText = move.text;
     s.turnGiveWayCg = HiddenGroup(move.root, false);
 
-    const Plate folded = TextPlate(root, "Folded", "FOLDED", {0, 20}, {190, 64}, 36,
-                                   Color{1, 0.55f, 0.5f, 1}, kPill);
+    // Where the seat's cards lay, clear of the avatar, its last move and its emojis.
+    const Plate folded = TextPlate(root, "Folded", "FOLDED", kBotCardsPos[at] - kSeatPos[at],
+                                   {190, 64}, 36, Color{1, 0.55f, 0.5f, 1}, kPill);
     s.foldedCg = HiddenGroup(folded.root, false);
 
     // The chips flying between the seat and the pot start toward the table's middle.
@@ -165,12 +166,20 @@ void BuildRaisePanel(TableView& v, SceneObject* panels) {
     v.plusImage = v.plusButton->GetComponent<Image>();
     AddImage(Child("Icon", &v.plusButton->gameObject(), {0, 0}, {36, 36}), ui.plusIcon);
 
+    // A light groove, a green fill up to the amount and a round knob on its end, on the dark
+    // panel (the dark pill art would vanish there).
     SceneObject* track = Child("RaiseSlider", panel, {0, 12}, {440, 26});
-    AddImage(track, ui.toast, true, true)->color = Color{1, 1, 1, 0.35f};
+    AddImage(track, ui.tile, true, true)->color = Color{1, 1, 1, 0.3f};
     SceneObject* fill = Stretched("Fill", track);
-    AddImage(fill, ui.toast, true)->color = Color{0.35f, 0.9f, 0.5f, 1};
+    AddImage(fill, ui.tile, true)->color = Color{0.35f, 0.9f, 0.5f, 1};
+    SceneObject* knob = Child("Handle", track, {0, 0}, {48, 48});
+    Image* shadow = AddImage(knob, ui.softCircle);
+    shadow->color = Color{0, 0, 0, 0.35f};
+    shadow->raycastTarget = false;
+    AddImage(Child("Knob", knob, {0, 0}, {40, 40}), ui.roundButton)->raycastTarget = false;
     v.raiseSlider = track->AddComponent<engine::Slider>();
     v.raiseSlider->fillRect = &fill->transform();
+    v.raiseSlider->handleRect = &knob->transform();
     v.raiseSlider->minValue = 100;
     v.raiseSlider->maxValue = 100000;
 

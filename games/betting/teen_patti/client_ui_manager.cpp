@@ -111,6 +111,9 @@ void ClientUIManager::OnTurnGet() {
 
 void ClientUIManager::UpdateCallButtonUI() {
     const CallControls c = Controls();
+    Log::Info(
+        Cat("__UpdateCallButtonUI: mPlayerChipAmountMultiplier = ", mPlayerChipAmountMultiplier));
+    Log::Info(Cat("__UpdateCallButtonUI: isClientMaxChipAmountReached = ", c.atMax));
     const engine::Color on = engine::Color::White();
     const engine::Color off{0.55f, 0.55f, 0.55f, 0.6f};
     if (mCallPlusBackgroundImage) mCallPlusBackgroundImage->color = c.plusOn ? on : off;

@@ -250,13 +250,13 @@ void GameManager::ShowWinner(int playerIndex, bool shouldShowPlayerCards) {
     Hand sorted = CopyHand(winner->mDistributedCards);
     RuleLines said;
     const int eval = mCardEvaluator.GetCardGroupEvaluation(sorted, false, &said);
+    const HandRank kind = mCardEvaluator.GetHandRankOfEval(eval, &said);
     LogRuleLines(said);
     std::vector<int> values;
     for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) values.push_back((*it)->value());
     if (mWinningCardComboManager)
-        mWinningCardComboManager->ShowCardCombo(
-            CardEvaluator::GetHandRankString(mCardEvaluator.GetHandRankOfEval(eval)), values,
-            mDelayToRestartGame);
+        mWinningCardComboManager->ShowCardCombo(CardEvaluator::GetHandRankString(kind), values,
+                                                mDelayToRestartGame);
 
     // What each seat won or lost this match, entry chips included; they add up to zero.
     std::vector<int> seats;

@@ -55,7 +55,10 @@ void PlayerAndAI::SetCards(const CardViews& cardTransforms, const Hand& cards) {
     Hand sorted = CopyHand(cards);
     const CardEvaluator* evaluator = CardEvaluator::mInstance;
     const int eval = TableEvaluation(sorted);
-    const HandRank kind = evaluator ? evaluator->GetHandRankOfEval(eval) : HandRank::HIGH_CARD;
+    RuleLines said;
+    const HandRank kind =
+        evaluator ? evaluator->GetHandRankOfEval(eval, &said) : HandRank::HIGH_CARD;
+    LogRuleLines(said);
     Log::Info(Cat("__SetCards: player ", mPlayerIndex, " holds ",
                   CardEvaluator::GetHandRankString(kind)));
     const bool paired = views.size() == kit.size();

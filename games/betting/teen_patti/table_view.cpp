@@ -112,14 +112,14 @@ void BuildControls(TableView& v, SceneObject* table) {
     // The turn controls, in one row above the bottom edge.
     SceneObject* row = Child("TurnControls", table, {0, -785}, {1040, 130});
     v.buttonsCg = HiddenGroup(row);
-    v.packButton = AddPillButton(row, "PackButton", ui.redButton, "PACK", {-420, 0}, {190, 110});
-    SceneObject* side = Child("SideShow", row, {-200, 0}, {230, 110});
+    v.packButton = AddPillButton(row, "PackButton", ui.redButton, "PACK", {-438, 0}, {174, 110});
+    SceneObject* side = Child("SideShow", row, {-205, 0}, {276, 110});
     v.sideShowCg = HiddenGroup(side);
     v.sideShowButton =
-        AddPillButton(side, "SideShowButton", ui.blueButton, "SIDE SHOW", {0, 0}, {230, 110});
-    SceneObject* show = Child("Show", row, {10, 0}, {170, 110});
+        AddPillButton(side, "SideShowButton", ui.blueButton, "SIDE SHOW", {0, 0}, {276, 110});
+    SceneObject* show = Child("Show", row, {18, 0}, {154, 110});
     v.showCg = HiddenGroup(show);
-    v.showButton = AddPillButton(show, "ShowButton", ui.blueButton, "SHOW", {0, 0}, {170, 110});
+    v.showButton = AddPillButton(show, "ShowButton", ui.blueButton, "SHOW", {0, 0}, {154, 110});
 
     SceneObject* minus = Child("MinusButton", row, {160, 0}, {84, 84});
     v.minusImage = AddImage(minus, ui.roundButton, false, true);

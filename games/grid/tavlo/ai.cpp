@@ -19,7 +19,7 @@ void AI::GiveCard() {
     const int slotPick = _random.Next(0, std::max(static_cast<int>(candidates.size()), 1));
     const int cardPick = _random.Next(0, std::max(static_cast<int>(hand.size()), 1));
     const std::optional<Placement> p =
-        BotPlacement(gridManager->board(), hand, roll, slotPick, cardPick);
+        BotPlacement(gridManager->board(), hand, roll, slotPick, cardPick, engine::Log::Info);
     if (!p) {
         engine::Log::Error(engine::Cat("__AI: seat ", playerIndex, " found no placement"));
         return;

@@ -1,7 +1,6 @@
 #include "games/grid/tavlo/game_manager.h"
 
 #include "engine/log.h"
-#include "engine/prefs.h"
 #include "engine/tweens.h"
 #include "games/grid/tavlo/game_end_manager.h"
 #include "games/grid/tavlo/grid_manager.h"
@@ -70,7 +69,7 @@ void GameManager::SetCards() {
         for (std::size_t i = 0; i < _cards.size() && i < _cardTransforms.size(); ++i)
             gridManager->cardToCardTransDictionary[_cards[i].get()] = _cardTransforms[i];
     }
-    if (engine::Prefs::HasKey(kFirstGameKey)) {
+    if (FirstGamePlayed()) {
         Commons::CardsHelper::ShuffleLists(_cardTransforms, _cards);
     } else {
         SetFirstGameCards();
@@ -203,6 +202,11 @@ void GameManager::ChangeRoundCountText() {
             if (engine::Text* t = text.get()) {
                 t->text = isFinal ? "FINAL ROUND" : engine::Cat("ROUND: ", round);
                 t->color = isFinal ? engine::Color{1, 0, 0, 1} : t->color;
+                // Red letters need a light edge to read on the dark plate.
+                if (isFinal) {
+                    t->outlineColor = engine::Color{1, 0.95f, 0.85f, 1};
+                    t->outlineWidth = 3;
+                }
             }
             if (engine::RectTransform* b = bh.get()) engine::tw::AnchorPos(*b, home, 0.35f);
         });

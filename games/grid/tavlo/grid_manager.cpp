@@ -122,7 +122,7 @@ bool GridManager::SetCardToEmptySlot(engine::RectTransform* emptySlotTrans,
     }
     _gridCards[static_cast<std::size_t>(s.y)][static_cast<std::size_t>(s.x)] = card;
     _board.at(s) = FaceOf(*card);
-    const std::vector<MatchData> matches = DetectMatch(_board, s);
+    const std::vector<MatchData> matches = DetectMatch(_board, s, engine::Log::Info);
     engine::Log::Info("Neighboring diagonal ");
     if (onPlacement) onPlacement(*this, playerIndex, s, matches);
 
@@ -179,7 +179,7 @@ void GridManager::OnMatchAnimationEnd() {
 
 int GridManager::SetCardToEmptySlotTest(engine::RectTransform* emptySlotTrans,
                                         const Commons::Card& card) {
-    return TrialPoints(_board, IndexOf(emptySlotTrans), FaceOf(card));
+    return TrialPoints(_board, IndexOf(emptySlotTrans), FaceOf(card), engine::Log::Info);
 }
 
 std::vector<SlotIndex> GridManager::GetPlayableSlotIndexes(bool isClient) const {

@@ -33,20 +33,24 @@ int HintManager::liveDemoCards() {
     return LiveDemoCards();
 }
 
+engine::StoredCountRead HintManager::ReadHintCount(int maxHintCount) {
+    return engine::ReadStoredCount(
+        {kRemainingHintCountKey, maxHintCount, maxHintCount, "__HintCount"});
+}
+
 void HintManager::Start() {
-    if (engine::Prefs::HasKey(kRemainingHintCountKey)) {
-        const int stored = engine::Prefs::GetInt(kRemainingHintCountKey, maxHintCount);
-        _remainingHintCount = std::clamp(stored, 0, maxHintCount);
-        engine::Log::Info(engine::Cat("__HintCount: stored value = ", stored));
-    } else {
-        _remainingHintCount = maxHintCount;
-    }
-    if (!engine::Prefs::HasKey(kFirstGameKey)) {
+    const engine::StoredCountRead stored = ReadHintCount(maxHintCount);
+    _remainingHintCount = static_cast<int>(stored.value);
+    const bool firstGamePlayed = FirstGamePlayed();
+    if (!firstGamePlayed) {
         if (engine::RectTransform* b = hintButtonTrans.get()) b->localScale = {0, 0, 0};
     }
     engine::Log::Info(engine::Cat("__HintCount: _remainingHintCount = ", _remainingHintCount));
+    if (stored.status != engine::StoredCountRead::Status::Missing) {
+        engine::Log::Info(engine::Cat("__HintCount: stored value = ", stored.value));
+    }
     SetHintCount();
-    if (engine::Prefs::HasKey(kFirstGameKey)) ShowHintOnAdStatus();
+    if (firstGamePlayed) ShowHintOnAdStatus();
 }
 
 void HintManager::SetHintCount() {
@@ -123,7 +127,7 @@ void HintManager::SetCardAndTargetPosition() {
     if (!gridManager || !player) return;
     std::vector<Face> hand;
     for (const auto& c : player->cards) hand.push_back(FaceOf(*c));
-    if (const auto best = BestPlacement(gridManager->board(), hand)) {
+    if (const auto best = BestPlacement(gridManager->board(), hand, engine::Log::Info)) {
         _hintSlotIndex = best->slot;
         _hintCardIndex = best->cardIndex;
     }

@@ -7,6 +7,7 @@
 #include "engine/handle.h"
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/stored_count.h"
 #include "engine/tween.h"
 #include "engine/ui/graphic.h"
 #include "games/grid/tavlo/rules/tavlo_rules.h"
@@ -51,6 +52,8 @@ public:
 
     // Demo views made and not yet destroyed (tests).
     static int liveDemoCards();
+    // The stored count of hints left, checked: at most maxHintCount, which it starts at.
+    static engine::StoredCountRead ReadHintCount(int maxHintCount);
 
 private:
     void Loop(engine::Handle<engine::RectTransform> cardTrans,

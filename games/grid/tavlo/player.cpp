@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "engine/stored_count.h"
 #include "engine/tweens.h"
 #include "engine/ui/screen_space.h"
 #include "games/grid/tavlo/card_input.h"
@@ -16,6 +17,10 @@
 #include "shell/services/vibration.h"
 
 namespace Tavlo {
+
+bool FirstGamePlayed() {
+    return engine::ReadStoredMark(kFirstGameKey, "__Tavlo");
+}
 namespace {
 
 engine::Image* ImageOf(const GridManager* grid, const engine::RectTransform* slot) {
@@ -36,6 +41,7 @@ void Player::GiveCard() {
     engine::Log::Info("Player is giving card");
     isGivingCard = true;
     _playableSlotTransforms.clear();
+    engine::Log::Info("GiveCard(_)");
     if (gridManager) {
         for (const SlotIndex& s : gridManager->GetPlayableSlotIndexes(true)) {
             engine::RectTransform* slot = gridManager->SlotAt(s);
@@ -47,10 +53,11 @@ void Player::GiveCard() {
             _playableSlotTransforms.emplace_back(slot);
         }
     }
+    engine::Log::Info("GiveCard(_)");
     _prevHighlightedSlotTrans = nullptr;
     _prevHighlighterSlotTween = nullptr;
     if (hintManager) {
-        if (engine::Prefs::HasKey(kFirstGameKey)) {
+        if (FirstGamePlayed()) {
             hintManager->ToggleHintGlow(true);
         } else {
             hintManager->OnHintButtonClick(true);
@@ -69,6 +76,9 @@ void Player::SetCards(const Commons::CardVisualList& newTransforms,
     for (const auto& h : newTransforms) {
         engine::RectTransform* view = h.get();
         if (!view) continue;
+        const engine::RectTransform* slot = GetSlotTrans();
+        engine::Log::Info(
+            engine::Cat("SetCards(_): cardSlotTrans = ", slot ? slot->gameObject().name : ""));
         engine::SceneObject& go = view->gameObject();
         auto* input = go.GetComponent<CardInput>();
         if (!input) {
@@ -140,21 +150,37 @@ void Player::OnCardDrag(engine::RectTransform* cardTrans) {
     if (!isGivingCard || !cardTrans || cardTrans != _selectedCardTrans.get()) return;
     if (const CardInput* input = InputOf(cardTrans))
         cardTrans->anchoredPosition = InCardSpace(*cardTrans, input->pointerScreen) + _offset;
-    engine::RectTransform* target = GetClosestSlotTrans();
-    if (!target || target == _prevHighlightedSlotTrans.get()) return;
+    // The tint marks the slot a release would fill now, and no other.
+    RefreshContacts(cardTrans);
+    engine::RectTransform* target = DropSlot(cardTrans);
+    if (target == _prevHighlightedSlotTrans.get()) return;
+    ClearDropTint(0.25f);
     engine::Image* image = ImageOf(gridManager, target);
     if (!image) return;
-    const engine::Color before = image->color;
+    _prevHighlighterColor = image->color;
     engine::tw::Kill(image);
-    auto tween = engine::tw::Tint(*image, slotHoverColor, 0.25f);
+    _prevHighlighterSlotTween = engine::tw::Tint(*image, slotHoverColor, 0.25f);
+    _prevHighlightedSlotTrans = target;
+}
+
+engine::RectTransform* Player::DropSlot(engine::RectTransform* cardTrans) const {
+    if (IsOverATakenSlot(cardTrans)) return nullptr;
+    engine::RectTransform* target = GetClosestSlotTrans();
+    return target && gridManager && gridManager->IsEmptySlot(target) ? target : nullptr;
+}
+
+void Player::ClearDropTint(float duration) {
     if (_prevHighlighterSlotTween) _prevHighlighterSlotTween->Kill();
+    _prevHighlighterSlotTween = nullptr;
     if (engine::Image* prev = ImageOf(gridManager, _prevHighlightedSlotTrans.get())) {
         engine::tw::Kill(prev);
-        engine::tw::Tint(*prev, _prevHighlighterColor, 0.25f);
+        // Back to the playable slot's own tint, whatever the hover tween had reached.
+        engine::tw::Tint(*prev,
+                         IsPlayable(_prevHighlightedSlotTrans.get()) ? slotHighlightColor
+                                                                     : _prevHighlighterColor,
+                         duration);
     }
-    _prevHighlighterColor = before;
-    _prevHighlightedSlotTrans = target;
-    _prevHighlighterSlotTween = tween;
+    _prevHighlightedSlotTrans = nullptr;
 }
 
 bool Player::IsPlayable(const engine::RectTransform* slot) const {
@@ -251,19 +277,14 @@ void Player::ReturnToHand(engine::RectTransform* cardTrans) {
 void Player::OnCardDragEnd(engine::RectTransform* cardTrans) {
     if (!isGivingCard || !cardTrans || cardTrans != _selectedCardTrans.get()) return;
     RefreshContacts(cardTrans);
-    engine::RectTransform* target = IsOverATakenSlot(cardTrans) ? nullptr : GetClosestSlotTrans();
     // Only an empty slot of the board takes the card; anywhere else it goes home.
-    if (target && gridManager && gridManager->IsEmptySlot(target) &&
-        SendPlayingCard(cardTrans, target)) {
+    engine::RectTransform* target = DropSlot(cardTrans);
+    if (target && SendPlayingCard(cardTrans, target)) {
         _draggedEmptySlotTransforms.clear();
         return;
     }
     ReturnToHand(cardTrans);
-    if (engine::Image* prev = ImageOf(gridManager, _prevHighlightedSlotTrans.get())) {
-        if (_prevHighlighterSlotTween) _prevHighlighterSlotTween->Kill();
-        engine::tw::Kill(prev);
-        engine::tw::Tint(*prev, _prevHighlighterColor, 0.35f);
-    }
+    ClearDropTint(0.35f);
     _draggedEmptySlotTransforms.clear();
 }
 

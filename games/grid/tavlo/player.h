@@ -17,6 +17,8 @@ namespace Tavlo {
 class HintManager;
 
 inline constexpr const char* kFirstGameKey = "IsFirstGameOfTavlo";
+// Whether the player's first game is behind them: the key is there once it is.
+bool FirstGamePlayed();
 
 class Player : public PlayerAndAi {
 public:
@@ -46,6 +48,10 @@ public:
     void OnCardTriggerExit(engine::RectTransform* cardTrans, engine::BoxTrigger2D& col);
     void OnCardClick(engine::RectTransform*) {}
     engine::RectTransform* GetClosestSlotTrans() const;
+    // The empty slot a release of the card would fill now; none when it would go home.
+    engine::RectTransform* DropSlot(engine::RectTransform* cardTrans) const;
+    // Gives the tinted drop target back its own tint.
+    void ClearDropTint(float duration);
     // Places the card into the slot; false when it is not the human's turn, the card is not in
     // the hand or the slot is no empty slot.
     bool SendPlayingCard(engine::RectTransform* cardTrans, engine::RectTransform* emptyCardTrans);

@@ -89,22 +89,45 @@ void PlayerAndAi::OnPlayerWinPoints(int winScoreCount) {
 float PlayerAndAi::IncrementScoreCount(engine::Text* text, int from, int to) {
     if (from == to || !text) return 0;
     const int n = std::abs(to - from);
+    const int step = to > from ? 1 : -1;
+    engine::Log::Info(
+        engine::Cat("__IncrementScore: delayPerChange = ", 1.0f / static_cast<float>(n)));
     engine::Log::Info(engine::Cat("__IncrementScore: from = ", from, " to = ", to));
+    engine::Log::Info(engine::Cat("__IncrementScore: difference = ", n));
+    engine::Log::Info(engine::Cat("__IncrementScore: text = ", text->gameObject().name));
+    for (int score = from + step; score != to + step; score += step)
+        engine::Log::Info(engine::Cat("__IncrementScore: score = ", score));
     engine::Handle<engine::Text> h(text);
     engine::tw::Kill(text);
     // One step per point within a second, the first at once.
     const float dur = static_cast<float>(n - 1) / static_cast<float>(n);
-    text->text = std::to_string(from + (to > from ? 1 : -1));
-    engine::tw::Int(from + (to > from ? 1 : -1), to, dur, [h](int v) {
-        if (engine::Text* t = h.get()) t->text = std::to_string(v);
+    const auto show = [h](int v) {
+        engine::Text* t = h.get();
+        if (!t) return;
+        t->text = std::to_string(v);
+        engine::Log::Info(engine::Cat("__IncrementScore: set score = ", v));
+        engine::Log::Info(engine::Cat("__IncrementScore: text.text = ", t->text));
+    };
+    show(from + step);
+    // The tween steps every frame; the label changes, and is logged, once per point.
+    engine::tw::Int(from + step, to, dur, [show, shown = from + step](int v) mutable {
+        if (v == shown) return;
+        shown = v;
+        show(v);
     })->SetTarget(text);
     return dur;
 }
 
 engine::RectTransform* PlayerAndAi::GetSlotTrans() const {
+    engine::Log::Info(
+        engine::Cat("__GetSlotTrans: slotTransToCardTrans len = ", slotTransToCardTrans.size()));
     for (const auto& slot : cardSlotTransforms) {
         const auto it = slotTransToCardTrans.find(slot.get());
-        if (it == slotTransToCardTrans.end() || !it->second) return slot.get();
+        const engine::RectTransform* card =
+            it == slotTransToCardTrans.end() ? nullptr : it->second.get();
+        engine::Log::Info(engine::Cat("__GetSlotTrans: ", slot ? slot->gameObject().name : "",
+                                      " == ", card ? card->gameObject().name : ""));
+        if (!card) return slot.get();
     }
     return nullptr;
 }

@@ -265,6 +265,10 @@ TavloTable BuildTavloTable(SceneObject* root) {
     uim->matchTextHolder = match.root;
     match.root->SetActive(false);
 
+    // The controls, under the hint's demo card as it flies past them.
+    SceneObject* controls = Stretched("Controls", table);
+    BuildHintButton(v, controls, hints);
+
     // The hint's demo over everything on the table but the panels; it never takes a press.
     SceneObject* hintLayer = Stretched("HintLayer", table);
     auto* hintCg = hintLayer->AddComponent<CanvasGroup>();
@@ -279,8 +283,6 @@ TavloTable BuildTavloTable(SceneObject* root) {
     hints->cursorTrans = &cursor->transform();
     hints->playerCardScale = {kHandScale[0], kHandScale[0], 1};
 
-    SceneObject* controls = Stretched("Controls", table);
-    BuildHintButton(v, controls, hints);
     BuildEndPanel(v, table, end);
 
     // The seats' components and their hand slots.

@@ -62,6 +62,16 @@ AutoplayChoice Press(const std::string& phase, const std::string& what,
     return c;
 }
 
+// Done once a deal after this one has been dealt.
+std::function<bool()> NewDealStands(const BoardManager& board) {
+    const int before = board.dealNumber();
+    return [before] {
+        const BoardManager* b = BoardManager::Instance.get();
+        const GameManager* g = b ? b->mGameManager.get() : nullptr;
+        return b && b->dealNumber() != before && g && g->mIsGameInitiated;
+    };
+}
+
 }  // namespace
 
 void PlayForHuman(const SolitaireTable& table) {
@@ -74,31 +84,32 @@ void PlayForHuman(const SolitaireTable& table) {
     Handle<SceneObject> root(table.root);
 
     if (game->isGameOver()) {
-        seat->Play(Press(
-            "end", "new game", Named(root, "Table/GameOver/GameOverPanel/Buttons/PlayAgainButton"),
-            [] { return false; },
-            [gh] {
-                if (gh) gh->OnRestartButtonClick();
-            }));
+        seat->Play(Press("end", "new game",
+                         Named(root, "Table/GameOver/GameOverPanel/Buttons/PlayAgainButton"),
+                         NewDealStands(*board), [gh] {
+                             if (gh) gh->OnRestartButtonClick();
+                         }));
         return;
     }
     Commons::Panels::BasicPanel* popup = board->mNoMoreMovesPanel.get();
     if (popup && popup->IsPanelOpen()) {
-        // Undo once per deal, then give up.
-        const bool undo = board->undoCount() == 0 && !board->history().empty();
-        const std::size_t moves = board->history().size();
-        seat->Play(Press(
-            "no moves", undo ? "undo" : "give up",
-            Named(root, undo ? "Table/NoMoreMovesPanel/Popup/PositiveButton"
-                             : "Table/NoMoreMovesPanel/Popup/NegativeButton"),
-            [bh, gh, moves, undo] {
-                return undo ? bh && bh->history().size() < moves : gh && gh->isGameOver();
-            },
-            [bh, gh, undo] {
-                if (undo && bh) bh->RevertMove();
-                if (!undo && gh) gh->GameOver(false);
-                if (bh && bh->mNoMoreMovesPanel) bh->mNoMoreMovesPanel->TogglePanel();
-            }));
+        // Undo once per deal, then decline: a new deal.
+        if (board->undoCount() == 0 && !board->history().empty()) {
+            const std::size_t moves = board->history().size();
+            seat->Play(Press(
+                "no moves", "undo", Named(root, "Table/NoMoreMovesPanel/Popup/PositiveButton"),
+                [bh, moves] { return bh && bh->history().size() < moves; },
+                [bh] {
+                    if (bh && bh->mNoMoreMovesPanel) bh->mNoMoreMovesPanel->OnPositiveActionClick();
+                }));
+        } else {
+            seat->Play(Press("no moves", "give up",
+                             Named(root, "Table/NoMoreMovesPanel/Popup/NegativeButton"),
+                             NewDealStands(*board), [bh] {
+                                 if (bh && bh->mNoMoreMovesPanel)
+                                     bh->mNoMoreMovesPanel->OnNegativeActionClick();
+                             }));
+        }
         return;
     }
     if (!game->mIsGameInitiated || game->mIsAutoSorting) return;
@@ -117,12 +128,12 @@ void PlayForHuman(const SolitaireTable& table) {
                 }));
             return;
         case BotChoice::Kind::GiveUp:
-            seat->Play(Press(
-                "play", "new game", Named(root, "Table/Controls/NewGameButton"),
-                [] { return false; },
-                [gh] {
-                    if (gh) gh->OnRestartButtonClick();
-                }));
+            // A deal the last move left dead shows the popup, which the seat declines (above);
+            // a deal dealt dead has no popup to decline, and the seat asks for a new one.
+            seat->Play(Press("play", "new game", Named(root, "Table/Controls/NewGameButton"),
+                             NewDealStands(*board), [gh] {
+                                 if (gh) gh->OnRestartButtonClick();
+                             }));
             return;
         case BotChoice::Kind::Play:
             break;

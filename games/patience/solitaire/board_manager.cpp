@@ -46,6 +46,7 @@ void BoardManager::Start() {
 }
 
 void BoardManager::SetCards() {
+    _dealNumber = ++_dealCount;
     _board = Deal(ShuffledDeck(engine::Random::NewSeed()));
     engine::Log::Info(engine::Cat("Solitaire: dealt, stock ", _board.stock.size(), " cards"));
     Commons::CardBuilder* builder = kit.builder;
@@ -259,18 +260,19 @@ void BoardManager::OnAnyCardMove() {
         return;
     }
     if (!IsThereAnyCardMove(_board)) {
-        // The loss waits for the player: undo takes the move back, declining ends the game.
+        // The player chooses: undo takes the move back, declining starts a new deal.
         if (Commons::Panels::BasicPanel* panel = mNoMoreMovesPanel.get()) {
             engine::Handle<BoardManager> self(this);
             engine::Handle<GameManager> g(game);
             if (!panel->IsPanelOpen()) {
+                engine::Log::Info("Solitaire: no more moves");
                 panel->ShowPanel(
                     "", "",
                     [self] {
                         if (self) self->RevertMove();
                     },
                     [g] {
-                        if (g) g->GameOver(false);
+                        if (g) g->OnRestartButtonClick();
                     });
             }
         } else {

@@ -101,6 +101,9 @@ public:
     // Asks the human seat to act, once the table has settled (autoplay).
     void AskHuman();
     int stockTapsSinceCardMove() const { return _tapsSinceCardMove; }
+    // Counts the deals since the program started, so a new deal is told from the one before by
+    // its number (a reloaded table may stand where the old one stood).
+    int dealNumber() const { return _dealNumber; }
     int undoCount() const { return _undoCount; }
 
 private:
@@ -123,6 +126,8 @@ private:
     int _tapsSinceCardMove = 0;
     int _undoCount = 0;
     int _askSerial = 0;
+    int _dealNumber = 0;
+    static inline int _dealCount = 0;
     engine::SequencePtr _autoSortPulse;
     engine::TweenerPtr _autoSortGlowTween;
 };

@@ -18,7 +18,7 @@ namespace Solitaire {
 namespace {
 
 bool IntroductionRuns() {
-    return engine::Prefs::GetInt(HintManager::IsIntroductionMatch, 1) != 0;
+    return engine::ReadStoredFlag({HintManager::IsIntroductionMatch, true, "__Solitaire"});
 }
 
 // A ghost takes no taps: the cards under it stay playable.
@@ -218,7 +218,8 @@ void HintManager::DestroyHint() {
 }
 
 void HintManager::DoIntroductionHintIfNeeded() {
-    if (engine::Prefs::GetInt(IsIntroductionMatch, 0) == 0) return;
+    // A missing flag counts as over here; the table's start has stored it by then.
+    if (!engine::Prefs::HasKey(IsIntroductionMatch) || !IntroductionRuns()) return;
     BoardManager* board = mBoardManager.get();
     GameManager* game = mGameManager.get();
     if (!board || !game || game->isGameOver()) return;

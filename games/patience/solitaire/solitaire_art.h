@@ -1,6 +1,8 @@
-// The Solitaire table's own drawn pieces: the outline of an empty place and the lobby logo.
+// The Solitaire table's own drawn pieces and sound: the outline of an empty place, the lobby
+// logo, and the sound of a refused move.
 #pragma once
 
+#include "engine/audio.h"
 #include "engine/ui/sprite.h"
 
 namespace Solitaire {
@@ -12,5 +14,8 @@ struct SolitaireArt {
 };
 
 engine::SpritePtr SolitaireLogo();
+// A card that cannot go where it was dropped or tapped: two muffled low notes falling a
+// semitone over a soft knock, unlike any button's click.
+engine::SoundPtr ErrorSound();
 
 }  // namespace Solitaire

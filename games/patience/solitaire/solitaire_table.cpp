@@ -67,7 +67,7 @@ void BuildEndPanel(SolitaireTable& v, SceneObject* table) {
     SceneObject* win = Child("Win", card, {0, 60}, {820, 80});
     Label(win, "Text", "Every card is home!", {0, 0}, {820, 70}, 44, kInk)->outlineWidth = 0;
     SceneObject* lose = Child("Lose", card, {0, 60}, {820, 80});
-    Label(lose, "Text", "No card can move.", {0, 0}, {820, 70}, 44, kInk)->outlineWidth = 0;
+    Label(lose, "Text", "No move is left.", {0, 0}, {820, 70}, 44, kInk)->outlineWidth = 0;
     game->mGameOverWinHolderGo = win;
     game->mGameOverLoseHolderGo = lose;
     game->mGameOverScoreText = Label(card, "Score", "", {0, -40}, {820, 70}, 44, kInk);
@@ -222,7 +222,7 @@ SolitaireTable BuildSolitaireTable(SceneObject* root) {
         Commons::BuildBasicPanel(table, "NoMoreMovesPanel", "UNDO", "GIVE UP");
     if (engine::Text* t = noMoves->mTitleText.get()) t->text = "NO MORE MOVES";
     if (engine::Text* t = noMoves->mDescriptionText.get())
-        t->text = "No card can move. Undo your last move, or give up this deal.";
+        t->text = "No move left leads anywhere. Undo your last move, or give up and deal again.";
     v.board->mNoMoreMovesPanel = noMoves;
 
     BuildEndPanel(v, table);
@@ -232,7 +232,7 @@ SolitaireTable BuildSolitaireTable(SceneObject* root) {
     v.game->mCardDestinationReachAudioClip.mClip = sounds.cardPlayed.get();
     v.board->mSlotAudioClip.mClip = sounds.coin.get();
     v.board->mSlotAudioClip.mVolume = 0.5f;
-    v.input->mErrorAudioClip.mClip = sounds.click.get();
+    v.input->mErrorAudioClip.mClip = ErrorSound();
 
     // The wiring.
     v.game->mBoardManager = v.board;

@@ -133,7 +133,7 @@ void Ai::LoseTurn(float delay) {
 void Ai::CreateGroups() {
     const CardGroup hand = CardsOf(PlayerCardTransToCardList);
     _groupICards.clear();
-    for (CardGroup& g : U::GetBestSort(hand, true))
+    for (CardGroup& g : U::GetBestSort(hand, true, engine::Log::Info))
         if (!g.empty()) _groupICards.push_back(std::move(g));
     for (std::size_t gi = 0; gi < _groupICards.size(); ++gi)
         for (const CardPtr& c : _groupICards[gi]) c->GroupIndex = static_cast<int>(gi);

@@ -47,9 +47,11 @@ SceneObject* Badge(SceneObject* parent, const std::string& name, const std::stri
     SceneObject* o = Child(name, parent, pos, size);
     AddImage(o, GinRummyArt::Get().pill, true)->color = tint;
     if (!caption.empty()) {
-        Label(o, "Caption", caption, {0, size.y * 0.22f}, {size.x - 24, size.y * 0.36f},
-              size.y * 0.26f, Color{1, 1, 1, 0.85f});
-        *number = Label(o, "Number", "0", {0, -size.y * 0.16f}, {size.x - 24, size.y * 0.5f},
+        // Clear of the pill's round ends.
+        const float width = size.x - 0.44f * size.y;
+        Label(o, "Caption", caption, {0, size.y * 0.22f}, {width, size.y * 0.36f}, size.y * 0.26f,
+              Color{1, 1, 1, 0.85f});
+        *number = Label(o, "Number", "0", {0, -size.y * 0.16f}, {width, size.y * 0.5f},
                         size.y * 0.44f, kGold);
     } else {
         *number = Label(o, "Number", "0", {0, 0}, {size.x - 24, size.y - 12}, size.y * 0.6f, kGold);

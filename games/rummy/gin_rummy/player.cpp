@@ -129,7 +129,7 @@ void Player::OnInitCardsDistributionEnd() {
 void Player::DoBestSort(bool shouldSort) {
     if (shouldSort) PlayShared(&Commons::AudioClipsHolder::mButtonClickAudioClip);
     const CardGroup cards = CardsOf(PlayerCardTransToCardList);
-    const Arrangement groups = U::GetBestSort(cards, shouldSort);
+    const Arrangement groups = U::GetBestSort(cards, shouldSort, engine::Log::Info);
     SetCardProps(groups);
     // Under autoplay the seat looks at the sorted hand again.
     if (shouldSort) AskAutoplay();
@@ -192,7 +192,8 @@ void Player::LayDownForRoundEnd(bool isCaller) {
     if (isCaller || PlayerCardTransToCardList.empty()) return;
     _groupICardTransToCard.clear();
     CardPairs hand;
-    for (const CardGroup& g : U::GetBestSort(CardsOf(PlayerCardTransToCardList), true)) {
+    for (const CardGroup& g :
+         U::GetBestSort(CardsOf(PlayerCardTransToCardList), true, engine::Log::Info)) {
         CardPairs pairs;
         for (const CardPtr& c : g) {
             const int i = GetIndexOfCard(PlayerCardTransToCardList, c);

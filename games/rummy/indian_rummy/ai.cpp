@@ -82,8 +82,9 @@ void Ai::TakeCard() {
 void Ai::DiscardCard() {
     if (!IsPlaying() || !mBoardCardsManager || handCount() != 14) return;
     engine::Log::Info("__SetDiscardingCards: ");
-    const CardPtr chosen = ChooseDiscard(GetAllValues(playerCardTransToCardList), _lastAddedCard,
-                                         [](int n) { return engine::Random::Range(0, n); });
+    const CardPtr chosen = ChooseDiscard(
+        GetAllValues(playerCardTransToCardList), _lastAddedCard,
+        [](int n) { return engine::Random::Range(0, n); }, engine::Log::Info);
     const int at = GetIndexOfCard(playerCardTransToCardList, chosen);
     if (at < 0) return;
     const CardPair pair = playerCardTransToCardList[static_cast<std::size_t>(at)];
@@ -109,13 +110,16 @@ void Ai::OnGameEnding() {
 
 void Ai::CreateGroups() {
     mGroupICards.clear();
-    for (CardList& g : Utilities::AiCardsCheck(GetAllValues(playerCardTransToCardList), true)) {
+    for (CardList& g : Utilities::AiCardsCheck(GetAllValues(playerCardTransToCardList), true,
+                                               engine::Log::Info)) {
         if (!g.empty()) mGroupICards.push_back(std::move(g));
     }
     CardPositionUpdate();
 }
 
 void Ai::CardPositionUpdate() {
+    engine::Log::Info("__AICardPositionUpdate: Start");
+    engine::Log::Info("__AICardPositionUpdate: ");
     for (std::size_t g = 0; g < mGroupICards.size(); ++g) {
         for (const CardPtr& c : mGroupICards[g]) c->GroupIndex = static_cast<int>(g);
     }
@@ -142,7 +146,7 @@ void Ai::CardPositionUpdate() {
 }
 
 void Ai::EvaluateCards() {
-    mScore = ScoreOfGroups(mGroupICards);
+    mScore = ScoreOfGroups(mGroupICards, engine::Log::Info, true);
     engine::Log::Info(engine::Cat("__EvaluateCards: mScore = ", mScore));
     if (mScore == 0 && handCount() == 13 && mGameManager)
         mGameManager->CallForGameOver(mPlayerIndex);

@@ -118,7 +118,8 @@ void Player::OnInitCardsDistributionEnd() {
 }
 
 void Player::DoInitCardSort() {
-    CardGroups groups = Utilities::AiCardsCheck(GetAllValues(playerCardTransToCardList), false);
+    CardGroups groups =
+        Utilities::AiCardsCheck(GetAllValues(playerCardTransToCardList), false, engine::Log::Info);
     RepositionCards(groups);
 }
 
@@ -225,7 +226,7 @@ bool Player::MayDeclareNow() const {
 }
 
 void Player::EvaluateCards() {
-    const ComboTypes kinds = GetComboList(groupICardTransToCard);
+    const ComboTypes kinds = GetComboList(groupICardTransToCard, engine::Log::Info);
     mScore = GetScore(kinds, groupICardTransToCard);
     if (mPlayerUIManager) mPlayerUIManager->ScoreTextUpdate(mScore);
     if (mCardCombosManager) mCardCombosManager->ShowCombo(kinds);

@@ -92,7 +92,7 @@ void ScoreboardPlayerManager::SetPlayer(const PlayerAndAi& seat, const CardGroup
 
 void ScoreboardPlayerManager::RepositionCards(const CardGroups& groups, const ViewMap& map) {
     engine::Log::Info("__CardPositionUpdate: ");
-    const ComboTypes kinds = GetComboList(groups);
+    const ComboTypes kinds = GetComboList(groups, engine::Log::Info, true);
     Commons::CardsAnimation* anim = Commons::CardsAnimation::instance.get();
     Commons::CardBuilder* builder = Commons::CardBuilder::instance.get();
     const float templateWidth = builder && builder->uiCardPr ? builder->uiCardPr->sizeDelta.x : 150;

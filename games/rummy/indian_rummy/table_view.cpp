@@ -45,6 +45,8 @@ CardComboUIManager* BuildComboLabel(SceneObject* parent, const std::string& name
     label->mComboNameBackgroundImage = AddImage(bg, ui.tile, true);
     label->mComboNameBackgroundCanvasGroup = HiddenGroup(bg);
     SceneObject* textHolder = Stretched("Text", bg);
+    // Clear of the band's round ends.
+    textHolder->transform().sizeDelta = {-0.44f * (fontSize + 16), 0};
     label->mComboNameTextCg = textHolder->AddComponent<CanvasGroup>();
     Text* t = AddText(textHolder, "", fontSize, Color::White(), true);
     t->autoSize = true;

@@ -62,7 +62,8 @@ constexpr float kBotCardScale = 0.55f;
 constexpr float kPileCardScale = 1.0f;
 const Vec2 kDrawPilePos{-120, 60};
 const Vec2 kDiscardPos{120, 60};
-const Vec2 kBadgePos{285, 205};
+// Right of the discard pile, in the gap between the turn arrows' heads.
+const Vec2 kBadgePos{300, 60};
 const Vec2 kDrawArrowPos{-120, 250};
 const Vec2 kScoreboardButtonPos{-230, 860};
 
@@ -281,11 +282,12 @@ CrazyEightsTable BuildCrazyEightsTable(SceneObject* root) {
     // The human's controls above the hand, and the score of the hand.
     SceneObject* buttons = Stretched("Controls", table);
     v.drawButton =
-        AddFadingPillButton(buttons, "DrawButton", ui.blueButton, "DRAW", {-60, -420}, {250, 100});
+        AddFadingPillButton(buttons, "DrawButton", ui.blueButton, "DRAW", {-120, -420}, {250, 100});
     v.pickupButton = AddFadingPillButton(buttons, "PickupButton", ui.redButton, "Pickup 2",
-                                         {-60, -420}, {250, 100});
+                                         {-120, -420}, {250, 100});
+    // Room between it and the score plate on its right.
     v.lastCardButton = AddFadingPillButton(buttons, "LastCardButton", ui.greenButton, "ONE CARD",
-                                           {200, -420}, {240, 100});
+                                           {155, -420}, {270, 100});
     controls->mCardDrawButtonCg = v.drawButton->gameObject().GetComponent<CanvasGroup>();
     controls->mPickupCardsButtonCg = v.pickupButton->gameObject().GetComponent<CanvasGroup>();
     controls->mLastCardButtonCg = v.lastCardButton->gameObject().GetComponent<CanvasGroup>();

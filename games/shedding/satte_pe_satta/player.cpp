@@ -8,7 +8,6 @@
 #include "engine/ui/button.h"
 #include "games/shedding/satte_pe_satta/game_loop.h"
 #include "shell/services/autoplay.h"
-#include "shell/table/turn_indication.h"
 
 namespace SattePeSatta {
 namespace {
@@ -73,8 +72,6 @@ void Player::GiveCard(GiveCardCallback callback) {
             t->text = waiting ? mInitialTurnInstruction : mNormalTurnInstruction;
         ToggleTurnInstruction(true);
     }
-    if (auto* pointer = Commons::CardGameClientTurnIndicationManager::Instance.get())
-        pointer->ToggleIndication(true, false);
     if (Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get()) seat->OnHumanTurn();
 }
 
@@ -121,8 +118,6 @@ void Player::OnPassButtonClick() {
 void Player::EndTurn() {
     ToggleCardDarkOverlays(true);
     ToggleTurnInstruction(false);
-    if (auto* pointer = Commons::CardGameClientTurnIndicationManager::Instance.get())
-        pointer->ToggleIndication(false, false);
 }
 
 void Player::ToggleCardDarkOverlays(bool isReset) {

@@ -203,7 +203,6 @@ SattePeSattaTable BuildSattePeSattaTable(SceneObject* root) {
     v.passButton = pass;
     v.scoresButton =
         AddPillButton(controls, "ScoresButton", ui.blueButton, "SCORES", {405, -430}, {220, 92});
-    Commons::BuildClientTurnPointer(table, {215, -455});
 
     // The scoreboard over a dark overlay.
     SceneObject* panels = Stretched("Panels", table);

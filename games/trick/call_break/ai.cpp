@@ -17,7 +17,7 @@ void AI::OnCardsDistributed() {
 void AI::SetPlayerCallCount(int index, CallCountCallback callback) {
     CallCountCallback answer = Once(std::move(callback));
     engine::Log::Info("__AI: Get call");
-    targetHandWinCount = BidCall(distributedCards);
+    targetHandWinCount = BidCall(distributedCards, engine::Log::Info);
     engine::Log::Info(engine::Cat("__AI: call = ", targetHandWinCount));
     UpdateTrickCountText();
     answer(index);
@@ -27,9 +27,9 @@ void AI::GiveCard(const Hand& playedCards, int index, GiveCardCallback getCardFr
     GiveCardCallback answer = Once(std::move(getCardFromPlayers));
     PlayerAndAI::GiveCard(playedCards, index, nullptr);
     if (!gameManager) return;
-    const CallBreakCard card =
-        DecideCard(distributedCards, playedCards, mode(), gameManager->mPrevRoundDeck,
-                   gameManager->random().NextU64(), gameManager->playerCardsCount);
+    const CallBreakCard card = DecideCard(
+        distributedCards, playedCards, mode(), gameManager->mPrevRoundDeck,
+        gameManager->random().NextU64(), gameManager->playerCardsCount, engine::Log::Info);
     SendPlayingCard(card, index, std::move(answer));
 }
 

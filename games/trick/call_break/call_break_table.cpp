@@ -66,11 +66,14 @@ void BuildBidPanel(CallBreakTable& v, SceneObject* table) {
     auto* panel = layer->AddComponent<PlayerBidManager>();
     panel->background = Backdrop(layer, "BidBackdrop", 0.45f);
     Text* titleText = nullptr;
-    SceneObject* card = Commons::PopupCard(layer, "BidContent", {0, panel->hiddenY}, {940, 820},
+    // Over the human's hand, below the side seats and their trick labels, so the bots' bids
+    // stay in sight while the human bids.
+    panel->shownY = -430;
+    SceneObject* card = Commons::PopupCard(layer, "BidContent", {0, panel->hiddenY}, {940, 640},
                                            "YOUR BID", &titleText);
     panel->contentHolder = &card->transform();
     panel->contentGroup = card->AddComponent<CanvasGroup>();
-    Label(card, "Question", "How many tricks will you take?", {0, 215}, {840, 60}, 44, kInk);
+    Label(card, "Question", "How many tricks will you take?", {0, 140}, {840, 60}, 44, kInk);
     panel->greenSprite = ui.greenButton;
     panel->redSprite = ui.redButton;
     for (int bid = 1; bid <= kMaxBid; ++bid) {
@@ -81,13 +84,13 @@ void BuildBidPanel(CallBreakTable& v, SceneObject* table) {
                               : (static_cast<float>(col) - 2.5f) * 118.0f;
         engine::Button* b =
             AddPillButton(card, engine::Cat("BidButton", bid), ui.redButton, std::to_string(bid),
-                          {x, upper ? 85.0f : -40.0f}, {108, 108});
+                          {x, upper ? 40.0f : -80.0f}, {108, 108});
         panel->bidImages.emplace_back(b->gameObject().GetComponent<Image>());
     }
     panel->hintButton =
-        AddPillButton(card, "HintButton", ui.blueButton, "HINT", {-200, -250}, {320, 120});
+        AddPillButton(card, "HintButton", ui.blueButton, "HINT", {-200, -225}, {320, 120});
     panel->confirmButton =
-        AddPillButton(card, "BidConfirmButton", ui.greenButton, "BID", {200, -250}, {320, 120});
+        AddPillButton(card, "BidConfirmButton", ui.greenButton, "BID", {200, -225}, {320, 120});
     card->SetActive(false);
     v.bidPanel = panel;
 }

@@ -261,6 +261,10 @@ void GameManager::InitiateHand() {
     }
     _handCount += 1;
     _handSequence = GetCurrentHandSequence(_currCardDistributorIndex, _handWinnerIndex);
+    if (_handWinnerIndex < 0) {
+        engine::Log::Info(engine::Cat("seqIndex = ", _currCardDistributorIndex,
+                                      " currCardDistributorIndex = ", _currCardDistributorIndex));
+    }
     GetPlayerCards(0);
 }
 
@@ -359,7 +363,8 @@ void GameManager::UpdatePlayerHandWinCount(int winnerIndex) {
 
 void GameManager::OnRoundEnd() {
     engine::Log::Info("__OnRoundEnd: Round ended");
-    const SeatTenths scores = GetPlayerScores(mode(), _roundCount, Bids(), TricksWon());
+    const SeatTenths scores =
+        GetPlayerScores(mode(), _roundCount, Bids(), TricksWon(), engine::Log::Info);
     engine::Log::Info(engine::Cat("__OnRoundEnd: playerScores len = ", scores.size()));
     AddScoreRow(scores);
     // The panel holds five rounds; a longer Call Bridge match makes room as it goes.

@@ -64,8 +64,8 @@ void Player::SetPlayerCallCount(int count) {
     if (callback) callback(_callCountIndex);
 }
 
-int Player::PlayerHintBidCall() const {
-    return BidCall(distributedCards);
+int Player::PlayerHintBidCall(const RuleLog& log) const {
+    return BidCall(distributedCards, log);
 }
 
 void Player::GiveCard(const Hand& playedCards, int index, GiveCardCallback getCardFromPlayers) {

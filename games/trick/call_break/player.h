@@ -34,7 +34,7 @@ public:
     // The bid panels' answer: stores the bid and lets the flow go on when a bid was asked.
     void SetPlayerCallCount(int count);
     // The bots' estimate of the human's hand, 1 to 13.
-    int PlayerHintBidCall() const;
+    int PlayerHintBidCall(const RuleLog& log = {}) const;
     // A tap on a card view.
     void OnPlayingCardSelect(engine::RectTransform* cardTrans);
     void RepositionCards();

@@ -63,7 +63,8 @@ void PlayerAndAI::SetPlayableCardIndexes(const Hand& playedCards) {
     engine::Log::Info(engine::Cat("Setting playable card indexes, distributed cards len = ",
                                   distributedCards.size()));
     const int perSeat = gameManager ? gameManager->playerCardsCount : kCardsPerSeat;
-    playableCardsIndexes = GetPlayableCardIndexes(distributedCards, playedCards, mode(), perSeat);
+    playableCardsIndexes =
+        GetPlayableCardIndexes(distributedCards, playedCards, mode(), perSeat, engine::Log::Info);
 }
 
 void PlayerAndAI::UpdateTrickCountText() {

@@ -115,7 +115,7 @@ void PlayerBidManager::OnPlayerBid(int bidIndex) {
 void PlayerBidManager::OnHintButtonClick() {
     Player* p = player.get();
     if (!_isOpen || !p) return;
-    const int k = p->PlayerHintBidCall() - 1;
+    const int k = p->PlayerHintBidCall(engine::Log::Info) - 1;
     Select(k);
     engine::Image* image = k >= 0 && k < static_cast<int>(bidImages.size())
                                ? bidImages[static_cast<std::size_t>(k)].get()

@@ -48,7 +48,8 @@ void Ai::AddTradedCards(const Commons::CardVisualList& cardTransforms, const Han
 void Ai::GiveCard(const Hand& trick, GiveCardCallback callback) {
     GiveCardCallback answer = Once(std::move(callback));
     PlayerAndAi::GiveCard(trick, nullptr);
-    const HeartsCard card = DecideCard(distributedCards, playableCardIndexes, trick);
+    const HeartsCard card =
+        DecideCard(distributedCards, playableCardIndexes, trick, playerIndex, engine::Log::Info);
     const int at = IndexOf(distributedCards, card);
     engine::Log::Info(engine::Cat("__AI ", playerIndex, " GiveCard(_): card = ", card.ToString(),
                                   ", index = ", at));

@@ -205,6 +205,8 @@ void GameManager::OnTradeCardSelectComplete(const Commons::CardVisualList& trade
         engine::Log::Info(
             engine::Cat("__GetPlayerITradePartner: _tradeRoundCount = ", _tradeRoundCount));
         engine::Log::Info(engine::Cat("__GetPlayerITradePartner: playerIndex = ", i));
+        if (_tradeRoundCount == 1)
+            engine::Log::Info("__GetPlayerITradePartner: Send to previous player ");
         const int partner = GetPlayerITradePartner(_tradeRoundCount, i);
         PlayerAndAi* receiver = Seat(partner);
         const auto from = static_cast<std::size_t>(i);

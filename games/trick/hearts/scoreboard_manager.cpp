@@ -62,6 +62,11 @@ void ScoreboardManager::ShowScoreboard(const SeatPoints& scoreList) {
     }
     ShowScoreboard(true);
     _isRanked = false;
+    // The rank labels show once the rows are ranked again: until then they would name the old
+    // places beside the new totals.
+    for (const auto& rank : mPlayerIRankText) {
+        if (engine::Text* t = rank.get()) t->gameObject().SetActive(false);
+    }
     const int showing = ++_showing;
     int maxIncrease = 0;
     for (int s = 0; s < kSeatCount; ++s) {
@@ -163,7 +168,10 @@ void ScoreboardManager::OrganizeScoreboardRankings(const SeatPoints& scoreList, 
             }
         }
         if (at < mPlayerIRankText.size()) {
-            if (engine::Text* t = mPlayerIRankText[at].get()) t->text = RankLabel(place + 1);
+            if (engine::Text* t = mPlayerIRankText[at].get()) {
+                t->text = RankLabel(place + 1);
+                t->gameObject().SetActive(true);
+            }
         }
     }
     _prevScoreCount = scoreList;

@@ -323,6 +323,7 @@ void UIManager::MoveSpadeCardTypes(int winnerIndex, int queenIndex) {
                 ui && ui->gameManager ? ui->gameManager->Seat(winnerIndex) : nullptr;
             engine::RectTransform* target = winner ? winner->spadeTrans.get() : nullptr;
             if (!ic || !target) return;
+            engine::Log::Info(engine::Cat("Target position = ", target->anchoredPosition));
             engine::Handle<PlayerAndAi> seat(winner);
             engine::tw::Move(*ic, target->position(), 0.5f)->OnComplete([handle, seat] {
                 if (engine::RectTransform* done = handle.get()) done->gameObject().SetActive(false);

@@ -24,10 +24,14 @@ void Ai::GiveCard(const Hand& playedCards, GiveCardCallback callback) {
         _playableCardsList.push_back(distributedCardTransforms[static_cast<std::size_t>(at)]);
         _playableCards.push_back(distributedCards[static_cast<std::size_t>(at)]);
     }
-    engine::Log::Info(engine::Cat("__GiveCard ", playerIndex,
-                                  ": _playableCards len = ", _playableCards.size(),
-                                  ": distributedCards len = ", distributedCards.size(),
-                                  ": playedCards len = ", playedCards.size()));
+    const std::string giveCard = engine::Cat("__GiveCard ", playerIndex);
+    engine::Log::Info(
+        engine::Cat(giveCard, ": _playableCardsList len = ", _playableCardsList.size()));
+    engine::Log::Info(engine::Cat(giveCard, ": _playableCards len = ", _playableCards.size()));
+    engine::Log::Info(engine::Cat(
+        giveCard, ": distributedCardTransforms len = ", distributedCardTransforms.size()));
+    engine::Log::Info(engine::Cat(giveCard, ": distributedCards len = ", distributedCards.size()));
+    engine::Log::Info(engine::Cat(giveCard, ": playedCards len = ", playedCards.size()));
     GameManager* game = gameManager.get();
     if (!game) return;
     BotTurn turn;
@@ -39,7 +43,7 @@ void Ai::GiveCard(const Hand& playedCards, GiveCardCallback callback) {
     turn.wins = game->playerIHandWinCount;
     turn.roundCards = game->mCurrRoundCards;
     turn.seat = playerIndex;
-    const BotChoice choice = ChooseBotCard(turn, game->random().NextU64());
+    const BotChoice choice = ChooseBotCard(turn, game->random().NextU64(), engine::Log::Info);
     if (choice.handIndex < 0) return;
     engine::Log::Info(engine::Cat("__GiveCard ", playerIndex, ": ", choice.reason));
     SendPlayingCard(distributedCards[static_cast<std::size_t>(choice.handIndex)],
@@ -49,6 +53,8 @@ void Ai::GiveCard(const Hand& playedCards, GiveCardCallback callback) {
 void Ai::SendPlayingCard(const SpadesCard& playingCard, GiveCardCallback callback) {
     if (!callback) return;
     engine::Log::Info(engine::Cat("__AI ", playerIndex, " Played card = ", playingCard.ToString()));
+    engine::Log::Info(engine::Cat("__AI ", playerIndex,
+                                  " Card index = ", IndexOf(distributedCards, playingCard)));
     Invoke(
         [this, playingCard, callback] {
             const int at = IndexOf(distributedCards, playingCard);
@@ -61,6 +67,7 @@ void Ai::SendPlayingCard(const SpadesCard& playingCard, GiveCardCallback callbac
             engine::RectTransform* view =
                 distributedCardTransforms[static_cast<std::size_t>(at)].get();
             callback(view, playingCard, playerIndex);
+            engine::Log::Info(engine::Cat("__AI ", playerIndex, " Sent card"));
             RemoveCardAt(at);
             _playableCardsList.clear();
             _playableCards.clear();
@@ -108,6 +115,7 @@ void Ai::RepositionCards() {
             v->gameObject().SetParent(&pivot->gameObject(), true);
             engine::tw::AnchorPos(*v, {0, 0}, d);
             wait = d;
+            engine::Log::Info("MovePlayerCards(_): Distributed cards parent is not pivot");
         }
         const float t = static_cast<float>(i) / static_cast<float>(n - 1);
         const float theta = (90.0f + c - 2.0f * c * t) * engine::kDeg2Rad;
@@ -127,6 +135,7 @@ void Ai::RepositionCards() {
     const float dx = p.x - pivotPosOnCardSet.x, dy = p.y - pivotPosOnCardSet.y;
     if (dx * dx + dy * dy > 1e-6f)
         engine::tw::AnchorPos(*pivot, pivotPosOnCardSet, 0.35f)->SetDelay(wait);
+    engine::Log::Info("MovePlayerCards(_): ");
 }
 
 }  // namespace Spades

@@ -1,8 +1,10 @@
 #include "games/trick/spades/random_bot_profile_generator.h"
 
+#include <cstdint>
+
 #include "engine/log.h"
-#include "engine/prefs.h"
 #include "engine/random.h"
+#include "engine/stored_count.h"
 #include "games/trick/spades/rules/bot_names.h"
 
 namespace Spades {
@@ -30,13 +32,14 @@ void RandomBotProfileGenerator::Start() {
 }
 
 engine::SpritePtr RandomBotProfileGenerator::GetClientPlayerSprite() const {
-    const int at = engine::Prefs::GetInt("PlayerAvatarDp", 0);
-    if (at < 0 || at >= static_cast<int>(avatarIcons.size())) return nullptr;
+    const std::int64_t at =
+        engine::ReadStoredNumber({"PlayerAvatarDp", 0, 0, INT32_MAX, "__Spades"}).value;
+    if (at >= static_cast<std::int64_t>(avatarIcons.size())) return nullptr;
     return avatarIcons[static_cast<std::size_t>(at)];
 }
 
 std::string RandomBotProfileGenerator::GetClientPlayerName() const {
-    return engine::Prefs::GetString("PlayerNameKey", "Guest");
+    return engine::ReadStoredText({"PlayerNameKey", "\"Guest\"", "__Spades"}).value_or("Guest");
 }
 
 std::string RandomBotProfileGenerator::GetRandomMaleName(int playerIndex) const {

@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "engine/stored_count.h"
 #include "engine/tweens.h"
 
 namespace Spades {
@@ -11,6 +12,10 @@ template <class T>
 T* At(const std::vector<engine::Handle<T>>& list, int i) {
     if (i < 0 || i >= static_cast<int>(list.size())) return nullptr;
     return list[static_cast<std::size_t>(i)].get();
+}
+
+bool StoredSwitch(const char* key) {
+    return engine::ReadStoredFlag({key, true, "__Spades"});
 }
 
 }  // namespace
@@ -35,7 +40,7 @@ void SettingsManager::RemapReferences(const engine::CloneMap& map) {
 
 bool SettingsManager::IsOn(int index) const {
     if (index < 0 || index >= static_cast<int>(kSettingKeys.size())) return false;
-    return engine::Prefs::GetInt(kSettingKeys[static_cast<std::size_t>(index)], 0) == 1;
+    return StoredSwitch(kSettingKeys[static_cast<std::size_t>(index)]);
 }
 
 void SettingsManager::SetSettingI(int index) {
@@ -49,7 +54,8 @@ void SettingsManager::SetSettingI(int index) {
 void SettingsManager::OnSettingButtonClick(int index) {
     if (index < 0 || index >= static_cast<int>(kSettingKeys.size())) return;
     const char* key = kSettingKeys[static_cast<std::size_t>(index)];
-    const bool on = engine::Prefs::GetInt(key, 0) == 0;
+    // A missing switch counts as off here; the panel's start has stored it by then.
+    const bool on = !engine::Prefs::HasKey(key) || !StoredSwitch(key);
     engine::Log::Info(engine::Cat("Is setting ", key, " is on = ", on ? "True" : "False"));
     engine::Prefs::SetInt(key, on ? 1 : 0);
     ToggleSettingIAnimation(index, on);

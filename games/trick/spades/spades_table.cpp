@@ -49,7 +49,7 @@ const Vec2 kSeatPos[4] = {{-400, -395}, {-405, 170}, {0, 560}, {405, 170}};
 const Vec2 kBidLabelPos[4] = {{-215, -420}, {-405, -25}, {195, 585}, {405, -25}};
 const Vec2 kPlayedPos[4] = {{0, -165}, {-180, 45}, {0, 250}, {180, 45}};
 // Each bot's fan: its anchor, where the anchor settles, the fan's turn and its cards' turn.
-const Vec2 kFanPivot[4] = {{0, 0}, {-470, 170}, {0, 760}, {470, 170}};
+const Vec2 kFanPivot[4] = {{0, 0}, {-425, 170}, {0, 700}, {425, 170}};
 const float kFanTurn[4] = {0, 0, -90, 180};
 const Vec2 kHandCentre{0, -705};
 const Vec2 kDeckPos{0, 40};
@@ -100,35 +100,39 @@ void BuildBidPanel(SpadesTable& v, SceneObject* layer, UIManager* ui) {
     const SpadesArt& art = SpadesArt::Get();
     const Commons::UiArt& uiArt = Commons::UiArt::Get();
     Text* title = nullptr;
-    SceneObject* card = Commons::PopupCard(layer, "BidPanel", {0, ui->panelOffscreenYPos},
-                                           {960, 900}, "YOUR BID", &title);
+    // The panel's place lies low, so the panel rests over the human's hand, below the side
+    // seats and their bids.
+    // It rests between the side seats' bids and the advert strip along the bottom edge.
+    SceneObject* place = Child("BidPanelPlace", layer, {0, -530}, {0, 0});
+    SceneObject* card = Commons::PopupCard(place, "BidPanel", {0, ui->panelOffscreenYPos},
+                                           {960, 760}, "YOUR BID", &title);
     ui->bidPanelHolderTrans = &card->transform();
     // The partner's widget and bid, at the top of the panel.
-    SceneObject* partner = Child("PartnerSeat", card, {-300, 210}, {240, 270});
+    SceneObject* partner = Child("PartnerSeat", card, {-300, 132}, {240, 270});
     Commons::PlayerProfile* partnerProfile =
         Commons::BuildSeatWidget(partner, 2, Commons::ProfileType::Bot);
     partnerProfile->mIsSettingOwnProfile = false;
     partnerProfile->transform().localScale = {0.75f, 0.75f, 1};
     ui->playerPartnerBidPanelProfile = partnerProfile;
-    Label(card, "PartnerCaption", "YOUR PARTNER", {120, 260}, {440, 50}, 34,
+    Label(card, "PartnerCaption", "YOUR PARTNER", {120, 185}, {440, 50}, 34,
           Color{0.5f, 0.36f, 0.2f, 1});
     ui->playerPartnerBidText =
-        Label(card, "PartnerBid", "Call : 0", {120, 190}, {440, 80}, 60, kInk);
-    Label(card, "Question", "How many tricks will you take?", {0, 55}, {860, 56}, 42, kInk);
+        Label(card, "PartnerBid", "Call : 0", {120, 118}, {440, 80}, 60, kInk);
+    Label(card, "Question", "How many tricks will you take?", {0, 8}, {860, 56}, 42, kInk);
     // Bids 1 to 7, then nil on the big button.
     for (int bid = 1; bid <= kMaxHumanBid; ++bid) {
         const float x = (static_cast<float>(bid) - 4.0f) * 122.0f;
         engine::Button* b = PlainButton(card, engine::Cat("Bid", bid), art.redBox,
-                                        std::to_string(bid), {x, -70}, {112, 112}, 54);
+                                        std::to_string(bid), {x, -92}, {112, 112}, 54);
         ui->bidImages.emplace_back(b->gameObject().GetComponent<Image>());
     }
     engine::Button* nil =
-        PlainButton(card, "BidNil", art.bigRedBox, "NIL", {0, -200}, {360, 100}, 46);
+        PlainButton(card, "BidNil", art.bigRedBox, "NIL", {0, -202}, {360, 92}, 44);
     ui->bidImages.emplace_back(nil->gameObject().GetComponent<Image>());
     v.hintButton =
-        PlainButton(card, "HintButton", uiArt.blueButton, "HINT", {-210, -335}, {340, 116}, 46);
-    v.bidButton = PlainButton(card, "ConfirmBidButton", uiArt.greenButton, "BID", {210, -335},
-                              {340, 116}, 46);
+        PlainButton(card, "HintButton", uiArt.blueButton, "HINT", {-210, -303}, {340, 100}, 46);
+    v.bidButton = PlainButton(card, "ConfirmBidButton", uiArt.greenButton, "BID", {210, -303},
+                              {340, 100}, 46);
     engine::Handle<UIManager> uh(ui);
     for (int i = 0; i < static_cast<int>(ui->bidImages.size()); ++i) {
         ui->bidImages[static_cast<std::size_t>(i)]
@@ -154,8 +158,9 @@ void BuildBidPanel(SpadesTable& v, SceneObject* layer, UIManager* ui) {
 void BuildScoreboard(SpadesTable& v, SceneObject* layer, UIManager* ui, ScoreboardManager* board) {
     const Commons::UiArt& uiArt = Commons::UiArt::Get();
     Text* title = nullptr;
+    // The team columns below the title band, the buttons below the columns and clear of the rim.
     SceneObject* panel = Commons::PopupCard(layer, "Scoreboard", {0, ui->panelOffscreenYPos},
-                                            {980, 1180}, "SCOREBOARD", &title);
+                                            {980, 1300}, "SCOREBOARD", &title);
     board->scoreboardHolderTrans = &panel->transform();
     const float teamX[2] = {-240, 240};
     const char* caption[2] = {"YOUR TEAM", "OPPONENTS"};
@@ -165,41 +170,42 @@ void BuildScoreboard(SpadesTable& v, SceneObject* layer, UIManager* ui, Scoreboa
     board->playerIBidCountText.resize(kSeatCount);
     for (int team = 0; team < kTeamCount; ++team) {
         const float x = teamX[team];
-        SceneObject* column = Child(engine::Cat("Team", team), panel, {x, 0}, {440, 1000});
+        SceneObject* column = Child(engine::Cat("Team", team), panel, {x, 0}, {440, 860});
         AddImage(column, SpadesArt::Get().pill, true)->color =
             team == 0 ? Color{0.2f, 0.45f, 0.25f, 0.16f} : Color{0.55f, 0.2f, 0.15f, 0.14f};
-        Label(column, "Caption", caption[team], {0, 390}, {400, 50}, 36,
+        Label(column, "Caption", caption[team], {0, 370}, {400, 50}, 36,
               Color{0.5f, 0.36f, 0.2f, 1});
-        Text* name = Label(column, "Names", "", {0, 330}, {410, 50}, 34, kInk);
+        Text* name = Label(column, "Names", "", {0, 315}, {410, 50}, 34, kInk);
         (team == 0 ? board->playerTeamNameText : board->opponentTeamNameText) = name;
         for (int k = 0; k < 2; ++k) {
             const int seat = seatsOf[team][k];
             const float ax = k == 0 ? -100.0f : 100.0f;
-            SceneObject* disc = Child(engine::Cat("Avatar", seat), column, {ax, 190}, {150, 150});
+            SceneObject* disc = Child(engine::Cat("Avatar", seat), column, {ax, 185}, {150, 150});
             AddImage(disc, uiArt.softCircle)->color = Color{0.18f, 0.12f, 0.07f, 0.35f};
             SceneObject* face = Child("Face", disc, {0, 0}, {136, 136});
             board->playerImages[static_cast<std::size_t>(seat)] = AddImage(face, nullptr);
-            Label(column, engine::Cat("BidCaption", seat), "BID", {ax, 80}, {120, 34}, 26,
+            Label(column, engine::Cat("BidCaption", seat), "BID", {ax, 75}, {120, 34}, 26,
                   Color{0.5f, 0.36f, 0.2f, 1});
             board->playerIBidCountText[static_cast<std::size_t>(seat)] =
-                Label(column, engine::Cat("Bid", seat), "0", {ax, 35}, {120, 56}, 48, kInk);
+                Label(column, engine::Cat("Bid", seat), "0", {ax, 30}, {120, 56}, 48, kInk);
         }
         Text* round = Label(column, "Round", "Bid : 0 & Hand : 0", {0, -60}, {410, 50}, 34, kInk);
         (team == 0 ? board->playerTeamHandAndBidCountText
                    : board->opponentTeamHandAndBidCountText) = round;
-        Label(column, "TotalCaption", "TOTAL", {0, -160}, {300, 44}, 34,
+        Label(column, "TotalCaption", "TOTAL", {0, -150}, {300, 44}, 34,
               Color{0.5f, 0.36f, 0.2f, 1});
-        SceneObject* totalHolder = Child("TotalHolder", column, {0, -260}, {330, 140});
+        SceneObject* totalHolder = Child("TotalHolder", column, {0, -245}, {330, 140});
         AddImage(totalHolder, SpadesArt::Get().pill, true)->color =
             Color{0.18f, 0.12f, 0.07f, 0.92f};
         board->teamIScoreText.emplace_back(
             Label(totalHolder, "Total", "0", {0, 0}, {300, 110}, 88, kGold));
-        Label(column, "Target", engine::Cat("PLAYING TO ", kTargetScore), {0, -380}, {400, 40}, 28,
+        Label(column, "Target", engine::Cat("PLAYING TO ", kTargetScore), {0, -360}, {400, 40}, 28,
               Color{0.5f, 0.36f, 0.2f, 0.85f});
     }
-    SceneObject* buttons = Child("Buttons", panel, {0, -520}, {940, 130});
-    v.nextRoundButton = Commons::AddPillButton(buttons, "NextRoundButton", uiArt.greenButton,
-                                               "NEXT ROUND", {0, 0}, {440, 124});
+    SceneObject* buttons = Child("Buttons", panel, {0, -535}, {940, 130});
+    // The scoreboard plays the click of its buttons itself.
+    v.nextRoundButton = PlainButton(buttons, "NextRoundButton", uiArt.greenButton, "NEXT ROUND",
+                                    {0, 0}, {440, 124}, 46);
     v.playAgainButton = PlainButton(buttons, "PlayAgainButton", uiArt.greenButton, "PLAY AGAIN",
                                     {-220, 0}, {400, 124}, 46);
     v.homeButton =

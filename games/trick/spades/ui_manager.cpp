@@ -20,6 +20,11 @@ engine::RectTransform* At(const std::vector<engine::Handle<engine::RectTransform
     return list[static_cast<std::size_t>(i)].get();
 }
 
+// A service as the log names it: its object's name, or null when it is missing.
+std::string ServiceName(const engine::Component* service) {
+    return service ? service->gameObject().name : "null";
+}
+
 }  // namespace
 
 void UIManager::RemapReferences(const engine::CloneMap& map) {
@@ -175,6 +180,10 @@ void UIManager::MovePlayedCard(engine::RectTransform& cardTrans, int playerIndex
         if (playerIndex != 0) anim->FlipCard(card, m);
     }
     ShowCardChild(card, b ? b->cardLeftShadowIndex : 0, false);
+    engine::Log::Info(engine::Cat("__MovePlayedCard: AudioManager.instance = ",
+                                  ServiceName(Commons::AudioManager::Instance.get())));
+    engine::Log::Info(engine::Cat("__MovePlayedCard: AudioClipsHolder.instance = ",
+                                  ServiceName(Commons::AudioClipsHolder::Instance.get())));
     PlayTableClip(&Commons::AudioClipsHolder::mCardPlayingSoundAudioClip);
 }
 

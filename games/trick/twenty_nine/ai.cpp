@@ -113,6 +113,8 @@ void AI::PlayerGivesCard(int seqIndex, GiveCardCallback callback) {
     HandManager* hands = gameManager->handManager;
     const BotCardChoice choice = DecideCard(playerIndex, Data(), hands->prevHandsDataList,
                                             hands->currentHand, botState, gameManager->random());
+    engine::Log::Info(engine::Cat("GiveCard ", playerIndex, ": ", choice.card.ToString(),
+                                  choice.revealTrumpFirst ? ", after asking for the trump" : ""));
     if (choice.wasCorrected) {
         engine::Log::Info(engine::Cat("__AI: Player ", playerIndex, " choice corrected to ",
                                       choice.card.ToString()));

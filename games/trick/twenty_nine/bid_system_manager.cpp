@@ -30,7 +30,9 @@ void BidSystemManager::OnPlayerBid(int bid) {
     if (gameManager->gameData.currGameState != GameState::Bidding) return;
     const int seat = _auction.CurrentBidder();
     engine::Log::Info(engine::Cat("__OnPlayerBid: Player ", seat, " bid = ", bid));
+    const int firstBidder = _auction.firstBidder();
     const AuctionResult r = _auction.OnPlayerBid(seat, bid);
+    if (_auction.firstBidder() != firstBidder) engine::Log::Info("Change first and second bidder");
     GameData& d = gameManager->gameData;
     if (_auction.StandingBid() != kPass) {
         d.winningBid = _auction.StandingBid();

@@ -24,6 +24,8 @@ void CardDistributionManager::InitCardDistribution(GameState currDistributionSta
 
 void CardDistributionManager::DistributePlayerICards() {
     _cardDistributorIndex = NextSeat(_cardDistributorIndex);
+    engine::Log::Info(
+        engine::Cat("DistributePlayerICards(_): Card distributor index = ", _cardDistributorIndex));
     if (_cardDistributedCount >= kSeatCount) {
         gameManager->OnStateComplete(distributionState);
         return;
@@ -33,6 +35,7 @@ void CardDistributionManager::DistributePlayerICards() {
     if (n < kPacketSize) engine::Log::Error("__Distribute: the deck ran short");
     CardList packet(deck.begin(), deck.begin() + static_cast<std::ptrdiff_t>(n));
     deck.erase(deck.begin(), deck.begin() + static_cast<std::ptrdiff_t>(n));
+    engine::Log::Info(engine::Cat("DistributePlayerICards(_): cardsTrans len = ", packet.size()));
     gameManager->Seat(_cardDistributorIndex)->SetCards(packet);
     PlayClip(*gameManager, &AudioClipsHolder::mCardDeal);
     _cardDistributedCount += 1;

@@ -107,6 +107,7 @@ void ChallengeManager::AskSingleHand(int seat) {
 
 void ChallengeManager::OnSingleHandOrPass(int playerIndex, int optionIndex) {
     if (gameManager->gameData.currGameState != GameState::SingleHand) return;
+    engine::Log::Info("__SingleHand: ");
     engine::Log::Info(engine::Cat("__SingleHand: ", playerIndex, " wants to do ", optionIndex));
     if (optionIndex != 0) {
         _singleHandPassCount += 1;

@@ -18,6 +18,13 @@ public:
     void SetModifiedDeck(int roundCount);
     void ResetRoundData();
     void GroupPlayerCards();
+    // A round resumed between its two deals: the deck left is the rest of the split the record
+    // holds, in the second deal's order.
+    void OrderForSecondDeal();
+
+private:
+    // One of the planned good hands for the human.
+    CardList GoodCardsForClientPlayer();
 };
 
 }  // namespace TwentyNine

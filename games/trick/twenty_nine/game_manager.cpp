@@ -5,17 +5,19 @@
 #include "engine/prefs.h"
 #include "engine/random.h"
 #include "engine/screen.h"
+#include "engine/stored_count.h"
 #include "games/trick/twenty_nine/bid_system_manager.h"
 #include "games/trick/twenty_nine/card_distribution_manager.h"
 #include "games/trick/twenty_nine/challenge_manager.h"
-#include "games/trick/twenty_nine/rules/deck.h"
 #include "games/trick/twenty_nine/game_dismiss_manager.h"
 #include "games/trick/twenty_nine/hand_manager.h"
 #include "games/trick/twenty_nine/player_and_ai.h"
 #include "games/trick/twenty_nine/resume_gameplay_manager.h"
 #include "games/trick/twenty_nine/round_manager.h"
-#include "games/trick/twenty_nine/trump_manager.h"
+#include "games/trick/twenty_nine/rules/deck.h"
+#include "games/trick/twenty_nine/rules/rules_log.h"
 #include "games/trick/twenty_nine/rules/twenty_nine_utility.h"
+#include "games/trick/twenty_nine/trump_manager.h"
 
 namespace TwentyNine {
 
@@ -25,9 +27,11 @@ int EngineRandom::Range(int minInclusive, int maxExclusive) {
 
 void GameManager::Awake() {
     if (!instance) instance = this;
+    // The rules' own lines go to the table's log while it is open.
+    SetRulesLog([](std::string_view line) { engine::Log::Info(line); });
     engine::Application::SetTargetFrameRate(200);
     engine::Screen::SetSleepTimeout(engine::kSleepNever);
-    if (engine::Prefs::HasKey(TwentyNineUtility::isFirstGameEverKey)) {
+    if (engine::ReadStoredMark(TwentyNineUtility::isFirstGameEverKey, "__TwentyNine")) {
         engine::Log::Info(engine::Cat("goodGameCardCeiling = ", 15));
         if (ShouldClearFirstGameMarker(_random)) {
             engine::Prefs::DeleteKey(TwentyNineUtility::isFirstGameEverKey);
@@ -36,7 +40,10 @@ void GameManager::Awake() {
 }
 
 void GameManager::OnDestroy() {
-    if (instance.get() == this) instance = nullptr;
+    if (instance.get() == this) {
+        instance = nullptr;
+        SetRulesLog(nullptr);
+    }
     _round.Advance();
 }
 
@@ -85,11 +92,11 @@ void GameManager::OnStateComplete(GameState gameState) {
     gameDismissManager->isGameDismissed = false;
     if (onPhaseEnd) onPhaseEnd(gameState, gameData);
     resumeGameplayManager->SaveGameState();
-    if (gameState == GameState::CardDistribution1 &&
-        gameDismissManager->CheckPersonNextToDealerCards()) {
-        return;
-    }
+    const bool redealt = gameState == GameState::CardDistribution1 &&
+                         gameDismissManager->CheckPersonNextToDealerCards();
     engine::Log::Info(engine::Cat("__State: ", GameStateName(gameState), " ended"));
+    engine::Log::Info("__State: ");
+    if (redealt) return;
     DoCurrentState();
 }
 

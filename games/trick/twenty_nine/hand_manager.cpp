@@ -1,5 +1,7 @@
 #include "games/trick/twenty_nine/hand_manager.h"
 
+#include <algorithm>
+
 #include "engine/log.h"
 #include "engine/random.h"
 #include "games/trick/twenty_nine/game_animations.h"
@@ -19,11 +21,14 @@ namespace TwentyNine {
 
 void HandManager::InitHand() {
     GameData& d = gameManager->gameData;
+    engine::Log::Info("__InitHand: ");
     d.currHandCount += 1;
     handSequence = TrickSequence(d);
+    LogHandSequence();
     currentHand = HandData{};
     currBoardPlayedCards.clear();
     engine::Log::Info(engine::Cat("__InitHand: Hand count = ", d.currHandCount));
+    engine::Log::Info(engine::Cat("__InitHand: Hand sequence len = ", handSequence.size()));
     if (auto why = LastTrickRedealReason(d)) {
         gameManager->gameDismissManager->DismissGame(*why);
         return;
@@ -34,6 +39,19 @@ void HandManager::InitHand() {
         return;
     }
     AskSeat(0);
+}
+
+void HandManager::LogHandSequence() const {
+    if (handSequence.empty()) return;
+    // Four seats upward from the leader; the one not in the trick sits out a single hand.
+    for (int i = 0; i < kSeatCount; ++i) {
+        const int seat = (handSequence.front() + i) % kSeatCount;
+        const bool added =
+            std::find(handSequence.begin(), handSequence.end(), seat) != handSequence.end();
+        engine::Log::Info(engine::Cat("__SetCurrentHandSequence: Player ", seat,
+                                      added ? " is being added" : " is being skipped"));
+    }
+    engine::Log::Info("__SetCurrentHandSequence: ");
 }
 
 void HandManager::AskSeat(int seqIndex) {
@@ -101,6 +119,8 @@ void HandManager::OverTrumpEffect(int playerIndex) {
 }
 
 void HandManager::OnPlayedCardsAnimationComplete(int seqIndex) {
+    engine::Log::Info(engine::Cat("__OnPlayedCardsAnimationComplete: Player ", seqIndex,
+                                  " played card animation done"));
     if (seqIndex >= static_cast<int>(handSequence.size()) - 1) {
         DeclareWinner();
     } else {
@@ -168,6 +188,7 @@ void HandManager::DeclareWinner() {
 void HandManager::OnWinnerDeclarationActionEnd(bool isWinAnimationCall) {
     const GameData& d = gameManager->gameData;
     const bool isLastHand = _playedHandCount >= 8 || (d.IsSingleHand() && d.isSingleHandLost);
+    engine::Log::Info(engine::Cat("__OnWinnerDeclarationActionEnd: isLastHand = ", isLastHand));
     if (isLastHand) {
         if (_isCardWinAnimationComplete && _isWinPointsAnimationComplete) {
             gameManager->RoundLater(*this, lastHandEndDelay, [this] { OnHandEnd(); });
@@ -179,8 +200,10 @@ void HandManager::OnWinnerDeclarationActionEnd(bool isWinAnimationCall) {
 
 void HandManager::OnHandEnd() {
     GameData& d = gameManager->gameData;
+    engine::Log::Info(engine::Cat("All played cards len = ", currBoardPlayedCards.size()));
     gameManager->lastHandManager->SetLastPanelCards(currBoardPlayedCards, handSequence,
                                                     d.handWinner);
+    engine::Log::Info("Call on state complte");
     gameManager->OnStateComplete(GameState::CardPlay);
 }
 

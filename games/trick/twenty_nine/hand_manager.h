@@ -40,6 +40,7 @@ public:
 
 private:
     void AskSeat(int seqIndex);
+    void LogHandSequence() const;
     void OverTrumpEffect(int playerIndex);
     int _playedHandCount = 0;
     bool _isCardWinAnimationComplete = false;

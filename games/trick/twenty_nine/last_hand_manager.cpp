@@ -20,6 +20,11 @@ void LastHandManager::SetLastPanelCards(const CardList& cards, const std::vector
     ToggleLastHandButton(true);
 }
 
+void LastHandManager::ToggleLastHandPanel(bool isShowing) {
+    engine::Log::Info(engine::Cat("ToggleLastHandPanel ", isShowing));
+    TogglePanel(*gameManager, gameManager->table.lastHandPanel.get(), isShowing);
+}
+
 void LastHandManager::LoopLastHandWinnerCardShine() {
     TableLinks& t = gameManager->table;
     engine::CanvasGroup* panel = t.lastHandPanel.get();

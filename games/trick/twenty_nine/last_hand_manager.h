@@ -20,6 +20,8 @@ public:
     float lastHandScaleDur = 0.35f;
 
     void ToggleLastHandButton(bool isActive);
+    // Opens or closes the viewer (its button and its close control).
+    void ToggleLastHandPanel(bool isShowing);
     // The shine over the framed winning card, again every 3 s while the viewer is open.
     void LoopLastHandWinnerCardShine();
     int shines() const { return _shines; }

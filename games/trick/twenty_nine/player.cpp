@@ -11,6 +11,7 @@
 #include "games/trick/twenty_nine/game_manager.h"
 #include "games/trick/twenty_nine/hand_manager.h"
 #include "games/trick/twenty_nine/marriage_manager.h"
+#include "games/trick/twenty_nine/resume_gameplay_manager.h"
 #include "games/trick/twenty_nine/rules/bot_play.h"
 #include "games/trick/twenty_nine/rules/game_logic.h"
 #include "games/trick/twenty_nine/rules/round_scoring.h"
@@ -25,6 +26,12 @@
 
 namespace TwentyNine {
 namespace {
+
+// Log lines kept whole, so that a search for one finds it.
+// clang-format off
+constexpr std::string_view kRevealedTrumpRuleLine = "__SetPlayableCards: __NewRule: Player just revealed trump and we have trump card";
+constexpr std::string_view kNonTrumpRuleLine = "__SetPlayableCards: __NewRule: If we can't over trump then play any non trump card";
+// clang-format on
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
@@ -59,7 +66,9 @@ void Player::OnClick_TrumpCard(const std::string& name) {
     if (lowerName == "7thcard") type = TNCardType::SEVENTH;
     if (lowerName == "joker") type = TNCardType::JOKER;
     engine::Log::Info(engine::Cat("__Trump: OnClick_TrumpCard = ", name));
-    engine::Log::Info(engine::Cat("__Trump: OnClick_TrumpCard: trump type = ", type));
+    engine::Log::Info(engine::Cat("__Trump: OnClick_TrumpCard: lowerName = ", lowerName));
+    engine::Log::Info(
+        engine::Cat("__Trump: OnClick_TrumpCard: trump type = ", TNCardTypeName(type)));
     if (type == TNCardType::NONE) return;
     trumpCard = type;
     if (type == TNCardType::SEVENTH) Data().isSeventhCardTrump = true;
@@ -134,7 +143,10 @@ void Player::SetBid(BidCallback callback, int targetBid) {
     _bidCallback = Once(std::move(callback));
     _pending = Request::Bid;
     engine::Log::Info(engine::Cat("Player: Target Bid = ", targetBid));
-    if (BidUIController* panel = gameManager->table.bidUI.get()) panel->ShowUI();
+    BidUIController* panel = gameManager->table.bidUI.get();
+    engine::Log::Info(engine::Cat("Player: bidUIController = ",
+                                  panel ? std::string_view(panel->gameObject().name) : "null"));
+    if (panel) panel->ShowUI();
     AskAutoplay();
 }
 
@@ -162,6 +174,14 @@ void Player::SetCards(const CardList& cards) {
     const std::optional<TwentyNineCard> seventh =
         SeventhCardOfDelivery(d, playerIndex, distributedCardsList.size(), cards);
     PlayerAndAI::SetCards(cards);
+    if (d.seventhCard && d.isSeventhCardTrump && d.bidWinnerIndex == playerIndex &&
+        gameManager->resumeGameplayManager && gameManager->resumeGameplayManager->isGameResuming &&
+        std::find(cards.begin(), cards.end(), *d.seventhCard) != cards.end()) {
+        // The saved seventh card lies face down and dark again, and names the trump.
+        engine::Log::Info(
+            engine::Cat("__SavedSeventhCard: Set saved seventh card ", d.seventhCard->ToString()));
+        gameManager->trumpManager->SetTrumpCard(d.seventhCard->TnCardType);
+    }
     if (seventh) {
         d.seventhCard = *seventh;
         gameManager->trumpManager->SetTrumpCard(seventh->TnCardType);
@@ -186,14 +206,38 @@ PlayContext Player::Context(bool justRevealed) const {
     return c;
 }
 
-std::vector<int> Player::PlayableIndexes() const {
+std::vector<int> Player::PlayableIndexes(PlayableRuleSeen* seen) const {
     return PlayableCardIndexes(distributedCardsList, gameManager->handManager->currBoardPlayedCards,
-                               Context(_revealedThisTurn));
+                               Context(_revealedThisTurn), seen);
 }
 
 void Player::SetPlayableCards(bool isJustRevealedTrump) {
     _revealedThisTurn = _revealedThisTurn || isJustRevealedTrump;
-    const std::vector<int> playable = PlayableIndexes();
+    PlayableRuleSeen seen;
+    const std::vector<int> playable = PlayableIndexes(&seen);
+    if (seen.overTrumpSituation) {
+        engine::Log::Info("__SetPlayableCards: __NewRule: ");
+        switch (seen.rule) {
+            case PlayableRule::RevealedTrump:
+                engine::Log::Info(kRevealedTrumpRuleLine);
+                break;
+            case PlayableRule::LedSuit:
+                engine::Log::Info(
+                    "__SetPlayableCards: __NewRule: If we have target card type then play that");
+                break;
+            case PlayableRule::OverTrump:
+                engine::Log::Info(
+                    "__SetPlayableCards: __NewRule: If we can over trump then over trump");
+                break;
+            case PlayableRule::NonTrump:
+                engine::Log::Info(kNonTrumpRuleLine);
+                break;
+            case PlayableRule::Any:
+                break;
+        }
+    } else if (seen.rule == PlayableRule::RevealedTrump) {
+        engine::Log::Info("__SetPlayableCards: there are no target cards, pick any trump card");
+    }
     nonPlayableCardsIndexes.clear();
     for (int i = 0; i < static_cast<int>(distributedCardsList.size()); ++i) {
         if (std::find(playable.begin(), playable.end(), i) == playable.end()) {
@@ -280,6 +324,8 @@ void Player::PlayerGivesCard(int seqIndex, GiveCardCallback callback) {
 
 void Player::OnTrumpClick() {
     const GameData& d = Data();
+    engine::Log::Info(
+        engine::Cat("Player0: ", _canShowTrump, " AND ", d.isTrumpShown, " == false"));
     if (_canShowTrump && !d.isTrumpShown) {
         isSelectionStoppedByTrumpReveal = true;
         isSelectingPlayingCard = false;
@@ -392,14 +438,29 @@ void Player::ResetSeventhCardTrump() {
             }
         }
     }
+    const bool held = d.seventhCard.has_value();
     d.seventhCard.reset();
     d.isShowingSeventhCard = false;
     d.isSeventhCardTrump = false;
-    if (_isPlayerTurn) SetPlayableCards(false);
+    if (_isPlayerTurn) {
+        if (held) engine::Log::Info("__ResetTrumpCard: Adding seventh card on playable indexes");
+        SetPlayableCards(false);
+    }
 }
 
 void Player::ResetRoundData() {
-    HighlightPlayableCards({});
+    // Every card leaves the hand undarkened, a face-down seventh card of a cancelled round too:
+    // the cards go back to the deck and are dealt again.
+    const int overlayIndex = DarkOverlayIndex();
+    for (const TwentyNineCard& card : distributedCardsList) {
+        engine::RectTransform* visual = CardVisualOf(*gameManager, card);
+        engine::SceneObject* overlay =
+            visual ? visual->gameObject().GetChild(overlayIndex) : nullptr;
+        if (!overlay) continue;
+        engine::tw::Kill(&overlay->transform());
+        overlay->transform().localScale = {1, 1, 1};
+        overlay->SetActive(false);
+    }
     ShowTurn(*gameManager, playerIndex, false);
     ShowTurnPointer(*gameManager, false);
     HideSkip(*gameManager);
@@ -411,126 +472,6 @@ void Player::ResetRoundData() {
     _isFlippingSeventhCard = false;
     nonPlayableCardsIndexes.clear();
     _autoplayState = BotRoundState{};
-}
-
-// The bot chooses for the human, then the choice is made on the table as a person makes it: a
-// tap on the panel's button, the trump card or the card in the hand. Each choice can also be
-// made by the handler the control calls, should the screen not take it.
-void Player::PlayForHuman() {
-    Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
-    if (!seat) return;
-    GameData& d = Data();
-    RandomSource& random = gameManager->random();
-    TableLinks& t = gameManager->table;
-    using Commons::AutoplayAction;
-    auto tap = [](engine::Handle<engine::SceneObject> o) {
-        return AutoplayAction::Tap(SettledTarget(o));
-    };
-    engine::Handle<Player> self = this;
-    const Request asked = _pending;
-    Commons::AutoplayChoice choice;
-    // The request is answered once the seat no longer waits on it.
-    choice.done = [self, asked] { return !self || self->_pending != asked; };
-    switch (_pending) {
-        case Request::None:
-            return;
-        case Request::Bid: {
-            const Auction& auction = gameManager->bidSystemManager->auction();
-            int call =
-                DecideBid(playerIndex, d, distributedCardsList, auction, _autoplayState, random)
-                    .call;
-            if (!auction.IsLegalBid(playerIndex, call)) call = kPass;
-            choice.phase = "bidding";
-            choice.choice = call == kPass ? "pass" : engine::Cat("bid ", call);
-            const auto i = static_cast<std::size_t>(call - kMinBid);
-            choice.actions.push_back(tap(call == kPass             ? t.passButton
-                                         : i < t.bidButtons.size() ? t.bidButtons[i]
-                                                                   : nullptr));
-            choice.byHandler = [self, call] {
-                if (self) self->SetPlayerBid(call);
-            };
-            break;
-        }
-        case Request::Trump: {
-            const TNCardType trump = DecideTrump(playerIndex, d, random);
-            const auto i = static_cast<std::size_t>(IsSuit(trump) ? static_cast<int>(trump) : 5);
-            const std::string name = kTrumpPanelCardNames[i];
-            choice.phase = "trump";
-            choice.choice = "trump " + name;
-            choice.actions.push_back(
-                tap(i < t.trumpPanelCards.size() ? t.trumpPanelCards[i] : nullptr));
-            choice.actions.push_back(tap(t.trumpDoneButton));
-            choice.byHandler = [self, name] {
-                if (self) self->OnClick_TrumpCard(name);
-            };
-            break;
-        }
-        case Request::Double: {
-            const bool dbl = DecideDouble(playerIndex, d, distributedCardsList, random).option == 0;
-            choice.phase = "double";
-            choice.choice = dbl ? "double" : "pass";
-            choice.actions.push_back(tap(dbl ? t.doubleButton : t.doublePassButton));
-            choice.byHandler = [self, dbl] {
-                if (self) self->OnDoubleOrPass(dbl ? "double" : "pass");
-            };
-            break;
-        }
-        case Request::Redouble: {
-            const bool redbl = DecideRedouble(playerIndex, d).option == 0;
-            choice.phase = "re-double";
-            choice.choice = redbl ? "re-double" : "pass";
-            choice.actions.push_back(tap(redbl ? t.redoubleButton : t.redoublePassButton));
-            choice.byHandler = [self, redbl] {
-                if (self) self->OnRedoubleOrPassClick(redbl ? "redouble" : "pass");
-            };
-            break;
-        }
-        case Request::SingleHand:
-            choice.phase = "single hand";
-            choice.choice = "pass";
-            choice.actions.push_back(tap(t.singleHandPassButton));
-            choice.byHandler = [self] {
-                if (self) self->OnSingleHandOrPassClick("pass");
-            };
-            break;
-        case Request::Card: {
-            if (!isSelectingPlayingCard) return;
-            HandManager* hands = gameManager->handManager;
-            const BotCardChoice bot = DecideCard(playerIndex, d, hands->prevHandsDataList,
-                                                 hands->currentHand, _autoplayState, random);
-            choice.phase = "card play";
-            if (bot.revealTrumpFirst && _canShowTrump && !d.isTrumpShown) {
-                // The turn is asked again once taps are accepted after the reveal.
-                choice.choice = "show the trump";
-                choice.actions.push_back(tap(t.trumpCardButton));
-                choice.done = [self] {
-                    return !self || self->isSelectionStoppedByTrumpReveal ||
-                           self->Data().isTrumpShown;
-                };
-                choice.byHandler = [self] {
-                    if (self) self->OnTrumpClick();
-                };
-                break;
-            }
-            int index = TwentyNineUtility::GetCardIndexInList(distributedCardsList, bot.card);
-            const std::vector<int> playable = PlayableIndexes();
-            if (std::find(playable.begin(), playable.end(), index) == playable.end()) {
-                index = playable.empty() ? kNotFound : playable.front();
-            }
-            if (index == kNotFound) return;
-            const TwentyNineCard card = distributedCardsList[static_cast<std::size_t>(index)];
-            choice.choice = "play " + card.ToString();
-            engine::RectTransform* visual = CardVisualOf(*gameManager, card);
-            choice.actions.push_back(tap(visual ? &visual->gameObject() : nullptr));
-            choice.byHandler = [self, card] {
-                if (!self) return;
-                self->OnPlayingCardSelect(
-                    TwentyNineUtility::GetCardIndexInList(self->distributedCardsList, card));
-            };
-            break;
-        }
-    }
-    seat->Play(std::move(choice));
 }
 
 }  // namespace TwentyNine

@@ -60,7 +60,7 @@ public:
     bool IsFaceDownSeventhCard(const TwentyNineCard& card) const;
     bool isFlippingSeventhCard() const { return _isFlippingSeventhCard; }
     int seventhCardPeeks = 0;
-    std::vector<int> PlayableIndexes() const;
+    std::vector<int> PlayableIndexes(PlayableRuleSeen* seen = nullptr) const;
     // Autoplay: the bots' decisions choose the pending answer and give it through the handlers.
     void PlayForHuman();
 

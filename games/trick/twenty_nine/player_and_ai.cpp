@@ -73,9 +73,16 @@ void PlayerAndAI::SetCards(const CardList& cards) {
     }
     SortAndPopulateIndividualCardsLists();
     OnDistributedCardsChange();
+    // The table keeps one visual per card, so the two lists are one.
+    engine::Log::Info(
+        engine::Cat("__SetCards: distributedCardsTransList len = ", distributedCardsList.size()));
+    engine::Log::Info(
+        engine::Cat("__SetCards: distributedCardsList len = ", distributedCardsList.size()));
+    engine::Log::Info("__SetCards: Set cards successfully");
 }
 
 void PlayerAndAI::ResetRoundData() {
+    engine::Log::Info("Reset round");
     distributedCardsList.clear();
     clubList.clear();
     diamondList.clear();
@@ -147,7 +154,11 @@ void PlayerAndAI::RemoveCardFromCollections(const TwentyNineCard& card) {
             return;
     }
     const int i = TwentyNineUtility::GetCardIndexInList(*list, card);
-    if (i != kNotFound) list->erase(list->begin() + i);
+    // A bot takes its card out when it chooses it; trick play's call then finds nothing.
+    if (i == kNotFound) return;
+    list->erase(list->begin() + i);
+    engine::Log::Info(engine::Cat("RemoveCard ", playerIndex, " ", TNCardTypeName(card.TnCardType),
+                                  " ", card.CardValue, " Curr list len = ", list->size()));
 }
 
 void PlayerAndAI::SortAndPopulateIndividualCardsLists() {

@@ -17,11 +17,57 @@
 
 namespace TwentyNine {
 
+namespace {
+
+// The record in one line for the log: where the match stands.
+std::string RecordSummary(const GameData& d) {
+    return engine::Cat("{currGameState: ", GameStateName(d.currGameState),
+                       ", currRoundCount: ", d.currRoundCount, ", dealerIndex: ", d.dealerIndex,
+                       ", gameScores: ", d.clientTeamData.gameScoreCount, " ",
+                       d.opponentTeamData.gameScoreCount, "}");
+}
+
+// What a settings row holds when it is not text, for the error line.
+std::string_view StoredKindName(engine::StoredValue::Kind kind) {
+    switch (kind) {
+        case engine::StoredValue::Kind::Integer:
+            return "an integer";
+        case engine::StoredValue::Kind::Real:
+            return "a real number";
+        case engine::StoredValue::Kind::Blob:
+            return "bytes";
+        case engine::StoredValue::Kind::Text:
+            return "text";
+        case engine::StoredValue::Kind::Null:
+            break;
+    }
+    return "no value";
+}
+
+}  // namespace
+
 void ResumeGameplayManager::Start() {
-    const std::string text = engine::Prefs::GetString(kSaveDataKey);
+    std::string text;
+    if (const std::optional<engine::StoredValue> stored = engine::Prefs::GetStored(kSaveDataKey);
+        stored && stored->kind != engine::StoredValue::Kind::Text) {
+        // A save is text: anything else is no save, and is kept aside before a new one is written.
+        engine::Log::Error(engine::Cat("__ResumeGameplayManager: saved match refused (stored as ",
+                                       StoredKindName(stored->kind),
+                                       ", not as text); kept aside, a new match starts"));
+        engine::Prefs::SetString(kSaveDataBackupKey, stored->Text());
+        ClearGameState();
+    } else if (stored) {
+        text = stored->text;
+    }
     engine::Log::Info(engine::Cat("__ResumeGameplayManager: Game data str = ", text));
     SavedMatch saved = ReadResumableMatch(text);
     std::optional<GameData> record = saved.data;
+    GameData fresh;
+    fresh.currRoundCount = -1;
+    engine::Log::Info(engine::Cat("__ResumeGameplayManager: Saved game data = ",
+                                  record ? RecordSummary(*record) : std::string("null")));
+    engine::Log::Info(engine::Cat("__ResumeGameplayManager: Game data = ",
+                                  RecordSummary(record ? *record : fresh)));
     if (saved.restartedFromDeal) {
         engine::Log::Info(engine::Cat("__ResumeGameplayManager: ", saved.reason,
                                       "; the round starts again from the deal"));
@@ -32,18 +78,23 @@ void ResumeGameplayManager::Start() {
         engine::Prefs::SetString(kSaveDataBackupKey, text);
         ClearGameState();
     }
-    engine::Prefs::SetInt(kIsGameRestartedKey, 0);
     if (!record) {
-        GameData fresh;
-        fresh.currRoundCount = -1;
+        engine::Prefs::SetInt(kIsGameRestartedKey, 0);
         gameManager->SetGameData(fresh, false);
         return;
     }
     isGameResuming = true;
     gameManager->SetGameData(*record, true);
+    isResumePanelShown = true;
+    engine::Log::Info("__ResumeGameplayManager: Test");
+    engine::Prefs::SetInt(kIsGameRestartedKey, 0);
     RestoreTable();
     ShowRecordOnTable(*gameManager);
-    isResumePanelShown = true;
+    const GameData& d = gameManager->gameData;
+    if (d.bidWinnerIndex >= 0 && d.bidWinnerIndex < kSeatCount &&
+        d.currGameState > GameState::Bidding) {
+        engine::Log::Info(engine::Cat("Show bid icon for player ", d.bidWinnerIndex));
+    }
     if (Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
         seat && Commons::AutoplaySeat::IsOn()) {
         // The resume panel is answered as a person answers it: resume.
@@ -67,11 +118,18 @@ void ResumeGameplayManager::RestoreTable() {
     const std::map<int, CardList> hands = d.playerToCards;
     gameManager->deckManager->SetModifiedDeck(0);
     gameManager->cardDistributionManager->DistributeForResumingGame(hands);
+    if (d.currGameState >= GameState::Bidding && d.currGameState <= GameState::CardDistribution2) {
+        gameManager->deckManager->OrderForSecondDeal();
+    }
     d.isShowingSeventhCard = false;
     const auto seat0 = d.playerToCards.find(0);
     const bool tricksPlayed = d.currGameState == GameState::CardPlay &&
                               d.playerToCards.size() == 4 && seat0 != d.playerToCards.end() &&
                               seat0->second.size() != 8;
+    engine::Log::Info(engine::Cat("isCardNeededToDistribute = ", !tricksPlayed));
+    engine::Log::Info(
+        engine::Cat("__ResumeGameplayManager: Team scores = ", d.clientTeamData.roundScoreCount,
+                    " ", d.opponentTeamData.roundScoreCount));
     if (tricksPlayed) {
         // What the deck still holds was played in the round's earlier tricks: off the table,
         // save the last trick, which the viewer shows again.

@@ -1,5 +1,7 @@
 #include "games/trick/twenty_nine/round_manager.h"
 
+#include <cstdlib>
+
 #include "engine/log.h"
 #include "games/trick/twenty_nine/bid_system_manager.h"
 #include "games/trick/twenty_nine/challenge_manager.h"
@@ -48,7 +50,7 @@ void RoundManager::InitRound(bool isGameDismissed) {
     d.currRoundCount += 1;
     if (!isGameDismissed) {
         if (!_isInitialRound) adRoundCount += 1;
-        engine::Log::Info(engine::Cat("adRoundCount = ", adRoundCount));
+        engine::Log::Info(engine::Cat("_adRoundCount = ", adRoundCount));
         // The match's last round ends on the result panel, which asks for its own advert: one
         // here would open over it.
         const bool endsMatch = d.currRoundCount != 0 && ScoreRound(d).isMatchOver;
@@ -104,13 +106,34 @@ void RoundManager::RestartRound(bool isGameDismissed) {
 bool RoundManager::SetGameScore() {
     GameData& d = gameManager->gameData;
     const RoundScore s = ScoreRound(d);
-    engine::Log::Info(engine::Cat("__CalculateScore: Score change count = ", s.change));
+    engine::Log::Info(
+        engine::Cat("__CalculateScore: Single hand player index = ", d.singleHandPlayerIndex));
+    engine::Log::Info(
+        engine::Cat("__CalculateScore: Double player index = ", d.doubleRoundPlayerIndex));
+    engine::Log::Info(
+        engine::Cat("__CalculateScore: Redouble hand player index = ", d.redoubleRoundPlayerIndex));
+    if (!d.IsSingleHand()) {
+        engine::Log::Info(d.redoubleRoundPlayerIndex != -1 ? "__CalculateScore: Is redouble round"
+                          : RoundStake(d) == 2             ? "__CalculateScore: Is double round"
+                                                           : "__CalculateScore: Is normal round");
+    } else {
+        // A lost single hand was shown as lost when its trick ended; only a made one shows here.
+        if (s.declarer == 0 && !d.isSingleHandLost) {
+            engine::Log::Info("__CalculateScore: Player 0 won single hand");
+            gameManager->handManager->ShowSingleHandResult(true);
+        }
+        engine::Log::Info("__CalculateScore: Change score according to single hand");
+    }
+    engine::Log::Info(engine::Cat("__CalculateScore: Score change count = ", std::abs(s.change)));
     ApplyRoundScore(d, s);
     engine::Log::Info(engine::Cat("__CalculateScore: Finalized score = ", s.newScore));
-    // A lost single hand was shown as lost when its trick ended; only a made one shows here.
-    if (d.IsSingleHand() && s.declarer == 0 && !d.isSingleHandLost)
-        gameManager->handManager->ShowSingleHandResult(true);
     if (s.declarer < 0) return false;
+    if (s.isClientTeam && s.isBidMade && d.bidWinnerIndex == 0) {
+        engine::Log::Info(engine::Cat("__Achievements: Client team won and set trump = ",
+                                      TNCardTypeName(d.trumpCardType)));
+        engine::Log::Info(
+            engine::Cat("__Achievements: is seventh card trump = ", d.isSeventhCardTrump));
+    }
     // The round's feedback follows whether the declarer made it: a lost single hand is a
     // loss however many points its side took.
     lastRoundFeedbackMade = s.isBidMade;

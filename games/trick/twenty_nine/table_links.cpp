@@ -236,7 +236,6 @@ void LinkTable(GameManager& gm, const TableView& v) {
     // teardown is not ours to rely on.
     engine::Handle<Player> human = gm.clientScript;
     engine::Handle<ResumeGameplayManager> resume = gm.resumeGameplayManager;
-    engine::Handle<GameManager> game = &gm;
     OnClick(v.doubleButton, [human] {
         if (human) human->OnDoubleOrPass("double");
     });
@@ -276,17 +275,17 @@ void LinkTable(GameManager& gm, const TableView& v) {
         if (resume) resume->OnNewGameClick();
     });
     engine::Handle<LastHandManager> lastHand = gm.lastHandManager;
-    OnClick(v.lastHandButton, [game, lastHand] {
-        if (!game) return;
-        TogglePanel(*game, game->table.lastHandPanel.get(), true);
-        if (lastHand) lastHand->LoopLastHandWinnerCardShine();
+    OnClick(v.lastHandButton, [lastHand] {
+        if (!lastHand) return;
+        lastHand->ToggleLastHandPanel(true);
+        lastHand->LoopLastHandWinnerCardShine();
     });
     engine::Handle<Commons::Utilities::GameEmojisData> emojis = v.gameEmojisData;
     OnClick(v.emojiButton, [emojis] {
         if (emojis) emojis->OnEmojiButtonClick();
     });
-    OnClick(v.lastHandCloseButton, [game] {
-        if (game) TogglePanel(*game, game->table.lastHandPanel.get(), false);
+    OnClick(v.lastHandCloseButton, [lastHand] {
+        if (lastHand) lastHand->ToggleLastHandPanel(false);
     });
     // The end panel's buttons and the skip control are bound by the table itself.
 
@@ -391,8 +390,12 @@ void LayDeck(GameManager& gm) {
         return;
     }
     engine::Handle<UIManager> stack = ui;
-    engine::tw::DelayedCall(kGatherSeconds, [stack] {
-        if (stack) stack->RepositionShuffleCardsPosition();
+    const int dealer = gm.gameData.dealerIndex;
+    engine::tw::DelayedCall(kGatherSeconds, [stack, dealer] {
+        if (!stack) return;
+        engine::Log::Info(
+            engine::Cat("Call to reposition shuffle cards pos, dealer index = ", dealer));
+        stack->RepositionShuffleCardsPosition();
     })->SetLink(*ui);
 }
 
@@ -592,8 +595,12 @@ void ShowLastTrick(GameManager& gm) {
     if (mask) mask->gameObject().SetActive(framed);
     if (framed) {
         mask->anchoredPosition = t.lastPanelSlots[w]->anchoredPosition;
-        // Over the cards, so the frame rings the winner.
+        // Over the cards, so the frame rings the winner; the play-order numbers stay on top.
         mask->gameObject().SetAsLastSibling();
+        for (const auto& number : t.lastPanelNumbers) {
+            if (number && number->gameObject().parent())
+                number->gameObject().parent()->SetAsLastSibling();
+        }
     }
 }
 

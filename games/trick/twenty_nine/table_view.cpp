@@ -47,6 +47,9 @@ constexpr float kSeatScale = 0.8f;
 constexpr float kHumanCardScale = 1.15f;
 constexpr float kBotCardScale = 0.42f;
 constexpr float kBotFanRadius = 400;
+// The panels and banners keep to the table's middle, between the side seats' name plates and
+// tags, so every seat's plate, call bubble and bid tag stays in sight under them.
+constexpr float kPanelWidth = 580;
 
 Image* Picture(SceneObject* parent, const std::string& name, engine::SpritePtr sprite, Vec2 pos,
                Vec2 size, bool sliced = false) {
@@ -165,7 +168,8 @@ void BuildTrumpCard(TableView& v, SceneObject* parent) {
     const Commons::CardArt& cards = Commons::CardArt::Get();
     SceneObject* holder = Child("TrumpCardHolder", parent, {415, -440}, {160, 250});
 
-    SceneObject* light = Child("TrumpLight", holder, {0, 0}, {300, 300});
+    // Round the card, inside the screen's edge.
+    SceneObject* light = Child("TrumpLight", holder, {0, 0}, {240, 240});
     AddImage(light, art.light);
     light->transform().localScale = {0, 0, 0};
     v.trumpRevealButtonLightTrans = &light->transform();
@@ -231,7 +235,8 @@ SceneObject* BuildHud(TableView& v, SceneObject* table) {
     }
 
     // The game score cards: a face card and a back laid over it, per team.
-    SceneObject* scoreCards = Child("ScoreCards", hud, {250, 845}, {330, 190});
+    // Left of the close button, clear of it with the back card slid out to five.
+    SceneObject* scoreCards = Child("ScoreCards", hud, {190, 845}, {330, 190});
     auto* sc = scoreCards->AddComponent<ScoreCardsController>();
     v.scoreCardsController = sc;
     v.scoreCardsHolder = &scoreCards->transform();
@@ -295,8 +300,9 @@ SceneObject* BuildHud(TableView& v, SceneObject* table) {
 void BuildBidPanel(TableView& v, SceneObject* panels, std::vector<SceneObject*>& registered) {
     const TwentyNineArt& art = TwentyNineArt::Get();
     const Commons::UiArt& ui = Commons::UiArt::Get();
-    const Vec2 normalSize{920, 560}, rivalSize{920, 700};
-    const Vec2 normalPos{0, -170}, rivalPos{0, -100};
+    // Above the human's call bubble, below the partner's plate.
+    const Vec2 normalSize{kPanelWidth, 600}, rivalSize{kPanelWidth, 720};
+    const Vec2 normalPos{0, 35}, rivalPos{0, 95};
     SceneObject* panel = BuildTablePanel(panels, "Your Call", normalSize, normalPos);
     registered.push_back(panel);
     v.bidHolderCanvasGroup = panel->GetComponent<CanvasGroup>();
@@ -314,26 +320,26 @@ void BuildBidPanel(TableView& v, SceneObject* panels, std::vector<SceneObject*>&
     bid->grayTextColor = Color::Bytes(205, 205, 210);
 
     // The holder of the standing bid, under the title.
-    SceneObject* rival = Child("RivalBidder", panel, {0, -200}, {820, 120});
+    SceneObject* rival = Child("RivalBidder", panel, {0, -200}, {kPanelWidth - 60, 120});
     rival->transform().anchorMin = rival->transform().anchorMax = {0.5f, 1};
     AddImage(rival, ui.darkPanel, true)->color = Color{1, 1, 1, 0.9f};
-    SceneObject* avatar = Child("Avatar", rival, {-330, 0}, {96, 96});
+    SceneObject* avatar = Child("Avatar", rival, {-200, 0}, {96, 96});
     AddImage(avatar, Commons::UiArt::Get().softCircle)->color = Color::Bytes(70, 90, 120);
     bid->rivalBidderDpImage = Picture(avatar, "Picture", nullptr, {0, 0}, {90, 90});
-    bid->rivalBidderNameText = Label(rival, "Name", "", {40, 22}, {640, 48}, 36, Color::White());
+    bid->rivalBidderNameText = Label(rival, "Name", "", {60, 22}, {380, 48}, 36, Color::White());
     bid->rivalBidderNameText->alignment = engine::TextAlign::Left;
-    bid->rivalBidCountText = Label(rival, "Call", "", {40, -26}, {640, 44}, 34, kGold);
+    bid->rivalBidCountText = Label(rival, "Call", "", {60, -26}, {380, 44}, 34, kGold);
     bid->rivalBidCountText->alignment = engine::TextAlign::Left;
     bid->rivalBidderHolderGo = rival;
     rival->SetActive(false);
 
-    // Buttons 16 to 28 in rows of five, pass at the end of the last row; anchored to the
+    // Buttons 16 to 28 in rows of four, pass beside 28 in the last row; anchored to the
     // bottom so the rival box only grows the panel upward.
-    const Vec2 size{150, 104};
+    const Vec2 size{120, 92};
     for (int n = 16; n <= 28; ++n) {
         const int k = n - 16;
-        const float x = -340.0f + 170.0f * static_cast<float>(k % 5);
-        const float y = 336.0f - 128.0f * static_cast<float>(k / 5);
+        const float x = -204.0f + 136.0f * static_cast<float>(k % 4);
+        const float y = 388.0f - 106.0f * static_cast<float>(k / 4);
         SceneObject* b = Child("BidButton" + std::to_string(n), panel, {x, y}, size);
         b->transform().anchorMin = b->transform().anchorMax = {0.5f, 0};
         Image* image = AddImage(b, art.greenBox, true, true);
@@ -346,7 +352,7 @@ void BuildBidPanel(TableView& v, SceneObject* panels, std::vector<SceneObject*>&
         bid->bidButtons.emplace_back(button);
         bid->bidImages.emplace_back(image);
     }
-    SceneObject* pass = Child("PassButton", panel, {255, 80}, {320, 104});
+    SceneObject* pass = Child("PassButton", panel, {68, 70}, {392, 92});
     pass->transform().anchorMin = pass->transform().anchorMax = {0.5f, 0};
     AddImage(pass, ui.redButton, true, true);
     pass->AddComponent<CanvasGroup>();
@@ -362,20 +368,21 @@ void BuildTrumpPanel(TableView& v, SceneObject* panels, std::vector<SceneObject*
     const TwentyNineArt& art = TwentyNineArt::Get();
     const Commons::UiArt& ui = Commons::UiArt::Get();
     const Commons::CardArt& cards = Commons::CardArt::Get();
-    SceneObject* panel = BuildTablePanel(panels, "Choose Trump", {960, 1040}, {0, -40});
+    // Above the human's bid tag, below the partner's plate.
+    SceneObject* panel = BuildTablePanel(panels, "Choose Trump", {kPanelWidth, 880}, {0, 55});
     registered.push_back(panel);
     v.trumpSelectionPanelCg = panel->GetComponent<CanvasGroup>();
     const char* labels[6] = {"Spades", "Hearts", "Clubs", "Diamonds", "7th Card", "No Trump"};
-    const float w = cards.cardWidth * 1.2f, h = cards.cardHeight * 1.2f;
+    const float w = cards.cardWidth * 0.95f, h = cards.cardHeight * 0.95f;
     for (int i = 0; i < 6; ++i) {
-        const float x = -300.0f + 300.0f * static_cast<float>(i % 3);
-        const float y = 170.0f - 320.0f * static_cast<float>(i / 3);
+        const float x = -170.0f + 170.0f * static_cast<float>(i % 3);
+        const float y = 190.0f - 290.0f * static_cast<float>(i / 3);
         SceneObject* card =
             Child(kTrumpPanelCardNames[static_cast<std::size_t>(i)], panel, {x, y}, {w, h});
         AddImage(card, art.trumpFaces[static_cast<std::size_t>(i)], false, true);
         auto* button = card->AddComponent<engine::Button>();
         button->transition = engine::ButtonTransition::None;
-        Text* name = Label(card, "Name", labels[i], {0, -h / 2 - 26}, {w + 40, 44}, 36, kInk);
+        Text* name = Label(card, "Name", labels[i], {0, -h / 2 - 26}, {w + 24, 44}, 28, kInk);
         (void)name;
         SceneObject* overlay = Child("Overlay", card, {0, 0}, {w, h});
         AddImage(overlay, cards.darkOverlay, true)->color = Color{0, 0, 0, 0.55f};
@@ -389,31 +396,38 @@ void BuildTrumpPanel(TableView& v, SceneObject* panels, std::vector<SceneObject*
         v.trumpPanelTickGo.push_back(tick);
     }
     v.trumpDoneButton =
-        AddPillButton(panel, "TrumpDoneButton", ui.greenButton, "DONE", {0, -410}, {360, 120});
-    SceneObject* dark = Child("DoneOverlay", &v.trumpDoneButton->gameObject(), {0, 0}, {360, 120});
+        AddPillButton(panel, "TrumpDoneButton", ui.greenButton, "DONE", {0, -330}, {300, 110});
+    SceneObject* dark = Child("DoneOverlay", &v.trumpDoneButton->gameObject(), {0, 0}, {300, 110});
     v.okButtonDarkOverlayImage = AddImage(dark, art.button, true);
     v.okButtonDarkOverlayImage->color = Color{0.1f, 0.1f, 0.1f, 0.7f};
 }
 
-// A question with a take button and a pass button.
+// Two answers of a panel, one over the other: wide enough for "SINGLE HAND" at full size.
+void StackedAnswers(SceneObject* panel, const std::string& takeName, const std::string& takeLabel,
+                    const std::string& passName, const std::string& passLabel, float y,
+                    engine::Button** take, engine::Button** pass) {
+    const Commons::UiArt& ui = Commons::UiArt::Get();
+    *take = AddPillButton(panel, takeName, ui.greenButton, takeLabel, {0, y}, {460, 110});
+    *pass = AddPillButton(panel, passName, ui.redButton, passLabel, {0, y - 130}, {460, 110});
+}
+
+// A question with a take button and a pass button, above the human's bid tag.
 SceneObject* Question(SceneObject* panels, std::vector<SceneObject*>& registered,
                       const std::string& title, const std::string& question,
                       const std::string& takeName, const std::string& takeLabel,
                       const std::string& passName, engine::Button** take, engine::Button** pass) {
-    const Commons::UiArt& ui = Commons::UiArt::Get();
-    SceneObject* panel = BuildTablePanel(panels, title, {860, 470}, {0, -180});
+    SceneObject* panel = BuildTablePanel(panels, title, {kPanelWidth, 600}, {0, -95});
     registered.push_back(panel);
-    Text* q = Label(panel, "Question", question, {0, 20}, {760, 90}, 44, kInk);
+    Text* q = Label(panel, "Question", question, {0, 95}, {kPanelWidth - 60, 130}, 40, kInk);
     q->wrap = true;
-    *take = AddPillButton(panel, takeName, ui.greenButton, takeLabel, {-200, -140}, {340, 124});
-    *pass = AddPillButton(panel, passName, ui.redButton, "PASS", {200, -140}, {340, 124});
+    StackedAnswers(panel, takeName, takeLabel, passName, "PASS", -60, take, pass);
     return panel;
 }
 
 SceneObject* Announcement(SceneObject* panels, std::vector<SceneObject*>& registered,
                           const std::string& name, const std::string& text, Vec2 pos,
                           Text** textOut = nullptr) {
-    SceneObject* o = Banner(panels, name, text, pos, {820, 160}, textOut);
+    SceneObject* o = Banner(panels, name, text, pos, {kPanelWidth, 160}, textOut);
     HiddenGroup(o);
     registered.push_back(o);
     return o;
@@ -447,17 +461,17 @@ void BuildLastHandPanel(TableView& v, SceneObject* panels, std::vector<SceneObje
     const Commons::UiArt& ui = Commons::UiArt::Get();
     const TwentyNineArt& art = TwentyNineArt::Get();
     const Commons::CardArt& cards = Commons::CardArt::Get();
-    SceneObject* panel = BuildTablePanel(panels, "Last Trick", {820, 1060}, {0, 40});
+    SceneObject* panel = BuildTablePanel(panels, "Last Trick", {kPanelWidth, 900}, {0, 55});
     registered.push_back(panel);
     v.lastHandHolderPanelCanvasGroup = panel->GetComponent<CanvasGroup>();
-    const Vec2 slot[4] = {{0, -215}, {210, 0}, {0, 215}, {-210, 0}};
-    SceneObject* slots = Child("Slots", panel, {0, -10}, {700, 760});
+    const Vec2 slot[4] = {{0, -185}, {165, 0}, {0, 185}, {-165, 0}};
+    SceneObject* slots = Child("Slots", panel, {0, -10}, {kPanelWidth - 40, 700});
     for (int i = 0; i < 4; ++i) {
         SceneObject* s =
             Child("Slot" + std::to_string(i), slots, slot[i], {cards.cardWidth, cards.cardHeight});
         AddImage(s, art.cardOutline, true)->color = Color{0.6f, 0.5f, 0.4f, 0.5f};
         v.lastPanelCardTransforms.push_back(&s->transform());
-        SceneObject* badge = Child("Order", slots, {slot[i].x + 88, slot[i].y + 100}, {56, 56});
+        SceneObject* badge = Child("Order", slots, {slot[i].x + 70, slot[i].y + 100}, {56, 56});
         AddImage(badge, ui.softCircle)->color = Color::Bytes(60, 110, 190);
         v.lastHandCardsOrderNumberText.push_back(
             Label(badge, "Number", "", {0, 0}, {44, 44}, 34, Color::White()));
@@ -471,7 +485,7 @@ void BuildLastHandPanel(TableView& v, SceneObject* panels, std::vector<SceneObje
     AddImage(shine, art.shine)->color = Color{1, 1, 1, 0.8f};
     v.lastHandShineTrans = &shine->transform();
     v.lastHandCloseButton =
-        AddPillButton(panel, "Close", ui.redButton, "CLOSE", {0, -450}, {300, 110});
+        AddPillButton(panel, "Close", ui.redButton, "CLOSE", {0, -370}, {300, 110});
     v.deckParentTransform = v.cardsLayer;
 }
 
@@ -565,9 +579,9 @@ void BuildEndPanel(TableView& v, SceneObject* root) {
     }
 
     v.lobbyButton =
-        AddPillButton(holder, "LobbyButton", ui.blueButton, "LOBBY", {-220, -560}, {360, 130});
+        AddPillButton(holder, "LobbyButton", ui.blueButton, "LOBBY", {-230, -560}, {400, 130});
     v.playAgainButton = AddPillButton(holder, "PlayAgainButton", ui.greenButton, "PLAY AGAIN",
-                                      {220, -560}, {360, 130});
+                                      {230, -560}, {400, 130});
     engine::Handle<GameEndManager> h = gem;
     v.lobbyButton->onClick.AddListener([h] {
         if (h) h->OnLobbyButtonClick();
@@ -713,21 +727,21 @@ TableView BuildTableView(SceneObject* root) {
     v.singleHandLostPanelCg = lost->GetComponent<CanvasGroup>();
 
     // The seventh-card trump display: a turning light behind the card and a line under it.
-    SceneObject* seventh = Child("SeventhTrumpPanel", panels, {0, 80}, {700, 640});
+    SceneObject* seventh = Child("SeventhTrumpPanel", panels, {0, 80}, {kPanelWidth, 640});
     v.seventhTrumpPanelHolderCg = HiddenGroup(seventh);
     v.seventhCardTrumpRevealHolderGo = seventh;
     registered.push_back(seventh);
-    SceneObject* seventhContent = Child("Content", seventh, {0, 0}, {700, 640});
+    SceneObject* seventhContent = Child("Content", seventh, {0, 0}, {kPanelWidth, 640});
     auto* seventhCg = seventhContent->AddComponent<CanvasGroup>();
     SceneObject* cardPlace = Child("CardPlace", seventhContent, {0, 50}, {10, 10});
     SceneObject* seventhLight = Child("Light", cardPlace, {0, 0}, {520, 520});
     AddImage(seventhLight, art.glow)->color = Color{1, 0.85f, 0.4f, 0.9f};
     Text* seventhText = nullptr;
-    Banner(seventhContent, "TypeText", "", {0, -250}, {680, 110}, &seventhText);
+    Banner(seventhContent, "TypeText", "", {0, -250}, {kPanelWidth, 110}, &seventhText);
     seventhContent->SetActive(false);
 
     // The marriage panel: the trump's king and queen, who holds them, and the new call.
-    SceneObject* marriage = BuildTablePanel(panels, "Marriage!", {820, 640}, {0, 60});
+    SceneObject* marriage = BuildTablePanel(panels, "Marriage!", {kPanelWidth, 640}, {0, 60});
     registered.push_back(marriage);
     v.marriagePanelCanvasGroup = marriage->GetComponent<CanvasGroup>();
     SceneObject* pair = Child("Pair", marriage, {0, 50}, {400, 240});
@@ -751,30 +765,32 @@ TableView BuildTableView(SceneObject* root) {
             mim->queenText = letter;
         }
     }
-    Text* who = Label(marriage, "Who", "", {0, -130}, {720, 60}, 46, kInk);
-    Text* reduced =
-        Label(marriage, "Call", "", {0, -200}, {720, 54}, 40, Color::Bytes(160, 40, 30));
+    Text* who = Label(marriage, "Who", "", {0, -130}, {kPanelWidth - 60, 60}, 46, kInk);
+    Text* reduced = Label(marriage, "Call", "", {0, -200}, {kPanelWidth - 60, 54}, 40,
+                          Color::Bytes(160, 40, 30));
 
     BuildLastHandPanel(v, panels, registered);
 
     // The resume panel.
-    SceneObject* resume = BuildTablePanel(panels, "Welcome Back", {860, 520}, {0, 0});
+    SceneObject* resume = BuildTablePanel(panels, "Welcome Back", {kPanelWidth, 600}, {0, -20});
     registered.push_back(resume);
     v.resumeGameplayPanelCg = resume->GetComponent<CanvasGroup>();
-    Label(resume, "Question", "Continue your unfinished match?", {0, 30}, {760, 80}, 44, kInk);
-    v.resumeButton =
-        AddPillButton(resume, "ResumeButton", ui.greenButton, "RESUME", {-200, -150}, {340, 124});
-    v.newGameButton =
-        AddPillButton(resume, "NewGameButton", ui.redButton, "NEW GAME", {200, -150}, {340, 124});
+    Text* question = Label(resume, "Question", "Continue your unfinished match?", {0, 95},
+                           {kPanelWidth - 60, 130}, 44, kInk);
+    question->wrap = true;
+    StackedAnswers(resume, "ResumeButton", "RESUME", "NewGameButton", "NEW GAME", -60,
+                   &v.resumeButton, &v.newGameButton);
 
     v.panelAnimations = Commons::BuildPanelAnimations(panels, registered);
     // The overlay goes under the panels but over the table, hands included.
     v.panelAnimations->gameObject().SetAsFirstSibling();
 
     // The redeal reason, over everything of the table.
-    SceneObject* dismiss =
-        Banner(table, "GameDismissPanel", "", {0, 80}, {900, 180}, &v.gameDismissedReasonText);
+    SceneObject* dismiss = Banner(table, "GameDismissPanel", "", {0, 80}, {kPanelWidth, 190},
+                                  &v.gameDismissedReasonText);
     v.gameDismissedReasonText->fontSize = 48;
+    // The longest reasons take two lines.
+    v.gameDismissedReasonText->wrap = true;
     dismiss->transform().localScale = {0, 0, 0};
     v.gameDismissHolderTrans = &dismiss->transform();
 

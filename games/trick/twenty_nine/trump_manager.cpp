@@ -23,6 +23,7 @@ void TrumpManager::InitTrumpSelection() {
 
 void TrumpManager::ShowTrumpWindow() {
     engine::Log::Info("OnTrumpWindowOpen()");
+    engine::Log::Info("gameAnimations.SetDarkBackgroundState");
     TableLinks& t = gameManager->table;
     _selectedTrumpCard = -1;
     for (auto& tick : t.trumpPanelTicks) {
@@ -36,7 +37,8 @@ void TrumpManager::ShowTrumpWindow() {
 
 void TrumpManager::OnTrumpCardClick(int index) {
     TableLinks& t = gameManager->table;
-    engine::Log::Info(engine::Cat("OnTrumpCardClick(): _selectedTrumpCard = ", _selectedTrumpCard));
+    engine::Log::Info(
+        engine::Cat("OnTrumpCardClick(): _selectedTrumpCardGo = ", SelectedCardName()));
     if (index < 0 || index >= static_cast<int>(kTrumpPanelCardNames.size())) return;
     engine::Log::Info(engine::Cat("__Trump: Trump card clicked = ",
                                   kTrumpPanelCardNames[static_cast<size_t>(index)]));
@@ -56,11 +58,18 @@ void TrumpManager::OnTrumpCardClick(int index) {
 }
 
 void TrumpManager::OnDoneClick() {
-    engine::Log::Info(engine::Cat("OnDoneClick(): _selectedTrumpCard = ", _selectedTrumpCard));
+    engine::Log::Info(engine::Cat("OnDoneClick(): _selectedTrumpCardGo = ", SelectedCardName()));
     if (_selectedTrumpCard < 0) return;
     const std::string name = kTrumpPanelCardNames[static_cast<size_t>(_selectedTrumpCard)];
     _selectedTrumpCard = -1;
     if (Player* human = gameManager->clientScript) human->OnClick_TrumpCard(name);
+}
+
+std::string_view TrumpManager::SelectedCardName() const {
+    if (_selectedTrumpCard < 0 ||
+        _selectedTrumpCard >= static_cast<int>(kTrumpPanelCardNames.size()))
+        return "null";
+    return kTrumpPanelCardNames[static_cast<size_t>(_selectedTrumpCard)];
 }
 
 void TrumpManager::ToggleOkButtonDarkOverlay(bool isOn) {
@@ -80,7 +89,8 @@ void TrumpManager::ToggleOkButtonDarkOverlay(bool isOn) {
 
 void TrumpManager::OnSelectedTrumpCard(TNCardType cardType) {
     if (gameManager->gameData.currGameState != GameState::TrumpSelection) return;
-    engine::Log::Info(engine::Cat("__Trump: OnSelectedTrumpCard: Trump selected: ", cardType));
+    engine::Log::Info(
+        engine::Cat("__Trump: OnSelectedTrumpCard: Trump selected: ", TNCardTypeName(cardType)));
     TableLinks& t = gameManager->table;
     if (UIManager* ui = t.uiManager.get()) {
         ui->SetTrumpLightState(true);
@@ -92,13 +102,14 @@ void TrumpManager::OnSelectedTrumpCard(TNCardType cardType) {
     }
     SetTrumpCard(cardType);
     if (cardType == TNCardType::SEVENTH) gameManager->gameData.isSeventhCardTrump = true;
+    engine::Log::Info("__Trump: Set trump card button size to (1, 1, 1)");
     ShowTrumpCardBack(*gameManager, false);
     gameManager->OnStateComplete(GameState::TrumpSelection);
     ShowTrumpFlipEyeIconIfNecessary(false);
 }
 
 void TrumpManager::SetTrumpCard(TNCardType cardType) {
-    engine::Log::Info(engine::Cat("__Trump: Trump card set as ", cardType));
+    engine::Log::Info(engine::Cat("__Trump: Trump card set as ", TNCardTypeName(cardType)));
     GameData& d = gameManager->gameData;
     if (PlayerAndAI* seat = gameManager->Seat(d.bidWinnerIndex)) seat->trumpCard = cardType;
     d.trumpCardType = cardType;
@@ -106,9 +117,16 @@ void TrumpManager::SetTrumpCard(TNCardType cardType) {
 
 void TrumpManager::ShowTrumpFlipEyeIconIfNecessary(bool isResumed) {
     const GameData& d = gameManager->gameData;
+    engine::Log::Info(
+        engine::Cat("__ShowTrumpFlipEyeIconIfNecessary: Bid winner = ", d.bidWinnerIndex));
+    engine::Log::Info(engine::Cat("__ShowTrumpFlipEyeIconIfNecessary: Trump = ",
+                                  TNCardTypeName(d.trumpCardType)));
+    engine::Log::Info(
+        engine::Cat("__ShowTrumpFlipEyeIconIfNecessary: Is trump shown = ", d.isTrumpShown));
     isPeekIconShown = d.bidWinnerIndex == 0 && !d.isTrumpShown &&
                       d.trumpCardType != TNCardType::NONE &&
                       d.trumpCardType != TNCardType::SEVENTH && !d.isSeventhCardTrump;
+    if (isPeekIconShown) engine::Log::Info("__ShowTrumpFlipEyeIconIfNecessary: It is necessary");
     if (GameAnimations* a = gameManager->table.gameAnimations.get())
         a->FadePeekIcon(isPeekIconShown, isResumed);
 }
@@ -120,7 +138,8 @@ void TrumpManager::FlipTrumpCardToShowPlayer() {
 
 void TrumpManager::RevealTrump() {
     GameData& d = gameManager->gameData;
-    engine::Log::Info(engine::Cat("__RevealTrump: Reveal trump, trump card = ", d.trumpCardType));
+    engine::Log::Info(
+        engine::Cat("__RevealTrump: Reveal trump, trump card = ", TNCardTypeName(d.trumpCardType)));
     if (d.trumpCardType == TNCardType::NONE || d.isTrumpShown) return;
     isTrumpRevealAnimRunning = true;
     d.isTrumpShown = true;

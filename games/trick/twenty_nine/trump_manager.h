@@ -2,6 +2,8 @@
 // redeal of a team without trump or the marriage check.
 #pragma once
 
+#include <string_view>
+
 #include "engine/object.h"
 #include "games/trick/twenty_nine/rules/twenty_nine_card.h"
 
@@ -36,6 +38,8 @@ public:
     void ResetRoundData();
 
 private:
+    // The ticked card's name, "null" for none.
+    std::string_view SelectedCardName() const;
     int _selectedTrumpCard = -1;
 };
 

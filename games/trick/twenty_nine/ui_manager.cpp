@@ -211,7 +211,10 @@ void UIManager::ShakeScreen() {
     auto* audio = Commons::AudioManager::Instance.get();
     auto* clips = AudioClipsHolder::instance.get();
     if (audio && clips) audio->PlayAudioClip(clips->mGunshotSound);
-    if (auto* shake = ScreenShakeController::instance.get()) shake->ScreenShakeForTime(0.3f);
+    if (auto* shake = ScreenShakeController::instance.get()) {
+        engine::Log::Info("__shake: ScreeShake(_)");
+        shake->ScreenShakeForTime(0.3f);
+    }
 }
 
 float UIManager::ChangeScoreCountAnim(engine::Text* scoreText, int prevScoreCount,

@@ -55,6 +55,50 @@ TEST(Letterbox, DrawablePointsBecomeScreenPixelsWithYUp) {
     EXPECT_EQ(sdl::DrawableToScreen(v, {500, 100}), Vec2(270, 860));
 }
 
+// A window that turns or opens stays wholly on its display and no larger than it.
+TEST(PlaceOnDisplay, ShrinksAtItsAspectAndStaysWhollyOnTheDisplay) {
+    struct Case {
+        const char* what;
+        Viewport usable;
+        int w, h;
+        Vec2 centre;
+        Viewport want;
+    };
+    const Case cases[] = {
+        {"fits, centred", {0, 0, 1080, 1920}, 540, 960, {540, 960}, {270, 480, 540, 960}},
+        {"portrait on a low screen", {0, 0, 1280, 800}, 540, 960, {640, 400}, {415, 0, 450, 800}},
+        {"turned about its centre", {0, 0, 1280, 800}, 960, 540, {640, 480}, {160, 210, 960, 540}},
+        {"pushed back from the right edge",
+         {0, 0, 1280, 800},
+         960,
+         540,
+         {1200, 400},
+         {320, 130, 960, 540}},
+        {"landscape on a tall screen",
+         {0, 0, 1080, 1920},
+         960,
+         540,
+         {540, 960},
+         {60, 690, 960, 540}},
+        {"wider than a tall screen", {0, 0, 800, 1280}, 960, 540, {400, 640}, {0, 415, 800, 450}},
+        {"a display that does not start at 0",
+         {1280, 40, 1080, 1880},
+         540,
+         960,
+         {0, 0},
+         {1280, 40, 540, 960}},
+    };
+    for (const Case& c : cases) {
+        const Viewport v = sdl::PlaceOnDisplay(c.usable, c.w, c.h, c.centre);
+        EXPECT_EQ(v, c.want) << c.what << ": " << v.x << "," << v.y << " " << v.width << "x"
+                             << v.height;
+        EXPECT_GE(v.x, c.usable.x) << c.what;
+        EXPECT_GE(v.y, c.usable.y) << c.what;
+        EXPECT_LE(v.x + v.width, c.usable.x + c.usable.width) << c.what;
+        EXPECT_LE(v.y + v.height, c.usable.y + c.usable.height) << c.what;
+    }
+}
+
 // Each test runs with SDL's software renderer and with our rasteriser drawing the window.
 class WindowTest : public testing_support::EngineTest,
                    public ::testing::WithParamInterface<sdl::FrameDrawer> {
@@ -69,21 +113,36 @@ protected:
     std::unique_ptr<sdl::Window> window;
 };
 
-TEST_P(WindowTest, TurnsWithTheOrientationAndQuitsWhenClosed) {
+TEST_P(WindowTest, TurnsWithTheOrientationOnTheDisplayAndQuitsWhenClosed) {
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->size(), Vec2(540, 960));
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &display), 0);
+    const Viewport usable{display.x, display.y, display.w, display.h};
+    // Wholly on the display: the window and the screen it shows.
+    auto onDisplay = [&] {
+        const Viewport at = window->placement();
+        return at.x >= usable.x && at.y >= usable.y && at.x + at.width <= usable.x + usable.width &&
+               at.y + at.height <= usable.y + usable.height;
+    };
+    const Viewport portrait = sdl::PlaceOnDisplay(usable, 540, 960, {0, 0});
+    EXPECT_EQ(window->size(),
+              Vec2(static_cast<float>(portrait.width), static_cast<float>(portrait.height)));
+    EXPECT_TRUE(onDisplay());
     Screen::SetSleepTimeout(kSleepNever);
     window->Run(*rt, 0.05);
-    EXPECT_EQ(Screen::width(), 540);
-    EXPECT_EQ(Screen::height(), 960);
+    EXPECT_EQ(Screen::width(), portrait.width);
+    EXPECT_EQ(Screen::height(), portrait.height);
     EXPECT_FALSE(SDL_IsScreenSaverEnabled());
 
     Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
-    EXPECT_EQ(window->size(), Vec2(960, 540));
+    const Viewport landscape = sdl::PlaceOnDisplay(usable, 960, 540, {0, 0});
+    EXPECT_EQ(window->size(),
+              Vec2(static_cast<float>(landscape.width), static_cast<float>(landscape.height)));
+    EXPECT_TRUE(onDisplay());
     window->Run(*rt, 0.05);
-    EXPECT_EQ(Screen::width(), 960);
-    EXPECT_EQ(Screen::height(), 540);
-    EXPECT_EQ(window->viewport(), (Viewport{0, 0, 960, 540}));
+    EXPECT_EQ(Screen::width(), landscape.width);
+    EXPECT_EQ(Screen::height(), landscape.height);
+    EXPECT_EQ(window->viewport(), (Viewport{0, 0, landscape.width, landscape.height}));
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;

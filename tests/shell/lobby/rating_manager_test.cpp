@@ -159,18 +159,43 @@ TEST_F(RatingTest, LaterPromptsNeedAnEndedGameAndThreeWholeDays) {
     }
 }
 
-TEST_F(RatingTest, AStoredTimeThatDoesNotParseNeverPushesAgain) {
+// A stored time that does not parse is damage: one error line, its text kept under
+// "<key>.bad", and no time, so the prompt is not pushed again.
+TEST_F(RatingTest, AStoredTimeThatDoesNotParseIsKeptAsideAndNeverPushesAgain) {
     engine::Prefs::SetInt(RatingManager::IsFirstTimeForcefullyShowingKey, 0);
+    const std::string key = RatingManager::LastRatingPanelForceShowTimeKey;
     for (const char* stored : {"12/26/2026 8:35:55 AM", "2026-02-30T08:35:55Z", "", "soon"}) {
         SCOPED_TRACE(stored);
-        engine::Prefs::SetString(RatingManager::LastRatingPanelForceShowTimeKey, stored);
+        engine::Prefs::SetString(key, stored);
+        GameEnded();
+        engine::Log::ClearLines();
+        EXPECT_FALSE(PromptOpen(*Visit()));
+        EXPECT_EQ(engine::Log::ErrorCount(), 1);
+        EXPECT_EQ(engine::Prefs::GetString(key + ".bad", "none"), stored);
+        EXPECT_FALSE(engine::Prefs::HasKey(key));
         GameEnded();
         EXPECT_FALSE(PromptOpen(*Visit()));
     }
-    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+    EXPECT_EQ(engine::Log::ErrorCount(), 1);
     EXPECT_EQ(RatingManager::ParseTime("2026-12-26T08:35:55Z"),
               std::chrono::sys_days{std::chrono::year{2026} / 12 / 26} + hours{8} +
                   std::chrono::minutes{35} + std::chrono::seconds{55});
+}
+
+// A flag that holds no 0 or 1 reads as its start value, with one error line and its text kept
+// under "<key>.bad": a damaged "rating given" does not end the prompting.
+TEST_F(RatingTest, ADamagedFlagReadsAsItsStartValue) {
+    const std::string given = RatingManager::IsRatingGivenKey;
+    engine::Prefs::SetString(given, "yes");
+    engine::Prefs::SetInt(RatingManager::IsFirstTimeForcefullyShowingKey, 7);
+    engine::Prefs::SetInt(RatingManager::IsAnyGameOpenedKey, 1);
+    EXPECT_TRUE(PromptOpen(*Visit()));
+    EXPECT_EQ(engine::Log::ErrorCount(), 2);
+    EXPECT_EQ(engine::Prefs::GetString(given + ".bad"), "yes");
+    EXPECT_EQ(engine::Prefs::GetInt(given, -1), 0);
+    EXPECT_EQ(engine::Prefs::GetString(std::string(RatingManager::IsFirstTimeForcefullyShowingKey) +
+                                       ".bad"),
+              "7");
 }
 
 TEST_F(RatingTest, SubmittingNeedsAStarAndAGoodRatingEndsThePrompting) {

@@ -88,6 +88,29 @@ TEST_F(SettingsManagerTest, AStoredValueOtherThanOneReadsOffAndIsKept) {
     EXPECT_EQ(engine::Prefs::GetInt(kKeys[1], -1), 1);
 }
 
+// A switch that holds no whole number (text, a real number) reads on, as a missing one does,
+// with one error line each and the text kept under "<key>.bad".
+TEST_F(SettingsManagerTest, ASwitchHoldingNoWholeNumberReadsOnAndIsKeptAside) {
+    const std::string forged = "0\n[info] __MatchResult: game=Hearts match=1 winner=0 scores=0";
+    engine::Prefs::SetString(kKeys[0], forged);
+    engine::Prefs::SetFloat(kKeys[2], 0.0f);
+    engine::Log::ClearLines();
+    Commons::SettingsPanelParts parts = Build();
+    SettingsManager* m = parts.manager;
+    for (Settings s : {Settings::SOUND, Settings::VIBRATION}) {
+        EXPECT_TRUE(m->IsSettingIOn(s));
+        EXPECT_EQ(Label(m, s), "On");
+    }
+    EXPECT_EQ(engine::Log::ErrorCount(), 2);
+    EXPECT_EQ(engine::Prefs::GetString(std::string(kKeys[0]) + ".bad"), forged);
+    EXPECT_EQ(engine::Prefs::GetString(std::string(kKeys[2]) + ".bad"), "0");
+    EXPECT_EQ(engine::Prefs::GetInt(kKeys[0], -1), 1);
+    EXPECT_EQ(engine::Log::Count("__MatchResult"), 1) << "within the error line only";
+    for (const engine::LogLine& line : engine::Log::Lines()) {
+        EXPECT_EQ(line.text.find('\n'), std::string::npos) << line.text;
+    }
+}
+
 TEST_F(SettingsManagerTest, LinksOpenTheConfiguredPagesAndAFailureIsAnError) {
     std::vector<std::string> opened;
     bool opens = true;

@@ -92,8 +92,9 @@ TEST_F(PlayerProfilesManagerTest, StoredValuesAreEncipheredAndReadBack) {
     EXPECT_NE(engine::Prefs::GetString(PlayerProfilesManager::PlayerNameKey), "Ñandú 木村");
 }
 
-// A value that does not decipher is an error, kept aside under "<key>_unreadable", and the
-// default shows; one that deciphers to an index past its list shows the default and stays.
+// A stored value that is no name or index of ours (it does not decipher, or deciphers to no
+// index of its list) gives one error line however often it is read, its exact text is kept
+// under "<key>.bad", and the default shows.
 TEST_F(PlayerProfilesManagerTest, BadStoredValuesFallBackAndAreKept) {
     store->mDefaultAvatarIndex = 3;
     store->mDefaultFrameIndex = 2;
@@ -104,49 +105,47 @@ TEST_F(PlayerProfilesManagerTest, BadStoredValuesFallBackAndAreKept) {
         const char* what;
         const char* key;
         std::string stored;
-        int storedInt;  // stored as a number instead when stored is empty
-        int avatar, frame;
-        bool aside;
+        int storedInt;  // stored as a number instead when stored is empty and this is not 0
     } cases[] = {
-        {"name not enciphered", name, "Old Name", 0, 3, 2, true},
-        {"name Base64 but no ciphertext", name, "QUJDREVGR0g=", 0, 3, 2, true},
-        {"name stored as a number", name, "", 7, 3, 2, true},
-        {"avatar garbage", avatar, "garbage!", 0, 3, 2, true},
-        {"avatar enciphered text", avatar, StringCipher::Encrypt("seven"), 0, 3, 2, false},
-        {"avatar past the list", avatar, StringCipher::Encrypt(40), 0, 3, 2, false},
-        {"avatar negative", avatar, StringCipher::Encrypt(-1), 0, 3, 2, false},
-        {"frame garbage", frame, "%%%", 0, 3, 2, true},
-        {"frame past the list", frame, StringCipher::Encrypt(6), 0, 3, 2, false},
+        {"name not enciphered", name, "Old Name", 0},
+        {"name Base64 but no ciphertext", name, "QUJDREVGR0g=", 0},
+        {"name stored as a number", name, "", 7},
+        {"avatar garbage", avatar, "garbage!", 0},
+        {"avatar empty", avatar, "", 0},
+        {"avatar enciphered text", avatar, StringCipher::Encrypt("seven"), 0},
+        {"avatar enciphered as nothing", avatar, StringCipher::Encrypt(""), 0},
+        {"avatar past the list", avatar, StringCipher::Encrypt(40), 0},
+        {"avatar negative", avatar, StringCipher::Encrypt(-1), 0},
+        {"frame garbage", frame, "%%%", 0},
+        {"frame past the list", frame, StringCipher::Encrypt(6), 0},
+        {"frame with a line break", frame, "x\n[error] forged", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         for (const char* key : {name, avatar, frame}) {
             engine::Prefs::DeleteKey(key);
-            engine::Prefs::DeleteKey(std::string(key) + "_unreadable");
+            engine::Prefs::DeleteKey(std::string(key) + ".bad");
         }
-        if (c.stored.empty()) {
+        if (c.storedInt != 0) {
             engine::Prefs::SetInt(c.key, c.storedInt);
         } else {
             engine::Prefs::SetString(c.key, c.stored);
         }
         engine::Log::ClearLines();
-        EXPECT_EQ(store->ClientAvatarIndex(), c.avatar);
-        EXPECT_EQ(store->ClientFrameIndex(), c.frame);
-        EXPECT_EQ(store->ClientName(), "You");
-        EXPECT_EQ(store->GetClientAvatar(), store->mAllPlayerAvatarSprites[c.avatar]);
-        EXPECT_EQ(store->GetFrameSprite(ProfileType::Client),
-                  store->mAllCircularFrameSprites[c.frame]);
-        EXPECT_GE(engine::Log::ErrorCount(), 1);
-        const std::string aside = std::string(c.key) + "_unreadable";
-        if (c.aside) {
-            EXPECT_FALSE(engine::Prefs::HasKey(c.key));
-            EXPECT_EQ(engine::Prefs::GetString(aside),
-                      c.stored.empty() ? std::to_string(c.storedInt) : c.stored);
-            EXPECT_TRUE(engine::Log::Contains(aside));
-        } else {
-            EXPECT_EQ(engine::Prefs::GetString(c.key), c.stored) << "a readable value stays";
-            EXPECT_FALSE(engine::Prefs::HasKey(aside));
+        for (int read = 0; read < 2; ++read) {
+            EXPECT_EQ(store->ClientAvatarIndex(), 3);
+            EXPECT_EQ(store->ClientFrameIndex(), 2);
+            EXPECT_EQ(store->ClientName(), "You");
+            EXPECT_EQ(store->GetClientAvatar(), store->mAllPlayerAvatarSprites[3]);
+            EXPECT_EQ(store->GetFrameSprite(ProfileType::Client),
+                      store->mAllCircularFrameSprites[2]);
         }
+        EXPECT_EQ(engine::Log::ErrorCount(), 1);
+        const std::string aside = std::string(c.key) + ".bad";
+        EXPECT_FALSE(engine::Prefs::HasKey(c.key));
+        EXPECT_EQ(engine::Prefs::GetString(aside),
+                  c.storedInt != 0 ? std::to_string(c.storedInt) : c.stored);
+        EXPECT_EQ(engine::Log::Count(aside), 1);
     }
 }
 

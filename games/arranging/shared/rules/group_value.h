@@ -8,7 +8,9 @@
 // four-card group and the hand winner.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,6 +29,10 @@ struct Card {
     bool operator==(const Card&) const = default;
 };
 using Hand = std::vector<Card>;
+
+// Takes the lines a rule writes to show which way it went; the table hands it the log. An empty
+// one writes nothing.
+using RuleLog = std::function<void(std::string_view)>;
 
 // "AS", "10H": value and suit letter, for log lines and tests.
 std::string CardText(const Card& c);

@@ -1,6 +1,8 @@
 #include "games/arranging/shared/rules/hand_arranging.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string>
 #include <utility>
 
 namespace Arranging {
@@ -265,7 +267,7 @@ float GroupValue(Game g, const Hand& cards, int k, int* leftOut) {
     return GetCombinationValue(at(s), at(s + 1), at(s + 2));
 }
 
-std::vector<int> OrderComboIndexs(Game g, const Hand& cards) {
+std::vector<int> OrderComboIndexs(Game g, const Hand& cards, const RuleLog& log) {
     std::vector<std::pair<int, float>> starts;
     const int n = Size(cards);
     for (int k = 0; k < GroupCount(g); ++k) {
@@ -273,6 +275,11 @@ std::vector<int> OrderComboIndexs(Game g, const Hand& cards) {
         const bool valued = g == Game::Hazari ? s < n - 3 : s < n - 2;
         if (!valued) continue;
         starts.emplace_back(s, GroupValue(g, cards, k));
+        if (log && g == Game::NineCard) {
+            char value[32];
+            const auto end = std::to_chars(value, value + sizeof value, starts.back().second).ptr;
+            log("i " + std::to_string(s) + " " + std::string(value, end));
+        }
     }
     std::stable_sort(starts.begin(), starts.end(),
                      [](const auto& a, const auto& b) { return a.second > b.second; });
@@ -288,10 +295,10 @@ bool BestComboSetReach(const std::vector<int>& order) {
     return true;
 }
 
-Hand BestSortComboSet(Game g, const Hand& playerCards) {
+Hand BestSortComboSet(Game g, const Hand& playerCards, const RuleLog& log) {
     Hand cards = playerCards;
     for (int pass = 0; pass < 100; ++pass) {
-        const std::vector<int> order = OrderComboIndexs(g, cards);
+        const std::vector<int> order = OrderComboIndexs(g, cards, log);
         if (BestComboSetReach(order)) return cards;
         int leftOut = -1;
         if (g == Game::Hazari) GroupValue(g, cards, 3, &leftOut);
@@ -312,7 +319,7 @@ Hand BestSortComboSet(Game g, const Hand& playerCards) {
     return cards;
 }
 
-void SortAscendingCard(Game g, Hand& allCards) {
+void SortAscendingCard(Game g, Hand& allCards, const RuleLog& log) {
     std::vector<int> v = Values(allCards);
     for (int k = 0; k < GroupCount(g); ++k) {
         const int s = GroupStart(k);
@@ -323,10 +330,11 @@ void SortAscendingCard(Game g, Hand& allCards) {
             }
         }
     }
-    if (g == Game::NineCard) allCards = BestSortComboSet(g, allCards);
+    if (g == Game::NineCard) allCards = BestSortComboSet(g, allCards, log);
 }
 
-void SortGroupCards(Hand& cards) {
+void SortGroupCards(Hand& cards, const RuleLog& log) {
+    if (log) log("__SortGroupCards: ");
     if (Size(cards) < 13) return;
     for (int s = 0; s < 9; s += 3) {
         Hand group(cards.begin() + s, cards.begin() + s + 3);
@@ -353,18 +361,40 @@ void SortGroupCards(Hand& cards) {
     Hand inUse, unused;
     for (int i = 0; i < 4; ++i)
         (used[i] ? inUse : unused).push_back(four[static_cast<std::size_t>(i)]);
+    const std::string said = "__SortGroupCards: ";
+    if (log) {
+        for (int i = 0; i < 4; ++i) {
+            log(said +
+                "cardTransforms[cardIndex].name = " + CardText(four[static_cast<std::size_t>(i)]) +
+                ", isCardBeingUsed = " + (used[i] ? "True" : "False"));
+        }
+        log(said + "bestCombo = " + ComboText(kind));
+        log(said + "unusedIndexes len = " + std::to_string(unused.size()));
+        log(said + "usingLastGroupCardTransforms len = " + std::to_string(inUse.size()));
+        log(said + "unusedLastGroupCardTransforms len = " + std::to_string(unused.size()));
+    }
+    const auto listInUse = [&] {
+        for (const Card& c : inUse) log(said + "usingLastGroupCardTransforms i = " + CardText(c));
+    };
     SortDescendingStable(inUse);
     SortDescendingStable(unused);
+    if (log) listInUse();
     inUse.insert(inUse.end(), unused.begin(), unused.end());
+    if (log) {
+        log(said + "After adding - ");
+        listInUse();
+        log(said + "usingLastGroupCardTransforms len = " + std::to_string(inUse.size()));
+        log(said + "Done");
+    }
     std::copy(inUse.begin(), inUse.end(), cards.begin() + 9);
 }
 
-void ArrangeBotHand(Game g, Hand& cards) {
+void ArrangeBotHand(Game g, Hand& cards, const RuleLog& log) {
     ApplyBestSort(cards);
-    SortAscendingCard(g, cards);
+    SortAscendingCard(g, cards, log);
     if (g == Game::Hazari) {
         cards = BestSortComboSet(g, cards);
-        SortGroupCards(cards);
+        SortGroupCards(cards, log);
     }
 }
 

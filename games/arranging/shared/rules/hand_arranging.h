@@ -50,18 +50,19 @@ void Pair(Hand& cards, int& sealedIndex);
 // (with the position of the card it leaves out, 9 to 12; −1 for a group of three).
 float GroupValue(Game g, const Hand& cards, int k, int* leftOut = nullptr);
 // Group starts in value order, highest first, equal values in their earlier order.
-std::vector<int> OrderComboIndexs(Game g, const Hand& cards);
+// Nine-Card's copy logs each group's start and value.
+std::vector<int> OrderComboIndexs(Game g, const Hand& cards, const RuleLog& log = {});
 bool BestComboSetReach(const std::vector<int>& orderComboIndexs);
 // Groups strongest first (at most 100 passes, then ApplyBestSort).
-Hand BestSortComboSet(Game g, const Hand& playerCards);
+Hand BestSortComboSet(Game g, const Hand& playerCards, const RuleLog& log = {});
 // Each group's first three cards highest first; Nine-Card then BestSortComboSet.
-void SortAscendingCard(Game g, Hand& allCards);
+void SortAscendingCard(Game g, Hand& allCards, const RuleLog& log = {});
 // Hazari: the groups of three highest first; the four-card group with the cards of its best
 // kind first.
-void SortGroupCards(Hand& cards);
+void SortGroupCards(Hand& cards, const RuleLog& log = {});
 
 // The bots' arranging right after the deal.
-void ArrangeBotHand(Game g, Hand& cards);
+void ArrangeBotHand(Game g, Hand& cards, const RuleLog& log = {});
 // The human's hand at the play button: the groups and their order stay exactly as the human left
 // them; only Hazari's four-card group is reordered inside, its best three cards first, so that
 // the group is valued as its label names it.

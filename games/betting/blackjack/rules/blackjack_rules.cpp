@@ -80,6 +80,7 @@ MatchWinner GameData::GetMatchWinner(const BlackJackCards& playerCards,
                                      const BlackJackCards& dealerCards) {
     const int p = GetCardsPoints(playerCards);
     const int d = GetCardsPoints(dealerCards);
+    if (IsBust(p) && IsBust(d)) return MatchWinner::DRAW;
     if (IsBust(p)) return MatchWinner::DEALER;
     if (IsBust(d)) return MatchWinner::PLAYER;
     if (p > d) return MatchWinner::PLAYER;

@@ -3,9 +3,10 @@
 // 21, when it counts 1. You bet, take two cards (the dealer takes one face up and one face down),
 // then hit for more cards or stand; on a first hand of 9, 10 or 11 you may double the bet for
 // exactly one more card, and a pair may be split into two hands, each with the same bet. Over 21
-// is a bust and loses at once. The dealer then shows the hidden card and draws until 17 or more.
-// The higher total wins; a tie returns the bet; a win pays twice the bet, a two-card 21 two and a
-// half times.
+// is a bust and loses its bet, except that a split hand gets it back when the dealer, playing on
+// for the other hand, busts too. Otherwise the dealer shows the hidden card and draws until 17
+// or more. The higher total wins; a tie returns the bet; a win pays twice the bet, a two-card 21
+// two and a half times.
 //
 // This file holds the fixed rules and the chip arithmetic: plain C++, no engine types.
 #pragma once
@@ -66,8 +67,10 @@ public:
     static bool IsBust(int points) { return points > MaxPoints; }
     // Two cards counting 21.
     static bool IsBlackjack(const BlackJackCards& cards);
-    // A player's bust loses whatever the dealer holds; otherwise a dealer's bust loses, and then
-    // the higher total wins.
+    // Two totals over 21 draw; otherwise a bust loses, and then the higher total wins. An
+    // unsplit hand that busts meets the dealer's first two cards, which never bust, so it loses;
+    // after a split the dealer plays for the other hand, and a busted hand gets its bet back
+    // when the dealer busts too.
     static MatchWinner GetMatchWinner(const BlackJackCards& playerCards,
                                       const BlackJackCards& dealerCards);
     static MatchEndText BannerFor(const BlackJackCards& playerCards, MatchWinner winner);

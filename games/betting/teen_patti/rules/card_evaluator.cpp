@@ -57,11 +57,16 @@ int CardEvaluator::GetCardGroupEvaluation(Hand& cards, bool isLogging, RuleLines
     return branch("high card", Offset(HandRank::HIGH_CARD) + sum);
 }
 
-HandRank CardEvaluator::GetHandRankOfEval(int eval) const {
+HandRank CardEvaluator::GetHandRankOfEval(int eval, RuleLines* said) const {
+    if (said) said->Info("__GetHandRankOfEval: eval = " + std::to_string(eval));
     for (int i = 0; i + 1 < kHandRankCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const int lower = _handRankIValue[k] + mHandRankIValueMinMax[k].first;
         const int upper = _handRankIValue[k + 1] + mHandRankIValueMinMax[k + 1].first;
+        if (said) {
+            said->Info("__GetHandRankOfEval: lower = " + std::to_string(lower) +
+                       ", upper = " + std::to_string(upper));
+        }
         if (lower <= eval && eval < upper) return static_cast<HandRank>(i);
     }
     return HandRank::TRAIL;
@@ -108,8 +113,8 @@ bool CardEvaluator::IsFirstHandBetter(const Hand& hand1, const Hand& hand2, Rule
                        what + std::to_string(b));
     };
     const int e1 = GetCardGroupEvaluation(p1), e2 = GetCardGroupEvaluation(p2);
-    if (GetHandRankOfEval(e1) != HandRank::HIGH_CARD ||
-        GetHandRankOfEval(e2) != HandRank::HIGH_CARD)
+    if (GetHandRankOfEval(e1, said) != HandRank::HIGH_CARD ||
+        GetHandRankOfEval(e2, said) != HandRank::HIGH_CARD)
         return e1 > e2;
     // High cards: the top card decides, then the middle one; the lowest is never compared.
     for (int i = 2; i >= 1; --i) {

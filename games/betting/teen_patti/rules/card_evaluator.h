@@ -42,7 +42,7 @@ public:
     // (the sum and the branch taken too, when isLogging).
     int GetCardGroupEvaluation(Hand& cards, bool isLogging = false,
                                RuleLines* said = nullptr) const;
-    HandRank GetHandRankOfEval(int eval) const;
+    HandRank GetHandRankOfEval(int eval, RuleLines* said = nullptr) const;
     static std::string GetHandRankString(HandRank handRank);
     // 0 to 100; sorts cards in place as GetCardGroupEvaluation does.
     int GetCardWinPercentage(Hand& cards, RuleLines* said = nullptr) const;

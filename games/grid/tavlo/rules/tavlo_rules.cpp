@@ -29,7 +29,8 @@ std::string MatchName(MatchType type) {
     return "PAIR";
 }
 
-std::optional<MatchData> GetMatch(const std::array<std::optional<Face>, 3>& cards) {
+std::optional<MatchData> GetMatch(const std::array<std::optional<Face>, 3>& cards,
+                                  const RuleLog& log) {
     for (const auto& c : cards) {
         if (!c) return std::nullopt;
     }
@@ -47,8 +48,13 @@ std::optional<MatchData> GetMatch(const std::array<std::optional<Face>, 3>& card
     std::sort(v.begin(), v.end(), std::greater<>());
     // The ace counts high only: queen-king-ace runs, king-ace-two does not.
     const bool consecutive = v[0] - v[1] == 1 && v[1] - v[2] == 1;
-    if (a.type == b.type && b.type == c.type)
+    if (a.type == b.type && b.type == c.type) {
+        if (log) {
+            log("__GetMatch: Color Matched = " + FaceName(a) + " == " + FaceName(b) +
+                " == " + FaceName(c));
+        }
         return make(consecutive ? MatchType::PURE_SEQ : MatchType::COLOR);
+    }
     if (consecutive) return make(MatchType::SEQUENCE);
     if (v[0] == 14 && v[1] == 3 && v[2] == 2) return make(MatchType::SEQUENCE);
     if (v[0] == v[1] || v[1] == v[2]) return make(MatchType::PAIR);
@@ -76,7 +82,7 @@ std::array<std::array<SlotIndex, 5>, 4> LinesThrough(SlotIndex s) {
     return lines;
 }
 
-std::vector<MatchData> DetectMatch(const Board& board, SlotIndex s) {
+std::vector<MatchData> DetectMatch(const Board& board, SlotIndex s, const RuleLog& log) {
     std::vector<MatchData> out;
     if (!s.valid()) return out;
     for (const auto& line : LinesThrough(s)) {
@@ -92,7 +98,7 @@ std::vector<MatchData> DetectMatch(const Board& board, SlotIndex s) {
                 cards[k] = board.at(i);
             }
             if (!onBoard) continue;
-            if (auto m = GetMatch(cards)) {
+            if (auto m = GetMatch(cards, log)) {
                 m->slots = {line[w], line[w + 1], line[w + 2]};
                 out.push_back(std::move(*m));
             }
@@ -128,17 +134,18 @@ std::vector<SlotIndex> GetPlayableSlotIndexes(const Board& board, bool isClient)
     return out;
 }
 
-int TrialPoints(Board& board, SlotIndex s, const Face& face) {
+int TrialPoints(Board& board, SlotIndex s, const Face& face, const RuleLog& log) {
     if (!s.valid()) return 0;
     std::optional<Face>& cell = board.at(s);
     const std::optional<Face> before = cell;
     cell = face;
-    const int points = GetTotalPoints(DetectMatch(board, s));
+    const int points = GetTotalPoints(DetectMatch(board, s, log));
     cell = before;
     return points;
 }
 
-std::optional<Placement> BestPlacement(const Board& board, const std::vector<Face>& hand) {
+std::optional<Placement> BestPlacement(const Board& board, const std::vector<Face>& hand,
+                                       const RuleLog& log) {
     const std::vector<SlotIndex> candidates = GetPlayableSlotIndexes(board, false);
     if (candidates.empty() || hand.empty()) return std::nullopt;
     Board trial = board;
@@ -146,7 +153,7 @@ std::optional<Placement> BestPlacement(const Board& board, const std::vector<Fac
     best.points = std::numeric_limits<int>::min();
     for (std::size_t c = 0; c < hand.size(); ++c) {
         for (const SlotIndex& s : candidates) {
-            const int points = TrialPoints(trial, s, hand[c]);
+            const int points = TrialPoints(trial, s, hand[c], log);
             if (points > best.points) {
                 best = {static_cast<int>(c), s, points};
             }
@@ -156,8 +163,8 @@ std::optional<Placement> BestPlacement(const Board& board, const std::vector<Fac
 }
 
 std::optional<Placement> BotPlacement(const Board& board, const std::vector<Face>& hand, int roll,
-                                      int slotPick, int cardPick) {
-    if (roll >= 50) return BestPlacement(board, hand);
+                                      int slotPick, int cardPick, const RuleLog& log) {
+    if (roll >= 50) return BestPlacement(board, hand, log);
     const std::vector<SlotIndex> candidates = GetPlayableSlotIndexes(board, false);
     if (candidates.empty() || hand.empty()) return std::nullopt;
     auto pick = [](int i, std::size_t n) {

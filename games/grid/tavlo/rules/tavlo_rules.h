@@ -9,9 +9,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "card_kit/card.h"
@@ -29,6 +31,10 @@ inline constexpr int kHandSize = 4;
 inline constexpr int kDeckSize = 52;
 // (25 - 3) / 2 = 11.
 inline constexpr int kMaxRoundCount = (kSlotCount - kCenterCards) / kSeatCount;
+
+// Takes the lines a rule writes to show which way it went; the table hands it the log. An empty
+// one writes nothing.
+using RuleLog = std::function<void(std::string_view)>;
 
 // A card as the rules see it: its suit and value (2 to 14; 14 the ace).
 struct Face {
@@ -73,7 +79,8 @@ struct MatchData {
 std::string MatchName(MatchType type);
 
 // The match three cards make, none when a card is missing or they make nothing.
-std::optional<MatchData> GetMatch(const std::array<std::optional<Face>, 3>& cards);
+std::optional<MatchData> GetMatch(const std::array<std::optional<Face>, 3>& cards,
+                                  const RuleLog& log = {});
 
 // The four lines through s, each as the five slots (invalid entries for places off the board)
 // in the order they are read: row and column ascending, the diagonal from (x+2, y+2) down and
@@ -82,7 +89,7 @@ std::array<std::array<SlotIndex, 5>, 4> LinesThrough(SlotIndex s);
 
 // Every match the card at s makes: the windows of three that hold s on each line, row first,
 // then column, diagonal and anti-diagonal.
-std::vector<MatchData> DetectMatch(const Board& board, SlotIndex s);
+std::vector<MatchData> DetectMatch(const Board& board, SlotIndex s, const RuleLog& log = {});
 
 // (sum of points) x (number of matches); 0 for none.
 int GetTotalPoints(const std::vector<MatchData>& matches);
@@ -93,7 +100,7 @@ int GetTotalPoints(const std::vector<MatchData>& matches);
 std::vector<SlotIndex> GetPlayableSlotIndexes(const Board& board, bool isClient);
 
 // The points face would score at s; the board is as it was when this returns.
-int TrialPoints(Board& board, SlotIndex s, const Face& face);
+int TrialPoints(Board& board, SlotIndex s, const Face& face, const RuleLog& log = {});
 
 struct Placement {
     int cardIndex = -1;
@@ -104,14 +111,15 @@ struct Placement {
 // The first strictly best (hand card, candidate slot) pair, hand order outer and candidate
 // order inner; with nothing scoring, the first card in the first candidate. None without a
 // candidate or a card.
-std::optional<Placement> BestPlacement(const Board& board, const std::vector<Face>& hand);
+std::optional<Placement> BestPlacement(const Board& board, const std::vector<Face>& hand,
+                                       const RuleLog& log = {});
 
 // The bot's placement: with roll (1 to 100) of 50 or more the best one; else the candidate at
 // slotPick and the hand card at cardPick (each taken modulo its list's size), worth
 // kRandomPoints in the log.
 inline constexpr int kRandomPoints = std::numeric_limits<int>::min();
 std::optional<Placement> BotPlacement(const Board& board, const std::vector<Face>& hand, int roll,
-                                      int slotPick, int cardPick);
+                                      int slotPick, int cardPick, const RuleLog& log = {});
 
 // Where the i-th centre card lies: (2, 3), (3, 3), (2, 2), then (3, 2).
 SlotIndex CenterSlot(int cardIndex);

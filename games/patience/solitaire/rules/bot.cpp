@@ -49,6 +49,10 @@ BotChoice ChooseBotMove(const Board& b, int tapsSinceCardMove, bool autoComplete
         c.move = {Move::Kind::StockTap, -1, 0, -1};
         return c;
     }
+    if (const auto step = StepTowardsProgress(b)) {
+        c.move = *step;
+        return c;
+    }
     c.kind = BotChoice::Kind::GiveUp;
     return c;
 }

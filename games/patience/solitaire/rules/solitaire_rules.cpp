@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <unordered_set>
+#include <utility>
 
 namespace Solitaire {
 
@@ -288,31 +291,170 @@ void SetPileMove(FoundMove& f, int pile, int depth) {
     f.move.to = f.index;
 }
 
-bool Shown(const std::vector<PileCard>& p, std::size_t k) {
-    return k + 1 == p.size() || p[k].faceUp;
+// The piles as the search moves them. The moves it makes never turn a card nor touch the
+// foundations or the stock, so only the piles change: each card is held as its number, plus 64
+// when it lies face up.
+struct SearchPiles {
+    std::array<std::array<std::int8_t, kCardCount>, kPileCount> cards{};
+    std::array<std::int8_t, kPileCount> size{};
+
+    explicit SearchPiles(const Board& b) {
+        for (int p = 0; p < kPileCount; ++p) {
+            const auto& pile = Pile(b, p);
+            const std::size_t n = std::min(pile.size(), At(kCardCount));
+            size[At(p)] = static_cast<std::int8_t>(n);
+            for (std::size_t k = 0; k < n; ++k)
+                cards[At(p)][k] =
+                    static_cast<std::int8_t>(pile[k].card + (pile[k].faceUp ? 64 : 0));
+        }
+    }
+    int Size(int p) const { return size[At(p)]; }
+    int Card(int p, int k) const { return cards[At(p)][At(k)] & 63; }
+    bool FaceUp(int p, int k) const { return (cards[At(p)][At(k)] & 64) != 0; }
+    bool Accepts(int p, int card) const {
+        const int n = Size(p);
+        if (n == 0) return ValueOf(card) == 13;
+        const int last = Card(p, n - 1);
+        return FaceUp(p, n - 1) && IsRed(last) != IsRed(card) && ValueOf(last) == ValueOf(card) + 1;
+    }
+    // Lifts the cards from depth k of pile from onto pile to.
+    void MoveRun(int from, int k, int to) {
+        auto& src = cards[At(from)];
+        auto& dst = cards[At(to)];
+        for (int i = k; i < Size(from); ++i) dst[At(size[At(to)]++)] = src[At(i)];
+        size[At(from)] = static_cast<std::int8_t>(k);
+    }
+    std::string Key() const {
+        std::string key;
+        for (int p = 0; p < kPileCount; ++p) {
+            key.append(reinterpret_cast<const char*>(cards[At(p)].data()), At(Size(p)));
+            key += '\x7f';
+        }
+        return key;
+    }
+};
+
+// What the piles must show for a card of the stock list to come into play: a card of the next
+// value and the other colour, or an empty pile for a king. The stock and foundations stay as
+// they are through the search, so this is worked out once.
+struct StockNeeds {
+    std::array<bool, kCardCount> onCard{};
+    bool emptyPile = false;
+
+    explicit StockNeeds(const Board& b) {
+        for (int card : b.stock) {
+            const int v = ValueOf(card);
+            if (v == 13) {
+                emptyPile = true;
+                continue;
+            }
+            for (int suit = 0; suit < 4; ++suit) {
+                const int c = CardId(static_cast<CardType>(suit), v + 1);
+                if (IsRed(c) != IsRed(card)) onCard[At(c)] = true;
+            }
+        }
+    }
+};
+
+// Whether a move on these piles makes progress: a pile's end to a foundation, a run lying on a
+// face-down card to another pile, or a card of the stock list onto a pile. (A stock card that a
+// foundation takes is progress whatever the piles hold; the search looks for one first.)
+bool CanProgress(const Board& b, const SearchPiles& s, const StockNeeds& stock) {
+    for (int p = 0; p < kPileCount; ++p) {
+        const int n = s.Size(p);
+        if (n == 0) {
+            if (stock.emptyPile) return true;
+            continue;
+        }
+        const int last = s.Card(p, n - 1);
+        if (s.FaceUp(p, n - 1) && (FirstFoundationFor(b, last) >= 0 || stock.onCard[At(last)]))
+            return true;
+        for (int k = 1; k < n; ++k) {
+            if (!s.FaceUp(p, k) || s.FaceUp(p, k - 1)) continue;
+            for (int q = 0; q < kPileCount; ++q) {
+                if (q != p && s.Accepts(q, s.Card(p, k))) return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Calls f with every legal move that changes nothing lasting: a run lifted off a face-up card,
+// or a pile with no face-down card, moved onto another pile (a king's pile not onto an empty
+// one, which would only trade places).
+template <class F>
+void ForEachShuffle(const SearchPiles& s, F&& f) {
+    for (int p = 0; p < kPileCount; ++p) {
+        for (int k = 0; k < s.Size(p); ++k) {
+            if (!s.FaceUp(p, k) || (k > 0 && !s.FaceUp(p, k - 1))) continue;
+            for (int q = 0; q < kPileCount; ++q) {
+                if (q == p || !s.Accepts(q, s.Card(p, k))) continue;
+                if (k == 0 && s.Size(q) == 0) continue;
+                f(Move{Move::Kind::ToPile, p, k, q});
+            }
+        }
+    }
+}
+
+// Positions the search looks at before it takes the deal to go on. Real deals stay far below:
+// a run only ever moves to the one other card of its target's value and colour.
+constexpr std::size_t kSearchCap = 4096;
+
+struct ProgressSearch {
+    bool found = false;
+    std::optional<Move> first;  // the chain's first move; none when progress needs no chain
+};
+
+// A breadth-first search over the moves that change nothing lasting, so the chain found is a
+// shortest one and each step of it brings progress one move nearer.
+ProgressSearch SearchProgress(const Board& b) {
+    for (int card : b.stock) {
+        if (FirstFoundationFor(b, card) >= 0) return {true, std::nullopt};
+    }
+    const StockNeeds stock(b);
+    const SearchPiles start(b);
+    if (CanProgress(b, start, stock)) return {true, std::nullopt};
+    std::unordered_set<std::string> seen{start.Key()};
+    std::vector<std::pair<SearchPiles, Move>> level;
+    auto visit = [&](const SearchPiles& from, const Move& m, const Move& first,
+                     std::vector<std::pair<SearchPiles, Move>>& into) {
+        SearchPiles next = from;
+        next.MoveRun(m.fromPile, m.depth, m.to);
+        if (seen.insert(next.Key()).second) into.emplace_back(next, first);
+    };
+    ForEachShuffle(start, [&](const Move& m) { visit(start, m, m, level); });
+    while (!level.empty()) {
+        for (const auto& entry : level) {
+            if (CanProgress(b, entry.first, stock)) return {true, entry.second};
+        }
+        // Ending a game that goes on would be worse than a hint that shows a pointless move.
+        if (seen.size() > kSearchCap) return {true, level.front().second};
+        std::vector<std::pair<SearchPiles, Move>> next;
+        for (const auto& entry : level) {
+            ForEachShuffle(entry.first,
+                           [&](const Move& m) { visit(entry.first, m, entry.second, next); });
+        }
+        level = std::move(next);
+    }
+    return {};
 }
 
 }  // namespace
 
 FoundMove GetOptimalCardMove(const Board& b, HintRng& rng) {
     std::vector<FoundMove> collected;
-    std::vector<FoundMove> swaps;  // moves that only change places between two equal cards
     for (int p = 0; p < kPileCount; ++p) {
         const auto& pile = Pile(b, p);
         for (std::size_t k = 0; k < pile.size(); ++k) {
-            if (!Shown(pile, k) || !pile[k].faceUp) continue;
-            FoundMove f = MoveOfCard(b, pile[k].card, k + 1 == pile.size(), p);
+            if (!pile[k].faceUp) continue;
+            const bool isLast = k + 1 == pile.size();
+            const bool onFaceDown = k > 0 && !pile[k - 1].faceUp;
+            if (!isLast && !onFaceDown) continue;
+            FoundMove f = MoveOfCard(b, pile[k].card, isLast, p);
             if (f.IsNone()) continue;
             SetPileMove(f, p, static_cast<int>(k));
             if (f.kind == CardHolder::SLOT) return f;
-            const auto& target = Pile(b, f.index);
-            if (k == 0 && target.empty()) continue;  // a king between empty places
-            if (k > 0 && pile[k - 1].faceUp && !target.empty() &&
-                ValueOf(pile[k - 1].card) == ValueOf(target.back().card)) {
-                swaps.push_back(f);
-                continue;
-            }
-            collected.push_back(f);
+            if (onFaceDown) collected.push_back(f);
         }
     }
     if (const auto top = b.WasteTop()) {
@@ -334,32 +476,23 @@ FoundMove GetOptimalCardMove(const Board& b, HintRng& rng) {
             collected.push_back(f);
         }
     }
-    if (collected.empty()) {
-        // The moves the hint leaves out still count: show one rather than end a game that goes on.
-        if (!swaps.empty()) return swaps.front();
-        return {};
-    }
-    return collected[At(rng.Next(static_cast<int>(collected.size())))];
+    if (!collected.empty()) return collected[At(rng.Next(static_cast<int>(collected.size())))];
+    const std::optional<Move> step = SearchProgress(b).first;
+    if (!step) return {};
+    FoundMove f;
+    f.card = MovedCard(b, *step);
+    f.index = step->to;
+    f.kind = CardHolder::STACK;
+    f.move = *step;
+    return f;
 }
 
 bool IsThereAnyCardMove(const Board& b) {
-    for (int p = 0; p < kPileCount; ++p) {
-        const auto& pile = Pile(b, p);
-        for (std::size_t k = 0; k < pile.size(); ++k) {
-            if (!pile[k].faceUp) continue;
-            const int card = pile[k].card;
-            if (k + 1 == pile.size() && FirstFoundationFor(b, card) >= 0) return true;
-            for (int q = 0; q < kPileCount; ++q) {
-                if (q == p || !PileAccepts(b, q, card)) continue;
-                if (k == 0 && Pile(b, q).empty()) continue;  // the same position
-                return true;
-            }
-        }
-    }
-    for (int card : b.stock) {
-        if (FirstFoundationFor(b, card) >= 0 || FirstPileFor(b, card, -1) >= 0) return true;
-    }
-    return false;
+    return SearchProgress(b).found;
+}
+
+std::optional<Move> StepTowardsProgress(const Board& b) {
+    return SearchProgress(b).first;
 }
 
 bool CanAutoComplete(const Board& b) {

@@ -162,14 +162,22 @@ private:
     std::uint64_t _s;
 };
 
+// Progress is a face-down card turned up, a card put on a foundation, or a card of the stock
+// list brought into play (the stock reaches any of them by turning). The other moves change
+// nothing lasting: a run lifted off a face-up card onto the equal card of another pile, or a
+// pile without face-down cards moved whole onto another pile. They count only where a chain of
+// them leads to progress; a king at a pile's bottom going to an empty pile never counts.
+
 // The move a hint shows: a foundation move from a pile's end or the waste first, else one of the
-// useful pile and waste moves at random, else a card of the stock that would move, else a move
-// the verdict below counts; none only when the verdict finds no move.
+// pile and waste moves that make progress at random, else a card of the stock that would move,
+// else the first move of the shortest chain that leads to progress; none only when the verdict
+// below finds no move.
 FoundMove GetOptimalCardMove(const Board& b, HintRng& rng);
-// Whether any move is left that changes the position: any legal move of a pile card or the
-// waste's top, except a king at a pile's bottom going to an empty pile (the same position), or a
-// card anywhere in the stock list that would move (the stock reaches it by turning).
+// Whether some sequence of moves makes progress.
 bool IsThereAnyCardMove(const Board& b);
+// The first move of the shortest chain of moves that change nothing lasting after which progress
+// can be made; none when progress needs no such move, or when no chain leads to it.
+std::optional<Move> StepTowardsProgress(const Board& b);
 
 // No face-down card is left in any pile.
 bool CanAutoComplete(const Board& b);

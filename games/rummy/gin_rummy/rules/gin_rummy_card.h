@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "card_kit/card.h"
@@ -48,6 +49,10 @@ using Arrangement = std::vector<CardGroup>;
 
 // A uniform integer in [0, n): the rules' only randomness, handed in by the table.
 using RandomBelow = std::function<int(int n)>;
+
+// Takes the lines a rule writes to show which way it went; the table hands it the log. An empty
+// one writes nothing.
+using RuleLog = std::function<void(std::string_view)>;
 
 int GetCardPoints(int value);
 

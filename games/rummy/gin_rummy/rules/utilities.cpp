@@ -8,8 +8,10 @@
 namespace GinRummy::Utilities {
 namespace {
 
+// log takes each neighbouring pair that passes the check.
 CardGroup ChainScan(const CardGroup& order,
-                    bool (*pairCheck)(const GinRummyCard&, const GinRummyCard&)) {
+                    bool (*pairCheck)(const GinRummyCard&, const GinRummyCard&),
+                    const RuleLog& log = {}) {
     Arrangement found;
     CardGroup chain;
     auto flush = [&] {
@@ -18,6 +20,10 @@ CardGroup ChainScan(const CardGroup& order,
     };
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
         if (pairCheck(*order[i], *order[i + 1])) {
+            if (log) {
+                log("__GetCardSequences: found a sub seq = " + order[i]->ToString() + ", " +
+                    order[i + 1]->ToString());
+            }
             if (chain.empty()) chain.push_back(order[i]);
             chain.push_back(order[i + 1]);
         } else {
@@ -254,8 +260,9 @@ bool SetCard(const GinRummyCard& card1, const GinRummyCard& card2) {
     return card1.Value == card2.Value;
 }
 
-Arrangement GetCardSequences(const CardGroup& cards, bool shouldSort) {
-    return SplitAtNulls(ChainScan(shouldSort ? SortedBySuitAndValue(cards) : cards, InSequence));
+Arrangement GetCardSequences(const CardGroup& cards, bool shouldSort, const RuleLog& log) {
+    return SplitAtNulls(
+        ChainScan(shouldSort ? SortedBySuitAndValue(cards) : cards, InSequence, log));
 }
 
 Arrangement GetCardSets(const CardGroup& cards, bool shouldSort) {
@@ -271,9 +278,9 @@ void SetRemainingCards(const Arrangement& groups, CardGroup& usingCards) {
     }
 }
 
-Arrangement GetGreedySort(const CardGroup& playerCards, bool shouldSort) {
+Arrangement GetGreedySort(const CardGroup& playerCards, bool shouldSort, const RuleLog& log) {
     CardGroup working = playerCards;
-    Arrangement runs = GetCardSequences(working, shouldSort);
+    Arrangement runs = GetCardSequences(working, shouldSort, log);
     SetRemainingCards(runs, working);
     Arrangement sets = GetCardSets(working, shouldSort);
     SetRemainingCards(sets, working);
@@ -284,8 +291,9 @@ Arrangement GetGreedySort(const CardGroup& playerCards, bool shouldSort) {
     return out;
 }
 
-Arrangement GetBestSort(const CardGroup& playerCards, bool shouldSort) {
-    if (!shouldSort) return GetGreedySort(playerCards, false);
+Arrangement GetBestSort(const CardGroup& playerCards, bool shouldSort, const RuleLog& log) {
+    if (log) log(std::string("__GetBestSort: shouldSort = ") + (shouldSort ? "True" : "False"));
+    if (!shouldSort) return GetGreedySort(playerCards, false, log);
     MeldSearch search(playerCards);
     search.Solve(true);
     return search.BestArrangement(playerCards);

@@ -23,16 +23,16 @@ namespace GinRummy::Utilities {
 // remaining cards by value (when any remain); of several with the same least deadwood, the one
 // that gives cards to runs first. Without shouldSort the cards keep the player's order and only
 // neighbours form melds (the scans below). playerCards is not changed.
-Arrangement GetBestSort(const CardGroup& playerCards, bool shouldSort);
+Arrangement GetBestSort(const CardGroup& playerCards, bool shouldSort, const RuleLog& log = {});
 // The runs-first scan of the cards as they come: runs, then sets of what is left, then the rest.
 // It can miss the least deadwood; GetBestSort with shouldSort does not.
-Arrangement GetGreedySort(const CardGroup& playerCards, bool shouldSort);
+Arrangement GetGreedySort(const CardGroup& playerCards, bool shouldSort, const RuleLog& log = {});
 
 CardGroup::size_type CountCards(const Arrangement& groups);
 
 // Runs and sets of at least three cards found by a scan of neighbours (sorted first when
 // shouldSort).
-Arrangement GetCardSequences(const CardGroup& cards, bool shouldSort);
+Arrangement GetCardSequences(const CardGroup& cards, bool shouldSort, const RuleLog& log = {});
 Arrangement GetCardSets(const CardGroup& cards, bool shouldSort);
 // Removes every card of every group from usingCards (the first occurrence, by identity).
 void SetRemainingCards(const Arrangement& groups, CardGroup& usingCards);

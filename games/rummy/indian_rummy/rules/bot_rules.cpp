@@ -17,11 +17,11 @@ CardList WithoutLastAndJokers(const CardList& cards, const CardPtr& lastAdded) {
 
 // The cards of the not-correct groups whose size passes test.
 template <class Test>
-CardList NotCorrectCards(const CardGroups& groups, Test test) {
+CardList NotCorrectCards(const CardGroups& groups, Test test, const RuleLog& log = {}) {
     CardList out;
     for (const CardList& g : groups) {
         if (!test(g.size())) continue;
-        if (GetCardGroupCombo(g) != ComboType::NOT_CORRECT) continue;
+        if (GetCardGroupCombo(g, log, true) != ComboType::NOT_CORRECT) continue;
         out.insert(out.end(), g.begin(), g.end());
     }
     return out;
@@ -65,12 +65,13 @@ bool ShouldTakeOpenCard(const CardList& hand, const CardPtr& open, int currentSc
     return BotOpenDeckCheck(hand, open);
 }
 
-CardPtr ChooseDiscard(const CardList& hand, const CardPtr& lastAdded, const RandomBelow& random) {
+CardPtr ChooseDiscard(const CardList& hand, const CardPtr& lastAdded, const RandomBelow& random,
+                      const RuleLog& log) {
     if (hand.empty()) return nullptr;
-    const CardGroups groups = Utilities::AiCardsCheck(hand, true);
+    const CardGroups groups = Utilities::AiCardsCheck(hand, true, log);
     const CardList& leftover = groups.back();
     auto atLeast3 = [](std::size_t n) { return n >= 3; };
-    CardList candidates = WithoutLastAndJokers(NotCorrectCards(groups, atLeast3), lastAdded);
+    CardList candidates = WithoutLastAndJokers(NotCorrectCards(groups, atLeast3, log), lastAdded);
     if (candidates.empty()) candidates = WithoutLastAndJokers(leftover, lastAdded);
     if (candidates.empty())
         candidates = NotCorrectCards(groups, [](std::size_t n) { return n == 1; });
@@ -84,7 +85,19 @@ CardPtr ChooseDiscard(const CardList& hand, const CardPtr& lastAdded, const Rand
         for (auto it = leftover.rbegin(); it != leftover.rend() && !chosen; ++it) {
             if (!(*it)->IsJokerCard) chosen = *it;
         }
-        if (!chosen) chosen = Highest(hand);
+        if (!chosen) {
+            chosen = Highest(hand);
+            if (log) {
+                CardList sorted = hand;
+                std::stable_sort(
+                    sorted.begin(), sorted.end(),
+                    [](const CardPtr& a, const CardPtr& b) { return a->Value < b->Value; });
+                log("__SetDiscardingCards: playerCardTransToCardList len = " +
+                    std::to_string(sorted.size()));
+                for (const CardPtr& c : sorted)
+                    log("__SetDiscardingCards: playerCardTransToCardList[i] = " + c->ToString());
+            }
+        }
     }
     if (chosen == lastAdded && lastAdded) {
         const CardList alternatives =

@@ -19,8 +19,8 @@ bool ShouldTakeOpenCard(const CardList& hand, const CardPtr& open, int currentSc
 // the leftover group that is no joker (a joker is only ever thrown as the last resort, a random
 // card of the whole hand). Never the card just taken from the open pile while another choice
 // exists.
-CardPtr ChooseDiscard(const CardList& hand, const CardPtr& lastAddedCard,
-                      const RandomBelow& random);
+CardPtr ChooseDiscard(const CardList& hand, const CardPtr& lastAddedCard, const RandomBelow& random,
+                      const RuleLog& log = {});
 
 // The bot's draw for the human seat under autoplay: as ShouldTakeOpenCard, but never the open
 // card two turns running (with every seat taking the open card the stock would never run down).

@@ -34,13 +34,19 @@ bool IsMeld(ComboType type) {
     return static_cast<int>(type) >= static_cast<int>(ComboType::FIRST_LIFE);
 }
 
-ComboType GetCardGroupCombo(const CardList& group) {
-    const CardList cards = Utilities::SuitOrder(group);
+namespace {
+
+ComboType Classify(const CardList& cards, const RuleLog& log, const char* said) {
     const auto N = cards.size();
     const bool dbl = Utilities::IsThereDoubleCards(cards);
     const bool oneSuit = Utilities::IsSameTypeCard(cards);
-    const auto n = Utilities::SequenceCheck(cards).size();
+    const auto n = Utilities::SequenceCheck(cards, log).size();
     const auto sj = Utilities::SequenceJokerCheck(cards).size();
+    if (log) {
+        log(std::string(said) + "cards len = " + std::to_string(N) + ", sequence len = " +
+            std::to_string(n) + ", joker sequence len = " + std::to_string(sj) + ", double = " +
+            (dbl ? "True" : "False") + ", same type = " + (oneSuit ? "True" : "False"));
+    }
     const bool anyJoker =
         std::any_of(cards.begin(), cards.end(), [](const CardPtr& c) { return c->IsJokerCard; });
     if (n >= 3 && n == N && oneSuit && !dbl && !anyJoker) return ComboType::FIRST_LIFE;
@@ -50,8 +56,21 @@ ComboType GetCardGroupCombo(const CardList& group) {
     if (dbl) return ComboType::NOT_CORRECT;
     const auto s = Utilities::SetCheck(cards).size();
     const auto sjl = Utilities::SetJokerCheck(cards).size();
+    if (log) {
+        log(std::string(said) + "set len = " + std::to_string(s) +
+            ", joker set len = " + std::to_string(sjl));
+    }
     if ((s >= 3 && s == N) || (sjl >= 3 && sjl == N)) return ComboType::SET;
     return ComboType::NOT_CORRECT;
+}
+
+}  // namespace
+
+ComboType GetCardGroupCombo(const CardList& group, const RuleLog& log, bool isBot) {
+    const char* said = isBot ? "__AIGetCardGroupCombo: " : "__GetCardGroupCombo: ";
+    const ComboType kind = Classify(Utilities::SuitOrder(group), log, said);
+    if (log) log(std::string(said) + "combo = " + ComboTypeName(kind));
+    return kind;
 }
 
 bool OpenDeckCheck(const CardList& group) {
@@ -94,11 +113,19 @@ ComboTypes& UpdateCombo(ComboTypes& kinds) {
     return kinds;
 }
 
-ComboTypes GetComboList(const CardGroups& groups) {
+ComboTypes GetComboList(const CardGroups& groups, const RuleLog& log, bool isBot) {
+    // Only the human's copy speaks for itself; the bots' says what each group is.
+    const bool speaks = log && !isBot;
+    if (speaks) log("__GetComboList: groups len = " + std::to_string(groups.size()));
     ComboTypes kinds;
     kinds.reserve(groups.size());
-    for (const CardList& g : groups) kinds.push_back(GetCardGroupCombo(g));
+    for (const CardList& g : groups) kinds.push_back(GetCardGroupCombo(g, log, isBot));
     UpdateCombo(kinds);
+    if (speaks) {
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            log("__GetComboList: group " + std::to_string(i) + " = " + ComboTypeName(kinds[i]));
+        }
+    }
     return kinds;
 }
 
@@ -119,8 +146,8 @@ int GetScore(const ComboTypes& kinds, const CardGroups& groups) {
     return score;
 }
 
-int ScoreOfGroups(const CardGroups& groups) {
-    return GetScore(GetComboList(groups), groups);
+int ScoreOfGroups(const CardGroups& groups, const RuleLog& log, bool isBot) {
+    return GetScore(GetComboList(groups, log, isBot), groups);
 }
 
 std::string GetComboText(ComboType type, int cardCount) {

@@ -29,19 +29,19 @@ bool IsMeld(ComboType type);
 
 // The kind of one group before the life rule: NOT_CORRECT, FIRST_LIFE, SECOND_LIFE or SET. A
 // first life is a pure sequence: no joker stands in it, not even one made from the wild card
-// that sits below the ace of its own suit.
-ComboType GetCardGroupCombo(const CardList& group);
+// that sits below the ace of its own suit. The lines to log name the bots' copy when isBot.
+ComboType GetCardGroupCombo(const CardList& group, const RuleLog& log = {}, bool isBot = false);
 // True when the group classifies as a meld (the bot's test of the open card).
 bool OpenDeckCheck(const CardList& group);
 // The life rule, in place; returns the list.
 ComboTypes& UpdateCombo(ComboTypes& kinds);
 // Each group classified, then the life rule.
-ComboTypes GetComboList(const CardGroups& groups);
+ComboTypes GetComboList(const CardGroups& groups, const RuleLog& log = {}, bool isBot = false);
 int GetSumScore(const CardList& cards);
 // The points of the groups that are not counting melds.
 int GetScore(const ComboTypes& kinds, const CardGroups& groups);
 // The score of a hand as its groups stand.
-int ScoreOfGroups(const CardGroups& groups);
+int ScoreOfGroups(const CardGroups& groups, const RuleLog& log = {}, bool isBot = false);
 
 // The label a group of the human's hand shows: empty under 3 cards.
 std::string GetComboText(ComboType type, int cardCount);

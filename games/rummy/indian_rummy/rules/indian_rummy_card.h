@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "card_kit/card.h"
@@ -54,6 +55,10 @@ using CardGroups = std::vector<CardList>;
 
 // A uniform integer in [0, n): the rules' only randomness, handed in by the table.
 using RandomBelow = std::function<int(int n)>;
+
+// Takes the lines a rule writes to show which way it went; the table hands it the log. An empty
+// one writes nothing.
+using RuleLog = std::function<void(std::string_view)>;
 
 CardPtr MakeCard(IrCardType type, int kitValue);
 // A printed joker: suit JOKER, value 0.

@@ -54,16 +54,26 @@ bool SetCard(const IndianRummyCard& card1, const IndianRummyCard& card2) {
     return card1.Value == card2.Value || (card1.IsJokerCard && card2.IsJokerCard);
 }
 
-CardList SequenceCheck(const CardList& cards) {
+CardList SequenceCheck(const CardList& cards, const RuleLog& log) {
+    if (log) log("__SequenceCheck: ");
     CardList list = SuitOrder(cards);
     CardPtr ace;
     if (!list.empty() && list.front()->Value == 1 && list.back()->Value == 13) {
         ace = list.front();
         list.erase(list.begin());
     }
+    if (log) {
+        log("__SequenceCheck: ace = " + (ace ? ace->ToString() : std::string()));
+        log("__SequenceCheck: cards len = " + std::to_string(list.size()));
+    }
     CardList result;
     for (std::size_t i = 0; i + 1 < list.size(); ++i) {
-        if (!SequenceCard(*list[i], *list[i + 1])) break;
+        const bool isSequence = SequenceCard(*list[i], *list[i + 1]);
+        if (log) {
+            log("__SequenceCheck: Does " + list[i]->ToString() + " and " + list[i + 1]->ToString() +
+                " make a sequence? = " + (isSequence ? "True" : "False"));
+        }
+        if (!isSequence) break;
         AppendUnique(result, list[i]);
         AppendUnique(result, list[i + 1]);
     }
@@ -247,20 +257,36 @@ CardGroups AutoSequenceTwoCards(const CardList& cards) {
     return partials;
 }
 
-CardGroups AiCardsCheck(const CardList& cards, bool shouldTakePartialMatch) {
+CardGroups AiCardsCheck(const CardList& cards, bool shouldTakePartialMatch, const RuleLog& log) {
+    if (log) {
+        log("__AiCardsCheck: ");
+        log(std::string("__AiCardsCheck: shouldTakePartialMatch = ") +
+            (shouldTakePartialMatch ? "True" : "False"));
+    }
     CardGroups result;
     CardList used;
+    // The number of groups it kept.
     auto keep = [&](const CardGroups& groups, bool all) {
+        std::size_t kept = 0;
         for (const CardList& g : groups) {
             if (!all && g.size() <= 2) continue;
             result.push_back(g);
             used.insert(used.end(), g.begin(), g.end());
+            ++kept;
         }
+        return kept;
     };
-    keep(AutoSequenceCards(cards), shouldTakePartialMatch);
-    keep(AutoSetCards(Without(cards, used)), shouldTakePartialMatch);
-    if (shouldTakePartialMatch) keep(AutoSequenceTwoCards(Without(cards, used)), true);
+    const std::size_t sequenceCards = keep(AutoSequenceCards(cards), shouldTakePartialMatch);
+    const std::size_t setCards = keep(AutoSetCards(Without(cards, used)), shouldTakePartialMatch);
+    const std::size_t twoSetCards =
+        shouldTakePartialMatch ? keep(AutoSequenceTwoCards(Without(cards, used)), true) : 0;
     result.push_back(Without(cards, used));
+    if (log) {
+        log("__AiCardsCheck: tempAllSequenceCards len = " + std::to_string(sequenceCards));
+        log("__AiCardsCheck: tempAllSetCards len = " + std::to_string(setCards));
+        log("__AiCardsCheck: tempAllTowSetCards len = " + std::to_string(twoSetCards));
+        log("__AiCardsCheck: unMatchingCards len = " + std::to_string(result.back().size()));
+    }
     return result;
 }
 

@@ -16,7 +16,7 @@ bool SequenceCard(const IndianRummyCard& card1, const IndianRummyCard& card2);
 bool SetCard(const IndianRummyCard& card1, const IndianRummyCard& card2);
 
 // The pure chain from the start of the suit order; an ace before a king counts high.
-CardList SequenceCheck(const CardList& cards);
+CardList SequenceCheck(const CardList& cards, const RuleLog& log = {});
 // The chain of equal values from the start, in the order given.
 CardList SetCheck(const CardList& cards);
 // The cards of a one-suit group that its jokers can join into one sequence.
@@ -31,7 +31,8 @@ bool IsSameTypeCard(const CardList& cards);
 
 // Runs, then sets, then (with shouldTakePartialMatch) partial runs, then the leftover as the
 // last group, always present. Without the flag, runs and sets of 2 cards are dropped.
-CardGroups AiCardsCheck(const CardList& cards, bool shouldTakePartialMatch);
+CardGroups AiCardsCheck(const CardList& cards, bool shouldTakePartialMatch,
+                        const RuleLog& log = {});
 CardGroups AutoSequenceCards(const CardList& cards);
 CardGroups AutoSetCards(const CardList& cards);
 CardGroups AutoSequenceTwoCards(const CardList& cards);

@@ -6,7 +6,8 @@
 
 namespace CallBreak {
 
-int BidCalculator::GetBid(const Hand& cards) {
+int BidCalculator::GetBid(const Hand& cards, const RuleLog& log) {
+    if (log) log("__GetBid: ");
     int trumpHighCardCount = 0;
     int normalHighCardCount = 0;
     for (const CallBreakCard& c : cards) {
@@ -19,7 +20,14 @@ int BidCalculator::GetBid(const Hand& cards) {
     const int spades = GetCardTypeITotalValue(cards)[static_cast<std::size_t>(kTrumpCardType)];
     const int numberOfExtraTrump = spades - trumpHighCardCount;
     // The floor of 0.4 per extra spade, in whole numbers.
-    return trumpHighCardCount + normalHighCardCount + numberOfExtraTrump * 2 / 5;
+    const int callCount = trumpHighCardCount + normalHighCardCount + numberOfExtraTrump * 2 / 5;
+    if (log) {
+        log("__GetBid: normalHighCardCount = " + std::to_string(normalHighCardCount));
+        log("__GetBid: trumpHighCardCount = " + std::to_string(trumpHighCardCount));
+        log("__GetBid: numberOfExtraTrump = " + std::to_string(numberOfExtraTrump));
+        log("__GetBid: callCount = " + std::to_string(callCount));
+    }
+    return callCount;
 }
 
 std::array<int, 4> BidCalculator::GetCardTypeITotalValue(const Hand& cards) {
@@ -31,8 +39,13 @@ std::array<int, 4> BidCalculator::GetCardTypeITotalValue(const Hand& cards) {
     return counts;
 }
 
-int BidCall(const Hand& cards) {
-    return std::clamp(BidCalculator::GetBid(cards), kMinBid, kMaxBid);
+int BidCall(const Hand& cards, const RuleLog& log) {
+    const int bid = BidCalculator::GetBid(cards, log);
+    if (log) {
+        log("__BidCall: ");
+        log("__BidCall: bid = " + std::to_string(bid));
+    }
+    return std::clamp(bid, kMinBid, kMaxBid);
 }
 
 }  // namespace CallBreak

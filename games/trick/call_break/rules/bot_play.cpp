@@ -11,25 +11,44 @@ bool IsCard1BiggerThanCard2(const CallBreakCard& card1, const CallBreakCard& car
     return card1.value() > card2.value();
 }
 
-bool IsCardSafe(const CallBreakCard& card, const Hand& playedInRound, const Hand& ownPlayable) {
+bool IsCardSafe(const CallBreakCard& card, const Hand& playedInRound, const Hand& ownPlayable,
+                const RuleLog& log) {
+    if (log) {
+        log("__DoesHaveCounterOut: ");
+        log("__DoesHaveCounterOut: target card = " + card.ToString());
+    }
     for (int v = 14; v > card.value(); --v) {
         const CallBreakCard higher(card.cardType(), v);
-        if (IndexOf(playedInRound, higher) < 0 && IndexOf(ownPlayable, higher) < 0) return false;
+        if (IndexOf(playedInRound, higher) < 0 && IndexOf(ownPlayable, higher) < 0) {
+            if (log) {
+                log("__DoesHaveCounterOut: target card counter " + higher.ToString() +
+                    " is still out");
+            }
+            return false;
+        }
     }
+    if (log) log("__DoesHaveCounterOut: target card has no counter out!");
     return true;
 }
 
 CallBreakCard GetLeadPlayingCard(const Hand& playable, const Hand& playedInRound,
-                                 std::uint64_t seed) {
+                                 std::uint64_t seed, const RuleLog& log) {
     if (playable.empty()) return {};
     Hand safeCards, nonTrumpSafeCards;
     CallBreakCard lowest = playable.front();
     for (const CallBreakCard& c : playable) {
-        if (IsCardSafe(c, playedInRound, playable)) {
+        if (IsCardSafe(c, playedInRound, playable, log)) {
             safeCards.push_back(c);
             if (c.cardType() != kTrumpCardType) nonTrumpSafeCards.push_back(c);
         }
         if (IsCard1BiggerThanCard2(lowest, c)) lowest = c;
+    }
+    if (log) {
+        log("__GetLeadPlayingCard: safeCards len = " + std::to_string(safeCards.size()));
+        log("__GetLeadPlayingCard: nonTrumpSafeCards len = " +
+            std::to_string(nonTrumpSafeCards.size()));
+        log("__GetLeadPlayingCard: lowestCard = " + lowest.ToString());
+        log("__GetLeadPlayingCard: ");
     }
     const Hand& pick = !nonTrumpSafeCards.empty() ? nonTrumpSafeCards : safeCards;
     if (pick.empty()) return lowest;
@@ -38,11 +57,19 @@ CallBreakCard GetLeadPlayingCard(const Hand& playable, const Hand& playedInRound
     return pick[static_cast<std::size_t>(at)];
 }
 
-CallBreakCard GetOptimalCard(const Hand& candidates, const Hand& playedCards) {
+CallBreakCard GetOptimalCard(const Hand& candidates, const Hand& playedCards, const RuleLog& log) {
     if (candidates.empty()) return {};
+    if (log) {
+        log("__GetOptimalCard: cardIndexes len = " + std::to_string(candidates.size()));
+        log("__GetOptimalCard: playedCards len = " + std::to_string(playedCards.size()));
+    }
     const int w = GetWinnerIndex(playedCards);
     const CallBreakCard* highestPlayed =
         w < 0 ? nullptr : &playedCards[static_cast<std::size_t>(w)];
+    if (log) {
+        log("__GetOptimalCard: highestPlayedCard = " +
+            (highestPlayed ? highestPlayed->ToString() : std::string()));
+    }
     const CallBreakCard* higher = nullptr;
     const CallBreakCard* lowest = nullptr;
     for (const CallBreakCard& c : candidates) {
@@ -52,22 +79,30 @@ CallBreakCard GetOptimalCard(const Hand& candidates, const Hand& playedCards) {
         }
         if (!lowest || IsCard1BiggerThanCard2(*lowest, c)) lowest = &c;
     }
+    if (log) {
+        log("__GetOptimalCard: higherCardThanHighestCard = " +
+            (higher ? higher->ToString() : std::string()));
+        log("__GetOptimalCard: ");
+        log("__GetOptimalCard: lowestCard = " + lowest->ToString());
+        log("__GetOptimalCard: ");
+    }
     return higher ? *higher : *lowest;
 }
 
 CallBreakCard DecideCard(const Hand& hand, const Hand& playedCards, Mode mode,
-                         const Hand& playedInRound, std::uint64_t seed, int cardsPerSeat) {
+                         const Hand& playedInRound, std::uint64_t seed, int cardsPerSeat,
+                         const RuleLog& log) {
     Hand playable;
     for (int i : GetPlayableCardIndexes(hand, playedCards, mode, cardsPerSeat)) {
         playable.push_back(hand[static_cast<std::size_t>(i)]);
     }
-    if (playedCards.empty()) return GetLeadPlayingCard(playable, playedInRound, seed);
+    if (playedCards.empty()) return GetLeadPlayingCard(playable, playedInRound, seed, log);
     const CardType led = playedCards.front().cardType();
     Hand candidates;
     for (const CallBreakCard& c : playable) {
         if (c.cardType() == led) candidates.push_back(c);
     }
-    return GetOptimalCard(candidates.empty() ? playable : candidates, playedCards);
+    return GetOptimalCard(candidates.empty() ? playable : candidates, playedCards, log);
 }
 
 }  // namespace CallBreak

@@ -32,21 +32,40 @@ std::vector<int> FirstOf(std::initializer_list<std::vector<int>> candidates) {
     return {};
 }
 
+void Say(const RuleLog& log, std::string_view line) {
+    if (log) log(line);
+}
+
 // The modes differ in one point: Call Break makes a seat beat the best card of the led suit when
 // it can, unless a spade already rules the trick (then no card of that suit could win).
-std::vector<int> Follow(const Hand& hand, const Hand& played, Mode mode) {
+std::vector<int> Follow(const Hand& hand, const Hand& played, Mode mode, const RuleLog& log) {
+    const bool callBreak = mode == Mode::CallBreak;
+    Say(log, callBreak ? "Is call break" : "Is call Bridge");
     const CardType led = played.front().cardType();
     const int maxSpade = HighestOf(played, kTrumpCardType);
     if (led == kTrumpCardType) {
-        return FirstOf({GetCardTypeIndexes(hand, kTrumpCardType, maxSpade),
-                        GetCardTypeIndexes(hand, kTrumpCardType, 0), EveryCard(hand)});
+        std::vector<int> spades = GetCardTypeIndexes(hand, kTrumpCardType, 0);
+        if (spades.empty()) {
+            if (!callBreak) Say(log, "Player does not have trump card so pick any");
+            return EveryCard(hand);
+        }
+        std::vector<int> higher = GetCardTypeIndexes(hand, kTrumpCardType, maxSpade);
+        if (!higher.empty()) {
+            if (!callBreak) Say(log, "Pick trump suits of greater value");
+            return higher;
+        }
+        if (!callBreak) Say(log, "Pick any from same suit");
+        return spades;
     }
     if (AnyOf(played, kTrumpCardType)) {
-        return FirstOf({GetCardTypeIndexes(hand, led, 0),
-                        GetCardTypeIndexes(hand, kTrumpCardType, maxSpade), EveryCard(hand)});
+        std::vector<int> playable = FirstOf(
+            {GetCardTypeIndexes(hand, led, 0), GetCardTypeIndexes(hand, kTrumpCardType, maxSpade)});
+        if (!playable.empty()) return playable;
+        if (callBreak) Say(log, "We cant top trump value pick any");
+        return EveryCard(hand);
     }
     // A discard of another suit sets no bar.
-    const int mustBeat = mode == Mode::CallBreak ? HighestOf(played, led) : 0;
+    const int mustBeat = callBreak ? HighestOf(played, led) : 0;
     return FirstOf({GetCardTypeIndexes(hand, led, mustBeat), GetCardTypeIndexes(hand, led, 0),
                     GetCardTypeIndexes(hand, kTrumpCardType, 0), EveryCard(hand)});
 }
@@ -102,7 +121,7 @@ std::vector<int> GetCardTypeIndexes(const Hand& hand, CardType cardType, int min
 }
 
 std::vector<int> GetPlayableCardIndexes(const Hand& hand, const Hand& playedCards, Mode mode,
-                                        int cardsPerSeat) {
+                                        int cardsPerSeat, const RuleLog& log) {
     if (hand.empty()) return {};
     std::vector<int> playable;
     if (playedCards.empty()) {
@@ -113,7 +132,7 @@ std::vector<int> GetPlayableCardIndexes(const Hand& hand, const Hand& playedCard
             }
         }
     } else {
-        playable = Follow(hand, playedCards, mode);
+        playable = Follow(hand, playedCards, mode, log);
     }
     return playable.empty() ? EveryCard(hand) : playable;
 }
@@ -139,10 +158,17 @@ int GetRoundScore(Mode mode, int roundCount, int bid, int tricksWon) {
 }
 
 SeatTenths GetPlayerScores(Mode mode, int roundCount, const SeatCounts& bids,
-                           const SeatCounts& tricksWon) {
+                           const SeatCounts& tricksWon, const RuleLog& log) {
     SeatTenths scores{};
     for (std::size_t s = 0; s < scores.size(); ++s) {
         scores[s] = GetRoundScore(mode, roundCount, bids[s], tricksWon[s]);
+        if (!log || (mode == Mode::CallBridge && roundCount <= 1)) continue;
+        if (tricksWon[s] < bids[s]) {
+            log("Player " + std::to_string(s) +
+                " didnt meet the target trick count = " + std::to_string(bids[s]));
+        } else if (mode == Mode::CallBreak) {
+            log("Extra points = " + ScoreText(tricksWon[s] - bids[s]));
+        }
     }
     return scores;
 }

@@ -64,7 +64,7 @@ std::vector<int> GetCardTypeIndexes(const Hand& hand, CardType cardType, int min
 // The first trick is the one a seat meets still holding cardsPerSeat cards. Never empty while
 // the hand holds a card.
 std::vector<int> GetPlayableCardIndexes(const Hand& hand, const Hand& playedCards, Mode mode,
-                                        int cardsPerSeat = kCardsPerSeat);
+                                        int cardsPerSeat = kCardsPerSeat, const RuleLog& log = {});
 bool IsPlayable(const Hand& hand, const Hand& playedCards, Mode mode, const CallBreakCard& card,
                 int cardsPerSeat = kCardsPerSeat);
 
@@ -74,7 +74,7 @@ bool HasBids(Mode mode, int roundCount);
 // A seat's score for one round, in tenths.
 int GetRoundScore(Mode mode, int roundCount, int bid, int tricksWon);
 SeatTenths GetPlayerScores(Mode mode, int roundCount, const SeatCounts& bids,
-                           const SeatCounts& tricksWon);
+                           const SeatCounts& tricksWon, const RuleLog& log = {});
 
 // Whether the match ends after this round, given the totals after it.
 bool IsMatchOver(Mode mode, int roundCount, const SeatTenths& totals);

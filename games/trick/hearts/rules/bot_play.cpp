@@ -27,7 +27,8 @@ HeartsCard GetLowestCardPossible(const Hand& cards) {
     return *std::max_element(cards.begin(), cards.end(), RanksBefore);
 }
 
-HeartsCard DecideCard(const Hand& hand, const std::vector<int>& playable, const Hand& trick) {
+HeartsCard DecideCard(const Hand& hand, const std::vector<int>& playable, const Hand& trick,
+                      int seat, const RuleLog& log) {
     if (hand.empty()) return {};
     if (trick.empty()) {
         Hand choices;
@@ -38,11 +39,28 @@ HeartsCard DecideCard(const Hand& hand, const std::vector<int>& playable, const 
         return GetLowestCardPossible(choices.empty() ? hand : choices);
     }
     const Hand led = OfSuit(hand, trick.front().cardType());
-    if (led.empty()) return GetHighestCardPossible(hand);
-    if (trick.size() + 1 < static_cast<std::size_t>(kSeatCount)) return GetLowestCardPossible(led);
+    if (trick.size() + 1 < static_cast<std::size_t>(kSeatCount)) {
+        if (led.empty()) return GetHighestCardPossible(hand);
+        if (log) {
+            log("CardSort: Biggest target card type card = " +
+                GetHighestCardPossible(led).ToString());
+            log("CardSort: Smallest target card type card = " +
+                GetLowestCardPossible(led).ToString());
+        }
+        return GetLowestCardPossible(led);
+    }
     // Last to play: duck a trick that carries points, take a clean one high.
-    const bool hasPoints = std::any_of(trick.begin(), trick.end(),
-                                       [](const HeartsCard& c) { return c.IsPointCard(); });
+    const auto point = std::find_if(trick.begin(), trick.end(),
+                                    [](const HeartsCard& c) { return c.IsPointCard(); });
+    const bool hasPoints = point != trick.end();
+    if (log) {
+        const std::string ai = "__AI " + std::to_string(seat);
+        log(ai + " GetLastPlayingCardIndex(_): point card = " +
+            (hasPoints ? point->ToString() : std::string()));
+        log(ai +
+            " GetLastPlayingCardIndex(_): isPointCardPlayed = " + (hasPoints ? "True" : "False"));
+    }
+    if (led.empty()) return GetHighestCardPossible(hand);
     return hasPoints ? GetLowestCardPossible(led) : GetHighestCardPossible(led);
 }
 

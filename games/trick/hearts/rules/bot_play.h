@@ -22,7 +22,8 @@ HeartsCard GetHighestCardPossible(const Hand& cards);
 HeartsCard GetLowestCardPossible(const Hand& cards);
 
 // The bot's card. playable are the hand positions the rules allow; trick the cards played so far
-// in playing order.
-HeartsCard DecideCard(const Hand& hand, const std::vector<int>& playable, const Hand& trick);
+// in playing order. log takes the lines of the choice, which name the bot's seat.
+HeartsCard DecideCard(const Hand& hand, const std::vector<int>& playable, const Hand& trick,
+                      int seat = 0, const RuleLog& log = {});
 
 }  // namespace Hearts

@@ -3,7 +3,9 @@
 // each card once, so two records of the same suit and value are the same card.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "card_kit/card.h"
@@ -47,6 +49,10 @@ int PointOf(CardType cardType, int value);
 
 // A hand, a trick or a pile, in its own order.
 using Hand = std::vector<HeartsCard>;
+
+// Takes the lines a rule writes to show which way it went; the table hands it the log. An empty
+// one writes nothing.
+using RuleLog = std::function<void(std::string_view)>;
 
 // The 52 cards suit by suit (Spade, Heart, Club, Diamond), 2 to 14 within each suit.
 Hand FullDeck();

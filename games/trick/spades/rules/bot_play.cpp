@@ -45,25 +45,39 @@ bool IsCard1BiggerThanCard2(const SpadesCard& card1, const SpadesCard& card2) {
     return card1.value() > card2.value();
 }
 
-bool IsCardSafe(const SpadesCard& card, const Hand& hand, const Hand& roundCards) {
+bool IsCardSafe(const SpadesCard& card, const Hand& hand, const Hand& roundCards,
+                const RuleLog& log) {
+    if (log) log("__DoesHaveCounterOut: target card = " + card.ToString());
     for (int v = 14; v > card.value(); --v) {
         const SpadesCard higher(card.cardType(), v);
-        if (IndexOf(roundCards, higher) < 0 && IndexOf(hand, higher) < 0) return false;
+        if (IndexOf(roundCards, higher) < 0 && IndexOf(hand, higher) < 0) {
+            if (log) {
+                log("__DoesHaveCounterOut: target card counter " + higher.ToString() +
+                    " is still out");
+            }
+            return false;
+        }
     }
+    if (log) log("__DoesHaveCounterOut: target card has no counter out!");
     return true;
 }
 
 SpadesCard GetLeadPlayingCard(const Hand& playable, const Hand& hand, const Hand& roundCards,
-                              std::uint64_t seed) {
+                              std::uint64_t seed, const RuleLog& log) {
     Hand safe, sideSafe;
     for (const SpadesCard& c : playable) {
-        if (!IsCardSafe(c, hand, roundCards)) continue;
+        if (!IsCardSafe(c, hand, roundCards, log)) continue;
         safe.push_back(c);
         if (c.cardType() != kTrumpCardType) sideSafe.push_back(c);
     }
+    const SpadesCard* lowest = Lowest(playable);
+    if (log) {
+        log("__GetLeadPlayingCard: safeCards len = " + std::to_string(safe.size()));
+        log("__GetLeadPlayingCard: nonTrumpSafeCards len = " + std::to_string(sideSafe.size()));
+        log("__GetLeadPlayingCard: lowestCard = " + (lowest ? lowest->ToString() : std::string()));
+    }
     const Hand& pool = !sideSafe.empty() ? sideSafe : safe;
     if (!pool.empty()) return pool[static_cast<std::size_t>(Mix(seed) % pool.size())];
-    const SpadesCard* lowest = Lowest(playable);
     return lowest ? *lowest : SpadesCard{};
 }
 
@@ -82,7 +96,11 @@ SpadesCard GetOptimalCard(const Hand& candidates, const Hand& trick) {
     return lowest ? *lowest : SpadesCard{};
 }
 
-BotChoice ChooseBotCard(const BotTurn& turn, std::uint64_t seed) {
+BotChoice ChooseBotCard(const BotTurn& turn, std::uint64_t seed, const RuleLog& log) {
+    const std::string partnerCase = "__PartnerCase " + std::to_string(turn.seat);
+    const auto say = [&log](const std::string& line) {
+        if (log) log(line);
+    };
     Hand playable;
     for (int at : turn.legal) {
         if (at >= 0 && at < static_cast<int>(turn.hand.size()))
@@ -92,35 +110,47 @@ BotChoice ChooseBotCard(const BotTurn& turn, std::uint64_t seed) {
         if (turn.hand.empty()) return {};
         playable = turn.hand;
     }
-    if (playable.size() == 1) return Pick(turn, playable.front(), "the only legal card");
+    if (playable.size() == 1) {
+        say(partnerCase + ": _playableCardsList.Count == 1");
+        return Pick(turn, playable.front(), "the only legal card");
+    }
 
     const auto seat = static_cast<std::size_t>(turn.seat);
     const bool madeBid = seat < turn.wins.size() && turn.wins[seat] >= turn.bids[seat];
     if ((turn.trick.size() == 2 || turn.trick.size() == 3) && madeBid) {
+        say(partnerCase + ": SPECIAL SPADES CASE");
         const int w = GetWinnerIndex(turn.trick);
         const int winner = w >= 0 && w < static_cast<int>(turn.handSequence.size())
                                ? turn.handSequence[static_cast<std::size_t>(w)]
                                : -1;
         const int partner = GetPartnerIndex(turn.seat);
-        if (partner >= 0 && winner == partner) {
-            const auto p = static_cast<std::size_t>(partner);
-            if (turn.bids[p] != kNilBid && turn.wins[p] < turn.bids[p]) {
-                if (playable.front().cardType() == playable.back().cardType()) {
-                    return Pick(turn, *LowestValue(playable, false),
-                                "partner wins and needs the trick: the lowest card");
-                }
-                int spades = 0;
-                for (const SpadesCard& c : playable) spades += c.cardType() == kTrumpCardType;
-                const bool ignoreTrump = spades != static_cast<int>(turn.hand.size());
-                const SpadesCard* low = LowestValue(playable, ignoreTrump);
-                if (!low) low = LowestValue(playable, false);
-                return Pick(turn, *low, "partner wins and needs the trick: the lowest side card");
+        const auto p = static_cast<std::size_t>(partner);
+        if (partner < 0 || winner != partner) {
+            say(partnerCase + ": Winner is not partner so play as normal");
+        } else if (turn.bids[p] == kNilBid || turn.wins[p] >= turn.bids[p]) {
+            say(partnerCase + ": Partner does not NEED to win so play as normal");
+        } else {
+            if (playable.front().cardType() == playable.back().cardType()) {
+                say(partnerCase + ": Send the lowest card");
+                return Pick(turn, *LowestValue(playable, false),
+                            "partner wins and needs the trick: the lowest card");
             }
+            int spades = 0;
+            for (const SpadesCard& c : playable) spades += c.cardType() == kTrumpCardType;
+            const bool ignoreTrump = spades != static_cast<int>(turn.hand.size());
+            const SpadesCard* low = LowestValue(playable, ignoreTrump);
+            if (!low) low = LowestValue(playable, false);
+            say(partnerCase + ": It's not same suit card play, send random low card");
+            say(partnerCase + ": Send random lowest card");
+            return Pick(turn, *low, "partner wins and needs the trick: the lowest side card");
         }
     }
 
+    say("__GiveCard " + std::to_string(turn.seat) +
+        ": isLead = " + (turn.trick.empty() ? "True" : "False"));
     if (turn.trick.empty()) {
-        return Pick(turn, GetLeadPlayingCard(playable, turn.hand, turn.roundCards, seed), "lead");
+        return Pick(turn, GetLeadPlayingCard(playable, turn.hand, turn.roundCards, seed, log),
+                    "lead");
     }
     Hand candidates;
     for (const SpadesCard& c : playable) {

@@ -36,17 +36,18 @@ struct BotChoice {
 };
 
 // The bot's card. seed draws the lead among equally safe cards.
-BotChoice ChooseBotCard(const BotTurn& turn, std::uint64_t seed);
+BotChoice ChooseBotCard(const BotTurn& turn, std::uint64_t seed, const RuleLog& log = {});
 
 // The bot's order of two cards: the higher value within a suit; a spade over any other suit;
 // across two side suits, the higher value.
 bool IsCard1BiggerThanCard2(const SpadesCard& card1, const SpadesCard& card2);
 // Whether every higher card of the card's suit is already played this round or held.
-bool IsCardSafe(const SpadesCard& card, const Hand& hand, const Hand& roundCards);
+bool IsCardSafe(const SpadesCard& card, const Hand& hand, const Hand& roundCards,
+                const RuleLog& log = {});
 // The card to lead among the legal ones: a safe side-suit card at random, else a safe spade at
 // random, else the lowest card.
 SpadesCard GetLeadPlayingCard(const Hand& playable, const Hand& hand, const Hand& roundCards,
-                              std::uint64_t seed);
+                              std::uint64_t seed, const RuleLog& log = {});
 // Among the candidates, the cheapest that beats the trick's winner, else the lowest.
 SpadesCard GetOptimalCard(const Hand& candidates, const Hand& trick);
 

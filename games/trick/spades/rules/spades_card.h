@@ -2,7 +2,9 @@
 // card when suit and value match; every search for a card compares them so.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "card_kit/card.h"
@@ -35,6 +37,10 @@ private:
 
 // A hand, a trick or a pile, in its own order.
 using Hand = std::vector<SpadesCard>;
+
+// Takes the lines a rule writes to show which way it went; the table hands it the log. An empty
+// one writes nothing.
+using RuleLog = std::function<void(std::string_view)>;
 
 // The 52 cards suit by suit (Spade, Heart, Club, Diamond), 2 to 14 within each suit.
 Hand FullDeck();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "games/trick/twenty_nine/rules/rules_log.h"
 #include "games/trick/twenty_nine/rules/twenty_nine_utility.h"
 
 namespace TwentyNine {
@@ -53,6 +54,30 @@ std::vector<CardList> GroupPlayerCards(const CardList& deck, int dealerIndex) {
     return hands;
 }
 
+std::optional<CardList> SecondDealDeck(const std::vector<CardList>& playerICards,
+                                       const std::map<int, CardList>& hands, int dealerIndex) {
+    if (playerICards.size() != kSeatCount) return std::nullopt;
+    CardList deck;
+    for (int packet = kSeatCount; packet < 2 * kSeatCount; ++packet) {
+        const int seat = SeatForPacket(packet, dealerIndex);
+        const auto hand = hands.find(seat);
+        const CardList& split = playerICards[static_cast<size_t>(seat)];
+        if (hand == hands.end() || hand->second.size() != kPacketSize ||
+            split.size() != 2 * kPacketSize) {
+            return std::nullopt;
+        }
+        CardList rest;
+        for (const TwentyNineCard& c : split) {
+            const bool held = std::any_of(hand->second.begin(), hand->second.end(),
+                                          [&](const TwentyNineCard& h) { return SameCard(h, c); });
+            if (!held) rest.push_back(c);
+        }
+        if (rest.size() != kPacketSize) return std::nullopt;
+        deck.insert(deck.end(), rest.begin(), rest.end());
+    }
+    return deck;
+}
+
 GatheredDeck GatherDeck(const CardList& played, const std::vector<CardList>& hands) {
     CardList all = played;
     for (const CardList& hand : hands) all.insert(all.end(), hand.begin(), hand.end());
@@ -94,8 +119,11 @@ public:
         const int i = _random.Range(0, static_cast<int>(_suits.size()));
         const TNCardType suit = _suits[i];
         _suits.erase(_suits.begin() + i);
+        RulesLog("__SetGoodCardsForClientPlayer: Random card type = ", suit);
+        lastSuitIndex = i;
         return suit;
     }
+    int lastSuitIndex = -1;
     void FreshPool(std::vector<int> pool = {8, 9, 10, 11, 12, 13, 14}) { _pool = std::move(pool); }
     int NextValue() {
         const int i = _random.Range(0, static_cast<int>(_pool.size()));
@@ -135,7 +163,10 @@ CardList GetGoodCards0(RandomSource& random) {
     CardList cards{{11, s1}, {9, s1}};
     cards.emplace_back(random.Range(0, 2) == 0 ? 13 : 10, s1);
     cards.emplace_back(14, s1);
-    cards.emplace_back(11, draws.NextSuit());
+    const TNCardType s2 = draws.NextSuit();
+    RulesLog("randomCardTypeIndex = ", draws.lastSuitIndex);
+    RulesLog("randomCardType = ", s2);
+    cards.emplace_back(11, s2);
     return cards;
 }
 
@@ -175,6 +206,7 @@ CardList ArrangeDeck(const CardList& deck, const std::map<int, CardList>& planne
             if (bound[seat].size() >= 8) break;
             const int at = TwentyNineUtility::GetCardIndexInList(source, card);
             if (at == kNotFound) continue;
+            RulesLog("__Player ", seat, " Fixed card = ", card, " Index = ", at);
             bound[seat].push_back(source[at]);
             source.erase(source.begin() + at);
         }
@@ -186,11 +218,17 @@ CardList ArrangeDeck(const CardList& deck, const std::map<int, CardList>& planne
         for (size_t slot = 0; slot < 8; ++slot) {
             if (plan && slot < plan->size()) {
                 seatCards[seat].push_back((*plan)[slot]);
+                RulesLog("__SetFixedDeck: Set card from set cards, card = ", (*plan)[slot]);
             } else {
                 const int i = random.Range(0, static_cast<int>(source.size()));
                 seatCards[seat].push_back(source[i]);
                 source.erase(source.begin() + i);
+                RulesLog("__SetFixedDeck: Set random card");
             }
+            const TwentyNineCard& card = seatCards[seat].back();
+            RulesLog("__SetFixedDeck: Player: ", seat, " Is first half? = ", slot < 4,
+                     " Card = ", Commons::CardTypeName(card.CardType), " ", card.CardValue, " ",
+                     card);
         }
     }
 
@@ -200,7 +238,10 @@ CardList ArrangeDeck(const CardList& deck, const std::map<int, CardList>& planne
         firstHalves.insert(firstHalves.end(), cards.begin(), cards.begin() + 4);
         secondHalves.insert(secondHalves.end(), cards.begin() + 4, cards.end());
     }
+    RulesLog("__SetFixedDeck: playerIFirstFourCardsTrans.Count = ", firstHalves.size());
+    RulesLog("__SetFixedDeck: playerISecondFourCards.Count = ", secondHalves.size());
     firstHalves.insert(firstHalves.end(), secondHalves.begin(), secondHalves.end());
+    RulesLog("__SetFixedDeck: playingCardsTrans.Count = ", firstHalves.size());
     return firstHalves;
 }
 

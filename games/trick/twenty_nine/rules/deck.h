@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "games/trick/twenty_nine/rules/game_data.h"
@@ -28,6 +29,11 @@ inline int SeatForPacket(int packet, int dealerIndex) {
 std::vector<CardList> GroupPlayerCards(const CardList& deck, int dealerIndex);
 // The cards of packet k (fewer when the deck is short).
 CardList PacketCards(const CardList& deck, int packet);
+// The deck as it stands between the two deals: the rest of each seat's eight cards of the split
+// (those its hand does not hold), in the order the second deal gives them. None when the hands
+// are not four cards each out of the split. A resumed round deals these, not a new deck's.
+std::optional<CardList> SecondDealDeck(const std::vector<CardList>& playerICards,
+                                       const std::map<int, CardList>& hands, int dealerIndex);
 
 struct GatheredDeck {
     CardList deck;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/trick/twenty_nine/rules/rules_log.h"
 #include "games/trick/twenty_nine/rules/twenty_nine_utility.h"
 
 namespace TwentyNine {
@@ -130,12 +131,16 @@ int GetBid(const CardList& playerCards, int playerIndex, int targetCall, const A
         minCallToGive = auction.CanPlayerIStayOnBid(playerIndex) ? targetCall : targetCall + 1;
     }
     if (minCallToGive > MinimumCallAllowed) {
-        if (random.Range(0, 15) == 0) return kPass;  // an occasional pass, to vary the auctions
+        if (random.Range(0, 15) == 0) {  // an occasional pass, to vary the auctions
+            RulesLog("Auto passed");
+            return kPass;
+        }
         if (minCallToGive > 20) return kPass;
     }
     const SuitLists suits = InitializingSpecificCardList(playerCards);
     // Three seats passed and nobody bid: a bot never lets the deal go round for nothing.
     if (auction.passCount() == 3 && auction.StandingBid() < MinimumCallAllowed) {
+        RulesLog("Everyone else passed so bid 16");
         return record(MinimumCallAllowed);
     }
 
@@ -168,7 +173,10 @@ TNCardType GetTrumpCard(const CardList& cards, int playerIndex, const GameData& 
     const SuitLists suits = InitializingSpecificCardList(cards);
     const bool noLongSuit =
         std::none_of(suits.begin(), suits.end(), [](const CardList& s) { return s.size() > 2; });
-    if (noLongSuit && TwentyNineUtility::GetJackCount(cards) == 3) return TNCardType::JOKER;
+    if (noLongSuit && TwentyNineUtility::GetJackCount(cards) == 3) {
+        RulesLog("__GetTrumpCard: Player has 3 jacks");
+        return TNCardType::JOKER;
+    }
     return GetTrumpSuit(suits, playerIndex, data, random);
 }
 
@@ -247,6 +255,24 @@ BotChallengeAnswer DecideRedouble(int seat, const GameData& data) {
 
 BotChallengeAnswer DecideSingleHand() {
     return BotChallengeAnswer{kOptionPass, BotWait::None, nullptr, 0};
+}
+
+int SureTricks(const CardList& hand) {
+    int sure = 0;
+    for (int suit = 0; suit < 4; ++suit) {
+        for (int value : kCardSequenceInVal) {
+            const bool held = std::any_of(hand.begin(), hand.end(), [&](const TwentyNineCard& c) {
+                return static_cast<int>(c.TnCardType) == suit && c.CardValue == value;
+            });
+            if (!held) break;
+            ++sure;
+        }
+    }
+    return sure;
+}
+
+bool AutoplayTakesSingleHand(const CardList& hand) {
+    return SureTricks(hand) >= kSingleHandSureTricks;
 }
 
 }  // namespace TwentyNine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/trick/twenty_nine/rules/rules_log.h"
 #include "games/trick/twenty_nine/rules/twenty_nine_utility.h"
 
 namespace TwentyNine {
@@ -46,13 +47,18 @@ static bool HoldsSuit(const CardList& hand, TNCardType suit) {
 }
 
 bool DoesOpponentHaveTrump(const GameData& data, int seat) {
+    RulesLog("OpponentHasTrump playerIndex ", seat, " vs ", PreviousSeat(seat), " ",
+             NextSeat(seat));
     return HoldsSuit(data.HandOf(PreviousSeat(seat)), data.trumpCardType) ||
            HoldsSuit(data.HandOf(NextSeat(seat)), data.trumpCardType);
 }
 
 std::optional<std::string> CheckPersonNextToDealerCards(const GameData& data) {
+    RulesLog("__CheckPersonNextToDealerCards: Next person index = ", NextSeat(data.dealerIndex));
     if (NextSeat(data.dealerIndex) != 0) return std::nullopt;
-    if (TwentyNineUtility::GetPoints(data.HandOf(0)) > 0) return std::nullopt;
+    const int points = TwentyNineUtility::GetPoints(data.HandOf(0));
+    RulesLog("__CheckPersonNextToDealerCards: Next person has point card? = ", points);
+    if (points > 0) return std::nullopt;
     return std::string(RedealReason::kNoPointForHuman);
 }
 
@@ -69,19 +75,36 @@ std::optional<std::string> AllPlayerCardOkCheck(GameData& data) {
     for (int seat = 0; seat < kSeatCount && !seatReason; ++seat) {
         const CardList& hand = data.HandOf(seat);
         std::string_view why;
-        if (TwentyNineUtility::GetPoints(hand) <= 0) {
+        const bool hasPoint = TwentyNineUtility::GetPoints(hand) > 0;
+        RulesLog("Game Dismiss : HasCardWithPoint ", hasPoint);
+        bool oneSuit = false;
+        if (!hasPoint) {
             why = RedealReason::kNoPointCard;
-        } else if (!HasMoreThanOneCardType(hand)) {
-            why = RedealReason::kOneCardType;
-        } else if (HasFourJacks(hand)) {
-            why = RedealReason::kFourJacks;
+        } else {
+            oneSuit = !HasMoreThanOneCardType(hand);
+            RulesLog("Game Dismiss : HasMoreThanOneCardType ", !oneSuit);
+            if (oneSuit) {
+                why = RedealReason::kOneCardType;
+            } else {
+                const bool fourJacks = HasFourJacks(hand);
+                RulesLog("Game Dismiss : HasFourJacks ", fourJacks);
+                if (fourJacks) why = RedealReason::kFourJacks;
+            }
         }
-        if (!why.empty()) seatReason = std::string(GetPlayerString(seat)) + std::string(why);
+        if (!why.empty()) {
+            seatReason = std::string(GetPlayerString(seat)) + std::string(why);
+            RulesLog("Game Dismiss ", !hasPoint, " ", oneSuit);
+        }
     }
 
-    if (hasBidWinner && data.isSeventhCardTrump &&
-        !HasTrumpCard(data.HandOf(bidWinner), data, true)) {
-        return std::string(RedealReason::kNoTrumpPointCard);
+    if (hasBidWinner && data.isSeventhCardTrump) {
+        // clang-format off
+        RulesLog("__DismissGame: It is seventh card trump, see if bid winner has other point card than seventh card");
+        // clang-format on
+        if (!HasTrumpCard(data.HandOf(bidWinner), data, true)) {
+            RulesLog("__DismissGame: Player doesnt have any trump Point card!");
+            return std::string(RedealReason::kNoTrumpPointCard);
+        }
     }
     if (seatReason) return seatReason;
     if (hasBidWinner && !HasTrumpCard(data.HandOf(PreviousSeat(bidWinner)), data, false) &&

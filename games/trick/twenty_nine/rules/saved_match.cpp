@@ -456,9 +456,12 @@ std::optional<std::string> ValidateGameData(const GameData& d) {
 
 SavedMatch ReadResumableMatch(std::string_view text) {
     SavedMatch saved = ReadSavedMatch(text);
+    // A hand that holds a card its split does not: earlier versions wrote such records after a
+    // resume dealt the second half from a new deck. The round is lost, not the match.
     if (saved.data || !saved.parsed ||
         (saved.reason != "hand sizes do not fit the phase" &&
-         saved.reason != "a seat's hand is missing")) {
+         saved.reason != "a seat's hand is missing" &&
+         saved.reason != "a hand holds a card not dealt to it")) {
         return saved;
     }
     // Scores, round count and dealer kept, the round cleared.

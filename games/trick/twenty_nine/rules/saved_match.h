@@ -29,9 +29,9 @@ struct SavedMatch {
 // not fit its phase. Never throws.
 SavedMatch ReadSavedMatch(std::string_view text);
 
-// The saved match as the table resumes it: a record whose hands do not fit its phase (or lack a
-// seat) keeps its match and plays that round again from the deal; anything else as
-// ReadSavedMatch.
+// The saved match as the table resumes it: a record whose hands do not fit its phase, lack a
+// seat or hold cards their split does not, keeps its match and plays that round again from the
+// deal; anything else as ReadSavedMatch.
 SavedMatch ReadResumableMatch(std::string_view text);
 
 // The checks alone; the reason, or none for a sound record.

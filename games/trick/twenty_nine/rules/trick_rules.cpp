@@ -35,7 +35,10 @@ bool CanAskForTrump(const CardList& hand, const CardList& board, const PlayConte
 }
 
 std::vector<int> PlayableCardIndexes(const CardList& hand, const CardList& board,
-                                     const PlayContext& ctx) {
+                                     const PlayContext& ctx, PlayableRuleSeen* seen) {
+    PlayableRuleSeen ignored;
+    PlayableRuleSeen& out = seen ? *seen : ignored;
+    out = {};
     std::vector<int> all, open;
     for (int i = 0; i < static_cast<int>(hand.size()); ++i) {
         all.push_back(i);
@@ -65,18 +68,30 @@ std::vector<int> PlayableCardIndexes(const CardList& hand, const CardList& board
 
     const auto ledSuit = pick([&](const TwentyNineCard& c) { return c.TnCardType == led; });
     const auto trumps = pick(isTrump);
-    if (ctx.justRevealed && !trumps.empty() && ledSuit.empty()) return trumps;
-    if (!ledSuit.empty()) return ledSuit;
-
     const bool overTrumpRule =
         board.size() >= 2 && !isTrump(board.front()) && highestTrump && ctx.isTrumpShown;
+    out.overTrumpSituation = overTrumpRule;
+    if (ctx.justRevealed && !trumps.empty() && ledSuit.empty()) {
+        out.rule = PlayableRule::RevealedTrump;
+        return trumps;
+    }
+    if (!ledSuit.empty()) {
+        out.rule = PlayableRule::LedSuit;
+        return ledSuit;
+    }
     if (overTrumpRule) {
         const auto higher = pick([&](const TwentyNineCard& c) {
             return isTrump(c) && IsHigherInRank(c, *highestTrump);
         });
-        if (!higher.empty()) return higher;
+        if (!higher.empty()) {
+            out.rule = PlayableRule::OverTrump;
+            return higher;
+        }
         const auto nonTrumps = pick([&](const TwentyNineCard& c) { return !isTrump(c); });
-        if (!nonTrumps.empty()) return nonTrumps;
+        if (!nonTrumps.empty()) {
+            out.rule = PlayableRule::NonTrump;
+            return nonTrumps;
+        }
     }
     return open;
 }

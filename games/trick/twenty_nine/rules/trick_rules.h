@@ -27,8 +27,21 @@ struct PlayContext {
 // Follow suit when you can; after asking for the trump, play one if you hold one; once the trump
 // is shown and a trump lies on a trick led in another suit, follow suit, else over-trump if you
 // can, else play a card that is not a trump. Never empty for a non-empty hand.
+// Which rule chose the playable cards; the human seat's log says so.
+enum class PlayableRule {
+    Any,            // leading, or nothing restricts the seat
+    RevealedTrump,  // the seat asked for the trump and holds one
+    LedSuit,
+    OverTrump,
+    NonTrump,
+};
+struct PlayableRuleSeen {
+    PlayableRule rule = PlayableRule::Any;
+    // The trump is shown and lies on a trick led in another suit.
+    bool overTrumpSituation = false;
+};
 std::vector<int> PlayableCardIndexes(const CardList& hand, const CardList& board,
-                                     const PlayContext& context);
+                                     const PlayContext& context, PlayableRuleSeen* seen = nullptr);
 bool IsLegalPlay(const CardList& hand, const CardList& board, const PlayContext& context,
                  const TwentyNineCard& card);
 // Whether the seat holds no card of the led suit (the hidden seventh card does not count), so it

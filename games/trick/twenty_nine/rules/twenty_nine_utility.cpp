@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "games/trick/twenty_nine/rules/rules_log.h"
+
 namespace TwentyNine::TwentyNineUtility {
 
 int GetMaxCardHolderIndexWRtoTrump(const HandData& trick, TNCardType trump) {
@@ -20,6 +22,8 @@ int GetMaxCardHolderIndexWRtoTrump(const HandData& trick, TNCardType trump) {
             best = &card;
             winner = it->first;
             trumpTaken = true;
+            RulesLog("__Player ", it->first, " ", card.TnCardType, " ", card.CardValue,
+                     " in trump check");
             continue;
         }
         if (card.TnCardType == best->TnCardType && IsHigherInRank(card, *best)) {
@@ -99,6 +103,7 @@ int GetGreaterTrumpCardIndex(const CardList& cards, bool trumpPlayed, int highes
 
 int GetGreaterNormalCardIndex(const CardList& cards, bool trumpPlayed, int highestPoints,
                               int highestValue) {
+    RulesLog("GetNormalCardIndex, has trump? = ", trumpPlayed);
     if (trumpPlayed) return static_cast<int>(cards.size()) - 1;
     return FirstHigher(cards, highestPoints, highestValue);
 }

@@ -114,7 +114,7 @@ BotCardChoice ChooseCard(const Hand& hand, const Hand& trick, CardType trump) {
             for (const Card& c : trick) x = std::max(x, c.value());
             const CardType led = trick.front().cardType();
             const int beat = Lowest(hand, GetCardTypeIndexes(hand, led, x));
-            out.log.push_back("Can player beat " + std::to_string(x) + "? " +
+            out.log.push_back(" Can player beat " + std::to_string(x) + "? " +
                               (beat >= 0 ? "True" : "False"));
             if (beat >= 0) {
                 out.index = beat;
@@ -126,6 +126,7 @@ BotCardChoice ChooseCard(const Hand& hand, const Hand& trick, CardType trump) {
                 out.index = follow;
                 return out;
             }
+            out.log.push_back(" Can play trump suit? ");
             out.log.push_back(" Play any");
             out.index = 0;
             return out;

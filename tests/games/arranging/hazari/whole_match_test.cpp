@@ -11,6 +11,7 @@
 #include "games/arranging/hazari/rules/hazari_rules.h"
 #include "shell/services/scene_handler.h"
 #include "tests/games/arranging/shared/table_counts.h"
+#include "tests/support/log_copy.h"
 #include "tests/support/whole_match.h"
 
 namespace {
@@ -95,6 +96,7 @@ protected:
 class HazariWholeGame : public HazariFlow, public testing::WithParamInterface<std::uint64_t> {};
 
 TEST_P(HazariWholeGame, EndsAt1000WithSoundRecords) {
+    const testing_support::LogCopy log;
     ASSERT_TRUE(PlayGame(GetParam()));
     HazariScore* score = HazariScore::instance.get();
     ASSERT_NE(score, nullptr);
@@ -113,6 +115,16 @@ TEST_P(HazariWholeGame, EndsAt1000WithSoundRecords) {
           "autoplay: press PlayButton", "autoplay: press NextDealButton"}) {
         EXPECT_TRUE(Logged(press)) << press;
     }
+    // The log tells the way each deal went: the bots' four-card groups put in order, the
+    // human's hand read out, and every group laid down card by card, its value weighed.
+    EXPECT_EQ(log.CountStarting("__SortGroupCards: Done"), 3 * _deals);
+    EXPECT_EQ(log.CountStarting("PlayCardAnimStart(_): Player 0 cards = "), 13 * _deals);
+    EXPECT_EQ(log.CountStarting("PlayCardAnimStart(_): Round "), 4 * _deals);
+    EXPECT_EQ(log.CountStarting("Got cards from player "), 16 * _deals);
+    EXPECT_EQ(log.CountStarting("Move card to board"), 16 * _deals);
+    EXPECT_EQ(log.Count(" card = "), 52 * _deals + log.Count("Player 0 index 9 card = "));
+    EXPECT_EQ(log.CountStarting("Is winning card combo name null? = False"), 16 * _deals);
+    EXPECT_GT(log.Count(" Current I score = "), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, HazariWholeGame, testing::Values(1u, 5u));

@@ -10,6 +10,7 @@
 #include "games/arranging/shared/rules/group_value.h"
 #include "shell/services/scene_handler.h"
 #include "tests/games/arranging/shared/table_counts.h"
+#include "tests/support/log_copy.h"
 #include "tests/support/whole_match.h"
 
 namespace {
@@ -72,6 +73,7 @@ protected:
 };
 
 TEST_F(NineCardFlow, MatchesFollowWithTwoOfThreeOrADraw) {
+    const testing_support::LogCopy log;
     ASSERT_TRUE(PlayMatches(2, 8));
     const std::vector<std::string> results = MatchResults();
     ASSERT_EQ(results.size(), 8u);
@@ -105,6 +107,20 @@ TEST_F(NineCardFlow, MatchesFollowWithTwoOfThreeOrADraw) {
     EXPECT_EQ(_handsWon[0] + _handsWon[1] + _handsWon[2] + _handsWon[3], handsInAll);
     EXPECT_GT(draws, 0);
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
+    // The log tells the way each deal went: every seat given its nine cards one by one, the
+    // human's deal animation started, every group laid down card by card. A match is one deal.
+    const int deals = static_cast<int>(results.size());
+    EXPECT_EQ(log.CountStarting("Give Player = "), 4 * deals);
+    EXPECT_EQ(log.CountStarting("Gave a card"), 36 * deals);
+    EXPECT_EQ(log.CountStarting("Gave cards"), 4 * deals);
+    EXPECT_EQ(log.CountStarting("Calling MoveCardsToPosition on player"), deals);
+    EXPECT_EQ(log.CountStarting("Move card to board"), 12 * deals);
+    EXPECT_EQ(log.Count(" card = "), 36 * deals);
+    // Each bot values its three groups on each pass of its group order, one pass or two.
+    const int valued = log.CountStarting("i ");
+    EXPECT_EQ(valued % 3, 0);
+    EXPECT_GE(valued, 9 * deals);
+    EXPECT_LE(valued, 18 * deals);
 }
 
 TEST_F(NineCardFlow, ADisabledPlayButtonIsReportedAndTheMatchPlaysOn) {

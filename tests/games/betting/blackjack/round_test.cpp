@@ -104,36 +104,75 @@ TEST_F(RoundTest, SplitKingsEachGetASecondCardAndAnAceKingPaysAsANatural) {
     EXPECT_FALSE(Split()->mIsSplit);
 }
 
-TEST_F(RoundTest, ABustSplitHandLosesEvenWhenTheDealerBusts) {
-    BetAndDeal({1}, {S(10), S(8), S(6), H(8), C(8), D(10), C(10), H(10)});
-    Press(PlayerTurn::SPLIT);
-    Press(PlayerTurn::HIT);    // hand 0: 8 + 8 + 10
-    Press(PlayerTurn::STAND);  // hand 1: 8 + 10
-    ASSERT_TRUE(RoundEnds());
-    ASSERT_EQ(settled.size(), 2u);
-    EXPECT_EQ(GameData::GetCardsPoints(settled[0].dealerCards), 26);
-    EXPECT_EQ(settled[0].winner, MatchWinner::DEALER);
-    EXPECT_EQ(settled[0].banner, MatchEndText::BUST);
-    EXPECT_EQ(settled[0].amount, 0);
-    EXPECT_EQ(settled[1].winner, MatchWinner::PLAYER);
-    EXPECT_EQ(settled[1].amount, 200);
-    EXPECT_EQ(Balance(), 5000);
-    EXPECT_EQ(MatchResults().back(),
-              "__MatchResult: game=Blackjack match=1 winner=draw scores=0,0");
-}
+struct WinnerCase {
+    const char* name;
+    std::vector<std::pair<CardType, int>> cards;
+    std::vector<PlayerTurn> presses;
+    std::vector<MatchWinner> winners;  // per hand, in the order settled
+    std::vector<MatchEndText> banners;
+    // The dealer's cards at the settlement: 2 when the dealer did not draw.
+    std::size_t dealerCards;
+    Chips net;  // what the round left on the balance
+};
 
-TEST_F(RoundTest, BothSplitHandsBustWithoutTheDealerPlaying) {
-    BetAndDeal({1}, {S(10), S(9), S(6), H(9), C(5), D(10), C(6), H(10)});
-    Press(PlayerTurn::SPLIT);
-    Press(PlayerTurn::HIT);  // hand 0: 9 + 5 + 10
-    Press(PlayerTurn::HIT);  // hand 1: 9 + 6 + 10
-    ASSERT_TRUE(RoundEnds());
-    ASSERT_EQ(settled.size(), 2u);
-    for (const HandSettlement& s : settled) {
-        EXPECT_EQ(s.winner, MatchWinner::DEALER);
-        EXPECT_EQ(s.dealerCards.size(), 2u);
+// The winner of each hand as the round brings it to the settlement, unsplit and split, played
+// one round after another at one table with a bet of 100 a hand.
+TEST_F(RoundTest, TheWinnerOfEachHandSplitAndUnsplit) {
+    using enum MatchWinner;
+    using enum PlayerTurn;
+    const WinnerCase cases[] = {
+        {"an unsplit bust: the dealer neither shows nor draws, and the bet is lost",
+         {S(10), D(10), S(5), H(6), H(13), C(10)},
+         {HIT},
+         {DEALER},
+         {MatchEndText::BUST},
+         2,
+         -100},
+        {"an unsplit hand standing against a dealer who busts",
+         {S(10), D(10), S(6), H(8), C(10)},
+         {STAND},
+         {PLAYER},
+         {MatchEndText::PLAYER_WON},
+         3,
+         100},
+        {"split: a busted hand against a dealer who busts too gets its bet back",
+         {S(10), S(8), S(6), H(8), C(8), D(10), C(10), H(10)},
+         {SPLIT, HIT, STAND},
+         {DRAW, PLAYER},
+         {MatchEndText::BUST, MatchEndText::PLAYER_WON},
+         3,
+         100},
+        {"split: a busted hand against a dealer who stands loses",
+         {S(10), S(8), S(7), H(8), C(8), D(10), C(10)},
+         {SPLIT, HIT, STAND},
+         {DEALER, PLAYER},
+         {MatchEndText::BUST, MatchEndText::PLAYER_WON},
+         2,
+         0},
+        {"split: both hands bust, and the dealer does not play",
+         {S(10), S(9), S(6), H(9), C(5), D(10), C(6), H(10)},
+         {SPLIT, HIT, HIT},
+         {DEALER, DEALER},
+         {MatchEndText::BUST, MatchEndText::BUST},
+         2,
+         -200},
+    };
+    int rounds = 0;
+    for (const WinnerCase& c : cases) {
+        const std::size_t before = settled.size();
+        const Chips balance = Balance();
+        BetAndDeal(rounds == 0 ? std::vector<int>{1} : std::vector<int>{}, c.cards);
+        for (PlayerTurn t : c.presses) Press(t);
+        ASSERT_TRUE(WaitRounds(++rounds)) << c.name;
+        ASSERT_EQ(settled.size() - before, c.winners.size()) << c.name;
+        for (std::size_t h = 0; h < c.winners.size(); ++h) {
+            const HandSettlement& s = settled[before + h];
+            EXPECT_EQ(s.winner, c.winners[h]) << c.name << ", hand " << h;
+            EXPECT_EQ(s.banner, c.banners[h]) << c.name << ", hand " << h;
+            EXPECT_EQ(s.dealerCards.size(), c.dealerCards) << c.name;
+        }
+        EXPECT_EQ(Balance() - balance, c.net) << c.name;
     }
-    EXPECT_EQ(Balance(), 4800);
 }
 
 TEST_F(RoundTest, DealerStandsOnSoftSeventeen) {

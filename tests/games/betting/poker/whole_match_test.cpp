@@ -7,6 +7,7 @@
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
 #include "tests/games/betting/poker/poker_match_fixture.h"
+#include "tests/support/log_copy.h"
 
 namespace poker_testing {
 namespace {
@@ -15,6 +16,7 @@ TEST_F(PokerMatch, SeededMatchesKeepEveryChipAndCard) {
     for (std::uint64_t seed : {1u, 2u}) {
         Restart();
         ended = 0;
+        const testing_support::LogCopy log;
         ASSERT_TRUE(PlayMatches(seed, 3)) << "seed " << seed;
         const auto results = MatchResults();
         ASSERT_EQ(results.size(), 3u);
@@ -27,6 +29,18 @@ TEST_F(PokerMatch, SeededMatchesKeepEveryChipAndCard) {
         }
         EXPECT_EQ(engine::Log::ErrorCount(), 0) << "seed " << seed;
         EXPECT_GT(checks, 1000);
+        // The log tells the way the hands went: the ranks' offsets once as the table opens;
+        // each match opens its first pot with every seat, all of whom had chips, and lists the
+        // seats owing their first payment with the one big blind among them; every amount to
+        // call is worked out aloud.
+        const int seats = static_cast<int>(Game()->mAllPlayerScripts.size());
+        EXPECT_EQ(log.CountStarting("__CardEvaluator: HandRankIValue i = "), kHandRankCount);
+        EXPECT_EQ(log.CountStarting("__OnMatchInit: playerIndex = "), 3 * seats);
+        EXPECT_EQ(log.Count(", isPlayerBigBlind = True"), 3);
+        EXPECT_GE(log.CountStarting("__CreateNewPot: Add Player "), 3 * seats);
+        EXPECT_EQ(log.CountStarting("__GetBettingChipAmount: playerIndex = "),
+                  log.CountStarting("__GetBettingChipAmount: stack = "));
+        EXPECT_GT(log.CountStarting("__GetBettingChipAmount: playerIndex = "), 0);
     }
 }
 

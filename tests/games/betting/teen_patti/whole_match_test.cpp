@@ -1,7 +1,10 @@
 // Seeded whole matches through the table scene with the human seat on autoplay.
+#include "shell/lobby/direct_start.h"
+#include "shell/services/scene_handler.h"
 #include "tests/games/betting/teen_patti/flow_fixture.h"
 
 #include "shell/services/autoplay.h"
+#include "tests/support/log_copy.h"
 
 namespace teen_patti_testing {
 namespace {
@@ -10,6 +13,7 @@ class WholeMatch : public FlowTest, public testing::WithParamInterface<int> {};
 
 TEST_P(WholeMatch, MatchesFollowOneAnotherAndKeepTheChipsSound) {
     const int balanceBefore = ClientChipManager::ClientChipAmount;
+    const testing_support::LogCopy log;
     ASSERT_TRUE(PlayMatches(static_cast<std::uint64_t>(GetParam()), 3));
     const std::vector<std::string> results = MatchResults();
     ASSERT_EQ(results.size(), 3u);
@@ -34,6 +38,19 @@ TEST_P(WholeMatch, MatchesFollowOneAnotherAndKeepTheChipsSound) {
     // The shell logs the first match's start as the table opens; each further match logs its own.
     EXPECT_EQ(engine::Log::Count("__LogEvent: TeenPattiGameStart"), 3);
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
+    // The log tells the kind found for each hand: every dealt hand and every winner's banner
+    // looks its number up, bound by bound until one holds it.
+    const std::vector<std::string> lines = log.Lines();
+    int kinds = 0, dealt = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].starts_with("__SetCards: player ")) ++dealt;
+        if (!lines[i].starts_with("__GetHandRankOfEval: eval = ")) continue;
+        ++kinds;
+        ASSERT_LT(i + 1, lines.size());
+        EXPECT_TRUE(lines[i + 1].starts_with("__GetHandRankOfEval: lower = ")) << lines[i + 1];
+    }
+    EXPECT_GE(kinds, dealt + 3);
+    EXPECT_GT(log.CountStarting("__UpdateCallButtonUI: "), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeMatch, testing::Range(1, 6));
@@ -57,6 +74,22 @@ TEST_F(FlowTest, AShortBalanceIsRefilledAndTheMatchIsPlayed) {
     engine::Prefs::SetInt(ClientChipManager::ClientChipCountStoreKey, 10);
     ASSERT_TRUE(PlayMatches(8, 1));
     // 50,000 less his payments, plus the pot if he won it.
+    EXPECT_GT(engine::Prefs::GetInt(ClientChipManager::ClientChipCountStoreKey), 10);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+// Short of the boot, the seat declines the refill: the table is left for the lobby, from where
+// the run goes back to it by its tile; offered the refill again, the seat takes it and plays.
+TEST_F(FlowTest, ADeclinedRefillLeavesForTheLobbyAndTheRunComesBack) {
+    engine::Prefs::SetInt(ClientChipManager::ClientChipCountStoreKey, 10);
+    Commons::AutoplaySeat::SetExploring(1);
+    ASSERT_TRUE(StartMatch(kSceneName, 1));
+    ASSERT_TRUE(PlayUntil([] { return Commons::IsSceneOpen(Commons::LobbySceneName); }, 100000));
+    EXPECT_TRUE(engine::Log::Contains(
+        "autoplay: explore refill: decline the advert instead of watch the advert"));
+    Commons::AutoplaySeat::SetExploring(0);
+    ASSERT_TRUE(PlayUntil([] { return !MatchResults().empty(); }, 200000));
+    EXPECT_EQ(engine::Log::Count("autoplay: press GameButton Teen Patti"), 1);
     EXPECT_GT(engine::Prefs::GetInt(ClientChipManager::ClientChipCountStoreKey), 10);
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }

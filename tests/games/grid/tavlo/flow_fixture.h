@@ -58,6 +58,11 @@ protected:
         EXPECT_EQ(onTurn->playerIndex, seat);
         EXPECT_EQ(GetTotalPoints(m), GetTotalPoints(DetectMatch(g.board(), s)));
         points[static_cast<std::size_t>(seat)] += GetTotalPoints(m);
+        if (GetTotalPoints(m) > 0) ++scoringPlacements;
+        for (const MatchData& match : m) {
+            if (match.type == MatchType::COLOR || match.type == MatchType::PURE_SEQ)
+                ++sameSuitMatches;
+        }
         // The human's card lands on the slot autoplay dragged it to.
         if (seat == 0) {
             std::string aimed;
@@ -117,6 +122,8 @@ protected:
     }
 
     int placements = 0, games = 0, humanDrags = 0;
+    // Over every game: the placements that scored, and the matches of three of one suit.
+    int scoringPlacements = 0, sameSuitMatches = 0;
     std::set<int> filled;
     std::array<int, kSeatCount> points{};
 };

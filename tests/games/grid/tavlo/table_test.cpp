@@ -5,6 +5,7 @@
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
 #include "tests/games/grid/tavlo/flow_fixture.h"
+#include "tests/support/stored_rows.h"
 
 namespace tavlo_testing {
 namespace {
@@ -72,6 +73,44 @@ TEST_F(TableTest, ADropTakesAnEmptySlotOnlyAndElseReturnsTheCardHome) {
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
+// The gold tint marks only the slot a release would fill now: it leaves a slot the card has
+// left, and nothing shines once the card went home.
+TEST_F(TableTest, TheDropTintFollowsTheCardAndLeavesNoSlotShining) {
+    ASSERT_TRUE(OpenToHumanTurn());
+    Player* h = Human();
+    ASSERT_TRUE(RunFor(0.6));
+    engine::RectTransform* card = h->cardTransforms[0].get();
+    const std::vector<SlotIndex> playable = Grid()->GetPlayableSlotIndexes(true);
+    ASSERT_FALSE(playable.empty());
+    engine::RectTransform* slot = Grid()->SlotAt(playable.front());
+    auto gold = [&] {
+        int n = 0;
+        for (const auto& [view, image] : Grid()->cardSlotToImageDictionary) {
+            if (image && image->color == h->slotHoverColor) ++n;
+        }
+        return n;
+    };
+    auto moveTo = [&](engine::Vec2 to, double seconds) {
+        engine::Input::InjectPointer(engine::PointerPhase::Move, to);
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i)
+            rt->FrameMicros(engine::ToMicros(1.0 / 60));
+    };
+    const engine::Vec2 from = At(card);
+    engine::Input::InjectPointer(engine::PointerPhase::Down, from);
+    rt->FrameMicros(engine::ToMicros(1.0 / 60));
+    moveTo(from + (At(slot) - from) * 0.5f, 0.05);
+    moveTo(At(slot), 0.5);
+    EXPECT_EQ(gold(), 1) << "over an empty slot";
+    const engine::Vec2 away = At(&h->mPlayerProfile->transform());
+    moveTo(away, 0.5);
+    EXPECT_EQ(gold(), 0) << "the card has left the slot";
+    engine::Input::InjectPointer(engine::PointerPhase::Up, away);
+    ASSERT_TRUE(RunFor(0.5));
+    EXPECT_TRUE(h->isGivingCard) << "the card went home";
+    EXPECT_EQ(gold(), 0);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
 TEST_F(TableTest, ATapOnAHandCardDoesNothing) {
     ASSERT_TRUE(OpenToHumanTurn());
     ASSERT_TRUE(RunFor(0.6));
@@ -83,24 +122,35 @@ TEST_F(TableTest, ATapOnAHandCardDoesNothing) {
     EXPECT_EQ(Grid()->board().filled(), filledBefore);
 }
 
-// The stored count is clamped when read; with none left and no advert to show, a click
-// refills to 2 and plays a hint at once.
-TEST_F(TableTest, TheHintCountIsStoredClampedAndRefilled) {
+// The stored count is read through the checked reader: a count above 10 reads as 10, and
+// anything that is no count as 10 too, kept aside with one error line. The table shows what
+// was read; with none left and no advert to show, a click refills to 2 and plays a hint at once.
+TEST_F(TableTest, TheHintCountIsStoredCheckedAndRefilled) {
+    testing_support::CheckStoredCountCases(*rt, kRemainingHintCountKey, 10, 10,
+                                           [] { return HintManager::ReadHintCount(10).value; });
     struct Case {
-        int stored;
+        const char* stored;
         int read;
         bool adIcon;
     };
-    for (const Case c : {Case{25, 10, false}, Case{4, 4, false}, Case{-3, 0, true}}) {
+    for (const Case c : {Case{"25", 10, false}, Case{"4", 4, false}, Case{"-3", 10, false},
+                         Case{"lots", 10, false}, Case{"0", 0, true}}) {
+        SCOPED_TRACE(c.stored);
         Restart();
         ResetChecks();
-        engine::Prefs::SetInt(kRemainingHintCountKey, c.stored);
+        if (c.stored[0] == 'l') {
+            engine::Prefs::SetString(kRemainingHintCountKey, c.stored);
+        } else {
+            engine::Prefs::SetInt(kRemainingHintCountKey, std::stoi(c.stored));
+        }
         ASSERT_TRUE(OpenToHumanTurn());
         HintManager* hints = Hints();
-        EXPECT_EQ(hints->_remainingHintCount, c.read) << c.stored;
-        EXPECT_EQ(engine::Prefs::GetInt(kRemainingHintCountKey), c.read) << c.stored;
-        EXPECT_EQ(hints->hintAdIconGo->activeSelf(), c.adIcon) << c.stored;
+        EXPECT_EQ(hints->_remainingHintCount, c.read);
+        EXPECT_EQ(engine::Prefs::GetInt(kRemainingHintCountKey), c.read);
+        EXPECT_EQ(hints->hintAdIconGo->activeSelf(), c.adIcon);
         EXPECT_FLOAT_EQ(hints->hintButtonTrans->localScale.x, 1) << "a later game shows the button";
+        const bool bad = c.read != std::atoi(c.stored);
+        EXPECT_EQ(engine::Prefs::HasKey(std::string(kRemainingHintCountKey) + ".bad"), bad);
     }
     Commons::AdManager::Instance = nullptr;
     HintManager* hints = Hints();

@@ -1,5 +1,6 @@
 // Seeded whole games through the table scene with the human seat on autoplay.
 #include "tests/games/grid/tavlo/flow_fixture.h"
+#include "tests/support/log_copy.h"
 
 namespace tavlo_testing {
 namespace {
@@ -41,6 +42,7 @@ TEST_F(FlowTest, TheFirstGameIsScriptedAndTheNextShuffled) {
 
 TEST_F(FlowTest, ALaterGameEndsOnItsPanelWithTheScores) {
     engine::Prefs::SetInt(kFirstGameKey, 1);
+    const testing_support::LogCopy log;
     ASSERT_TRUE(PlayGames(11, 1));
     GameManager* g = Game();
     GameEndManager* end = End();
@@ -55,6 +57,18 @@ TEST_F(FlowTest, ALaterGameEndsOnItsPanelWithTheScores) {
     EXPECT_NE(results[0].find(expected), std::string::npos) << results[0];
     EXPECT_EQ(end->mWinnerText->text, a >= b ? "You Win!" : "You Lose!");
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
+
+    // The log tells the way the game went: the human's slots lit on each turn, one count-up
+    // per scoring placement that covers its points, the matches of one suit named.
+    EXPECT_EQ(log.Count("GiveCard(_)"), 2 * kMaxRoundCount);
+    int counted = 0;
+    for (const std::string& line : log.Lines()) {
+        const std::string_view said = "__IncrementScore: difference = ";
+        if (line.starts_with(said)) counted += std::stoi(line.substr(said.size()));
+    }
+    EXPECT_EQ(log.CountStarting("__IncrementScore: difference = "), scoringPlacements);
+    EXPECT_EQ(counted, a + b);
+    EXPECT_GE(log.CountStarting("__GetMatch: Color Matched = "), sameSuitMatches);
 }
 
 TEST_F(FlowTest, SameSeedSameLog) {

@@ -1,8 +1,10 @@
 // The table at the moments a player looks at: the deal with the first hint, a drag and the end
 // panel. The pictures are saved for a look; the checks make sure the cards and the panel are
 // drawn where they belong.
+#include "engine/prefs.h"
 #include "engine/screen.h"
 #include "engine/sdl/screenshot.h"
+#include "games/patience/solitaire/rules/bot.h"
 #include "tests/games/patience/solitaire/flow_fixture.h"
 #include "tests/support/screen_checks.h"
 
@@ -105,6 +107,43 @@ TEST_F(TableScreenshot, AutoCompleteAndTheWin) {
     ASSERT_TRUE(panel);
     EXPECT_GT(LightShare(shot, Inside(*panel, 0.05f, 0.5f)), 0.9f);
     EXPECT_EQ(Game()->mGameOverResultText->text, "CONGRATULATIONS!");
+}
+
+}  // namespace
+}  // namespace solitaire_testing
+
+namespace solitaire_testing {
+namespace {
+
+// A deal played by the autoplay policy through the table until the move that leaves nothing to
+// do opens the no-more-moves popup over it.
+TEST_F(TableScreenshot, TheNoMoreMovesPopup) {
+    engine::Prefs::SetInt(HintManager::IsIntroductionMatch, 0);
+    ASSERT_TRUE(OpenDealt(3));
+    for (int step = 0; step < 400 && !Board_()->mNoMoreMovesPanel->IsPanelOpen(); ++step) {
+        const BotChoice c = ChooseBotMove(Board_()->board(), Board_()->stockTapsSinceCardMove(),
+                                          Board_()->isAutoSortShown());
+        ASSERT_EQ(c.kind, BotChoice::Kind::Play) << "seed 3 ends dead";
+        if (c.move.kind == Move::Kind::StockTap) {
+            Board_()->ShowNewCard();
+        } else {
+            ASSERT_TRUE(Board_()->MoveCards(c.move));
+        }
+        Wait(0.5);
+    }
+    ASSERT_TRUE(Board_()->mNoMoreMovesPanel->IsPanelOpen());
+    EXPECT_FALSE(IsThereAnyCardMove(Board_()->board()));
+    Wait(1);
+    Save("solitaire_no_more_moves");
+    const engine::sdl::Capture shot = engine::sdl::CaptureFrame();
+    const engine::SceneObject& popup = Board_()->mNoMoreMovesPanel->mPopupCanvasGroup->gameObject();
+    EXPECT_GT(LightShare(shot, Inside(popup, 0.05f, 0.5f)), 0.9f) << "the cream popup";
+    engine::SceneObject* undo = engine::SceneObject::FindByName("PositiveButton");
+    engine::SceneObject* giveUp = engine::SceneObject::FindByName("NegativeButton");
+    ASSERT_TRUE(undo && giveUp);
+    EXPECT_EQ(Commons::AutoplaySeat::WhyNotPressable(undo), "");
+    EXPECT_EQ(Commons::AutoplaySeat::WhyNotPressable(giveUp), "");
+    EXPECT_FALSE(Game()->isGameOver());
 }
 
 }  // namespace

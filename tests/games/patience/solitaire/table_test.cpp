@@ -1,6 +1,11 @@
-// The table's own behaviour on boards set up by hand: the no-more-moves popup and the loss that
-// waits for it, auto-complete, the end of the game, hints and their count, the clock.
+// The table's own behaviour on boards set up by hand: the no-more-moves popup with its undo and
+// its new deal, auto-complete, the end of the game, hints and their count, the clock, gestures
+// and the sound of a refused one.
+#include <algorithm>
+#include <cstdlib>
+
 #include "engine/prefs.h"
+#include "games/patience/solitaire/solitaire_art.h"
 #include "platform/ad_service.h"
 #include "shell/services/ad_manager.h"
 #include "tests/games/patience/solitaire/flow_fixture.h"
@@ -41,7 +46,7 @@ protected:
     static bool PopupOpen() { return Board_()->mNoMoreMovesPanel->IsPanelOpen(); }
 };
 
-TEST_F(Table, TheLossWaitsForThePlayerToDeclineTheUndo) {
+TEST_F(Table, TheNoMoreMovesPopupUndoesOrStartsANewDeal) {
     ASSERT_TRUE(OpenDealt(1));
     Wait(1);  // the new player's first introduction hint
     ASSERT_EQ(engine::Prefs::GetInt(HintManager::IsIntroductionMatch), 1);
@@ -50,6 +55,7 @@ TEST_F(Table, TheLossWaitsForThePlayerToDeclineTheUndo) {
     ASSERT_TRUE(Board_()->MoveCards(LastMove()));
     Wait(1);
     EXPECT_TRUE(PopupOpen());
+    EXPECT_EQ(engine::Log::Count("Solitaire: no more moves"), 1);
     EXPECT_FALSE(Game()->isGameOver()) << "the introduction hint does not end the game";
     EXPECT_TRUE(MatchResults().empty());
     // Undo takes the move back and play goes on.
@@ -58,22 +64,21 @@ TEST_F(Table, TheLossWaitsForThePlayerToDeclineTheUndo) {
     EXPECT_FALSE(PopupOpen());
     EXPECT_EQ(Board_()->board(), LastMoveBoard());
     EXPECT_FALSE(Game()->isGameOver());
-    // The same move again; declining the undo ends the game lost, once.
+    // The same move again; declining gives the deal up as lost, once, and deals a new one.
     ASSERT_TRUE(Board_()->MoveCards(LastMove()));
     Wait(1);
     ASSERT_TRUE(PopupOpen());
+    EXPECT_EQ(engine::Log::Count("Solitaire: no more moves"), 2);
+    const int deal = Board_()->dealNumber();
     Board_()->mNoMoreMovesPanel->OnNegativeActionClick();
-    Wait(2);
-    EXPECT_TRUE(Game()->isGameOver());
-    EXPECT_FALSE(Game()->isWon());
-    EXPECT_EQ(Game()->mGameOverResultText->text, "NO MORE MOVES!");
-    EXPECT_TRUE(Game()->mGameOverLoseHolderGo->activeSelf());
-    EXPECT_FALSE(Game()->mGameOverGlowHolderTrans->gameObject().activeSelf());
-    EXPECT_TRUE(Game()->mGameOverButtonsHolderCg->gameObject().activeSelf());
-    Game()->GameOver(true);
-    EXPECT_FALSE(Game()->isWon()) << "the end comes once";
+    Board_()->mNoMoreMovesPanel->OnNegativeActionClick();
+    ASSERT_TRUE(
+        PlayUntil([deal] { return Board_() && Board_()->dealNumber() != deal && Dealt(); }, 40000));
+    EXPECT_EQ(Board_()->board().stock.size(), static_cast<std::size_t>(kStockAfterDeal));
+    EXPECT_FALSE(Game()->isGameOver());
     ASSERT_EQ(MatchResults().size(), 1u);
     EXPECT_EQ(MatchResults()[0], "__MatchResult: game=Solitaire match=1 winner=none scores=0");
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
 TEST_F(Table, NothingMovesOnceTheGameIsOver) {
@@ -200,6 +205,29 @@ TEST_F(Table, ANewPlayersHintsAreFreeAndShowBySelves) {
     EXPECT_EQ(HintManager::RemainingHints(), 3);
 }
 
+// The introduction flag holds 1 or 0; anything else reads as 1, a new player's introduction,
+// with one error line and the text kept under "<key>.bad".
+TEST_F(Table, ADamagedIntroductionFlagRunsTheIntroduction) {
+    const std::string key = HintManager::IsIntroductionMatch;
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"done", [&] { engine::Prefs::SetString(key, "done"); }},
+        {"2", [&] { engine::Prefs::SetInt(key, 2); }},
+        {"0.5", [&] { engine::Prefs::SetFloat(key, 0.5f); }},
+    };
+    for (const auto& [text, store] : cases) {
+        SCOPED_TRACE(text);
+        Restart();
+        store();
+        ASSERT_TRUE(OpenDealt(1));
+        Wait(1);
+        EXPECT_EQ(Hints()->introductionHintShowCount(), 1);
+        EXPECT_EQ(HintManager::RemainingHints(), 3) << "an introduction hint is free";
+        EXPECT_EQ(engine::Prefs::GetInt(key, -1), 1);
+        EXPECT_EQ(engine::Prefs::GetString(key + ".bad"), text);
+        EXPECT_EQ(engine::Log::ErrorCount(), 1);
+    }
+}
+
 TEST_F(Table, ARewardThatComesAfterTheTableIsGoneDoesNothing) {
     engine::Prefs::SetInt(HintManager::IsIntroductionMatch, 0);
     engine::Prefs::SetInt(HintManager::RemainingHintCountKey, 0);
@@ -276,8 +304,17 @@ TEST_F(Table, AStockHintLoopsTheBorderAndNoMoveEndsTheGameFree) {
     Board_()->SetBoard(none);
     Hints()->OnHintButtonClick();
     EXPECT_TRUE(Game()->isGameOver());
+    EXPECT_FALSE(Game()->isWon());
     EXPECT_EQ(Game()->mGameOverResultText->text, "NO MORE MOVES!");
     EXPECT_EQ(HintManager::RemainingHints(), 2);
+    Wait(2);
+    EXPECT_TRUE(Game()->mGameOverLoseHolderGo->activeSelf());
+    EXPECT_FALSE(Game()->mGameOverGlowHolderTrans->gameObject().activeSelf());
+    EXPECT_TRUE(Game()->mGameOverButtonsHolderCg->gameObject().activeSelf());
+    Game()->GameOver(true);
+    EXPECT_FALSE(Game()->isWon()) << "the end comes once";
+    ASSERT_EQ(MatchResults().size(), 1u);
+    EXPECT_EQ(MatchResults()[0], "__MatchResult: game=Solitaire match=1 winner=none scores=0");
 }
 
 }  // namespace
@@ -372,11 +409,17 @@ TEST_F(Table, DropsAndTapsFindTheirTargetOrGoBack) {
     EXPECT_EQ(Board_()->board().piles[1].size(), 2u);
     Board_()->RevertMove();
     Wait(0.5);
-    // Over the score, above the piles and on no foundation: back, with the error sound.
-    const int errors = engine::Log::Count("Play audio clip click");
+    // Over the score, above the piles and on no foundation: back, with the error sound and no
+    // button's click.
+    auto plays = [](const char* clip) {
+        return engine::Log::Count(std::string("__PlayAudioClip_2:Play audio clip ") + clip);
+    };
+    const int errors = plays("solitaireError");
+    const int clicks = plays("click");
     drag(ace, screenOf(engine::SceneObject::FindByName("Clock")));
     EXPECT_EQ(Board_()->board(), b);
-    EXPECT_GT(engine::Log::Count("Play audio clip click"), errors);
+    EXPECT_EQ(plays("solitaireError"), errors + 1);
+    EXPECT_EQ(plays("click"), clicks);
     // A tap on a pile's middle card takes the run above it to the first pile that takes it;
     // a tap on a waste card under the top does nothing.
     Input()->OnCardDragStart(C(CardType::Heart, 8));
@@ -388,6 +431,34 @@ TEST_F(Table, DropsAndTapsFindTheirTargetOrGoBack) {
     Wait(0.5);
     EXPECT_EQ(Board_()->board().wasteCount, 2);
     EXPECT_EQ(Board_()->history().size(), 1u);
+    // A tap on a card that fits nowhere shakes it, with the error sound.
+    Input()->OnCardDragStart(C(CardType::Heart, 2));
+    Input()->OnCardClick();
+    Wait(0.5);
+    EXPECT_EQ(Board_()->history().size(), 1u);
+    EXPECT_EQ(plays("solitaireError"), errors + 2);
+    EXPECT_EQ(plays("click"), clicks);
+}
+
+}  // namespace
+}  // namespace solitaire_testing
+
+namespace solitaire_testing {
+namespace {
+
+// The refusal is heard as a short, soft sound of its own, with no click at either end.
+TEST(ErrorSound, IsShortSoftAndUnclipped) {
+    const engine::SoundPtr clip = ErrorSound();
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name, "solitaireError");
+    EXPECT_GT(clip->length(), 0.15);
+    EXPECT_LT(clip->length(), 0.5);
+    int peak = 0;
+    for (std::int16_t v : clip->pcm) peak = std::max(peak, std::abs(static_cast<int>(v)));
+    EXPECT_GT(peak, 32767 / 4) << "audible";
+    EXPECT_LT(peak, 32767 * 2 / 3) << "headroom under full scale";
+    EXPECT_LT(std::abs(clip->pcm.front()), 330);
+    EXPECT_LT(std::abs(clip->pcm.back()), 330);
 }
 
 }  // namespace

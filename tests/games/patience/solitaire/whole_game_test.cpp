@@ -41,6 +41,31 @@ TEST_F(FlowTest, TheSameSeedPlaysTheSameGame) {
     });
 }
 
+// A deal left dead: the seat undoes once, then declines the no-more-moves popup with its button,
+// which gives the deal up as lost and deals a new one, where the seat plays on.
+TEST_F(FlowTest, TheSeatDeclinesTheNoMoreMovesPopupAndPlaysOnInTheNextDeal) {
+    ASSERT_TRUE(Open(3, true));
+    ASSERT_TRUE(
+        PlayUntil([] { return engine::Log::Contains("autoplay: press NegativeButton"); }, 400000));
+    EXPECT_EQ(engine::Log::Count("Solitaire: no more moves"), 2) << "before the undo and after";
+    EXPECT_TRUE(engine::Log::Contains("autoplay: press PositiveButton"));
+    const int deal = Board_()->dealNumber();
+    const std::size_t moves = Board_()->history().size();
+    ASSERT_TRUE(PlayUntil(
+        [deal] {
+            return Board_() && Board_()->dealNumber() != deal && Board_()->history().size() > 5;
+        },
+        100000));
+    EXPECT_GT(moves, 5u);
+    const std::vector<std::string> results = MatchResults();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(testing_support::MatchesWhole(
+        results[0], R"(__MatchResult: game=Solitaire match=1 winner=none scores=\d+)"))
+        << results[0];
+    EXPECT_FALSE(engine::Log::Contains("autoplay: press NewGameButton"));
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
 // The autoplay seat cannot press a hidden stock: it says so and plays on through the handler.
 TEST_F(FlowTest, AHiddenStockIsReportedAndPlayGoesOn) {
     ASSERT_TRUE(OpenDealt(2, true));

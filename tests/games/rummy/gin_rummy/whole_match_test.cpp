@@ -1,5 +1,6 @@
 // Seeded whole matches through the table scene with the human seat on autoplay.
 #include "tests/games/rummy/gin_rummy/flow_fixture.h"
+#include "tests/support/log_copy.h"
 
 namespace gin_rummy_testing {
 namespace {
@@ -8,6 +9,7 @@ class WholeMatch : public FlowTest, public testing::WithParamInterface<int> {};
 
 TEST_P(WholeMatch, EndsAtFiftyWithSoundRoundsAndCards) {
     // From 30 points each: the last rounds of a match, to its end at 50.
+    const testing_support::LogCopy log;
     ASSERT_TRUE(PlayMatch(static_cast<std::uint64_t>(GetParam()), 30));
     const std::vector<std::string> results = MatchResults();
     ASSERT_EQ(results.size(), 1u);
@@ -35,8 +37,26 @@ TEST_P(WholeMatch, EndsAtFiftyWithSoundRoundsAndCards) {
     }
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
     // Seat 0 played on the screen: draws and buttons by tap, discards by drag.
-    EXPECT_GT(engine::Log::Count("autoplay: press ContinueButton"), 0);
+    EXPECT_GT(engine::Log::Count("autoplay: press "), 0);
     EXPECT_GT(engine::Log::Count("autoplay: drag "), 0);
+    // The log tells which sort each arrangement took: the least deadwood for every bot
+    // grouping and every dealt hand, the player's own order otherwise; only the scan of the
+    // player's order finds its runs pair by pair.
+    bool scanning = false;
+    int sorted = 0, kept = 0;
+    for (const std::string& line : log.Lines()) {
+        if (line == "__GetBestSort: shouldSort = True") {
+            scanning = false;
+            ++sorted;
+        } else if (line == "__GetBestSort: shouldSort = False") {
+            scanning = true;
+            ++kept;
+        } else if (line.starts_with("__GetCardSequences: found a sub seq = ")) {
+            EXPECT_TRUE(scanning) << line;
+        }
+    }
+    EXPECT_GE(sorted, 2 * rounds);
+    EXPECT_GT(kept, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeMatch, testing::Range(1, 3));

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "tests/games/rummy/indian_rummy/flow_fixture.h"
+#include "tests/support/log_copy.h"
 
 namespace indian_rummy_testing {
 namespace {
@@ -20,6 +21,7 @@ class WholeMatch : public RummyFlowTest, public testing::WithParamInterface<Tabl
 
 TEST_P(WholeMatch, EndsWithItsResultAndKeepsTheRecordSound) {
     const TableSetup s = GetParam();
+    const testing_support::LogCopy log;
     ASSERT_TRUE(PlayGame(s.seed, s.seats));
     EXPECT_EQ(Game()->playerCount(), s.seats);
     EXPECT_EQ(gameOvers, 1);
@@ -34,6 +36,34 @@ TEST_P(WholeMatch, EndsWithItsResultAndKeepsTheRecordSound) {
     EXPECT_GT(engine::Log::Count("__ShowEmoji: Emoji"), 0) << "the seats have no emoji places";
     // The scoreboard follows the winner presentation.
     ASSERT_TRUE(PlayUntil([] { return Game()->mScoreboardManager->IsShown(); }, 5000));
+
+    // The log tells the way the groupings went: each bot discard groups the hand first, each
+    // regrouping of a bot lays it out and scores it, each pure chain is walked pair by pair,
+    // and the human's hand and the bots' are classified group by group.
+    const std::vector<std::string> lines = log.Lines();
+    int discards = 0, chains = 0;
+    for (std::size_t i = 0; i + 3 < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line == "__SetDiscardingCards: ") {
+            ++discards;
+            EXPECT_EQ(lines[i + 1], "__AiCardsCheck: ");
+            EXPECT_EQ(lines[i + 2], "__AiCardsCheck: shouldTakePartialMatch = True");
+        } else if (line == "__AICardPositionUpdate: Start") {
+            EXPECT_EQ(lines[i + 1], "__AICardPositionUpdate: ");
+        } else if (line == "__SequenceCheck: ") {
+            ++chains;
+            EXPECT_TRUE(lines[i + 1].starts_with("__SequenceCheck: ace = ")) << lines[i + 1];
+            EXPECT_TRUE(lines[i + 2].starts_with("__SequenceCheck: cards len = ")) << lines[i + 2];
+        }
+    }
+    EXPECT_GT(discards, 0);
+    EXPECT_EQ(log.Count("__AICardPositionUpdate: Start"), log.Count("__EvaluateCards: mScore = "));
+    EXPECT_GT(chains, 0);
+    EXPECT_GT(log.CountStarting("__GetComboList: groups len = "), 0);
+    EXPECT_GT(log.CountStarting("__GetCardGroupCombo: combo = "), 0);
+    EXPECT_GT(log.CountStarting("__AIGetCardGroupCombo: combo = "), 0);
+    EXPECT_EQ(log.CountStarting("__AiCardsCheck: tempAllSequenceCards len = "),
+              log.CountStarting("__AiCardsCheck: unMatchingCards len = "));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seats, WholeMatch,

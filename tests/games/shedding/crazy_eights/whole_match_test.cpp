@@ -34,8 +34,8 @@ TEST_P(WholeMatch, EndsAtFiftyASeatWithEveryPlayLegalAndEveryCardThere) {
     EXPECT_NE(results[0].find(engine::Cat("winner=seat", Ranking(totals).front())),
               std::string::npos);
     EXPECT_GT(plays, rounds * 2);
-    // Nobody is penalised: every play down to one card carries the call.
-    EXPECT_EQ(engine::Log::Count("__GivePenalty"), 0);
+    // A penalty for each play down to one card without the call.
+    EXPECT_EQ(engine::Log::Count("__GivePenalty"), missedCalls);
     for (int s = 0; s < c.seats; ++s) {
         EXPECT_EQ(g->Seat(s)->answersGiven(), g->Seat(s)->requestsMade()) << "seat " << s;
     }
@@ -122,10 +122,10 @@ TEST_F(FlowTest, AReloadMidRoundLeavesNothingBehind) {
     GameManager::ForcedSeatCount = 4;
     ASSERT_TRUE(StartMatch(kSceneName, 8));
     ASSERT_TRUE(PlayUntil([this] { return plays >= 3; }, 200000));
-    // The old table is gone once its handle is empty; the new one may sit at its address.
-    const engine::Handle<GameManager> first = GameManager::instance;
+    // A handle, not an address, tells the new table from the old (a freed address is reused).
+    const engine::Handle<GameManager> first(Game());
     Commons::SceneHandler::mInstance->ReloadCurrentScene();
-    ASSERT_TRUE(PlayUntil([&first] { return !first && Game(); }, 200000));
+    ASSERT_TRUE(PlayUntil([&first] { return Game() && !first; }, 200000));
     const int before = plays;
     ASSERT_TRUE(PlayUntil([&] { return plays >= before + 6; }, 200000));
     EXPECT_EQ(Game()->roundCount(), 1);

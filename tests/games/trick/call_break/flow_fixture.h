@@ -63,6 +63,7 @@ protected:
             << "seat " << seat << " played " << card.ToString() << " on " << g._playedCards.size()
             << " cards";
         ++playsBySeat[static_cast<std::size_t>(seat)];
+        if (seat != 0 && g._playedCards.empty()) ++botLeads;
     }
 
     // Every card once: in the hands or among the round's finished tricks; the hands even.
@@ -111,6 +112,7 @@ protected:
         for (int s = 0; s < kSeatCount; ++s) {
             const auto at = static_cast<std::size_t>(s);
             if (HasBids(g.mode(), g._roundCount)) {
+                if (won[at] < bids[at]) ++missedBids;
                 EXPECT_GE(bids[at], kMinBid);
                 EXPECT_LE(bids[at], kMaxBid);
             } else {
@@ -144,7 +146,8 @@ protected:
         startTotals = sums;
     }
 
-    int plays = 0, tricks = 0, tricksThisRound = 0, rounds = 0, humanTricks = 0;
+    int plays = 0, tricks = 0, tricksThisRound = 0, rounds = 0, humanTricks = 0, botLeads = 0,
+        missedBids = 0;
     SeatTenths startTotals{};
     std::array<int, kSeatCount> playsBySeat{};
     SeatTenths totals{};

@@ -1,5 +1,6 @@
 // Seeded whole matches of both modes through the table scene with the human seat on autoplay.
 #include "tests/games/trick/call_break/flow_fixture.h"
+#include "tests/support/log_copy.h"
 #include "tests/support/text_match.h"
 
 namespace call_break_testing {
@@ -14,6 +15,7 @@ class WholeMatch : public FlowTest, public testing::WithParamInterface<MatchCase
 
 TEST_P(WholeMatch, EndsByItsModesRuleWithEveryPlayLegalAndEveryCardThere) {
     const MatchCase c = GetParam();
+    const testing_support::LogCopy log;
     ASSERT_TRUE(PlayMatch(c.tile, c.seed));
     GameManager* g = Game();
     ASSERT_TRUE(g);
@@ -65,6 +67,31 @@ TEST_P(WholeMatch, EndsByItsModesRuleWithEveryPlayLegalAndEveryCardThere) {
     EXPECT_EQ(g->_roundCount, rounds);
     EXPECT_EQ(Commons::AutoplaySeat::Instance->failures(), 0);
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
+
+    // The log tells the way each step went. Each round: its first lead; then each bid missed,
+    // and in Call Break the overtricks of each bid made.
+    EXPECT_EQ(log.CountStarting("seqIndex = "), rounds);
+    const int scoredRounds = callBreak ? rounds : rounds - 1;
+    EXPECT_EQ(log.Count(" didnt meet the target trick count = "), missedBids);
+    EXPECT_EQ(log.CountStarting("Extra points = "),
+              callBreak ? kSeatCount * rounds - missedBids : 0);
+    // Every following seat names the mode's rule of play, and only that mode's.
+    EXPECT_EQ(log.Count(callBreak ? "Is call break" : "Is call Bridge"), plays - tricks);
+    EXPECT_EQ(log.Count(callBreak ? "Is call Bridge" : "Is call break"), 0);
+    // A bot plays by its lead or by its follow, one of the two each time.
+    const int botPlays = plays - playsBySeat[0];
+    EXPECT_EQ(log.CountStarting("Bot Sending Card: "), botPlays);
+    EXPECT_EQ(log.CountStarting("__GetLeadPlayingCard: safeCards len = "), botLeads);
+    EXPECT_EQ(log.CountStarting("__GetOptimalCard: cardIndexes len = "), botPlays - botLeads);
+    // A bot bids its hand's estimate: the estimate's lines come just before the bid.
+    const std::vector<std::string> lines = log.Lines();
+    int bids = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (!lines[i].starts_with("__AI: call = ")) continue;
+        ++bids;
+        EXPECT_TRUE(lines[i - 1].starts_with("__BidCall: bid = ")) << lines[i - 1];
+    }
+    EXPECT_EQ(bids, 3 * scoredRounds);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, WholeMatch,
@@ -99,8 +126,8 @@ TEST_F(FlowTest, PlayAgainStartsTheNextMatch) {
     ASSERT_TRUE(PlayUntil([] { return MatchCount() >= 2; }, 200000,
                           [&] {
                               GameManager* g = Game();
-                              if (!g || g == preset.get() || g->_roundCount != 1) return;
-                              preset = g;
+                              if (!g || preset.get() == g || g->_roundCount != 1) return;
+                              preset = engine::Handle<GameManager>(g);
                               PresetTotals(*g, {120, 125, 100, 129});
                           }));
     const std::vector<std::string> results = MatchResults();
@@ -110,6 +137,56 @@ TEST_F(FlowTest, PlayAgainStartsTheNextMatch) {
     EXPECT_EQ(engine::Log::Count("__Start: Call Bridge"), 2);
     EXPECT_EQ(rounds, 2);
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+// A Call Bridge match in which no seat gets to 13 ends after its thirteenth round, the highest
+// total winning: from totals posed far below 13 once the second round has begun, numbered the
+// twelfth so that two rounds reach the cap.
+TEST_F(FlowTest, ACallBridgeMatchWithoutASeatAtThirteenEndsAtTheRoundCap) {
+    struct Case {
+        std::uint64_t seed;
+        SeatTenths start;
+        int winner;  // -1: whoever the rounds favour
+    };
+    const Case cases[] = {
+        {4, {-3000, -3000, -3000, -3000}, -1},
+        {6, {-9000, -9000, -9000, -2000}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seed);
+        Restart();
+        ResetMatchCount();
+        rounds = tricks = plays = tricksThisRound = humanTricks = 0;
+        playsBySeat = {};
+        startTotals = totals = {};
+        gameName = kCallBridgeGameName;
+        ASSERT_TRUE(StartMatch(kSceneName, c.seed));
+        bool posed = false;
+        ASSERT_TRUE(PlayUntil([] { return MatchCount() >= 1; }, 400000,
+                              [&] {
+                                  GameManager* g = Game();
+                                  if (posed || !g || g->_roundCount != 2) return;
+                                  posed = true;
+                                  g->_roundCount = kCallBridgeMaxRoundCount - 1;
+                                  PresetTotals(*g, c.start);
+                                  totals = c.start;
+                              }));
+        EXPECT_EQ(rounds, 3);
+        EXPECT_EQ(Game()->_roundCount, kCallBridgeMaxRoundCount);
+        EXPECT_LT(*std::max_element(totals.begin(), totals.end()), kCallBridgeTargetTenths);
+        const int winner = GetMatchWinnerIndex(totals);
+        if (c.winner >= 0) {
+            EXPECT_EQ(winner, c.winner);
+        }
+        EXPECT_EQ(Game()->matchWinnerIndex(), winner);
+        const std::vector<std::string> results = MatchResults();
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_NE(results[0].find(engine::Cat("game=CallBridge match=1 winner=seat", winner)),
+                  std::string::npos)
+            << results[0];
+        EXPECT_TRUE(Board()->isGameOverShown());
+        EXPECT_EQ(engine::Log::ErrorCount(), 0);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
@@ -75,6 +76,15 @@ protected:
             ++firstLeads;
         }
         ++playsBySeat[static_cast<std::size_t>(seat)];
+        if (seat == 0 || trick.empty()) return;
+        if (trick.size() + 1 == kSeatCount) {
+            ++botLastPlays;
+        } else if (std::any_of(s->distributedCards.begin(), s->distributedCards.end(),
+                               [&trick](const HeartsCard& c) {
+                                   return c.cardType() == trick.front().cardType();
+                               })) {
+            ++botMiddleFollows;
+        }
     }
 
     // Each seat's three cards are with its partner now, and no longer with the seat.
@@ -180,6 +190,8 @@ protected:
     int queenTaker = -1, lastQueenTaker = -1;
     int plays = 0, tricks = 0, tricksThisRound = 0, rounds = 0, passes = 0, moons = 0,
         firstLeads = 0;
+    // Bot plays last to a trick, and second or third holding the led suit.
+    int botLastPlays = 0, botMiddleFollows = 0;
     std::vector<int> directions;
     std::array<int, kSeatCount> playsBySeat{};
     SeatPoints totals{};

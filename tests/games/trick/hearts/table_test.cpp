@@ -286,12 +286,28 @@ TEST_F(TableTest, TheScoreboardRanksByTheOneRankingAndEndsAtOneHundred) {
     for (const auto& s : showings) {
         SCOPED_TRACE(s.what);
         board->ShowScoreboard(s.totals);
+        // Until the rows are ranked anew, no rank label names an old place beside a new total.
+        ASSERT_TRUE(PlayUntil(
+            [board, &s] {
+                for (std::size_t seat = 0; seat < board->mPlayerScore.size(); ++seat) {
+                    if (board->mPlayerScore[seat]->text != std::to_string(s.totals[seat]))
+                        return false;
+                }
+                return true;
+            },
+            4000));
+        for (const auto& rank : board->mPlayerIRankText) {
+            if (board->rankingsOrganized() < organized + 1) {
+                EXPECT_FALSE(rank->gameObject().activeInHierarchy()) << rank->text;
+            }
+        }
         ASSERT_TRUE(PlayUntil([board] { return board->isRanked(); }, 4000));
         EXPECT_EQ(board->rankingsOrganized(), ++organized);
         const SeatOrder ranking = Ranking(s.totals);
         for (int place = 0; place < kSeatCount; ++place) {
             const auto seat = static_cast<std::size_t>(ranking[static_cast<std::size_t>(place)]);
             EXPECT_EQ(board->mPlayerIRankText[seat]->text, RankLabel(place + 1));
+            EXPECT_TRUE(board->mPlayerIRankText[seat]->gameObject().activeInHierarchy());
             EXPECT_EQ(board->mPlayerScore[seat]->text, std::to_string(s.totals[seat]));
             EXPECT_FLOAT_EQ(board->mPlayerIInfoHolderTrans[seat]->anchoredPosition.y,
                             places[static_cast<std::size_t>(place)].y);

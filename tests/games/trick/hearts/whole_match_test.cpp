@@ -1,5 +1,6 @@
 // Seeded whole matches through the table scene with the human seat on autoplay.
 #include "tests/games/trick/hearts/flow_fixture.h"
+#include "tests/support/log_copy.h"
 #include "tests/support/text_match.h"
 
 namespace hearts_testing {
@@ -60,9 +61,19 @@ protected:
 
 TEST_P(WholeMatch, EndsAtOneHundredWithEveryPlayLegalAndEveryCardThere) {
     StartNearTheEnd({78, 84, 70, 81});
+    const testing_support::LogCopy log;
     ASSERT_TRUE(PlayMatch(GetParam()));
     ExpectAMatchEnd();
     EXPECT_GE(rounds, 1);
+    // The log tells the way the passes and the bots' plays went: every seat passing to the
+    // left is sent to the previous seat; a bot last to a trick weighs its points, one second or
+    // third sorts its cards of the led suit.
+    EXPECT_EQ(log.Count("__GetPlayerITradePartner: Send to previous player "),
+              kSeatCount * static_cast<int>(std::count(directions.begin(), directions.end(), 1)));
+    EXPECT_EQ(log.Count(" GetLastPlayingCardIndex(_): isPointCardPlayed = "), botLastPlays);
+    EXPECT_EQ(log.Count(" GetLastPlayingCardIndex(_): point card = "), botLastPlays);
+    EXPECT_EQ(log.CountStarting("CardSort: Biggest target card type card = "), botMiddleFollows);
+    EXPECT_EQ(log.CountStarting("CardSort: Smallest target card type card = "), botMiddleFollows);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeMatch, testing::Values(1, 2, 3));

@@ -96,6 +96,39 @@ TEST_F(FlowTest, TheBotNameStoreIsKeptAcrossTablesAndPicksWithinItsLists) {
     engine::Prefs::SetString("PlayerNameKey", "Ada");
     EXPECT_EQ(first->GetClientPlayerName(), "Ada");
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
+    // A stored name or avatar of the wrong kind reads as the default, kept aside.
+    engine::Prefs::SetInt("PlayerNameKey", 5);
+    engine::Prefs::SetString("PlayerAvatarDp", "first");
+    EXPECT_EQ(first->GetClientPlayerName(), "Guest");
+    EXPECT_EQ(first->GetClientPlayerSprite(),
+              first->avatarIcons.empty() ? nullptr : first->avatarIcons[0]);
+    EXPECT_EQ(engine::Log::ErrorCount(), 2);
+    EXPECT_EQ(engine::Prefs::GetString("PlayerNameKey.bad"), "5");
+    EXPECT_EQ(engine::Prefs::GetString("PlayerAvatarDp.bad"), "first");
+}
+
+// A switch that holds neither 1 nor 0 reads on, as a missing one does, with one error line and
+// its text kept under "<key>.bad"; a tap then turns it off.
+TEST_F(FlowTest, ADamagedSwitchReadsOnAndIsKeptAside) {
+    engine::Prefs::SetString("SoundPlayerPref", "off");
+    engine::Prefs::SetInt("MusicPlayerPref", 2);
+    engine::Prefs::SetFloat("VibrationPlayerPref", 0.5f);
+    ASSERT_TRUE(OpenUntil(1, [] { return Settings() != nullptr; }));
+    PlayUntil([] { return false; }, 10);
+    SettingsManager* s = Settings();
+    const char* keys[] = {"SoundPlayerPref", "MusicPlayerPref", "VibrationPlayerPref"};
+    const char* bad[] = {"off", "2", "0.5"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(keys[i]);
+        EXPECT_TRUE(s->settingIOnGo[i]->activeSelf());
+        EXPECT_EQ(engine::Prefs::GetInt(keys[i], -1), 1);
+        EXPECT_EQ(engine::Prefs::GetString(std::string(keys[i]) + ".bad"), bad[i]);
+    }
+    EXPECT_EQ(engine::Log::ErrorCount(), 3);
+    s->OnSettingButtonClick(0);
+    EXPECT_EQ(engine::Prefs::GetInt("SoundPlayerPref", -1), 0);
+    EXPECT_TRUE(s->settingIOffGo[0]->activeSelf());
+    EXPECT_EQ(engine::Log::ErrorCount(), 3);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Seeded whole matches through the table scene with the human seat on autoplay.
 #include "tests/games/trick/spades/flow_fixture.h"
+#include "tests/support/log_copy.h"
 #include "tests/support/text_match.h"
 
 namespace spades_testing {
@@ -9,6 +10,7 @@ class WholeMatch : public FlowTest, public testing::WithParamInterface<std::uint
 
 // From totals a few rounds short of the end.
 TEST_P(WholeMatch, EndsAtFiveHundredWithEveryPlayLegalAndEveryCardThere) {
+    const testing_support::LogCopy log;
     ASSERT_TRUE(PlayMatch(GetParam(), {380, 360}));
     GameManager* g = Game();
     ASSERT_TRUE(g);
@@ -42,6 +44,23 @@ TEST_P(WholeMatch, EndsAtFiveHundredWithEveryPlayLegalAndEveryCardThere) {
     EXPECT_EQ(board->gameOverCalls(), 1);
     EXPECT_EQ(Commons::AutoplaySeat::Instance->failures(), 0);
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
+
+    // The log tells the way each bot play went: its one legal card, a low card for a partner
+    // who needs the trick, or the lead or follow after the partner case was weighed.
+    const int botPlays = plays - playsBySeat[0];
+    EXPECT_EQ(log.Count(": _playableCardsList len = "), botPlays);
+    EXPECT_EQ(log.Count(" Sent card"), botPlays);
+    const int lowForPartner =
+        log.Count(": Send the lowest card") + log.Count(": Send random lowest card");
+    EXPECT_EQ(
+        log.Count(": _playableCardsList.Count == 1") + lowForPartner + log.Count(": isLead = "),
+        botPlays);
+    EXPECT_EQ(log.Count(": SPECIAL SPADES CASE"),
+              lowForPartner + log.Count(": Winner is not partner so play as normal") +
+                  log.Count(": Partner does not NEED to win so play as normal"));
+    EXPECT_EQ(log.CountStarting("__GetLeadPlayingCard: safeCards len = "),
+              log.Count(": isLead = True"));
+    EXPECT_EQ(log.CountStarting("__MovePlayedCard: AudioManager.instance = "), plays);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeMatch, testing::Values(1, 2));

@@ -166,6 +166,64 @@ TEST_F(TableEffects, TheHiddenSeventhCardIsPeekedAtNotPlayedUntilTheTrumpIsShown
     EXPECT_FALSE(pointer.activeSelf());
 }
 
+// A seventh-card trump whose holder has no other point card of its suit is redealt at the first
+// trick; the cancelled round's seventh card comes back undarkened, wherever it is dealt next.
+TEST_F(TableEffects, TheSeventhCardOfARedealtRoundIsNotDarkInTheNextDeal) {
+    using T = TNCardType;
+    GameData d;
+    d.playerICards = {{{11, T::SPADE},
+                       {9, T::SPADE},
+                       {14, T::CLUB},
+                       {7, T::CLUB},
+                       {13, T::DIAMOND},
+                       {12, T::DIAMOND},
+                       {8, T::HEART},
+                       {7, T::HEART}},
+                      {{13, T::SPADE},
+                       {12, T::SPADE},
+                       {10, T::CLUB},
+                       {13, T::CLUB},
+                       {12, T::CLUB},
+                       {11, T::HEART},
+                       {9, T::HEART},
+                       {14, T::HEART}},
+                      {{8, T::SPADE},
+                       {7, T::SPADE},
+                       {11, T::DIAMOND},
+                       {9, T::DIAMOND},
+                       {14, T::DIAMOND},
+                       {10, T::HEART},
+                       {13, T::HEART},
+                       {12, T::HEART}},
+                      {{14, T::SPADE},
+                       {10, T::SPADE},
+                       {11, T::CLUB},
+                       {9, T::CLUB},
+                       {8, T::CLUB},
+                       {10, T::DIAMOND},
+                       {8, T::DIAMOND},
+                       {7, T::DIAMOND}}};
+    for (int s = 0; s < 4; ++s) d.playerToCards[s] = d.playerICards[s];
+    d.currGameState = GameState::SingleHand;
+    d.currRoundCount = 2;
+    d.dealerIndex = 3;
+    d.bidWinnerIndex = 0;
+    d.winningBid = 16;
+    d.trumpCardType = T::HEART;
+    d.isSeventhCardTrump = true;
+    d.seventhCard = TwentyNineCard(8, T::HEART);
+    ASSERT_TRUE(Resume(d));
+    engine::RectTransform* card = CardVisualOf(*Game(), *d.seventhCard);
+    engine::SceneObject* overlay =
+        card->gameObject().GetChild(Game()->table.cardBuilder->darkOverlayIndex);
+    ASSERT_TRUE(overlay->activeSelf()) << "the hidden seventh card lies dark";
+    ASSERT_TRUE(PlayUntil([] { return Game()->gameDismissManager->redeals > 0; }, 20000));
+    EXPECT_EQ(Game()->gameDismissManager->lastReason, "You don't have any trump point card!!");
+    ASSERT_TRUE(
+        PlayUntil([] { return Game()->gameData.currGameState == GameState::Bidding; }, 20000));
+    EXPECT_FALSE(overlay->activeSelf());
+}
+
 // The same for a suit and for no trump: both are hidden choices the bid winner may peek at and
 // a seat that cannot follow may ask for.
 TEST_F(TableEffects, TheHumansHiddenTrumpIsPeekedAtAndATapAsksForItWhenHeCannotFollow) {

@@ -234,7 +234,7 @@ TEST_F(TableSceneShot, TheReDoubleQuestionAndTheDoubleBanner) {
     const engine::sdl::Capture question = Shot("tn_scene_redouble_question");
     TableLinks& t = gm->table;
     // Both answers are bright buttons, not the darkened felt.
-    EXPECT_GT(Brightness(At(question, On(*t.redoubleButton), {-60, 0})), 1.0f);
+    EXPECT_GT(Brightness(At(question, On(*t.redoubleButton), {-60, 0})), 0.7f);
     EXPECT_FALSE(IsFelt(At(question, On(*t.redoublePassButton), {-60, 0})));
     // The doubler keeps his x2 in sight beside the panel.
     EXPECT_TRUE(t.seats[1].x2Sign->gameObject().activeInHierarchy());

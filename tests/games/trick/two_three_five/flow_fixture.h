@@ -92,6 +92,7 @@ protected:
 
     void CheckCardPlayed(HandManager& h, int seat, const CardPair& card) {
         ++cardsPlayed;
+        if (seat != 0) ++botCardsPlayed;
         GameManager& g = *Game();
         PlayerAndAI* s = g.Seat(seat);
         ASSERT_TRUE(s);
@@ -139,7 +140,7 @@ protected:
         return PlayUntil(done, 40000);
     }
 
-    int tricks = 0, rounds = 0, deals = 0, cardsPlayed = 0;
+    int tricks = 0, rounds = 0, deals = 0, cardsPlayed = 0, botCardsPlayed = 0;
     std::vector<TradeRecord> trades;
     std::size_t tradesBefore = 0;
 };

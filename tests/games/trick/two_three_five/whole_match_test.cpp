@@ -1,5 +1,8 @@
 // Seeded whole matches through the table scene with the human seat on autoplay.
+#include <regex>
+
 #include "tests/games/trick/two_three_five/flow_fixture.h"
+#include "tests/support/log_copy.h"
 
 namespace two_three_five_testing {
 namespace {
@@ -7,6 +10,7 @@ namespace {
 class WholeMatch : public FlowTest, public testing::WithParamInterface<int> {};
 
 TEST_P(WholeMatch, SixRoundsOfTenTricksWithBalancedTrades) {
+    const testing_support::LogCopy log;
     ASSERT_TRUE(PlayMatch(static_cast<std::uint64_t>(GetParam())));
     const std::vector<std::string> results = MatchResults();
     ASSERT_EQ(results.size(), 1u);
@@ -39,6 +43,27 @@ TEST_P(WholeMatch, SixRoundsOfTenTricksWithBalancedTrades) {
         EXPECT_GE(seat->answersGiven(), seat->requestsMade() - 1);
     }
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
+
+    // The log tells the way each bot play went. Last to a trick of one suit, a bot that cannot
+    // beat its best card tries the led suit, then the trumps, and else plays any card.
+    const std::vector<std::string> lines = log.Lines();
+    const std::regex canBeat(R"(__AI [12] Can player beat \d+\? (True|False))");
+    int sent = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line.find(" Sending card = ") != std::string::npos) ++sent;
+        const std::string next = i + 1 < lines.size() ? lines[i + 1] : std::string();
+        if (line.find(" Can player beat ") != std::string::npos) {
+            EXPECT_TRUE(std::regex_match(line, canBeat)) << line;
+            if (line.ends_with("? False")) {
+                EXPECT_TRUE(next.ends_with(" Can play target suit? ")) << next;
+            }
+        }
+        if (line.ends_with(" Can play trump suit? ")) {
+            EXPECT_TRUE(next.ends_with(" Play any")) << next;
+        }
+    }
+    EXPECT_EQ(sent, botCardsPlayed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeMatch, testing::Range(1, 3));

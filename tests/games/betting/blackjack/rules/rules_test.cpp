@@ -48,23 +48,29 @@ TEST(BlackjackRules, HandTotalsAndLabelsCountSoftAces) {
     }
 }
 
+// Each case as a round brings it to the rule. An unsplit hand that busts meets the dealer's
+// first two cards, as the dealer then neither shows nor draws, and two cards never bust; after
+// a split the dealer plays on for the other hand and may bust as well.
 TEST(BlackjackRules, WinnerOfAHandAgainstTheDealer) {
     const struct {
+        const char* name;
         std::initializer_list<int> player, dealer;
         MatchWinner winner;
     } cases[] = {
-        // A player's bust loses even when the dealer busts too.
-        {{10, 12, 13}, {10, 6, 12}, MatchWinner::DEALER},
-        {{10, 12, 13}, {10, 8}, MatchWinner::DEALER},
-        {{10, 8}, {10, 6, 12}, MatchWinner::PLAYER},
-        {{10, 9}, {10, 8}, MatchWinner::PLAYER},
-        {{10, 7}, {10, 8}, MatchWinner::DEALER},
-        {{10, 8}, {9, 9}, MatchWinner::DRAW},
-        // A two-card 21 has no precedence over a three-card 21.
-        {{14, 13}, {7, 7, 7}, MatchWinner::DRAW},
+        {"unsplit bust against the dealer's two cards", {10, 12, 13}, {10, 6}, MatchWinner::DEALER},
+        {"unsplit bust against two aces", {10, 6, 9}, {14, 14}, MatchWinner::DEALER},
+        {"unsplit 18 against a dealer's bust", {10, 8}, {10, 6, 12}, MatchWinner::PLAYER},
+        {"split hand bust against a dealer's bust", {8, 8, 10}, {10, 6, 12}, MatchWinner::DRAW},
+        {"split hand 22 against a dealer's 22", {8, 4, 10}, {10, 2, 10}, MatchWinner::DRAW},
+        {"split hand bust against a dealer's 18", {8, 8, 10}, {10, 8}, MatchWinner::DEALER},
+        {"split hand 18 against a dealer's 22", {8, 10}, {10, 2, 10}, MatchWinner::PLAYER},
+        {"the higher total wins", {10, 9}, {10, 8}, MatchWinner::PLAYER},
+        {"the lower total loses", {10, 7}, {10, 8}, MatchWinner::DEALER},
+        {"equal totals draw", {10, 8}, {9, 9}, MatchWinner::DRAW},
+        {"two-card 21 against three-card 21", {14, 13}, {7, 7, 7}, MatchWinner::DRAW},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(GameData::GetMatchWinner(Hand(c.player), Hand(c.dealer)), c.winner);
+        EXPECT_EQ(GameData::GetMatchWinner(Hand(c.player), Hand(c.dealer)), c.winner) << c.name;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "games/betting/teen_patti/rules/card_evaluator.h"
 #include "tests/games/betting/teen_patti/rules/hands.h"
@@ -151,9 +152,16 @@ TEST(CardEvaluator, TheShowDownGoesToTheBestHandAndATieToTheLaterSeat) {
     // Only the compared cards of two high cards are said.
     RuleLines said;
     e.IsFirstHandBetter(H("AS TH 3D"), H("AC 9H 4D"), &said);
-    ASSERT_EQ(said.lines.size(), 3u);
-    EXPECT_EQ(said.lines[0].text, "__DoesPlayer1HaveBetterCards: compare 14 against 14");
-    EXPECT_EQ(said.lines[2].text, "__DoesPlayer1HaveBetterCards: 10 wins against 9");
+    std::vector<std::string> compared;
+    for (const RuleLines::Line& line : said.lines) {
+        if (line.text.starts_with("__DoesPlayer1HaveBetterCards: ")) compared.push_back(line.text);
+    }
+    ASSERT_EQ(compared.size(), 3u);
+    EXPECT_EQ(compared[0], "__DoesPlayer1HaveBetterCards: compare 14 against 14");
+    EXPECT_EQ(compared[2], "__DoesPlayer1HaveBetterCards: 10 wins against 9");
+    // Both kinds are looked up first: each hand's number and the first bounds, where it stops.
+    EXPECT_EQ(said.lines[0].text, "__GetHandRankOfEval: eval = 27");
+    EXPECT_EQ(said.lines[1].text, "__GetHandRankOfEval: lower = 6, upper = 39");
 }
 
 // Every one of the 22,100 hands, counted by kind, against the counts of combinatorics: trails

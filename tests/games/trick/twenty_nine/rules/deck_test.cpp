@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 #include "tests/games/trick/twenty_nine/rules/fixtures.h"
 
@@ -48,6 +50,40 @@ TEST(DeckTest, PacketsFollowTheDealer) {
     }
     EXPECT_EQ(SeatForPacket(0, 3), 0);
     EXPECT_EQ(SeatForPacket(3, 3), 3);
+}
+
+// Between the two deals the deck left is the split's second halves in dealing order, whichever
+// order the hands hold their first four cards in; hands that are not four cards of the split
+// give none.
+TEST(DeckTest, TheSecondDealGivesTheRestOfTheSplit) {
+    SeededRandom random(3);
+    CardList deck = BuildDeck();
+    ShuffleDeck(deck, random);
+    for (int dealer = 0; dealer < 4; ++dealer) {
+        const auto split = GroupPlayerCards(deck, dealer);
+        std::map<int, CardList> hands;
+        for (int seat = 0; seat < 4; ++seat) {
+            hands[seat] = CardList(split[seat].rbegin() + 4, split[seat].rend());  // reversed
+        }
+        const std::optional<CardList> rest = SecondDealDeck(split, hands, dealer);
+        ASSERT_TRUE(rest);
+        EXPECT_EQ(*rest, CardList(deck.begin() + 16, deck.end())) << dealer;
+    }
+    const auto split = GroupPlayerCards(deck, 0);
+    std::map<int, CardList> hands;
+    for (int seat = 0; seat < 4; ++seat) {
+        hands[seat] = CardList(split[seat].begin(), split[seat].begin() + 4);
+    }
+    std::map<int, CardList> foreign = hands;
+    foreign[1][0] = split[2][0];
+    std::map<int, CardList> short_ = hands;
+    short_[3].pop_back();
+    std::map<int, CardList> missing = hands;
+    missing.erase(2);
+    for (const auto& bad : {foreign, short_, missing}) {
+        EXPECT_FALSE(SecondDealDeck(split, bad, 0));
+    }
+    EXPECT_FALSE(SecondDealDeck(std::vector<CardList>(4), hands, 0));
 }
 
 TEST(DeckTest, GatheringKeepsOneCopyAndRebuildsAShortDeck) {

@@ -307,5 +307,20 @@ TEST(SavedMatchTest, HandsThatDoNotFitThePhaseResumeFromTheDeal) {
     EXPECT_FALSE(ReadResumableMatch("{\"dealerIndex\": 9}").data);
 }
 
+// Earlier versions dealt a resumed round's second half from a new deck, so their records can
+// hold hands that are not the split's: the match goes on from that round's deal.
+TEST(SavedMatchTest, HandsOffTheSplitResumeFromTheDeal) {
+    GameData d = RecordAt(GameState::CardPlay, 2);
+    std::swap(d.playerToCards[0][0], d.playerToCards[1][0]);
+    EXPECT_EQ(ReadSavedMatch(ToJson(d)).reason, "a hand holds a card not dealt to it");
+    const SavedMatch m = ReadResumableMatch(ToJson(d));
+    ASSERT_TRUE(m.data) << m.reason;
+    EXPECT_TRUE(m.restartedFromDeal);
+    EXPECT_EQ(m.data->currGameState, GameState::CardDistribution1);
+    EXPECT_EQ(m.data->currRoundCount, d.currRoundCount);
+    EXPECT_EQ(m.data->clientTeamData.gameScoreCount, 2);
+    EXPECT_EQ(m.data->opponentTeamData.gameScoreCount, -1);
+}
+
 }  // namespace
 }  // namespace TwentyNine

@@ -1,0 +1,21 @@
+// The Solitaire table as a player sees it: the deal, the turns, the panels and the round's end.
+#include "tests/support/tables_as_seen.h"
+#include "games/patience/solitaire/solitaire_scene.h"
+
+namespace {
+
+using testing_support::TableLook;
+
+class TablesAsSeen : public testing_support::TablesAsSeenTest {
+protected:
+    TablesAsSeen() {
+        registerGame = [](engine::SceneManager& s) { Solitaire::RegisterSolitaire(s); };
+    }
+    static TableLook Look() { return SeatsOf(Solitaire::kSceneName); }
+};
+
+TEST_F(TablesAsSeen, Solitaire) {
+    WatchRow({Solitaire::kSceneName, 90, Look});
+}
+
+}  // namespace
