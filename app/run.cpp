@@ -79,6 +79,8 @@ int Run(const Options& o) {
     Commons::UseShellArtForServices();
     InstallAudio(o.headless);
     RegisterScenes(rt.scenes());
+    // Before any art is asked for: finding a --game tile draws every tile's logo.
+    engine::ArtCache::SetFolder(engine::ArtCache::DefaultFolder());
 
     std::string first = o.scene.empty() ? "SplashScene" : o.scene;
     if (!o.game.empty()) {
@@ -127,7 +129,6 @@ int Run(const Options& o) {
     struct StopArtWork {
         ~StopArtWork() { engine::ArtCache::SetWorkers(nullptr); }
     } stopArtWork;
-    engine::ArtCache::SetFolder(engine::ArtCache::DefaultFolder());
     engine::ArtCache::SetWorkers(
         [&workers](std::function<void()> task) { return workers.Post(std::move(task)); });
     if (first == "SplashScene") workers.Post([] { Commons::UiArt::Get(); });

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,7 @@
 #include "shell/services/game_registration.h"
 #include "shell/services/player_profiles_manager.h"
 #include "shell/services/scene_handler.h"
+#include "tests/support/text_match.h"
 #include "tests/support/whole_match.h"
 
 namespace {
@@ -239,9 +239,8 @@ TEST_F(WholeMatch, AutoplayPlaysAWholeMatchAndTheSameSeedGivesTheSameLog) {
         return ended;
     });
     ASSERT_EQ(results.size(), 1u);
-    EXPECT_TRUE(std::regex_match(
-        results[0],
-        std::regex(R"(__MatchResult: game=StubDice match=1 winner=(0|1|draw) scores=\d,\d)")))
+    EXPECT_TRUE(testing_support::MatchesWhole(
+        results[0], R"(__MatchResult: game=StubDice match=1 winner=(0|1|draw) scores=\d,\d)"))
         << results[0];
     const DiceTable& table = *DiceTable::Instance;
     EXPECT_EQ(table.asked, DiceTable::kRounds);

@@ -69,10 +69,12 @@ TEST_F(StoreGridTest, SevenTilesThreeARowMakeThreeRowsTheLastWithOne) {
     EXPECT_FLOAT_EQ(third.anchoredPosition.x, 290);
     EXPECT_FLOAT_EQ(g.mElementTransforms[6]->anchoredPosition.x, 0);
 
-    // A second layout reuses the column and the rows.
-    engine::RectTransform* columnBefore = g.mVerticalLayoutGroupTrans.get();
+    // A second layout reuses the column and the rows. The column is kept by handle, which its
+    // end would empty: a new one could take its address.
+    const engine::Handle<engine::RectTransform> columnBefore = g.mVerticalLayoutGroupTrans;
     store->GenerateGrid(g);
-    EXPECT_EQ(g.mVerticalLayoutGroupTrans.get(), columnBefore);
+    ASSERT_TRUE(columnBefore);
+    EXPECT_EQ(g.mVerticalLayoutGroupTrans, columnBefore);
     EXPECT_EQ(g.mHorizontalLayoutGroupTransforms.size(), 3u);
     EXPECT_EQ(column.gameObject().childCount(), 3);
 }

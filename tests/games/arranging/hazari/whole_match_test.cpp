@@ -33,7 +33,7 @@ protected:
     void Check() {
         HazariGame* g = Game();
         if (!g) return;
-        if (g != _watched) {
+        if (g != _watched.get()) {
             _watched = g;
             g->onHandWon = [this, g](int hand, int winner, int points) {
                 OnHandWon(*g, hand, winner, points);
@@ -86,7 +86,8 @@ protected:
         return false;
     }
 
-    HazariGame* _watched = nullptr;
+    // The table the hook is on, by handle: a new table may take a freed one's address.
+    engine::Handle<HazariGame> _watched;
     int _dealPoints = 0;
     int _deals = 0;
 };

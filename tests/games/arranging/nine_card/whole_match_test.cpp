@@ -31,7 +31,7 @@ protected:
     void Check() {
         NinecardGame* g = Game();
         if (!g) return;
-        if (g != _watched) {
+        if (g != _watched.get()) {
             _watched = g;
             g->onHandWon = [this, g](int hand, int winner) { OnHandWon(*g, hand, winner); };
         }
@@ -67,7 +67,8 @@ protected:
                          [this] { Check(); });
     }
 
-    NinecardGame* _watched = nullptr;
+    // The table the hook is on, by handle: a new table may take a freed one's address.
+    engine::Handle<NinecardGame> _watched;
     std::array<int, 4> _handsWon{};
 };
 

@@ -2,10 +2,9 @@
 // does: every move legal, every card in one place, every undo exact, a score that adds up, hints
 // that cost what they should, a clock that gains only its seconds and its penalties, and a
 // result line at the end. A table of seeds takes each path a player has at least once.
-#include <regex>
-
 #include "engine/prefs.h"
 #include "tests/games/patience/solitaire/flow_fixture.h"
+#include "tests/support/text_match.h"
 
 namespace solitaire_testing {
 namespace {
@@ -17,9 +16,8 @@ TEST_P(WholeGame, EndsWithAResultAndEveryMoveLegal) {
     ASSERT_TRUE(PlayChecked([] { return !MatchResults().empty(); }, 400000));
     const std::vector<std::string> results = MatchResults();
     ASSERT_EQ(results.size(), 1u);
-    EXPECT_TRUE(std::regex_match(
-        results[0],
-        std::regex(R"(__MatchResult: game=Solitaire match=1 winner=(seat0|none) scores=\d+)")))
+    EXPECT_TRUE(testing_support::MatchesWhole(
+        results[0], R"(__MatchResult: game=Solitaire match=1 winner=(seat0|none) scores=\d+)"))
         << results[0];
     EXPECT_GT(moves, 20);
     EXPECT_GT(Commons::AutoplaySeat::Instance->explored(), 0);
@@ -139,7 +137,7 @@ TEST_P(PathTaken, AndPlayGoesOnWithEveryInvariantHeld) {
         case Then::NewDeal:
             ASSERT_TRUE(PlayChecked(newDeal, 20000));
             ASSERT_EQ(MatchResults().size(), results + 1);
-            EXPECT_TRUE(std::regex_search(MatchResults().back(), std::regex("winner=none")))
+            EXPECT_NE(MatchResults().back().find("winner=none"), std::string::npos)
                 << "a deal left before its end is lost";
             break;
         case Then::BackFromTheLobby:
@@ -207,8 +205,8 @@ TEST_F(FlowTest, TheSeatDeclinesTheNoMoreMovesPopupAndPlaysOnInTheNextDeal) {
     EXPECT_GT(moves, 5u);
     const std::vector<std::string> results = MatchResults();
     ASSERT_EQ(results.size(), 1u);
-    EXPECT_TRUE(std::regex_match(
-        results[0], std::regex(R"(__MatchResult: game=Solitaire match=1 winner=none scores=\d+)")))
+    EXPECT_TRUE(testing_support::MatchesWhole(
+        results[0], R"(__MatchResult: game=Solitaire match=1 winner=none scores=\d+)"))
         << results[0];
     EXPECT_FALSE(engine::Log::Contains("autoplay: press NewGameButton"));
     EXPECT_FALSE(engine::Log::Contains("autoplay: explore"));

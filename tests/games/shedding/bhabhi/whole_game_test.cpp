@@ -1,7 +1,6 @@
 // Seeded whole games through the table scene with the human seat on autoplay.
-#include <regex>
-
 #include "tests/games/shedding/bhabhi/flow_fixture.h"
+#include "tests/support/text_match.h"
 
 namespace bhabhi_testing {
 namespace {
@@ -14,10 +13,9 @@ TEST_P(WholeGame, EndsAtTheScoreboardWithEveryPlayLegalAndEveryCardThere) {
     ASSERT_TRUE(g);
     const std::vector<std::string> results = MatchResults();
     ASSERT_EQ(results.size(), 1u);
-    EXPECT_TRUE(std::regex_match(
+    EXPECT_TRUE(testing_support::MatchesWhole(
         results[0],
-        std::regex(
-            R"(__MatchResult: game=Bhabhi match=1 winner=seat[0-3] scores=[1-4],[1-4],[1-4],[1-4])")))
+        R"(__MatchResult: game=Bhabhi match=1 winner=seat[0-3] scores=[1-4],[1-4],[1-4],[1-4])"))
         << results[0];
     EXPECT_EQ(rounds, 1);
     EXPECT_EQ(hands, g->_handCount);

@@ -1,10 +1,9 @@
 // Seeded whole matches at two, three and four seats through the table scene with the human seat
 // on autoplay.
-#include <regex>
-
 #include "shell/services/scene_handler.h"
 
 #include "tests/games/shedding/crazy_eights/flow_fixture.h"
+#include "tests/support/text_match.h"
 
 namespace crazy_eights_testing {
 namespace {
@@ -24,9 +23,8 @@ TEST_P(WholeMatch, EndsAtFiftyASeatWithEveryPlayLegalAndEveryCardThere) {
     EXPECT_EQ(g->PlayingCount(), c.seats);
     const std::vector<std::string> results = MatchResults();
     ASSERT_EQ(results.size(), 1u);
-    EXPECT_TRUE(std::regex_match(
-        results[0],
-        std::regex(R"(__MatchResult: game=CrazyEights match=1 winner=seat\d scores=.*)")))
+    EXPECT_TRUE(testing_support::MatchesWhole(
+        results[0], R"(__MatchResult: game=CrazyEights match=1 winner=seat\d scores=.*)"))
         << results[0];
     // The totals are the hands left at each round's end, and the match ended on the first round
     // that took the lowest of them to 50 points a seat.
@@ -81,9 +79,8 @@ TEST_F(FlowTest, AHiddenControlIsReportedAndPlayGoesOn) {
     ASSERT_TRUE(PlayUntil([] { return engine::Log::ErrorCount() > 0; }, 200000));
     for (const engine::LogLine& line : engine::Log::Lines()) {
         if (line.level != engine::LogLevel::Error) continue;
-        EXPECT_TRUE(std::regex_match(
-            line.text,
-            std::regex(R"(autoplay: CrazyEights: (play|pending draw): .*Button is not active)")))
+        EXPECT_TRUE(testing_support::MatchesWhole(
+            line.text, R"(autoplay: CrazyEights: (play|pending draw): .*Button is not active)"))
             << line.text;
     }
     const int before = plays;
@@ -97,15 +94,16 @@ namespace crazy_eights_testing {
 namespace {
 
 // Play again reloads the table: the next match draws its seats again and is numbered on. Both
-// tables start a point short of the end, so their first round ends the match.
+// tables start a point short of the end, so their first round ends the match. The preset table
+// is known by its handle, which the old table's end empties: the new one may take its address.
 TEST_F(FlowTest, PlayAgainStartsTheNextMatch) {
     GameManager::ForcedSeatCount = 2;
     ASSERT_TRUE(StartMatch(kSceneName, 6));
-    const GameManager* preset = nullptr;
+    engine::Handle<GameManager> preset;
     ASSERT_TRUE(PlayUntil([] { return MatchCount() >= 2; }, 200000,
                           [&] {
                               GameManager* g = Game();
-                              if (!g || g == preset || g->roundCount() != 1) return;
+                              if (!g || g == preset.get() || g->roundCount() != 1) return;
                               preset = g;
                               g->_playerIScoreCount = {-99, -99};
                               totals = {-99, -99};

@@ -1,8 +1,8 @@
 // Seeded whole matches of five rounds through the table scene with the human seat on autoplay.
 #include <numeric>
-#include <regex>
 
 #include "tests/games/shedding/satte_pe_satta/flow_fixture.h"
+#include "tests/support/text_match.h"
 
 namespace satte_testing {
 namespace {
@@ -28,10 +28,9 @@ TEST_P(WholeMatch, FiveRoundsEveryPlayLegalAndTheTotalsAddUp) {
     EXPECT_EQ(std::accumulate(totals.begin(), totals.end(), 0), boardTotal);
     const std::vector<std::string> results = MatchResults();
     ASSERT_EQ(results.size(), 1u);
-    EXPECT_TRUE(std::regex_match(
+    EXPECT_TRUE(testing_support::MatchesWhole(
         results[0],
-        std::regex(
-            R"(__MatchResult: game=SattePeSatta match=1 winner=seat[0-3] scores=\d+,\d+,\d+,\d+)")))
+        R"(__MatchResult: game=SattePeSatta match=1 winner=seat[0-3] scores=\d+,\d+,\d+,\d+)"))
         << results[0];
     EXPECT_NE(results[0].find(engine::Cat("winner=seat", RankSeats(totals)[0])), std::string::npos);
     for (int s = 0; s < kSeatCount; ++s) {

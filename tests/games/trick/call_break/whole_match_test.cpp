@@ -1,8 +1,7 @@
 // Seeded whole matches of both modes through the table scene with the human seat on autoplay.
-#include <regex>
-
 #include "tests/games/trick/call_break/flow_fixture.h"
 #include "tests/support/log_copy.h"
+#include "tests/support/text_match.h"
 
 namespace call_break_testing {
 namespace {
@@ -24,11 +23,10 @@ TEST_P(WholeMatch, EndsByItsModesRuleWithEveryPlayLegalAndEveryCardThere) {
     EXPECT_EQ(g->isCallBreak, callBreak);
     const std::vector<std::string> results = MatchResults();
     ASSERT_EQ(results.size(), 1u);
-    EXPECT_TRUE(std::regex_match(
-        results[0],
-        std::regex(callBreak
-                       ? R"(__MatchResult: game=CallBreak match=1 winner=seat\d scores=.*)"
-                       : R"(__MatchResult: game=CallBridge match=1 winner=seat\d scores=.*)")))
+    EXPECT_TRUE(testing_support::MatchesWhole(
+        results[0], callBreak
+                        ? R"(__MatchResult: game=CallBreak match=1 winner=seat\d scores=.*)"
+                        : R"(__MatchResult: game=CallBridge match=1 winner=seat\d scores=.*)"))
         << results[0];
     // The mode's end: five rounds, or the first round with a seat at 13 (at most thirteen).
     if (callBreak) {
@@ -119,11 +117,11 @@ TEST_F(FlowTest, SameSeedSameLog) {
 }
 
 // Play again reloads the table: the next match starts fresh and is numbered on. Each table
-// starts a point short of 13 for one seat, so its first round ends the match.
+// starts a point short of 13 for one seat, so its first round ends the match. The preset table
+// is known by its handle, which the old table's end empties: the new one may take its address.
 TEST_F(FlowTest, PlayAgainStartsTheNextMatch) {
     gameName = kCallBridgeGameName;
     ASSERT_TRUE(StartMatch(kSceneName, 3));
-    // A handle, not an address, tells the new table from the old (a freed address is reused).
     engine::Handle<GameManager> preset;
     ASSERT_TRUE(PlayUntil([] { return MatchCount() >= 2; }, 200000,
                           [&] {

@@ -1,8 +1,7 @@
 // Seeded whole matches through the table scene with the human seat on autoplay.
-#include <regex>
-
 #include "tests/games/trick/hearts/flow_fixture.h"
 #include "tests/support/log_copy.h"
+#include "tests/support/text_match.h"
 
 namespace hearts_testing {
 namespace {
@@ -19,10 +18,9 @@ protected:
         ASSERT_TRUE(g);
         const std::vector<std::string> results = MatchResults();
         ASSERT_EQ(results.size(), 1u);
-        EXPECT_TRUE(std::regex_match(
+        EXPECT_TRUE(testing_support::MatchesWhole(
             results[0],
-            std::regex(
-                R"(__MatchResult: game=Hearts match=1 winner=seat\d scores=\d+,\d+,\d+,\d+)")))
+            R"(__MatchResult: game=Hearts match=1 winner=seat\d scores=\d+,\d+,\d+,\d+)"))
             << results[0];
         EXPECT_TRUE(IsMatchOver(totals));
         EXPECT_EQ(g->matchWinnerIndex(), GetMatchWinnerIndex(totals));

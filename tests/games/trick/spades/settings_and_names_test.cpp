@@ -64,7 +64,8 @@ TEST_F(FlowTest, SettingSwitchesStartOnAndToggleTheirOwnKeys) {
 TEST_F(FlowTest, TheBotNameStoreIsKeptAcrossTablesAndPicksWithinItsLists) {
     ASSERT_TRUE(OpenUntil(2, [] { return RandomBotProfileGenerator::instance.get() != nullptr; }));
     PlayUntil([] { return false; }, 10);
-    RandomBotProfileGenerator* first = RandomBotProfileGenerator::instance.get();
+    // By handle: a copy made after the first one went could take its address.
+    const engine::Handle<RandomBotProfileGenerator> first = RandomBotProfileGenerator::instance;
     const int sprite = first->randomSpriteIndex();
     const int name = first->randNameIndex();
     EXPECT_GE(name, 0);
@@ -73,7 +74,8 @@ TEST_F(FlowTest, TheBotNameStoreIsKeptAcrossTablesAndPicksWithinItsLists) {
     ASSERT_TRUE(PlayUntil(
         [] { return !Commons::SceneHandler::mInstance->mIsChangingScenes && Game(); }, 20000));
     PlayUntil([] { return false; }, 10);
-    EXPECT_EQ(RandomBotProfileGenerator::instance.get(), first) << "the later copy removed itself";
+    ASSERT_TRUE(first) << "the first store outlived the table";
+    EXPECT_EQ(RandomBotProfileGenerator::instance, first) << "the later copy removed itself";
     EXPECT_EQ(engine::SceneObject::FindByName("SpadesBotProfiles"), &first->gameObject());
     EXPECT_EQ(first->randomSpriteIndex(), sprite);
     EXPECT_EQ(first->randNameIndex(), name);

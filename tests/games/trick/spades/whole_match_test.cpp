@@ -1,8 +1,7 @@
 // Seeded whole matches through the table scene with the human seat on autoplay.
-#include <regex>
-
 #include "tests/games/trick/spades/flow_fixture.h"
 #include "tests/support/log_copy.h"
+#include "tests/support/text_match.h"
 
 namespace spades_testing {
 namespace {
@@ -17,8 +16,8 @@ TEST_P(WholeMatch, EndsAtFiveHundredWithEveryPlayLegalAndEveryCardThere) {
     ASSERT_TRUE(g);
     const std::vector<std::string> results = MatchResults();
     ASSERT_EQ(results.size(), 1u);
-    EXPECT_TRUE(std::regex_match(
-        results[0], std::regex(R"(__MatchResult: game=Spades match=1 winner=team[01] scores=.*)")))
+    EXPECT_TRUE(testing_support::MatchesWhole(
+        results[0], R"(__MatchResult: game=Spades match=1 winner=team[01] scores=.*)"))
         << results[0];
     // The match ends with the first round that leaves a team at 500.
     EXPECT_TRUE(IsMatchOver(totals));

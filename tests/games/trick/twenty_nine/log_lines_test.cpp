@@ -140,7 +140,10 @@ TEST_P(LogLines, AMatchLogsThePathsItTook) {
     EXPECT_EQ(errors, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, LogLines, testing::Values(21, 33));
+// Between them the matches take every path the lines tell apart (the peek icon shown and not, a
+// double, a re-double, a single hand, a seventh-card trump, a trump check, a redeal), each in a
+// few rounds.
+INSTANTIATE_TEST_SUITE_P(Seeds, LogLines, testing::Values(33, 41, 52));
 
 }  // namespace
 }  // namespace twenty_nine_testing

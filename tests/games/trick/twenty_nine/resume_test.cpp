@@ -15,9 +15,10 @@ namespace {
 
 class ResumeTest : public FlowTest {
 protected:
-    // Plays seed 5 until the record is saved with `state` next, then reopens the table on it
-    // with both sides a round or two from the match's end, so the resumed match ends soon.
-    void PlayToSavedPhaseAndResume(GameState state) {
+    // Plays seed 5 until the record is saved with `state` next, then reopens the table on it,
+    // seeded with `resumeSeed`, with both sides a round or two from the match's end, so the
+    // resumed match ends soon.
+    void PlayToSavedPhaseAndResume(GameState state, std::uint64_t resumeSeed) {
         std::string saved;
         GameManager::onPhaseEnd = [&](GameState, const GameData& d) {
             if (saved.empty() && d.currGameState == state && d.currRoundCount >= 1) {
@@ -35,7 +36,7 @@ protected:
         Restart();
         engine::Prefs::SetString(kSaveDataKey, saved);
         ResetAutoplayMatchCount();
-        ASSERT_TRUE(StartMatch(kSceneName, 9));
+        ASSERT_TRUE(StartMatch(kSceneName, resumeSeed));
         ASSERT_TRUE(Game()->resumeGameplayManager->isGameResuming) << GameStateName(state);
         ASSERT_TRUE(PlayUntil([this] { return MatchEnded(); }, 400000)) << GameStateName(state);
         for (const engine::LogLine& l : engine::Log::Lines()) {
@@ -45,19 +46,32 @@ protected:
     }
 };
 
-class ResumeAtPhase : public ResumeTest, public testing::WithParamInterface<GameState> {};
+// A phase and the seed its resumed table is dealt with. From two sides a round from the end, a
+// match can still swing for dozens of rounds (the side that falls short drops back); each seed
+// is one whose resumed match ends within a few.
+struct ResumeCase {
+    GameState state;
+    std::uint64_t resumeSeed;
+    friend void PrintTo(const ResumeCase& c, std::ostream* os) { *os << GameStateName(c.state); }
+};
+
+class ResumeAtPhase : public ResumeTest, public testing::WithParamInterface<ResumeCase> {};
 
 TEST_P(ResumeAtPhase, TheSavedPhaseResumesAndTheMatchEnds) {
-    PlayToSavedPhaseAndResume(GetParam());
+    PlayToSavedPhaseAndResume(GetParam().state, GetParam().resumeSeed);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPhaseBoundary, ResumeAtPhase,
-                         testing::Values(GameState::CardDistribution1, GameState::Bidding,
-                                         GameState::TrumpSelection, GameState::DoubleRedouble,
-                                         GameState::CardDistribution2, GameState::SingleHand,
-                                         GameState::CardPlay, GameState::RoundEnd),
-                         [](const testing::TestParamInfo<GameState>& info) {
-                             return std::string(GameStateName(info.param));
+                         testing::Values(ResumeCase{GameState::CardDistribution1, 9},
+                                         ResumeCase{GameState::Bidding, 9},
+                                         ResumeCase{GameState::TrumpSelection, 9},
+                                         ResumeCase{GameState::DoubleRedouble, 4},
+                                         ResumeCase{GameState::CardDistribution2, 9},
+                                         ResumeCase{GameState::SingleHand, 9},
+                                         ResumeCase{GameState::CardPlay, 8},
+                                         ResumeCase{GameState::RoundEnd, 9}),
+                         [](const testing::TestParamInfo<ResumeCase>& info) {
+                             return std::string(GameStateName(info.param.state));
                          });
 
 // Leaving at every save and resuming: each resume plays to the next save and leaves there. Every
