@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/sdl/renderer.h"
 #include "engine/ui/draw_list.h"
@@ -24,9 +25,46 @@ struct PixelTarget {
 // shared among up to `threads` threads (0: as many as the machine has, up to four; small areas
 // are drawn on the calling thread alone). Given areas (target pixels), only those parts are
 // cleared and drawn; the rest is kept. Given a first quad, the areas already hold the quads
-// before it and are not cleared: only the quads from it on are drawn over them. Each pixel
-// comes out the same whether it is drawn alone, in parts or with the whole frame.
+// before it and are not cleared: only the quads from it on are drawn over them. Given an end,
+// the quads from it on are left to an Overlay laid over the areas afterwards (pixels they
+// hide may be left undrawn). Each pixel comes out the same whether it is drawn alone, in parts
+// or with the whole frame.
 void DrawSoftware(const DrawList& list, const PixelTarget& target, const Viewport& viewport,
-                  int threads = 0, std::span<const Viewport> areas = {}, size_t firstQuad = 0);
+                  int threads = 0, std::span<const Viewport> areas = {}, size_t firstQuad = 0,
+                  size_t endQuad = SIZE_MAX);
+
+// The last quads of a list, kept as the steps drawing them takes on each pixel (set to a
+// value, blend a colour over, lay a premultiplied one over), so that they can go over pixels
+// that changed below them again without a texel sampled: to the bit what drawing them gives.
+// A pixel whose steps start from an opaque one keeps one value. Recorded a tile at a time, at
+// a tile's first use.
+class Overlay {
+public:
+    static constexpr int kTile = 16;
+
+    // Forgets what was recorded: the overlay is now of the last `count` quads of the lists to
+    // come (none: it lays nothing), drawn into the viewport.
+    void Reset(size_t count, const Viewport& viewport);
+    size_t count() const { return _count; }
+    const Viewport& viewport() const { return _viewport; }
+    // Lays the list's last `count` quads over the areas (target pixels), recording the tiles
+    // not recorded yet from this list. The caller sees to it that those quads, their
+    // textures and the list's clips are as when the overlay was reset.
+    void Lay(const DrawList& list, const PixelTarget& target, std::span<const Viewport> areas);
+    // Memory the recorded tiles hold.
+    size_t bytes() const { return _bytes; }
+
+private:
+    struct Tile {
+        bool recorded = false;
+        std::vector<std::uint32_t> code;
+    };
+    size_t _count = 0;
+    Viewport _viewport;
+    int _columns = 0, _rows = 0;
+    int _pitch = 0, _width = 0, _height = 0;
+    std::vector<Tile> _tiles;  // row by row from the viewport's top
+    size_t _bytes = 0;
+};
 
 }  // namespace engine::sdl

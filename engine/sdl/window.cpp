@@ -31,6 +31,8 @@ constexpr double kLongestIdleWait = 0.1;
 constexpr double kWholeFrameShare = 0.6;
 // Drawn frames between looks at which quads at the bottom of the list stayed still.
 constexpr int kBaseFrames = 30;
+// Past this, the overlay of the quads on top is let go and recorded afresh.
+constexpr size_t kMostOverlayBytes = 16u << 20;
 
 // What a frame showed, to tell an unchanged frame from a changed one without drawing it.
 bool SameQuad(const DrawQuad& a, const DrawQuad& b) {
@@ -427,8 +429,8 @@ bool Window::DrawFrame() {
     // Only what changed is drawn again, into the kept frame: the areas covering every quad that
     // moved, changed or came and went, where it was and where it is.
     bool full = _redraw || _viewport != _drawnViewport || _list.clips != _drawnClips;
-    // Quads before this one are as the last frame drew them.
-    size_t head = 0;
+    // Quads before head, and the last `tail` ones, are as the last frame drew them.
+    size_t head = 0, tail = 0;
     DirtyRegion dirty(_viewport);
     auto cover = [&](const DrawQuad& q) { dirty.Add(QuadBox(q)); };
     if (!full) {
@@ -439,7 +441,6 @@ bool Window::DrawFrame() {
         };
         // The common start and end of the lists; what lies between changed.
         while (head < now.size() && head < _drawn.size() && same(head, head)) ++head;
-        size_t tail = 0;
         while (tail < now.size() - head && tail < _drawn.size() - head &&
                same(now.size() - 1 - tail, _drawn.size() - 1 - tail)) {
             ++tail;
@@ -460,7 +461,7 @@ bool Window::DrawFrame() {
     std::vector<Viewport> areas;
     if (!full) areas = dirty.Areas();
     if (_rasterized) {
-        if (!DrawRasterized(full, areas, head)) {
+        if (!DrawRasterized(full, areas, head, tail)) {
             _redraw = true;
             return false;
         }
@@ -500,7 +501,8 @@ bool Window::DrawFrame() {
     return true;
 }
 
-bool Window::DrawRasterized(bool full, const std::vector<Viewport>& areas, size_t head) {
+bool Window::DrawRasterized(bool full, const std::vector<Viewport>& areas, size_t head,
+                            size_t tail) {
     int w = 0, h = 0;
     DrawableSize(&w, &h);
     if (w <= 0 || h <= 0) return false;
@@ -528,6 +530,24 @@ bool Window::DrawRasterized(bool full, const std::vector<Viewport>& areas, size_
             _baseCount = 0;
         }
     }
+    // The last quads, the same for two frames or more (panels and plates over a turning glow),
+    // go over the changed areas from the overlay instead of being drawn.
+    if (full || _overlay.count() > tail || _overlay.viewport() != _viewport ||
+        _overlay.bytes() > kMostOverlayBytes) {
+        _overlay.Reset(0, _viewport);
+    }
+    if (!full && _overlay.count() == 0 && std::min(tail, _lastTail) > 0) {
+        _overlay.Reset(std::min(tail, _lastTail), _viewport);
+    }
+    _lastTail = full ? 0 : tail;
+    // Every so many frames, an overlay of more quads when more stayed the same through them.
+    _steadyTail = std::min(_steadyTail, _lastTail);
+    if (++_overlayFrames >= kBaseFrames) {
+        if (_steadyTail > _overlay.count()) _overlay.Reset(_steadyTail, _viewport);
+        _overlayFrames = 0;
+        _steadyTail = SIZE_MAX;
+    }
+    const size_t end = _list.quads.size() - _overlay.count();
     if (_baseCount > 0) {
         // The still quads at the bottom come from the base; only those above are drawn.
         for (const Viewport& a : parts) {
@@ -538,10 +558,11 @@ bool Window::DrawRasterized(bool full, const std::vector<Viewport>& areas, size_
             }
         }
         DrawSoftware(_list, kept, _viewport, 0, full ? std::span<const Viewport>() : areas,
-                     _baseCount);
+                     _baseCount, end);
     } else {
-        DrawSoftware(_list, kept, _viewport, 0, full ? std::span<const Viewport>() : areas);
+        DrawSoftware(_list, kept, _viewport, 0, full ? std::span<const Viewport>() : areas, 0, end);
     }
+    if (_overlay.count() > 0) _overlay.Lay(_list, kept, areas);
     // Every so many frames, the quads that stayed still through all of them become the base.
     _stillQuads = std::min(_stillQuads, head);
     if (++_baseFrames >= kBaseFrames) {

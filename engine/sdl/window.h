@@ -14,6 +14,7 @@
 #include "engine/math.h"
 #include "engine/sdl/renderer.h"
 #include "engine/sdl/screenshot.h"
+#include "engine/sdl/software_renderer.h"
 #include "engine/ui/draw_list.h"
 
 struct SDL_Window;
@@ -88,7 +89,8 @@ private:
     void DrawableSize(int* width, int* height) const;
     // Our rasteriser's frame: drawn into the kept pixels, then the area copied to the window.
     // head: the quads before it are as the last frame drew them.
-    bool DrawRasterized(bool full, const std::vector<Viewport>& areas, size_t head);
+    // tail: the last quads are as the last frame drew them.
+    bool DrawRasterized(bool full, const std::vector<Viewport>& areas, size_t head, size_t tail);
     bool ShowRasterized(std::span<const Viewport> areas);
 
     SDL_Window* _window = nullptr;
@@ -124,6 +126,11 @@ private:
     size_t _baseCount = 0;
     size_t _stillQuads = SIZE_MAX;  // the fewest unchanged at the bottom in this stretch
     int _baseFrames = 0;
+    // The quads on top that stayed the same, laid over the changed areas.
+    Overlay _overlay;
+    size_t _lastTail = 0;
+    size_t _steadyTail = SIZE_MAX;  // the fewest unchanged at the top in this stretch
+    int _overlayFrames = 0;
 };
 
 }  // namespace engine::sdl
