@@ -492,8 +492,9 @@ bool Window::DrawFrame() {
     }
     _redraw = false;
     _drawnViewport = _viewport;
-    _drawn = _list.quads;
-    _drawnClips = _list.clips;
+    // What the list held is what was drawn; the list is built afresh for the next frame.
+    _drawn.swap(_list.quads);
+    _drawnClips.swap(_list.clips);
     _drawnVersions.resize(_drawn.size());
     for (size_t i = 0; i < _drawn.size(); ++i) {
         _drawnVersions[i] = _drawn[i].texture ? _drawn[i].texture->version() : 0;

@@ -251,7 +251,8 @@ void DrawList::AddCanvas(Canvas& canvas) {
         if (s.alpha <= kInvisible) return true;  // a child group may ignore this alpha
 
         Target t;
-        t.world = o.transform().WorldMatrix(&t.rect);
+        t.world = s.world;
+        t.rect = s.rect;
         t.m = cam ? view * t.world : t.world;
         t.perspective = perspective;
         // Turned edge-on or scaled to nothing (a card half-way through a flip): under a
