@@ -7,8 +7,13 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine::sdl {
 namespace {
@@ -285,6 +290,75 @@ struct Texels {
     int u0, u1, v0, v1;  // texel columns [u0, u1], rows [v0, v1]
 };
 
+#if defined(__SSE2__)
+// The filtered span drawn straight into the target with each channel in a 16-bit lane, a
+// pixel's two texels of a row side by side: the same products, sums and truncations as the
+// scalar steps below, so the same bytes. Its one path gives what their special cases give (a
+// texel repeated, all opaque, all clear, a result opaque or clear): premultiplying an opaque
+// texel keeps it, weights summing to 256 keep a repeated one, and a clear result lays nothing.
+template <bool kWhite>
+void FilteredSpanDirect(std::uint32_t* row, int n, const Texels& t, std::int32_t u, std::int32_t v,
+                        std::int32_t du, std::int32_t dv, bool clamp, const Tint& tint) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i colour = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i bytes = _mm_set1_epi16(0xFF);
+    const __m128i full = _mm_set1_epi16(256);
+    const auto s = [](std::uint32_t c) { return static_cast<short>(c + 1); };
+    const __m128i tinted = _mm_set_epi16(0, 0, 0, 0, s(tint.a), s(tint.b), s(tint.g), s(tint.r));
+    auto alphas = [](__m128i x) {
+        return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3)),
+                                   _MM_SHUFFLE(3, 3, 3, 3));
+    };
+    // Two texels, bytes to lanes, premultiplied.
+    auto texels = [&](__m128i eight) {
+        const __m128i x = _mm_unpacklo_epi8(eight, zero);
+        const __m128i p = _mm_srli_epi16(_mm_mullo_epi16(x, _mm_add_epi16(alphas(x), one)), 8);
+        return _mm_or_si128(_mm_and_si128(p, colour), _mm_andnot_si128(colour, x));
+    };
+    // Two weights, each over a texel's four lanes.
+    auto weights = [](std::uint32_t first, std::uint32_t second) {
+        const __m128i w = _mm_cvtsi32_si128(static_cast<int>(first | second << 16));
+        const __m128i twice = _mm_unpacklo_epi16(w, w);
+        return _mm_unpacklo_epi32(twice, twice);
+    };
+    const std::uint32_t* px = t.pixels;
+    for (int i = 0; i < n; ++i, u += du, v += dv) {
+        const int x0 = u >> 16, y0 = v >> 16;
+        __m128i top, bottom;
+        if (!clamp || (x0 >= t.u0 && x0 < t.u1 && y0 >= t.v0 && y0 < t.v1)) {
+            const std::uint32_t* r0 = px + y0 * t.width + x0;
+            top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0));
+            bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + t.width));
+        } else {
+            const int cx0 = std::clamp(x0, t.u0, t.u1), cx1 = std::clamp(x0 + 1, t.u0, t.u1);
+            const int cy0 = std::clamp(y0, t.v0, t.v1), cy1 = std::clamp(y0 + 1, t.v0, t.v1);
+            const std::uint32_t* r0 = px + cy0 * t.width;
+            const std::uint32_t* r1 = px + cy1 * t.width;
+            top = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(r0[cx0])),
+                                     _mm_cvtsi32_si128(static_cast<int>(r0[cx1])));
+            bottom = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(r1[cx0])),
+                                        _mm_cvtsi32_si128(static_cast<int>(r1[cx1])));
+        }
+        const std::uint32_t fx = (static_cast<std::uint32_t>(u) >> 8) & 0xFFu;
+        const std::uint32_t fy = (static_cast<std::uint32_t>(v) >> 8) & 0xFFu;
+        const std::uint32_t wd = (fx * fy) >> 8;
+        __m128i sum =
+            _mm_add_epi16(_mm_mullo_epi16(texels(top), weights(256 - fx - fy + wd, fx - wd)),
+                          _mm_mullo_epi16(texels(bottom), weights(fy - wd, wd)));
+        sum = _mm_add_epi16(sum, _mm_srli_si128(sum, 8));
+        __m128i src = _mm_srli_epi16(sum, 8);
+        if constexpr (!kWhite) src = _mm_srli_epi16(_mm_mullo_epi16(src, tinted), 8);
+        const __m128i a = alphas(src);
+        const __m128i ik = _mm_sub_epi16(full, _mm_add_epi16(a, _mm_srli_epi16(a, 7)));
+        const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(row[i])), zero);
+        const __m128i under = _mm_srli_epi16(_mm_mullo_epi16(dst, ik), 8);
+        const __m128i out = _mm_and_si128(_mm_add_epi16(src, under), bytes);
+        row[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(out, out)));
+    }
+}
+#endif
+
 // The texture filtered between its four nearest texels, as a GPU samples a smooth texture:
 // scaled-down cards keep their fine lines instead of losing every other one. u and v are
 // texel positions less half a texel, 16.16.
@@ -298,6 +372,12 @@ void FilteredSpan(Out& out, std::uint32_t* row, int xs, int xe, const Texels& t,
     };
     const bool clamp = !(inside(u, ul, t.u0, t.u1) && inside(v, vl, t.v0, t.v1));
     row += xs;
+#if defined(__SSE2__)
+    if constexpr (std::is_same_v<Out, Direct>) {
+        FilteredSpanDirect<kWhite>(row, n, t, u, v, du, dv, clamp, tint);
+        return;
+    }
+#endif
     for (int i = 0; i < n; ++i, u += du, v += dv) {
         int x0 = u >> 16, y0 = v >> 16, x1 = x0 + 1, y1 = y0 + 1;
         if (clamp) {
