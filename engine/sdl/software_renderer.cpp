@@ -910,62 +910,85 @@ void DrawSoftware(const DrawList& list, const PixelTarget& target, const Viewpor
     for (std::thread& t : helpers) t.join();
 }
 
-void Overlay::Reset(size_t count, const Viewport& viewport) {
-    _count = count;
+void Overlay::Reset(const Viewport& viewport) {
     _viewport = viewport;
-    _pitch = 0;
+    _pitch = _width = _height = 0;
     _columns = (std::max(0, viewport.width) + kTile - 1) / kTile;
     _rows = (std::max(0, viewport.height) + kTile - 1) / kTile;
-    _tiles.assign(count > 0 ? static_cast<size_t>(_columns) * static_cast<size_t>(_rows) : 0,
-                  Tile{});
+    _tiles.assign(static_cast<size_t>(_columns) * static_cast<size_t>(_rows), Tile{});
     _bytes = 0;
 }
 
-void Overlay::Lay(const DrawList& list, const PixelTarget& target,
-                  std::span<const Viewport> areas) {
-    if (_tiles.empty() || _count > list.quads.size() || !target.pixels) return;
+template <class Visit>
+void Overlay::EachTile(const Viewport& a, Visit visit) {
+    const Viewport& vp = _viewport;
+    const Box inside = Meet(
+        {vp.x, vp.y, vp.x + vp.width, vp.y + vp.height},
+        {0, 0, _width > 0 ? _width : vp.x + vp.width, _height > 0 ? _height : vp.y + vp.height});
+    const Box area = Meet({a.x, a.y, a.x + a.width, a.y + a.height}, inside);
+    if (Empty(area) || _tiles.empty()) return;
+    const int c0 = (area.x0 - vp.x) / kTile, c1 = (area.x1 - 1 - vp.x) / kTile;
+    const int r0 = (area.y0 - vp.y) / kTile, r1 = (area.y1 - 1 - vp.y) / kTile;
+    for (int r = r0; r <= r1; ++r) {
+        for (int c = c0; c <= c1; ++c) {
+            const Box box = Meet({vp.x + c * kTile, vp.y + r * kTile, vp.x + (c + 1) * kTile,
+                                  vp.y + (r + 1) * kTile},
+                                 inside);
+            visit(_tiles[static_cast<size_t>(r) * _columns + c], box, Meet(box, area));
+        }
+    }
+}
+
+bool Overlay::Steady(const Viewport& area, size_t count) {
+    bool steady = true;
+    EachTile(area, [&](Tile& tile, const Box&, const Box&) {
+        // A tile new to the changed areas has no count to hold to.
+        steady = steady && (tile.asked == count || tile.askedIn + 1 != _frame);
+        tile.asked = count;
+        tile.askedIn = _frame;
+        if (tile.count != count) {
+            // A quad of the recorded top may have changed there: the recording goes.
+            _bytes -= tile.code.capacity() * sizeof(std::uint32_t);
+            tile.code = {};
+            tile.count = 0;
+        }
+    });
+    return steady && count > 0;
+}
+
+void Overlay::Lay(const DrawList& list, const PixelTarget& target, const Viewport& area,
+                  size_t count) {
+    if (_tiles.empty() || count == 0 || count > list.quads.size() || !target.pixels) return;
     if (_pitch != target.pitch || _height != target.height || _width != target.width) {
         // Recorded tiles hold pixel places of another target.
-        Reset(_count, _viewport);
+        Reset(_viewport);
         _pitch = target.pitch;
         _width = target.width;
         _height = target.height;
     }
-    const size_t first = list.quads.size() - _count;
-    const Viewport& vp = _viewport;
-    const Box inside =
-        Meet({vp.x, vp.y, vp.x + vp.width, vp.y + vp.height}, {0, 0, target.width, target.height});
+    const size_t first = list.quads.size() - count;
     std::vector<Box> bounds, covers;
     std::vector<Step> steps;
     bool measured = false;
-    for (const Viewport& a : areas) {
-        const Box area = Meet({a.x, a.y, a.x + a.width, a.y + a.height}, inside);
-        if (Empty(area)) continue;
-        const int c0 = (area.x0 - vp.x) / kTile, c1 = (area.x1 - 1 - vp.x) / kTile;
-        const int r0 = (area.y0 - vp.y) / kTile, r1 = (area.y1 - 1 - vp.y) / kTile;
-        for (int r = r0; r <= r1; ++r) {
-            for (int c = c0; c <= c1; ++c) {
-                Tile& tile = _tiles[static_cast<size_t>(r) * _columns + c];
-                const Box box = Meet({vp.x + c * kTile, vp.y + r * kTile, vp.x + (c + 1) * kTile,
-                                      vp.y + (r + 1) * kTile},
-                                     inside);
-                if (!tile.recorded) {
-                    if (!measured) {
-                        Measure(list, vp, first, inside, bounds, covers);
-                        measured = true;
-                    }
-                    steps.clear();
-                    Recorder recorder{target.pixels, &steps};
-                    DrawBox(recorder, list, bounds, covers, target, vp, box, first,
-                            list.quads.size(), false);
-                    Compile(steps, box, target.pitch, tile.code);
-                    tile.recorded = true;
-                    _bytes += tile.code.capacity() * sizeof(std::uint32_t);
-                }
-                LayTile(tile.code, box, Meet(box, area), target);
+    EachTile(area, [&](Tile& tile, const Box& box, const Box& part) {
+        if (tile.count != count) {
+            if (!measured) {
+                const Viewport& vp = _viewport;
+                Measure(list, vp, first, {vp.x, vp.y, vp.x + vp.width, vp.y + vp.height}, bounds,
+                        covers);
+                measured = true;
             }
+            steps.clear();
+            Recorder recorder{target.pixels, &steps};
+            DrawBox(recorder, list, bounds, covers, target, _viewport, box, first,
+                    list.quads.size(), false);
+            _bytes -= tile.code.capacity() * sizeof(std::uint32_t);
+            Compile(steps, box, target.pitch, tile.code);
+            _bytes += tile.code.capacity() * sizeof(std::uint32_t);
+            tile.count = count;
         }
-    }
+        LayTile(tile.code, box, part, target);
+    });
 }
 
 }  // namespace engine::sdl

@@ -429,8 +429,11 @@ bool Window::DrawFrame() {
     // Only what changed is drawn again, into the kept frame: the areas covering every quad that
     // moved, changed or came and went, where it was and where it is.
     bool full = _redraw || _viewport != _drawnViewport || _list.clips != _drawnClips;
-    // Quads before head, and the last `tail` ones, are as the last frame drew them.
-    size_t head = 0, tail = 0;
+    // Quads before head are as the last frame drew them; with as many quads as it drew, so are
+    // all but the changed ones.
+    size_t head = 0;
+    bool sameCount = false;
+    _changed.clear();
     DirtyRegion dirty(_viewport);
     auto cover = [&](const DrawQuad& q) { dirty.Add(QuadBox(q)); };
     if (!full) {
@@ -440,14 +443,17 @@ bool Window::DrawFrame() {
                    (!now[i].texture || now[i].texture->version() == _drawnVersions[j]);
         };
         // The common start and end of the lists; what lies between changed.
+        size_t tail = 0;
         while (head < now.size() && head < _drawn.size() && same(head, head)) ++head;
         while (tail < now.size() - head && tail < _drawn.size() - head &&
                same(now.size() - 1 - tail, _drawn.size() - 1 - tail)) {
             ++tail;
         }
-        const bool sameCount = now.size() == _drawn.size();
+        sameCount = now.size() == _drawn.size();
         for (size_t i = head; i < now.size() - tail; ++i) {
-            if (!sameCount || !same(i, i)) cover(now[i]);
+            if (sameCount && same(i, i)) continue;
+            cover(now[i]);
+            if (sameCount) _changed.push_back(i);
         }
         for (size_t i = head; i < _drawn.size() - tail; ++i) {
             if (!sameCount || !same(i, i)) cover(_drawn[i]);
@@ -461,7 +467,7 @@ bool Window::DrawFrame() {
     std::vector<Viewport> areas;
     if (!full) areas = dirty.Areas();
     if (_rasterized) {
-        if (!DrawRasterized(full, areas, head, tail)) {
+        if (!DrawRasterized(full, sameCount, areas, head)) {
             _redraw = true;
             return false;
         }
@@ -502,8 +508,8 @@ bool Window::DrawFrame() {
     return true;
 }
 
-bool Window::DrawRasterized(bool full, const std::vector<Viewport>& areas, size_t head,
-                            size_t tail) {
+bool Window::DrawRasterized(bool full, bool sameCount, const std::vector<Viewport>& areas,
+                            size_t head) {
     int w = 0, h = 0;
     DrawableSize(&w, &h);
     if (w <= 0 || h <= 0) return false;
@@ -531,24 +537,10 @@ bool Window::DrawRasterized(bool full, const std::vector<Viewport>& areas, size_
             _baseCount = 0;
         }
     }
-    // The last quads, the same for two frames or more (panels and plates over a turning glow),
-    // go over the changed areas from the overlay instead of being drawn.
-    if (full || _overlay.count() > tail || _overlay.viewport() != _viewport ||
+    if (full || !sameCount || _overlay.viewport() != _viewport ||
         _overlay.bytes() > kMostOverlayBytes) {
-        _overlay.Reset(0, _viewport);
+        _overlay.Reset(_viewport);
     }
-    if (!full && _overlay.count() == 0 && std::min(tail, _lastTail) > 0) {
-        _overlay.Reset(std::min(tail, _lastTail), _viewport);
-    }
-    _lastTail = full ? 0 : tail;
-    // Every so many frames, an overlay of more quads when more stayed the same through them.
-    _steadyTail = std::min(_steadyTail, _lastTail);
-    if (++_overlayFrames >= kBaseFrames) {
-        if (_steadyTail > _overlay.count()) _overlay.Reset(_steadyTail, _viewport);
-        _overlayFrames = 0;
-        _steadyTail = SIZE_MAX;
-    }
-    const size_t end = _list.quads.size() - _overlay.count();
     if (_baseCount > 0) {
         // The still quads at the bottom come from the base; only those above are drawn.
         for (const Viewport& a : parts) {
@@ -558,12 +550,13 @@ bool Window::DrawRasterized(bool full, const std::vector<Viewport>& areas, size_
                 std::copy_n(_base.data() + at, x1 - x0, _kept.data() + at);
             }
         }
-        DrawSoftware(_list, kept, _viewport, 0, full ? std::span<const Viewport>() : areas,
-                     _baseCount, end);
-    } else {
-        DrawSoftware(_list, kept, _viewport, 0, full ? std::span<const Viewport>() : areas, 0, end);
     }
-    if (_overlay.count() > 0) _overlay.Lay(_list, kept, areas);
+    if (full || !sameCount) {
+        DrawSoftware(_list, kept, _viewport, 0, full ? std::span<const Viewport>() : areas,
+                     _baseCount);
+    } else {
+        DrawChanged(kept, areas, head);
+    }
     // Every so many frames, the quads that stayed still through all of them become the base.
     _stillQuads = std::min(_stillQuads, head);
     if (++_baseFrames >= kBaseFrames) {
@@ -583,6 +576,49 @@ bool Window::DrawRasterized(bool full, const std::vector<Viewport>& areas, size_
         _stillQuads = _list.quads.size();
     }
     return ShowRasterized(parts);
+}
+
+void Window::DrawChanged(const PixelTarget& kept, const std::vector<Viewport>& areas, size_t head) {
+    // In each area, the quads above the last changed one that reaches it are as they were
+    // there: they come from the overlay once they stay so from one frame to the next (plates
+    // and panels over a turning glow) and only those below are drawn. Areas with the same
+    // quads on top are drawn together.
+    const float ox = static_cast<float>(_viewport.x);
+    const float oy = static_cast<float>(_viewport.y + _viewport.height);
+    auto reaches = [&](const DrawQuad& q, const Viewport& a) {
+        const Rect r = QuadBox(q);
+        // A pixel or two round the box, as far as filtering and the drawer's bounds go.
+        const float x0 = ox + r.xMin() - 4, x1 = ox + r.xMax() + 4;
+        const float y0 = oy - r.yMax() - 4, y1 = oy - r.yMin() + 4;
+        if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) {
+            return true;
+        }
+        return x1 > static_cast<float>(a.x) && x0 < static_cast<float>(a.x + a.width) &&
+               y1 > static_cast<float>(a.y) && y0 < static_cast<float>(a.y + a.height);
+    };
+    const size_t size = _list.quads.size();
+    std::vector<std::pair<size_t, std::vector<Viewport>>> groups;  // the first quad on top
+    _overlay.NextFrame();
+    for (const Viewport& a : areas) {
+        size_t top = std::max(head, _baseCount);
+        for (size_t i : _changed) {
+            if (i >= top && (reaches(_list.quads[i], a) || reaches(_drawn[i], a))) top = i + 1;
+        }
+        if (!_overlay.Steady(a, size - top)) top = size;
+        auto group = std::find_if(groups.begin(), groups.end(),
+                                  [top](const auto& g) { return g.first == top; });
+        if (group == groups.end()) {
+            groups.push_back({top, {}});
+            group = groups.end() - 1;
+        }
+        group->second.push_back(a);
+    }
+    for (const auto& [top, parts] : groups) {
+        DrawSoftware(_list, kept, _viewport, 0, parts, _baseCount, top);
+        for (const Viewport& a : parts) {
+            if (top < size) _overlay.Lay(_list, kept, a, size - top);
+        }
+    }
 }
 
 bool Window::ShowRasterized(std::span<const Viewport> areas) {

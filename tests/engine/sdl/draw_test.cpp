@@ -239,7 +239,8 @@ TexturePtr GlowPicture(int size) {
 // A turning picture under still ones (an opaque card with see-through corners, a dim over
 // everything, a smooth see-through picture scaled, an unfiltered one, outlined text, a clip):
 // drawn into the changed areas over the still quads below it, with the quads above laid from
-// an overlay recorded at the first frame, every frame is to the bit the frame drawn whole.
+// an overlay once they stay the same from one frame to the next, every frame is to the bit the
+// frame drawn whole.
 TEST_F(SoftwareDrawerTest, AnOverlayOfTheQuadsAboveGivesWhatDrawingThemGives) {
     sdl::InstallFonts();
     SceneObject* canvas = SceneObject::Create("Canvas");
@@ -298,7 +299,7 @@ TEST_F(SoftwareDrawerTest, AnOverlayOfTheQuadsAboveGivesWhatDrawingThemGives) {
             below.quads.assign(list.quads.begin(), list.quads.begin() + at);
             below.clips = list.clips;
             sdl::DrawSoftware(below, {base.data(), w, h, w}, vp);
-            overlay.Reset(list.quads.size() - at - 1, vp);
+            overlay.Reset(vp);
         } else {
             sdl::DirtyRegion dirty(vp);
             dirty.Add(was);
@@ -309,8 +310,14 @@ TEST_F(SoftwareDrawerTest, AnOverlayOfTheQuadsAboveGivesWhatDrawingThemGives) {
                     std::copy_n(base.data() + y * w + a.x, a.width, kept.data() + y * w + a.x);
                 }
             }
-            sdl::DrawSoftware(list, keptTarget, vp, 0, areas, at, at + 1);
-            overlay.Lay(list, keptTarget, areas);
+            const size_t top = list.quads.size() - at - 1;
+            overlay.NextFrame();
+            for (const sdl::Viewport& a : areas) {
+                const bool laid = overlay.Steady(a, top);
+                sdl::DrawSoftware(list, keptTarget, vp, 0, {&a, 1}, at,
+                                  laid ? at + 1 : list.quads.size());
+                if (laid) overlay.Lay(list, keptTarget, a, top);
+            }
         }
         was = now;
         int differing = 0;
