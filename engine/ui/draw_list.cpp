@@ -234,6 +234,7 @@ void DrawList::AddCanvas(Canvas& canvas) {
     Rect lastClip;
     WalkCanvas(canvas, [&](SceneObject& o, const UiState& s) {
         if (s.clipped && (s.clip.width <= 0 || s.clip.height <= 0)) return false;
+        if (!o.MayHold(kinds::kImage | kinds::kText | kinds::kParticleBurst)) return true;
         const Image* image = nullptr;
         const Text* text = nullptr;
         const ParticleBurst* burst = nullptr;

@@ -65,6 +65,7 @@ namespace {
 
 // The state of the object's subtree: its parent's, with its own canvas group and mask.
 UiState Inherit(SceneObject& o, UiState state) {
+    if (!o.MayHold(kinds::kCanvasGroup | kinds::kRectMask)) return state;
     for (const auto& c : o.components()) {
         if (!c->enabled()) continue;
         if (c->IsKind(kinds::kCanvasGroup)) {
