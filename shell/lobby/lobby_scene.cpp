@@ -8,6 +8,7 @@
 #include "shell/art/lobby_art.h"
 #include "shell/art/sounds.h"
 #include "shell/art/ui_art.h"
+#include "shell/lobby/lobby_autoplay.h"
 #include "shell/lobby/lobby_widgets.h"
 #include "shell/lobby/profile_panel.h"
 #include "shell/lobby/rating_panel.h"
@@ -165,7 +166,9 @@ LobbyParts BuildLobby(SceneObject* root, std::vector<MiniGameDescriptorPtr> desc
     parts.profileButton->GetComponent<engine::Button>()->onClick.AddListener([panel] {
         if (panel) panel->ShowPanel();
     });
-    parts.rating = BuildRatingPanel(root);
+    const RatingPanelParts rating = BuildRatingPanelParts(root);
+    parts.rating = rating.manager;
+    parts.ratingCloseButton = rating.closeButton;
 
     SceneObject* toastRoot = Stretched("LobbyToast", root);
     SceneObject* toast = Child("Toast", toastRoot, {0, 560}, {760, 120});
@@ -182,7 +185,8 @@ LobbyParts BuildLobby(SceneObject* root, std::vector<MiniGameDescriptorPtr> desc
 void BuildLobbyScene(engine::Scene& scene) {
     SceneObject* root = SceneObject::CreateIn("LobbyCanvas", scene);
     root->AddComponent<engine::Canvas>();
-    BuildLobby(root, GameDescriptors());
+    const LobbyParts parts = BuildLobby(root, GameDescriptors());
+    AddLobbyAutoplay(*root, parts);
 }
 
 }  // namespace Commons

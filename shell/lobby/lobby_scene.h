@@ -25,6 +25,7 @@ inline constexpr engine::Vec2 kGameTileSize{450, 400};
 struct LobbyParts {
     LobbyUIManager* lobby = nullptr;
     RatingManager* rating = nullptr;
+    engine::SceneObject* ratingCloseButton = nullptr;
     ProfilePanelManager* profilePanel = nullptr;
     engine::SceneObject* profileButton = nullptr;
     engine::SceneObject* settingsButton = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
+#include "engine/scene.h"
 #include "engine/screen.h"
 #include "engine/tweens.h"
 #include "engine/ui/button.h"
@@ -22,6 +23,10 @@ namespace {
 struct AutoplayState {
     bool isOn = false;
     std::function<void()> chooser;
+    double exploring = AutoplaySeat::kExploreChance;
+    // Seats made since autoplay was switched on: each scene of the run explores its own way.
+    std::uint64_t seats = 0;
+    std::string tableLeft;
 };
 
 AutoplayState& State() {
@@ -112,14 +117,34 @@ bool AutoplaySeat::IsOn() {
 
 void AutoplaySeat::SetOn(bool isOn) {
     State().isOn = isOn;
+    State().seats = 0;
+    State().tableLeft.clear();
 }
 
 void AutoplaySeat::SetChooser(std::function<void()> chooser) {
     State().chooser = std::move(chooser);
 }
 
+void AutoplaySeat::SetExploring(double chance) {
+    State().exploring = chance;
+}
+
+double AutoplaySeat::exploring() {
+    return State().exploring;
+}
+
+std::string AutoplaySeat::TakeTableLeft() {
+    return std::exchange(State().tableLeft, {});
+}
+
 void AutoplaySeat::Awake() {
     Instance = this;
+    // From the run's seed without drawing from the root: the deals and the bots' draws of a
+    // seed stay what they are, and the same seed explores the same way.
+    if (IsOn()) {
+        const std::uint64_t n = ++State().seats;
+        _explorer.emplace(engine::Random::seed() ^ (0x9E3779B97F4A7C15ull * n));
+    }
     // Nobody is there to close adverts: without this one interstitial would cover the table
     // for the rest of the run. A closeable advert is due at once, so a manual clock stops there.
     engine::Runtime::Get().AddDueProbe(Life(), [this] {
@@ -193,10 +218,9 @@ std::string AutoplaySeat::WhyNotPressable(const engine::SceneObject* o, engine::
         return engine::Cat(o->name, " is off the screen");
     const engine::SceneObject* hit = engine::EventSystem::RaycastTop(p);
     if (!hit) return engine::Cat(o->name, " takes no touch");
-    // A hit on a child reaches the object; a hit on an object around it (a label inside its
-    // button) reaches that object's handler, as it would under a finger.
-    if (hit != o && !hit->IsChildOf(o) && !o->IsChildOf(hit))
-        return engine::Cat(o->name, " is covered by ", hit->name);
+    // A hit on a child reaches the object; a hit on anything else, even an object around it,
+    // goes to that object's handler, as it would under a finger.
+    if (hit != o && !hit->IsChildOf(o)) return engine::Cat(o->name, " is covered by ", hit->name);
     return {};
 }
 
@@ -229,7 +253,23 @@ void AutoplaySeat::RunNext() {
     _running = true;
     _current = std::move(_queue.front());
     _queue.erase(_queue.begin());
+    Explore();
+    if (const engine::Scene* scene = gameObject().scene(); _current.leavesTable && scene)
+        State().tableLeft = scene->name();
     RunAction(0, Now());
+}
+
+// Now and then the bot's choice gives way to another one on offer, drawn at random.
+void AutoplaySeat::Explore() {
+    if (!_current.others || !_explorer || _explorer->NextDouble() >= exploring()) return;
+    std::vector<AutoplayChoice> others = _current.others();
+    if (others.empty()) return;
+    const auto pick = static_cast<std::size_t>(_explorer->Next(static_cast<int>(others.size())));
+    engine::Log::Info(engine::Cat("autoplay: explore ", _current.phase, ": ", others[pick].choice,
+                                  " instead of ", _current.choice));
+    ++_explored;
+    _current = std::move(others[pick]);
+    _current.others = nullptr;
 }
 
 // Runs action index once its target can be pressed, looking again every kRetryStep until the
@@ -371,7 +411,15 @@ void AutoplaySeat::Fail(const std::string& reason) {
 void AutoplaySeat::Finish() {
     ++_generation;
     _running = false;
+    const bool decideAgain = _current.decidesAgain;
     _current = {};
+    if (decideAgain) {
+        // After what the choice set going, as a request from the game would come.
+        engine::Handle<AutoplaySeat> self(this);
+        engine::tw::DelayedCall(0, [self] {
+            if (self) self->Decide();
+        })->SetLink(*this);
+    }
     if (!_queue.empty()) {
         // The next choice starts on a later frame, after what this one set going.
         const int generation = _generation;
@@ -391,16 +439,20 @@ bool AutoplaySeat::OnHumanTurn() {
     auto answer = [self] {
         if (!self) return;
         ++self->_answered;
-        if (const std::function<void()> chooser = State().chooser) {
-            chooser();
-        } else if (self->mPlayForHuman) {
-            self->mPlayForHuman();
-        } else {
-            engine::Log::Error("__Autoplay: the table set no player for seat 0");
-        }
+        self->Decide();
     };
     engine::tw::DelayedCall(0, std::move(answer))->SetLink(*this);
     return true;
+}
+
+void AutoplaySeat::Decide() {
+    if (const std::function<void()> chooser = State().chooser) {
+        chooser();
+    } else if (mPlayForHuman) {
+        mPlayForHuman();
+    } else {
+        engine::Log::Error("__Autoplay: the table set no player for seat 0");
+    }
 }
 
 AutoplayChoice RefillChoice(AutoplayAction watchAdvert, std::function<bool()> panelClosed,
@@ -411,6 +463,16 @@ AutoplayChoice RefillChoice(AutoplayAction watchAdvert, std::function<bool()> pa
     c.actions.push_back(std::move(watchAdvert));
     c.done = std::move(panelClosed);
     c.byHandler = std::move(byHandler);
+    return c;
+}
+
+AutoplayChoice DeclineRefillChoice(AutoplayAction decline, std::function<void()> byHandler) {
+    AutoplayChoice c;
+    c.phase = "refill";
+    c.choice = "decline the advert";
+    c.actions.push_back(std::move(decline));
+    c.byHandler = std::move(byHandler);
+    c.leavesTable = true;
     return c;
 }
 

@@ -7,6 +7,9 @@
 // its choice to the widgets that make it and hands them to Play. The game logs each match's
 // end with LogMatchResult. While autoplay is on, the seat also closes each house advert with
 // its close button: an interstitial once it may close, a rewarded one once its reward is earned.
+//
+// Now and then (seeded) the seat makes another choice the game offers instead of the bot's, so
+// that long runs take every path a player has: the game lists them in the choice's others.
 #pragma once
 
 #include <functional>
@@ -18,6 +21,7 @@
 #include "engine/handle.h"
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/random.h"
 #include "engine/ui/button.h"
 
 namespace Commons {
@@ -62,6 +66,15 @@ struct AutoplayChoice {
     // Game seconds an action may wait for its control to become pressable, and the choice
     // for done after the last press.
     double wait = 3.0;
+    // The other choices a player has at this decision (another card, bid or option, a panel
+    // button, an undo, a hint, an advert declined). Now and then the seat makes one of them,
+    // drawn at random, instead of this one. Listed when the choice's turn comes.
+    std::function<std::vector<AutoplayChoice>()> others = {};
+    // The choice leaves the decision open (a hint, an undo): once it is made, the game is asked
+    // for the decision again.
+    bool decidesAgain = false;
+    // The choice leaves the table for the lobby, from where a run goes back to the table.
+    bool leavesTable = false;
 };
 
 class AutoplaySeat : public engine::Component {
@@ -74,6 +87,12 @@ public:
     static void SetOn(bool isOn);
     // Chooses for seat 0 in place of the game's bot (tests); none: the bot chooses.
     static void SetChooser(std::function<void()> chooser);
+    // The chance that a choice with others on offer gives way to one of them (0: never).
+    static constexpr double kExploreChance = 0.1;
+    static void SetExploring(double chance);
+    static double exploring();
+    // The game scene a choice of the seat left for the lobby, taken once; none otherwise.
+    static std::string TakeTableLeft();
 
     // Set by the game: lets its bot choose seat 0's pending answer and gives it through the
     // human seat's handlers.
@@ -99,10 +118,13 @@ public:
     bool busy() const { return _running || !_queue.empty(); }
     // Choices whose presses failed and were made by their handler.
     int failures() const { return _failures; }
+    // Choices made in place of the bot's.
+    int explored() const { return _explored; }
 
     // Empty when a person could press the object now: it is active, interactable (its button
     // and every canvas group above it), its centre (or the point given) is on the screen and it,
-    // or a child of it, is the topmost hit there. Otherwise why not.
+    // or a child of it, is the topmost hit there (a hit on an object around it goes to that
+    // object). Otherwise why not.
     static std::string WhyNotPressable(const engine::SceneObject* o);
     static std::string WhyNotPressable(const engine::SceneObject* o, engine::Vec2 at);
     // Where the seat presses an object: the centre of its rectangle on the screen.
@@ -116,6 +138,8 @@ public:
     static engine::Vec2 PointOn(const engine::SceneObject& o, engine::Vec2 fraction);
 
 private:
+    void Decide();
+    void Explore();
     void RunNext();
     void RunAction(std::size_t index, double startedAt);
     void Press(std::size_t index, engine::SceneObject* target, engine::Vec2 from);
@@ -128,6 +152,9 @@ private:
 
     int _answered = 0;
     int _failures = 0;
+    int _explored = 0;
+    // Draws which choices give way to another, from the run's seed.
+    std::optional<engine::Rng> _explorer;
     bool _running = false;
     bool _pressing = false;       // a pointer sequence is under way
     bool _closingAdvert = false;  // the advert's close button is being pressed
@@ -151,6 +178,8 @@ AutoplayAction TapButtonOf(engine::Handle<Owner> owner, Pick pick) {
 // The answer to a refill panel: its advert button pressed, done once the panel has closed.
 AutoplayChoice RefillChoice(AutoplayAction watchAdvert, std::function<bool()> panelClosed,
                             std::function<void()> byHandler);
+// The refill declined with the panel's other button, which leaves the table.
+AutoplayChoice DeclineRefillChoice(AutoplayAction decline, std::function<void()> byHandler);
 
 // An action's target: the object of a component or a transform while it lives, else none.
 template <class T>

@@ -77,6 +77,10 @@ public:
             if (b) b->SetActive(on);
     }
 
+    // A hint: a button that answers nothing, the roll is still to come.
+    engine::Handle<SceneObject> mHintButton;
+    int hints = 0;
+
     int round = 0;
     int humanRolls = 0;
     int asked = 0;
@@ -100,6 +104,22 @@ private:
 
 // Whether the rolls wait for their button to stop moving.
 bool gRollWhenStill = false;
+// Whether the rolls offer the other rolls and the hint to the seat's exploring.
+bool gOfferOthers = false;
+
+Commons::AutoplayChoice HintChoice(engine::Handle<DiceTable> t) {
+    Commons::AutoplayChoice c;
+    c.phase = "roll";
+    c.choice = "ask for a hint";
+    c.actions.push_back(Commons::AutoplayAction::Tap(Commons::TargetOf(t->mHintButton)));
+    const int before = t->hints;
+    c.done = [t, before] { return !t || t->hints > before; };
+    c.byHandler = [t] {
+        if (t) ++t->hints;
+    };
+    c.decidesAgain = true;
+    return c;
+}
 
 // The autoplay seat's choices of the human's roll: through its button, as a player makes them.
 Commons::AutoplayChoice RollChoice(engine::Handle<DiceTable> t, int roll) {
@@ -113,6 +133,19 @@ Commons::AutoplayChoice RollChoice(engine::Handle<DiceTable> t, int roll) {
     c.byHandler = [t, roll] {
         if (t) t->OnHumanRoll(roll);
     };
+    if (gOfferOthers) {
+        c.others = [t, roll] {
+            std::vector<Commons::AutoplayChoice> others;
+            for (int r = 1; r <= 6; ++r) {
+                if (r == roll) continue;
+                Commons::AutoplayChoice other = RollChoice(t, r);
+                other.others = nullptr;
+                others.push_back(std::move(other));
+            }
+            others.push_back(HintChoice(t));
+            return others;
+        };
+    }
     return c;
 }
 
@@ -133,6 +166,14 @@ void BuildDiceTable(engine::Scene& scene, bool withAutoplay) {
         b->SetActive(false);
         table->mButtons[i] = b;
     }
+    SceneObject* hint = SceneObject::Create("HintButton", root);
+    hint->transform().sizeDelta = {120, 120};
+    hint->transform().anchoredPosition = {0, 200};
+    hint->AddComponent<engine::Image>();
+    hint->AddComponent<engine::Button>()->onClick.AddListener([t] {
+        if (t) ++t->hints;
+    });
+    table->mHintButton = hint;
     if (!withAutoplay) return;
     auto* autoplay = root->AddComponent<AutoplaySeat>();
     autoplay->mPlayForHuman = [t] {
@@ -347,6 +388,108 @@ TEST_F(WholeMatch, APartlyCoveredControlIsPressedWhereItShows) {
         EXPECT_EQ(AutoplaySeat::Instance->failures(), onTheCover ? DiceTable::kRounds : 0);
         EXPECT_EQ(Log::Count("is covered by Cover"), onTheCover ? DiceTable::kRounds : 0);
         EXPECT_EQ(Log::Count("autoplay: press Roll1Button"), onTheCover ? 0 : DiceTable::kRounds);
+    }
+}
+
+// The press goes to whatever the finger lands on: a hit on the object around the target (the
+// button around a label that takes no touch) is no press of the target.
+TEST_F(WholeMatch, AHitOnTheTargetsParentIsNoPressOfTheTarget) {
+    PlaySeat0([] {
+        engine::Handle<DiceTable> h(DiceTable::Instance.get());
+        SceneObject* button = h->mButtons[0].get();
+        if (!button->Find("Label")) SceneObject::Create("Label", button);
+        Commons::AutoplayChoice c = RollChoice(h, 1);
+        c.actions = {Commons::AutoplayAction::Tap(
+            [h]() -> SceneObject* { return h ? h->mButtons[0]->Find("Label") : nullptr; })};
+        AutoplaySeat::Instance->Play(std::move(c));
+    });
+    ASSERT_TRUE(StartMatch(kDice, 4));
+    ASSERT_TRUE(PlayUntil([&] { return Ended(); }, 40000));
+    EXPECT_EQ(DiceTable::Instance->humanRolls, DiceTable::kRounds);
+    EXPECT_EQ(AutoplaySeat::Instance->failures(), DiceTable::kRounds);
+    EXPECT_EQ(Log::Count("Label is covered by Roll1Button"), DiceTable::kRounds);
+    EXPECT_EQ(Log::Count("autoplay: press"), 0);
+}
+
+// Exploring: at a decision the seat now and then makes another choice on offer instead of the
+// bot's, drawn from the run's root, so the same seed replays it. A choice that leaves the
+// decision open (the hint) is followed by the decision again, and the match still ends.
+TEST_F(WholeMatch, TheSeatNowAndThenMakesAnotherChoiceOnOffer) {
+    gOfferOthers = true;
+    struct Case {
+        double chance;
+        bool allExplored;
+    };
+    for (const Case c : {Case{0, false}, Case{1, true}, Case{0.3, false}}) {
+        SCOPED_TRACE(c.chance);
+        int explored = 0;
+        int hints = 0;
+        ExpectSameSeedSameLog([&] {
+            AutoplaySeat::SetExploring(c.chance);
+            explored = hints = 0;
+            for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+                Restart();
+                AutoplaySeat::SetExploring(c.chance);
+                if (!StartMatch(kDice, seed)) return false;
+                if (!PlayUntil([&] { return Ended(); }, 40000)) return false;
+                const DiceTable& t = *DiceTable::Instance;
+                EXPECT_EQ(t.humanRolls, DiceTable::kRounds);
+                EXPECT_EQ(AutoplaySeat::Instance->answered(), DiceTable::kRounds)
+                    << "a decision asked again is no new request";
+                EXPECT_EQ(AutoplaySeat::Instance->failures(), 0);
+                EXPECT_EQ(Log::ErrorCount(), 0);
+                EXPECT_EQ(Log::Count("autoplay: explore roll: ask for a hint"), t.hints);
+                EXPECT_EQ(Log::Count("autoplay: press HintButton"), t.hints);
+                if (c.allExplored) {
+                    EXPECT_EQ(Log::Count("autoplay: explore roll: roll "), DiceTable::kRounds);
+                }
+                explored += AutoplaySeat::Instance->explored();
+                hints += t.hints;
+            }
+            return true;
+        });
+        EXPECT_EQ(Log::Count("autoplay: explore"), AutoplaySeat::Instance->explored());
+        if (c.chance == 0) {
+            EXPECT_EQ(explored, 0);
+        } else {
+            EXPECT_GT(explored, 0);
+        }
+        if (c.allExplored) {
+            EXPECT_GT(hints, 0);
+        }
+    }
+    gOfferOthers = false;
+}
+
+// A run whose seat left the table for the lobby (as a refill declined leaves it) plays on: the
+// rating prompt that opens there is closed with its button, and the tile of the game left opens
+// it again. The lobby reached otherwise waits for the player.
+TEST_F(WholeMatch, FromTheLobbyTheRunGoesBackToTheTableItsSeatLeft) {
+    for (const bool bySeat : {true, false}) {
+        SCOPED_TRACE(bySeat ? "left by the seat" : "left otherwise");
+        Restart();
+        // The seat's choice that leaves: the lobby is loaded once it was pressed.
+        PlaySeat0([bySeat] {
+            engine::Handle<DiceTable> h(DiceTable::Instance.get());
+            Commons::AutoplayChoice c = HintChoice(h);
+            c.decidesAgain = false;
+            c.leavesTable = bySeat;
+            AutoplaySeat::Instance->Play(std::move(c));
+        });
+        ASSERT_TRUE(StartMatch(kDice, 3));
+        ASSERT_TRUE(PlayUntil([] { return DiceTable::Instance && DiceTable::Instance->hints >= 1; },
+                              20000));
+        PlaySeat0(nullptr);
+        Commons::SceneHandler::mInstance->LoadLobbyScene();
+        ASSERT_TRUE(rt->RunUntil([] { return Commons::IsSceneOpen("LobbyScene"); }, 5));
+        EXPECT_EQ(rt->RunUntil([] { return Commons::IsSceneOpen(kDice); }, 30), bySeat);
+        EXPECT_EQ(Log::Count("autoplay: press CloseButton"), bySeat ? 1 : 0)
+            << "the rating prompt, closed";
+        EXPECT_EQ(Log::Count("autoplay: press GameButton Stub Dice 0"), bySeat ? 1 : 0);
+        if (bySeat) {
+            ASSERT_TRUE(PlayUntil([&] { return Ended(); }, 20000));
+        }
+        EXPECT_EQ(Log::ErrorCount(), 0);
     }
 }
 

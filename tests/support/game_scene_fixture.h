@@ -83,6 +83,7 @@ private:
         Commons::SetBeforeTableHook(nullptr);
         Commons::AutoplaySeat::SetOn(false);
         Commons::AutoplaySeat::SetChooser(nullptr);
+        Commons::AutoplaySeat::SetExploring(Commons::AutoplaySeat::kExploreChance);
     }
     bool registered_ = false;
 };

@@ -274,6 +274,29 @@ Commons::AutoplayChoice ChoiceFor(const ArrangingStep& step, engine::Handle<Play
     return c;
 }
 
+// The step made, undone with Undo and made again (a group with its cards tapped again): the
+// hand ends as the plan has it, with the undo played on the way.
+Commons::AutoplayChoice UndoneChoice(const ArrangingStep& step, const std::vector<Card>& tapped,
+                                     engine::Handle<PlayerCards> hand,
+                                     engine::Handle<UserInputs> inputs) {
+    Commons::AutoplayChoice c = ChoiceFor(step, hand, inputs);
+    const std::vector<Commons::AutoplayAction> make = c.actions;
+    c.choice += ", undo it and again";
+    c.actions.push_back(Commons::AutoplayAction::Tap([inputs]() -> engine::SceneObject* {
+        const UserInputs* in = inputs.get();
+        return in ? ObjectOf(in->undoButton.get()) : nullptr;
+    }));
+    for (const Card& card : tapped) {
+        ArrangingStep tap = step;
+        tap.kind = ArrangingStep::Kind::Tap;
+        tap.card = card;
+        for (Commons::AutoplayAction& a : ChoiceFor(tap, hand, inputs).actions)
+            c.actions.push_back(std::move(a));
+    }
+    c.actions.insert(c.actions.end(), make.begin(), make.end());
+    return c;
+}
+
 }  // namespace
 
 void PlayArrangingForHuman(Game game, PlayerCards& human, UserInputs& inputs) {
@@ -282,7 +305,24 @@ void PlayArrangingForHuman(Game game, PlayerCards& human, UserInputs& inputs) {
     const ArrangingPlan plan = PlanHumanArranging(game, human.allCards(), inputs.isValueSort);
     engine::Handle<PlayerCards> hand(&human);
     engine::Handle<UserInputs> in(&inputs);
-    for (const ArrangingStep& step : plan.steps) seat->Play(ChoiceFor(step, hand, in));
+    std::vector<Card> tapped;
+    for (const ArrangingStep& step : plan.steps) {
+        Commons::AutoplayChoice c = ChoiceFor(step, hand, in);
+        // A sort or a group, each undone exactly by Undo, may be undone and made again.
+        if (step.kind == ArrangingStep::Kind::Sort || step.kind == ArrangingStep::Kind::Group) {
+            const std::vector<Card> again =
+                step.kind == ArrangingStep::Kind::Group ? tapped : std::vector<Card>{};
+            c.others = [step, again, hand, in] {
+                return std::vector<Commons::AutoplayChoice>{UndoneChoice(step, again, hand, in)};
+            };
+        }
+        if (step.kind == ArrangingStep::Kind::Tap) {
+            tapped.push_back(step.card);
+        } else {
+            tapped.clear();
+        }
+        seat->Play(std::move(c));
+    }
 }
 
 }  // namespace Arranging

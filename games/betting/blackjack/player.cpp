@@ -152,6 +152,49 @@ const char* TurnText(PlayerTurn turn) {
     return "?";
 }
 
+using Choices = std::vector<AutoplayChoice>;
+
+AutoplayChoice BetChoice(engine::Handle<Player> self, engine::Handle<ChipBetManager> bet,
+                         int chip) {
+    AutoplayChoice c;
+    c.phase = "bet";
+    c.choice = chip < 0 ? std::string("deal the same bet")
+                        : engine::Cat("bet chip ", chip + 1, " and deal");
+    if (chip >= 0) {
+        c.actions.push_back(TapOn(self, [chip](const Player& p) {
+            return p.mChipButtons[static_cast<std::size_t>(chip)];
+        }));
+    }
+    c.actions.push_back(TapOn(self, [](const Player& p) { return p.mDealButton; }));
+    c.done = [self, bet] {
+        return !bet || !bet->IsTakingInput() || !self || self->IsRefillPanelOpen();
+    };
+    c.byHandler = [bet, chip] {
+        if (!bet) return;
+        if (chip >= 0) bet->OnChipBetButtonClick(chip);
+        bet->OnDealButtonClick();
+    };
+    return c;
+}
+
+AutoplayChoice TurnChoice(engine::Handle<Player> self, engine::Handle<PlayerUIManager> bar,
+                          PlayerTurn turn, int serial) {
+    AutoplayChoice c;
+    c.phase = "turn";
+    c.choice = TurnText(turn);
+    c.actions.push_back(TapOn(
+        self, [turn](const Player& p) { return p.mTurnButtons[static_cast<std::size_t>(turn)]; }));
+    // Done once this turn is answered (the next may already be open).
+    c.done = [self, serial] {
+        return !self || self->TurnRequests() != serial || !self->IsTurnOpen() ||
+               self->IsRefillPanelOpen();
+    };
+    c.byHandler = [bar, turn] {
+        if (bar) bar->OnTurnButtonClick(static_cast<int>(turn));
+    };
+    return c;
+}
+
 }  // namespace
 
 void Player::PlayForHuman() {
@@ -162,12 +205,23 @@ void Player::PlayForHuman() {
     if (_isRefillPanelOpen) {
         if (_autoplayRefill == _refillPanelOpenings) return;
         _autoplayRefill = _refillPanelOpenings;
-        seat->Play(Commons::RefillChoice(
+        AutoplayChoice c = Commons::RefillChoice(
             TapOn(self, [](const Player& p) { return p.mWatchAdButton; }),
             [self] { return !self || !self->_isRefillPanelOpen; },
             [self] {
                 if (self) self->OnWatchAdForCoinsButtonClick(true);
-            }));
+            });
+        // The panel's other button leaves for the lobby.
+        c.others = [self]() -> Choices {
+            AutoplayAction decline = AutoplayAction::TapWhenStill([self]() -> engine::SceneObject* {
+                engine::CanvasGroup* panel = self ? self->mWatchAdForCoinsPanelCg.get() : nullptr;
+                return panel ? panel->gameObject().Find("LobbyButton") : nullptr;
+            });
+            return {Commons::DeclineRefillChoice(std::move(decline), [self] {
+                if (self) self->OnWatchAdForCoinsButtonClick(false);
+            })};
+        };
+        seat->Play(std::move(c));
         return;
     }
     if (mChipBetManager && mChipBetManager->IsTakingInput()) {
@@ -175,19 +229,19 @@ void Player::PlayForHuman() {
         _autoplayBet = _betRequests;
         engine::Handle<ChipBetManager> bet = mChipBetManager;
         const bool addChip = mChipBetManager->TotalBet() == 0;
-        AutoplayChoice c;
-        c.phase = "bet";
-        c.choice = addChip ? "bet the second chip and deal" : "deal the same bet";
-        if (addChip)
-            c.actions.push_back(TapOn(self, [](const Player& p) { return p.mChipButtons[1]; }));
-        c.actions.push_back(TapOn(self, [](const Player& p) { return p.mDealButton; }));
-        c.done = [self, bet] {
-            return !bet || !bet->IsTakingInput() || !self || self->_isRefillPanelOpen;
-        };
-        c.byHandler = [bet, addChip] {
-            if (!bet) return;
-            if (addChip && bet->TotalBet() == 0) bet->OnChipBetButtonClick(1);
-            bet->OnDealButtonClick();
+        AutoplayChoice c = BetChoice(self, bet, addChip ? 1 : -1);
+        if (addChip) c.choice = "bet the second chip and deal";
+        // Another chip added to the bet before the deal.
+        c.others = [self, bet, addChip] {
+            Choices others;
+            if (!self) return others;
+            for (std::size_t chip = 0; chip < self->mChipButtons.size(); ++chip) {
+                const engine::Button* b = self->mChipButtons[chip].get();
+                const bool offered = b && b->gameObject().activeInHierarchy() && b->interactable;
+                if (offered && (!addChip || chip != 1))
+                    others.push_back(BetChoice(self, bet, static_cast<int>(chip)));
+            }
+            return others;
         };
         seat->Play(std::move(c));
         return;
@@ -200,18 +254,18 @@ void Player::PlayForHuman() {
         AutoplayTurn(_turnHand ? _turnHand->Cards : kNone, mPlayerUIManager->Offered());
     engine::Handle<PlayerUIManager> bar = mPlayerUIManager;
     const int serial = _turnRequests;
-    AutoplayChoice c;
-    c.phase = "turn";
-    c.choice = TurnText(turn);
-    c.actions.push_back(TapOn(
-        self, [turn](const Player& p) { return p.mTurnButtons[static_cast<std::size_t>(turn)]; }));
-    // Done once this turn is answered (the next may already be open).
-    c.done = [self, serial] {
-        return !self || self->_turnRequests != serial || !self->_turnCallback ||
-               self->_isRefillPanelOpen;
-    };
-    c.byHandler = [bar, turn] {
-        if (bar) bar->OnTurnButtonClick(static_cast<int>(turn));
+    AutoplayChoice c = TurnChoice(self, bar, turn, serial);
+    const TurnOptions offered = mPlayerUIManager->Offered();
+    c.others = [self, bar, turn, serial, offered] {
+        Choices others;
+        const std::pair<bool, PlayerTurn> all[] = {{offered.hit, PlayerTurn::HIT},
+                                                   {offered.stand, PlayerTurn::STAND},
+                                                   {offered.doubleDown, PlayerTurn::DOUBLE},
+                                                   {offered.split, PlayerTurn::SPLIT}};
+        for (const auto& [on, t] : all) {
+            if (on && t != turn) others.push_back(TurnChoice(self, bar, t, serial));
+        }
+        return others;
     };
     seat->Play(std::move(c));
 }

@@ -60,6 +60,7 @@ public:
     bool IsRefillPanelOpen() const { return _isRefillPanelOpen; }
     bool IsWatchingAdvert() const { return _isWatchingAdvert; }
     int RefillPanelOpenings() const { return _refillPanelOpenings; }
+    int TurnRequests() const { return _turnRequests; }
 
 private:
     void AskAutoplay();

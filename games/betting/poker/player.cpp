@@ -85,6 +85,81 @@ AutoplayAction TapOn(engine::Handle<Owner> owner, engine::Handle<engine::Button>
     return Commons::TapButtonOf(owner, button);
 }
 
+enum class Answer { Fold, Check, Call, AllIn, Raise };
+
+// One answer of the turn, made with its button (a raise: Raise, then the amount, then Raise).
+AutoplayChoice TurnChoice(engine::Handle<Player> self, engine::Handle<ClientUIManager> ui,
+                          Answer answer, int amount) {
+    engine::Handle<RaisePanelManager> panel(ui->mRaisePanelManager);
+    AutoplayChoice c;
+    c.phase = "turn";
+    std::function<void()> byHandler;
+    switch (answer) {
+        case Answer::Fold:
+            c.choice = "fold";
+            c.actions.push_back(TapOn(ui, &ClientUIManager::mFoldButton));
+            byHandler = [ui] { ui->OnFoldButtonClick(); };
+            break;
+        case Answer::Check:
+            c.choice = "check";
+            c.actions.push_back(TapOn(ui, &ClientUIManager::mCheckButton));
+            byHandler = [ui] { ui->OnCheckButtonClick(); };
+            break;
+        case Answer::Call:
+            c.choice = "call";
+            c.actions.push_back(TapOn(ui, &ClientUIManager::mCallButton));
+            byHandler = [ui] { ui->OnCallButtonClick(); };
+            break;
+        case Answer::AllIn:
+            c.choice = "all in";
+            c.actions.push_back(TapOn(ui, &ClientUIManager::mAllInButton));
+            byHandler = [ui] { ui->OnAllInButtonClick(); };
+            break;
+        case Answer::Raise: {
+            c.choice = engine::Cat("raise ", amount);
+            // Raise opens the panel at the smallest raise; the amount is set with the plus
+            // button or the slider; Raise again confirms.
+            c.actions.push_back(TapOn(panel, &RaisePanelManager::mRaiseButton));
+            if (amount == panel->mMinRaiseAmount + panel->mCurrRaiseValChangePerButtonClick) {
+                c.actions.push_back(TapOn(panel, &RaisePanelManager::mPlusButton));
+            } else if (amount != panel->mMinRaiseAmount) {
+                AutoplayAction drag = AutoplayAction::DragTo(
+                    [panel]() -> engine::SceneObject* {
+                        engine::Slider* s = panel ? panel->mRaiseChipAmountSlider.get() : nullptr;
+                        return s ? &s->gameObject() : nullptr;
+                    },
+                    [panel, amount]() -> std::optional<engine::Vec2> {
+                        if (!panel) return std::nullopt;
+                        return panel->SliderPointFor(amount);
+                    });
+                drag.waitStill = true;
+                c.actions.push_back(std::move(drag));
+            }
+            c.actions.push_back(TapOn(panel, &RaisePanelManager::mRaiseButton));
+            byHandler = [panel, amount] {
+                if (!panel) return;
+                if (!panel->mIsRaisePanelOpen) panel->OnRaiseButtonClick();
+                panel->SetCurrentRaiseAmount(amount, 0);
+                panel->OnRaiseButtonClick();
+            };
+            break;
+        }
+    }
+    c.done = [self] { return !self || !self->IsInTurn(); };
+    c.byHandler = [ui, byHandler] {
+        if (ui && byHandler) byHandler();
+    };
+    return c;
+}
+
+// The refill's other button leaves the table for the lobby.
+AutoplayAction TapDecline(engine::Handle<ClientUIManager> ui) {
+    return AutoplayAction::TapWhenStill([ui]() -> engine::SceneObject* {
+        engine::CanvasGroup* panel = ui ? ui->mWatchAdForCoinsPanelCg.get() : nullptr;
+        return panel ? panel->gameObject().Find("LeaveButton") : nullptr;
+    });
+}
+
 }  // namespace
 
 void Player::PlayForHuman() {
@@ -97,12 +172,18 @@ void Player::PlayForHuman() {
     if (ui->IsRefillPanelOpen()) {
         if (_autoplayRefill == ui->refillOpenings()) return;
         _autoplayRefill = ui->refillOpenings();
-        seat->Play(Commons::RefillChoice(
+        Commons::AutoplayChoice c = Commons::RefillChoice(
             TapOn(uiHandle, &ClientUIManager::mWatchAdButton),
             [uiHandle] { return !uiHandle || !uiHandle->IsRefillPanelOpen(); },
             [uiHandle] {
                 if (uiHandle) uiHandle->OnWatchAdForCoinsButtonClick(true);
-            }));
+            });
+        c.others = [uiHandle]() -> std::vector<AutoplayChoice> {
+            return {Commons::DeclineRefillChoice(TapDecline(uiHandle), [uiHandle] {
+                if (uiHandle) uiHandle->OnWatchAdForCoinsButtonClick(false);
+            })};
+        };
+        seat->Play(std::move(c));
         return;
     }
     if (!_playerTurnCallback || _autoplayTurn == _turnSerial) return;
@@ -128,78 +209,42 @@ void Player::PlayForHuman() {
     _autoplayGiven = a.totalChipGiveAmount;
     _autoplayPrevWin = v.winProbability;
     const TurnButtons& b = ui->shownButtons();
-    RaisePanelManager* panel = ui->mRaisePanelManager;
-    engine::Handle<RaisePanelManager> panelHandle(panel);
-    AutoplayChoice c;
-    c.phase = "turn";
-    std::function<void()> byHandler;
+    const bool canRaise = b.raise && ui->mRaisePanelManager;
+    Answer answer = Answer::Fold;
     switch (a.turnGiveWay) {
         case TurnGiveWay::FOLD:
-            c.choice = "fold";
-            c.actions.push_back(TapOn(uiHandle, &ClientUIManager::mFoldButton));
-            byHandler = [uiHandle] { uiHandle->OnFoldButtonClick(); };
             break;
         case TurnGiveWay::CHECK:
-            if (b.check) {
-                c.choice = "check";
-                c.actions.push_back(TapOn(uiHandle, &ClientUIManager::mCheckButton));
-                byHandler = [uiHandle] { uiHandle->OnCheckButtonClick(); };
-            } else {
-                c.choice = "fold";
-                c.actions.push_back(TapOn(uiHandle, &ClientUIManager::mFoldButton));
-                byHandler = [uiHandle] { uiHandle->OnFoldButtonClick(); };
-            }
+            answer = b.check ? Answer::Check : Answer::Fold;
             break;
         case TurnGiveWay::CALL:
-            c.choice = b.call ? "call" : "all in";
-            c.actions.push_back(TapOn(
-                uiHandle, b.call ? &ClientUIManager::mCallButton : &ClientUIManager::mAllInButton));
-            if (b.call) {
-                byHandler = [uiHandle] { uiHandle->OnCallButtonClick(); };
-            } else {
-                byHandler = [uiHandle] { uiHandle->OnAllInButtonClick(); };
-            }
+            answer = b.call ? Answer::Call : Answer::AllIn;
             break;
         case TurnGiveWay::RAISE:
-            if (b.raise && panel) {
-                const int amount = a.raiseAmount;
-                c.choice = engine::Cat("raise ", amount);
-                // Raise opens the panel at the smallest raise; the amount is set with the plus
-                // button or the slider; Raise again confirms.
-                c.actions.push_back(TapOn(panelHandle, &RaisePanelManager::mRaiseButton));
-                if (amount == panel->mMinRaiseAmount + panel->mCurrRaiseValChangePerButtonClick) {
-                    c.actions.push_back(TapOn(panelHandle, &RaisePanelManager::mPlusButton));
-                } else if (amount != panel->mMinRaiseAmount) {
-                    AutoplayAction drag = AutoplayAction::DragTo(
-                        [panelHandle]() -> engine::SceneObject* {
-                            engine::Slider* s =
-                                panelHandle ? panelHandle->mRaiseChipAmountSlider.get() : nullptr;
-                            return s ? &s->gameObject() : nullptr;
-                        },
-                        [panelHandle, amount]() -> std::optional<engine::Vec2> {
-                            if (!panelHandle) return std::nullopt;
-                            return panelHandle->SliderPointFor(amount);
-                        });
-                    drag.waitStill = true;
-                    c.actions.push_back(std::move(drag));
-                }
-                c.actions.push_back(TapOn(panelHandle, &RaisePanelManager::mRaiseButton));
-                byHandler = [panelHandle, amount] {
-                    if (!panelHandle) return;
-                    if (!panelHandle->mIsRaisePanelOpen) panelHandle->OnRaiseButtonClick();
-                    panelHandle->SetCurrentRaiseAmount(amount, 0);
-                    panelHandle->OnRaiseButtonClick();
-                };
-            } else {
-                c.choice = "all in";
-                c.actions.push_back(TapOn(uiHandle, &ClientUIManager::mAllInButton));
-                byHandler = [uiHandle] { uiHandle->OnAllInButtonClick(); };
-            }
+            answer = canRaise ? Answer::Raise : Answer::AllIn;
             break;
     }
-    c.done = [self] { return !self || !self->IsInTurn(); };
-    c.byHandler = [uiHandle, byHandler] {
-        if (uiHandle && byHandler) byHandler();
+    const int amount = answer == Answer::Raise ? a.raiseAmount : 0;
+    AutoplayChoice c = TurnChoice(self, uiHandle, answer, amount);
+    // Every other answer the controls offer, with the smallest and the largest raise.
+    const int maxRaise = v.stack - v.bet;
+    c.others = [self, uiHandle, b, canRaise, answer, amount, maxRaise] {
+        std::vector<AutoplayChoice> others;
+        if (!self || !uiHandle) return others;
+        auto offer = [&](Answer other, int raise) {
+            if (other != answer || raise != amount)
+                others.push_back(TurnChoice(self, uiHandle, other, raise));
+        };
+        offer(Answer::Fold, 0);
+        if (b.check) offer(Answer::Check, 0);
+        if (b.call) offer(Answer::Call, 0);
+        if (b.allIn) offer(Answer::AllIn, 0);
+        if (canRaise) {
+            const int least = uiHandle->mRaisePanelManager->mMinRaiseAmount;
+            offer(Answer::Raise, least);
+            if (maxRaise > least) offer(Answer::Raise, maxRaise);
+        }
+        return others;
     };
     seat->Play(std::move(c));
 }

@@ -138,81 +138,17 @@ const char* MoveText(TurnGiveWay move, bool doubled) {
     return "?";
 }
 
-}  // namespace
+using Choices = std::vector<AutoplayChoice>;
 
-void Player::PlayForHuman() {
-    ClientUIManager* ui = mClientUIManager;
-    Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
-    if (!ui || !seat || ui->isAwaitingReward()) return;
-    engine::Handle<ClientUIManager> uiHandle(ui);
-    engine::Handle<Player> self(this);
-    // Each request is answered once, however often the table asks while it stands.
-    if (ui->isRefillPanelOpen()) {
-        if (_autoplayRefill == ui->refillOpenings()) return;
-        _autoplayRefill = ui->refillOpenings();
-        seat->Play(Commons::RefillChoice(
-            TapOn(uiHandle, &ClientUIManager::mWatchAdButton),
-            [uiHandle] { return !uiHandle || !uiHandle->isRefillPanelOpen(); },
-            [uiHandle] {
-                if (uiHandle) uiHandle->OnWatchAdForCoinsButtonClick(true);
-            }));
-        return;
-    }
-    if (IsAskedForSideShow()) {
-        if (_autoplaySideShow == _sideShowAsks) return;
-        _autoplaySideShow = _sideShowAsks;
-        const bool accept = BotAcceptsSideShow(TableRandom());
-        AutoplayChoice c;
-        c.phase = "side show asked";
-        c.choice = accept ? "accept" : "deny";
-        c.actions.push_back(TapOn(uiHandle, accept ? &ClientUIManager::mSideShowAcceptButton
-                                                   : &ClientUIManager::mSideShowDenyButton));
-        c.done = [self] { return !self || !self->IsAskedForSideShow(); };
-        c.byHandler = [uiHandle, accept] {
-            if (uiHandle) uiHandle->OnSideShowPanelOptionClick(accept);
-        };
-        seat->Play(std::move(c));
-        return;
-    }
-    if (!HasTurn() || !ui->isPlayersTurn()) return;
-    // A turn is asked of autoplay twice at most: whether to see, then (seen or not) the move.
-    const int stage = _turnSerial * 2 + (mAreCardsSeen ? 1 : 0);
-    if (_autoplayTurnStage >= stage) return;
-    _autoplayTurnStage = stage;
-    auto moved = [self, uiHandle] {
-        return !self || !uiHandle || !self->HasTurn() || uiHandle->isRefillPanelOpen() ||
-               uiHandle->isAwaitingReward();
-    };
-    if (!mAreCardsSeen && BotSeesCards(_autoplayPaid, 60, TableRandom())) {
-        // Seeing asks again once the cards are up, and the move is chosen on what they show.
-        AutoplayChoice c;
-        c.phase = "turn";
-        c.choice = "see the cards";
-        c.actions.push_back(TapOn(uiHandle, &ClientUIManager::mSeeCardsButton));
-        c.done = [self, moved] { return moved() || self->mAreCardsSeen; };
-        c.byHandler = [uiHandle] {
-            if (uiHandle) uiHandle->OnShowCardsButtonClick();
-        };
-        seat->Play(std::move(c));
-        return;
-    }
-    const bool showCallable = mGameManager && mGameManager->IsShowCallable();
-    const HumanTurnChoice choice = ChooseForHuman(_autoplayPaid, _autoplayBudget, showCallable,
-                                                  ui->IsSideShowButtonAvailable(), TableRandom());
-    const TurnGiveWay move = choice.move;
-    const bool canDouble = ui->mPlusButton && ui->mPlusButton->gameObject().activeInHierarchy();
-    const bool doubled = choice.doubleStake && canDouble && ui->Controls().plusOn;
-    const int due = ui->PaymentDue() * (doubled ? 2 : 1);
-    Log::Info(Cat("__Player.PlayForHuman: ", TurnGiveWayName(move)));
-    if (move != TurnGiveWay::PACK) _autoplayPaid = SaturatingAdd(_autoplayPaid, due);
+// A move of the turn with its button; a doubled call presses plus first.
+AutoplayChoice MoveChoice(engine::Handle<ClientUIManager> uiHandle, TurnGiveWay move, bool doubled,
+                          std::function<bool()> moved) {
     AutoplayChoice c;
     c.phase = "turn";
     c.choice = MoveText(move, doubled);
     switch (move) {
         case TurnGiveWay::CALL:
-            // The plus button is pressed whenever the bot doubles; at his balance it does nothing.
-            if (choice.doubleStake && canDouble)
-                c.actions.push_back(TapOn(uiHandle, &ClientUIManager::mPlusButton));
+            if (doubled) c.actions.push_back(TapOn(uiHandle, &ClientUIManager::mPlusButton));
             c.actions.push_back(TapOn(uiHandle, &ClientUIManager::mCallButton));
             break;
         case TurnGiveWay::SIDE_SHOW:
@@ -225,7 +161,7 @@ void Player::PlayForHuman() {
             c.actions.push_back(TapOn(uiHandle, &ClientUIManager::mPackButton));
             break;
     }
-    c.done = moved;
+    c.done = std::move(moved);
     c.byHandler = [uiHandle, move, doubled] {
         ClientUIManager* u = uiHandle.get();
         if (!u) return;
@@ -245,6 +181,128 @@ void Player::PlayForHuman() {
                 u->OnPackButtonClick();
                 break;
         }
+    };
+    return c;
+}
+
+AutoplayChoice SeeChoice(engine::Handle<Player> self, engine::Handle<ClientUIManager> uiHandle,
+                         std::function<bool()> moved) {
+    // Seeing asks again once the cards are up, and the move is chosen on what they show.
+    AutoplayChoice c;
+    c.phase = "turn";
+    c.choice = "see the cards";
+    c.actions.push_back(TapOn(uiHandle, &ClientUIManager::mSeeCardsButton));
+    c.done = [self, moved] { return moved() || self->mAreCardsSeen; };
+    c.byHandler = [uiHandle] {
+        if (uiHandle) uiHandle->OnShowCardsButtonClick();
+    };
+    return c;
+}
+
+}  // namespace
+
+void Player::PlayForHuman() {
+    ClientUIManager* ui = mClientUIManager;
+    Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
+    if (!ui || !seat || ui->isAwaitingReward()) return;
+    engine::Handle<ClientUIManager> uiHandle(ui);
+    engine::Handle<Player> self(this);
+    // Each request is answered once, however often the table asks while it stands.
+    if (ui->isRefillPanelOpen()) {
+        if (_autoplayRefill == ui->refillOpenings()) return;
+        _autoplayRefill = ui->refillOpenings();
+        AutoplayChoice c = Commons::RefillChoice(
+            TapOn(uiHandle, &ClientUIManager::mWatchAdButton),
+            [uiHandle] { return !uiHandle || !uiHandle->isRefillPanelOpen(); },
+            [uiHandle] {
+                if (uiHandle) uiHandle->OnWatchAdForCoinsButtonClick(true);
+            });
+        // The panel's other button leaves for the lobby.
+        c.others = [uiHandle]() -> Choices {
+            AutoplayAction decline =
+                AutoplayAction::TapWhenStill([uiHandle]() -> engine::SceneObject* {
+                    engine::CanvasGroup* panel =
+                        uiHandle ? uiHandle->mWatchAdForCoinsPanelCg.get() : nullptr;
+                    return panel ? panel->gameObject().Find("LobbyButton") : nullptr;
+                });
+            return {Commons::DeclineRefillChoice(std::move(decline), [uiHandle] {
+                if (uiHandle) uiHandle->OnWatchAdForCoinsButtonClick(false);
+            })};
+        };
+        seat->Play(std::move(c));
+        return;
+    }
+    if (IsAskedForSideShow()) {
+        if (_autoplaySideShow == _sideShowAsks) return;
+        _autoplaySideShow = _sideShowAsks;
+        const bool accept = BotAcceptsSideShow(TableRandom());
+        AutoplayChoice c;
+        c.phase = "side show asked";
+        c.choice = accept ? "accept" : "deny";
+        c.actions.push_back(TapOn(uiHandle, accept ? &ClientUIManager::mSideShowAcceptButton
+                                                   : &ClientUIManager::mSideShowDenyButton));
+        c.done = [self] { return !self || !self->IsAskedForSideShow(); };
+        c.byHandler = [uiHandle, accept] {
+            if (uiHandle) uiHandle->OnSideShowPanelOptionClick(accept);
+        };
+        c.others = [self, uiHandle, accept]() -> Choices {
+            AutoplayChoice other;
+            other.phase = "side show asked";
+            other.choice = accept ? "deny" : "accept";
+            other.actions.push_back(TapOn(uiHandle, accept
+                                                        ? &ClientUIManager::mSideShowDenyButton
+                                                        : &ClientUIManager::mSideShowAcceptButton));
+            other.done = [self] { return !self || !self->IsAskedForSideShow(); };
+            other.byHandler = [uiHandle, accept] {
+                if (uiHandle) uiHandle->OnSideShowPanelOptionClick(!accept);
+            };
+            return {other};
+        };
+        seat->Play(std::move(c));
+        return;
+    }
+    if (!HasTurn() || !ui->isPlayersTurn()) return;
+    // A turn is asked of autoplay twice at most: whether to see, then (seen or not) the move.
+    const int stage = _turnSerial * 2 + (mAreCardsSeen ? 1 : 0);
+    if (_autoplayTurnStage >= stage) return;
+    _autoplayTurnStage = stage;
+    auto moved = [self, uiHandle] {
+        return !self || !uiHandle || !self->HasTurn() || uiHandle->isRefillPanelOpen() ||
+               uiHandle->isAwaitingReward();
+    };
+    if (!mAreCardsSeen && BotSeesCards(_autoplayPaid, 60, TableRandom())) {
+        seat->Play(SeeChoice(self, uiHandle, moved));
+        return;
+    }
+    const bool showCallable = mGameManager && mGameManager->IsShowCallable();
+    const bool sideShow = ui->IsSideShowButtonAvailable();
+    const HumanTurnChoice choice =
+        ChooseForHuman(_autoplayPaid, _autoplayBudget, showCallable, sideShow, TableRandom());
+    const TurnGiveWay move = choice.move;
+    const bool canDouble = ui->mPlusButton && ui->mPlusButton->gameObject().activeInHierarchy();
+    const bool doubled = choice.doubleStake && canDouble && ui->Controls().plusOn;
+    const int due = ui->PaymentDue() * (doubled ? 2 : 1);
+    Log::Info(Cat("__Player.PlayForHuman: ", TurnGiveWayName(move)));
+    if (move != TurnGiveWay::PACK) _autoplayPaid = SaturatingAdd(_autoplayPaid, due);
+    // The plus button is pressed whenever the bot doubles; at his balance it does nothing.
+    AutoplayChoice c = MoveChoice(
+        uiHandle, move, move == TurnGiveWay::CALL && choice.doubleStake && canDouble, moved);
+    c.choice = MoveText(move, doubled);
+    const bool plusOn = canDouble && ui->Controls().plusOn;
+    const bool seen = mAreCardsSeen;
+    c.others = [self, uiHandle, moved, move, doubled, plusOn, sideShow, showCallable, seen] {
+        Choices others;
+        auto offer = [&](TurnGiveWay m, bool twice) {
+            if (m != move || twice != doubled)
+                others.push_back(MoveChoice(uiHandle, m, twice, moved));
+        };
+        offer(TurnGiveWay::CALL, false);
+        if (plusOn) offer(TurnGiveWay::CALL, true);
+        if (sideShow) offer(TurnGiveWay::SIDE_SHOW, false);
+        if (showCallable) offer(TurnGiveWay::SHOW, false);
+        offer(TurnGiveWay::PACK, false);
+        if (!seen) others.push_back(SeeChoice(self, uiHandle, moved));
+        return others;
     };
     seat->Play(std::move(c));
 }

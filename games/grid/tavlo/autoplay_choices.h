@@ -1,5 +1,6 @@
 // What autoplay does for the human seat: the bot's placement, dragged from the hand onto its
-// slot; Play Again on the end panel once a player would have read it.
+// slot, with any other placement and the paid hint for the seat's exploring; Play Again on the
+// end panel once a player would have read it.
 #pragma once
 
 #include "engine/handle.h"
@@ -10,6 +11,7 @@ namespace Tavlo {
 class GameEndManager;
 class GameManager;
 class GridManager;
+class HintManager;
 class Player;
 struct TavloTable;
 
@@ -18,7 +20,9 @@ struct HumanControls {
     engine::Handle<GridManager> grid;
     engine::Handle<Player> human;
     engine::Handle<GameEndManager> end;
+    engine::Handle<HintManager> hints;
     engine::Handle<engine::SceneObject> playAgainButton;
+    engine::Handle<engine::SceneObject> hintButton;
 };
 
 HumanControls ControlsOf(const TavloTable& table);

@@ -2,7 +2,8 @@
 // person makes it, with the pointer: Sort when the hand shows more deadwood than it need, Gin
 // or Knock when offered, a tap on the pile drawn from or on Pass, the discard dragged onto the
 // open pile, and Continue or Play Again on the scoreboard. Each choice can also be made by the
-// seat's handlers, for when the screen cannot.
+// seat's handlers, for when the screen cannot. The other draws and discards, and declining a
+// knock or gin, go with each choice for the seat's exploring.
 #include <algorithm>
 #include <string>
 
@@ -42,6 +43,103 @@ std::vector<const GinRummyCard*> SetOf(const CardPairs& hand) {
 
 void Play(AutoplayChoice choice) {
     Commons::AutoplaySeat::Instance->Play(std::move(choice));
+}
+
+using Choices = std::vector<AutoplayChoice>;
+
+// Passing on the first turn.
+AutoplayChoice PassChoice(engine::Handle<Player> self) {
+    AutoplayChoice c;
+    c.phase = "draw";
+    c.choice = "pass";
+    c.actions.push_back(AutoplayAction::Tap([self]() -> SceneObject* {
+        return self ? ObjectOf(self->mPlayerUIManager->mSkipButton) : nullptr;
+    }));
+    c.done = [self] { return !self || !self->mIsPlayersTurn; };
+    c.byHandler = [self] {
+        if (self) self->LoseTurn(0);
+    };
+    return c;
+}
+
+AutoplayChoice TakeChoice(engine::Handle<Player> self, bool fromOpen) {
+    const CardPair open = self->mBoardCardsManager->GetDiscardedDeckCard(false);
+    AutoplayChoice c;
+    c.phase = "draw";
+    c.choice = fromOpen && open.card ? "take the open card " + open.card->ToString()
+                                     : std::string("draw from the stock");
+    c.actions.push_back(AutoplayAction::Tap([self, fromOpen]() -> SceneObject* {
+        if (!self) return nullptr;
+        BoardCardsManager& board = *self->mBoardCardsManager;
+        const CardPair top =
+            fromOpen ? board.GetDiscardedDeckCard(false) : board.GetHiddenDeckCard(false);
+        return ObjectOf(top.view);
+    }));
+    c.done = [self] { return !self || !self->mIsTakingCard; };
+    c.byHandler = [self, fromOpen] {
+        if (!self || !self->mIsTakingCard) return;
+        BoardCardsManager& board = *self->mBoardCardsManager;
+        const CardPair top =
+            fromOpen ? board.GetDiscardedDeckCard(false) : board.GetHiddenDeckCard(false);
+        self->mInputHandler->OnPointerDown(top);
+        self->mInputHandler->OnPointerUp();
+    };
+    return c;
+}
+
+AutoplayChoice DiscardChoice(engine::Handle<Player> self, const CardPtr& discard) {
+    AutoplayChoice c;
+    c.phase = "discard";
+    c.choice = "discard " + discard->ToString();
+    // A person waits for the fan to settle after the draw before taking a card out of it.
+    AutoplayAction drag = AutoplayAction::Drag(
+        [self, discard]() -> SceneObject* {
+            if (!self || self->mInputHandler->mIsCardMoving) return nullptr;
+            engine::RectTransform* v = self->ViewOf(discard);
+            return v ? &v->gameObject() : nullptr;
+        },
+        [self]() -> SceneObject* {
+            return self ? ObjectOf(self->mInputHandler->mDiscardedCardsTrans) : nullptr;
+        });
+    drag.pressAt = [self, discard]() -> std::optional<engine::Vec2> {
+        engine::RectTransform* v = self ? self->ViewOf(discard) : nullptr;
+        if (!v) return std::nullopt;
+        return Commons::AutoplaySeat::PointOn(v->gameObject(), kShowingPart);
+    };
+    c.actions.push_back(std::move(drag));
+    c.done = [self, discard] {
+        return !self || self->GetIndexOfCard(self->PlayerCardTransToCardList, discard) < 0;
+    };
+    c.byHandler = [self, discard] {
+        if (!self) return;
+        const int i = self->GetIndexOfCard(self->PlayerCardTransToCardList, discard);
+        if (i >= 0) self->DiscardCard(self->PlayerCardTransToCardList[static_cast<std::size_t>(i)]);
+    };
+    return c;
+}
+
+// The draws the turn offers: on the first turn the up-card or the pass, later either pile.
+Choices Draws(engine::Handle<Player> self) {
+    if (!self) return {};
+    if (self->mIsFirstTurn) return {TakeChoice(self, true), PassChoice(self)};
+    Choices out{TakeChoice(self, false)};
+    if (self->mBoardCardsManager->GetDiscardedDeckCard(false).card)
+        out.push_back(TakeChoice(self, true));
+    return out;
+}
+
+Choices Discards(engine::Handle<Player> self) {
+    Choices out;
+    if (!self) return out;
+    for (const CardPair& p : self->PlayerCardTransToCardList)
+        out.push_back(DiscardChoice(self, p.card));
+    return out;
+}
+
+// Every choice of the list but the one named.
+Choices Except(Choices all, const std::string& taken) {
+    std::erase_if(all, [&](const AutoplayChoice& c) { return c.choice == taken; });
+    return all;
 }
 
 }  // namespace
@@ -101,6 +199,8 @@ void Player::PlayForHuman() {
                 self->mPlayerUIManager->ToggleKnockButton(false, false);
             }
         };
+        // Declined: the turn goes on with a draw, or with a discard once the card is drawn.
+        c.others = [self] { return self && self->mIsTakingCard ? Draws(self) : Discards(self); };
         Play(std::move(c));
         return;
     }
@@ -138,38 +238,10 @@ void Player::PlayDraw() {
     const DrawChoice choice = ChooseHumanDraw(CardsOf(PlayerCardTransToCardList), open.card,
                                               mDeadWoodCount, mIsFirstTurn);
     engine::Handle<Player> self(this);
-    AutoplayChoice c;
-    c.phase = "draw";
-    if (choice == DrawChoice::Pass) {
-        c.choice = "pass";
-        c.actions.push_back(AutoplayAction::Tap([self]() -> SceneObject* {
-            return self ? ObjectOf(self->mPlayerUIManager->mSkipButton) : nullptr;
-        }));
-        c.done = [self] { return !self || !self->mIsPlayersTurn; };
-        c.byHandler = [self] {
-            if (self) self->LoseTurn(0);
-        };
-        Play(std::move(c));
-        return;
-    }
-    const bool fromOpen = choice == DrawChoice::OpenCard;
-    c.choice = fromOpen ? "take the open card " + open.card->ToString() : "draw from the stock";
-    c.actions.push_back(AutoplayAction::Tap([self, fromOpen]() -> SceneObject* {
-        if (!self) return nullptr;
-        BoardCardsManager& board = *self->mBoardCardsManager;
-        const CardPair top =
-            fromOpen ? board.GetDiscardedDeckCard(false) : board.GetHiddenDeckCard(false);
-        return ObjectOf(top.view);
-    }));
-    c.done = [self] { return !self || !self->mIsTakingCard; };
-    c.byHandler = [self, fromOpen] {
-        if (!self || !self->mIsTakingCard) return;
-        BoardCardsManager& board = *self->mBoardCardsManager;
-        const CardPair top =
-            fromOpen ? board.GetDiscardedDeckCard(false) : board.GetHiddenDeckCard(false);
-        self->mInputHandler->OnPointerDown(top);
-        self->mInputHandler->OnPointerUp();
-    };
+    AutoplayChoice c = choice == DrawChoice::Pass
+                           ? PassChoice(self)
+                           : TakeChoice(self, choice == DrawChoice::OpenCard);
+    c.others = [self, taken = c.choice] { return Except(Draws(self), taken); };
     Play(std::move(c));
 }
 
@@ -177,33 +249,8 @@ void Player::PlayDiscard() {
     const CardPtr discard = GetOptimalDiscardingCard();
     if (!discard) return;
     engine::Handle<Player> self(this);
-    AutoplayChoice c;
-    c.phase = "discard";
-    c.choice = "discard " + discard->ToString();
-    // A person waits for the fan to settle after the draw before taking a card out of it.
-    AutoplayAction drag = AutoplayAction::Drag(
-        [self, discard]() -> SceneObject* {
-            if (!self || self->mInputHandler->mIsCardMoving) return nullptr;
-            engine::RectTransform* v = self->ViewOf(discard);
-            return v ? &v->gameObject() : nullptr;
-        },
-        [self]() -> SceneObject* {
-            return self ? ObjectOf(self->mInputHandler->mDiscardedCardsTrans) : nullptr;
-        });
-    drag.pressAt = [self, discard]() -> std::optional<engine::Vec2> {
-        engine::RectTransform* v = self ? self->ViewOf(discard) : nullptr;
-        if (!v) return std::nullopt;
-        return Commons::AutoplaySeat::PointOn(v->gameObject(), kShowingPart);
-    };
-    c.actions.push_back(std::move(drag));
-    c.done = [self, discard] {
-        return !self || self->GetIndexOfCard(self->PlayerCardTransToCardList, discard) < 0;
-    };
-    c.byHandler = [self, discard] {
-        if (!self) return;
-        const int i = self->GetIndexOfCard(self->PlayerCardTransToCardList, discard);
-        if (i >= 0) self->DiscardCard(self->PlayerCardTransToCardList[static_cast<std::size_t>(i)]);
-    };
+    AutoplayChoice c = DiscardChoice(self, discard);
+    c.others = [self, taken = c.choice] { return Except(Discards(self), taken); };
     Play(std::move(c));
 }
 

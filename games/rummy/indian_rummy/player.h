@@ -65,6 +65,8 @@ public:
     void PlayForHuman();
     bool IsSelected(const CardPtr& card) const;
     CardPair PairOf(const CardPtr& card) const;
+    // The stock card a finger meets where it taps the stock.
+    engine::SceneObject* StockTarget() const;
 
 private:
     void InitCardDistributionAnim();
@@ -77,10 +79,10 @@ private:
     // The pieces of PlayForHuman.
     void PlayDraw(Commons::AutoplaySeat& seat);
     void PlayGroupsAndDiscard(Commons::AutoplaySeat& seat);
-    engine::SceneObject* StockTarget() const;
 
     bool _isAskingAutoplay = false;
     bool _autoTookOpenCard = false;
+    int _autoplayDraws = 0;
 };
 
 }  // namespace IndianRummy

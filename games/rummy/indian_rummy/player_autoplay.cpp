@@ -2,9 +2,13 @@
 // person makes it, with the pointer: a tap on the pile drawn from, taps on the cards of each
 // group and on Group, the discard dragged onto the open pile, Declare, and Play Again on the
 // scoreboard. Each choice can also be made by the seat's handlers, for when the screen cannot.
+// The other answers a player has go with each choice for the seat's exploring: the other pile,
+// dropping out on the first turn, undoing the draw, and any card discarded by a drag or by
+// selecting it and pressing Discard.
 #include <string>
 
 #include "engine/random.h"
+#include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/screen_space.h"
 #include "games/rummy/indian_rummy/board_cards_manager.h"
@@ -16,12 +20,14 @@
 #include "games/rummy/indian_rummy/rules/hand_groups.h"
 #include "games/rummy/indian_rummy/scoreboard_manager.h"
 #include "shell/services/autoplay.h"
+#include "shell/services/scene_handler.h"
 
 namespace IndianRummy {
 
 using Commons::AutoplayAction;
 using Commons::AutoplayChoice;
 using engine::SceneObject;
+using Choices = std::vector<AutoplayChoice>;
 
 namespace {
 
@@ -117,12 +123,10 @@ void Player::PlayForHuman() {
     }
 }
 
-void Player::PlayDraw(Commons::AutoplaySeat& seat) {
-    const CardList hand = GetAllValues(playerCardTransToCardList);
-    const CardPair open = mBoardCardsManager->GetDiscardedDeckCard(false);
-    const bool takeOpen = open && ShouldTakeOpenCardForHuman(hand, open.card, _autoTookOpenCard);
-    _autoTookOpenCard = takeOpen;
-    engine::Handle<Player> self(this);
+namespace {
+
+AutoplayChoice DrawChoice(engine::Handle<Player> self, bool takeOpen) {
+    const CardPair open = self->mBoardCardsManager->GetDiscardedDeckCard(false);
     AutoplayChoice c;
     c.phase = "draw";
     c.choice = takeOpen ? "take the open card " + open.card->ToString() : "draw from the stock";
@@ -140,6 +144,101 @@ void Player::PlayDraw(Commons::AutoplaySeat& seat) {
         if (!pile) return;
         self->mInputHandler->OnPointerDown(pile);
         self->mInputHandler->OnPointerUp();
+    };
+    return c;
+}
+
+// A button switched on: it takes presses from then on, while it still grows into view.
+SceneObject* ShownButton(const engine::Handle<engine::RectTransform>& button) {
+    SceneObject* o = ObjectOf(button);
+    const engine::Button* b = o ? o->GetComponent<engine::Button>() : nullptr;
+    return o && o->activeInHierarchy() && b && b->interactable ? o : nullptr;
+}
+
+// Dropping out: the game starts again from the deal.
+AutoplayChoice DropChoice(engine::Handle<Player> self) {
+    engine::Handle<PlayerUIManager> ui(self->mPlayerUIManager);
+    AutoplayChoice c;
+    c.phase = "draw";
+    c.choice = "drop";
+    c.actions.push_back(AutoplayAction::TapWhenStill(
+        [ui]() -> SceneObject* { return ui ? ObjectOf(ui->mDropButtonTrans) : nullptr; }));
+    c.done = [] {
+        const Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get();
+        return !h || h->mIsChangingScenes;
+    };
+    c.byHandler = [ui] {
+        if (ui) ui->OnDropButtonClick();
+    };
+    return c;
+}
+
+// Undoing the draw after the rewarded advert; the draw is then chosen again.
+AutoplayChoice RevertChoice(engine::Handle<Player> self) {
+    engine::Handle<PlayerUIManager> ui(self->mPlayerUIManager);
+    AutoplayChoice c;
+    c.phase = "discard";
+    c.choice = "undo the draw";
+    c.actions.push_back(AutoplayAction::TapWhenStill(
+        [ui]() -> SceneObject* { return ui ? ObjectOf(ui->mRevertButtonTrans) : nullptr; }));
+    c.done = [self] {
+        return !self || (self->mIsTakingCard && self->mInputHandler->_isInputActive &&
+                         self->handCount() == 13);
+    };
+    c.byHandler = [self] {
+        if (self) self->RevertCardTake();
+    };
+    c.decidesAgain = true;
+    return c;
+}
+
+AutoplayChoice DiscardChoice(engine::Handle<Player> self, const CardPtr& card, bool byButton) {
+    AutoplayChoice c;
+    c.phase = "discard";
+    c.choice = "discard " + card->ToString() + (byButton ? " with the Discard button" : "");
+    if (byButton) {
+        engine::Handle<PlayerUIManager> ui(self->mPlayerUIManager);
+        c.actions.push_back(OnCard(self, card, {}));
+        c.actions.push_back(AutoplayAction::TapWhenStill([ui]() -> SceneObject* {
+            return ui ? ShownButton(ui->mDiscardButtonTrans) : nullptr;
+        }));
+    } else {
+        c.actions.push_back(
+            OnCard(self, card, AutoplayAction::Drag(nullptr, [self]() -> SceneObject* {
+                       return self ? ObjectOf(self->mInputHandler->mDiscardedCardsTrans) : nullptr;
+                   })));
+    }
+    c.done = [self, card] {
+        return !self || Player::GetIndexOfCard(self->playerCardTransToCardList, card) < 0;
+    };
+    c.byHandler = [self, card] {
+        if (!self) return;
+        for (const CardPtr& selected : CardList(self->_selectedCardTransToCardList))
+            self->ToggleCardSelection(selected);
+        self->DiscardCard(self->PairOf(card), false);
+    };
+    return c;
+}
+
+}  // namespace
+
+void Player::PlayDraw(Commons::AutoplaySeat& seat) {
+    const CardList hand = GetAllValues(playerCardTransToCardList);
+    const CardPair open = mBoardCardsManager->GetDiscardedDeckCard(false);
+    const bool takeOpen = open && ShouldTakeOpenCardForHuman(hand, open.card, _autoTookOpenCard);
+    _autoTookOpenCard = takeOpen;
+    engine::Handle<Player> self(this);
+    AutoplayChoice c = DrawChoice(self, takeOpen);
+    const bool firstTurn = ++_autoplayDraws == 1;
+    c.others = [self, takeOpen, firstTurn] {
+        Choices others;
+        if (!self) return others;
+        if (takeOpen || self->mBoardCardsManager->GetDiscardedDeckCard(false))
+            others.push_back(DrawChoice(self, !takeOpen));
+        // A player drops out on seeing the deal, not after some turns of play.
+        if (firstTurn && ShownButton(self->mPlayerUIManager->mDropButtonTrans))
+            others.push_back(DropChoice(self));
+        return others;
     };
     seat.Play(std::move(c));
 }
@@ -180,21 +279,17 @@ void Player::PlayGroupsAndDiscard(Commons::AutoplaySeat& seat) {
     const CardPtr chosen = ChooseDiscard(GetAllValues(playerCardTransToCardList), taken,
                                          [](int n) { return engine::Random::Range(0, n); });
     if (!chosen) return;
-    AutoplayChoice c;
-    c.phase = "discard";
-    c.choice = "discard " + chosen->ToString();
-    c.actions.push_back(
-        OnCard(self, chosen, AutoplayAction::Drag(nullptr, [self]() -> SceneObject* {
-                   return self ? ObjectOf(self->mInputHandler->mDiscardedCardsTrans) : nullptr;
-               })));
-    c.done = [self, chosen] {
-        return !self || GetIndexOfCard(self->playerCardTransToCardList, chosen) < 0;
-    };
-    c.byHandler = [self, chosen] {
-        if (!self) return;
-        for (const CardPtr& card : CardList(self->_selectedCardTransToCardList))
-            self->ToggleCardSelection(card);
-        self->DiscardCard(self->PairOf(chosen), false);
+    AutoplayChoice c = DiscardChoice(self, chosen, false);
+    c.others = [self, chosen] {
+        Choices others;
+        if (!self) return others;
+        for (const CardPtr& card : GetAllValues(self->playerCardTransToCardList)) {
+            if (card != chosen) others.push_back(DiscardChoice(self, card, false));
+            others.push_back(DiscardChoice(self, card, true));
+        }
+        if (ShownButton(self->mPlayerUIManager->mRevertButtonTrans))
+            others.push_back(RevertChoice(self));
+        return others;
     };
     seat.Play(std::move(c));
 }

@@ -14,6 +14,7 @@ namespace {
 
 using Commons::AutoplayAction;
 using Commons::AutoplayChoice;
+using Choices = std::vector<AutoplayChoice>;
 
 AutoplayChoice CardChoice(const HumanControls& c, const BhabhiCard& card,
                           engine::Handle<engine::RectTransform> view) {
@@ -68,8 +69,22 @@ void PlayForHuman(const HumanControls& c) {
         const BotChoice choice = ChooseBotCard(human->distributedCards, game->_playedCards, tried);
         const int at = choice.handIndex;
         if (at < 0 || at >= static_cast<int>(human->distributedCardTransList.size())) return;
-        seat->Play(CardChoice(c, human->distributedCards[static_cast<std::size_t>(at)],
-                              human->distributedCardTransList[static_cast<std::size_t>(at)]));
+        AutoplayChoice play =
+            CardChoice(c, human->distributedCards[static_cast<std::size_t>(at)],
+                       human->distributedCardTransList[static_cast<std::size_t>(at)]);
+        play.others = [c, at] {
+            Choices others;
+            const Player* h = c.human.get();
+            if (!h) return others;
+            for (int i : h->playableCardsIndexes) {
+                const auto k = static_cast<std::size_t>(i);
+                if (i != at && k < h->distributedCardTransList.size())
+                    others.push_back(
+                        CardChoice(c, h->distributedCards[k], h->distributedCardTransList[k]));
+            }
+            return others;
+        };
+        seat->Play(std::move(play));
         return;
     }
     if (ScoreboardManager* board = c.scoreboard.get();

@@ -14,6 +14,7 @@ namespace {
 using Commons::AutoplayAction;
 using Commons::AutoplayChoice;
 using Commons::TargetOf;
+using Choices = std::vector<AutoplayChoice>;
 
 AutoplayChoice SuitChoice(const CrazyEightsTable& t, Commons::CardType suit) {
     const engine::Handle<PlayerUIManager> ui(t.controls);
@@ -100,24 +101,55 @@ std::optional<engine::Vec2> CardTapPoint(const engine::RectTransform* view) {
     return Commons::AutoplaySeat::PointOn(view->gameObject(), {0.18f, 0.75f});
 }
 
+// Every other answer of the turn: each playable card (leaving one card, with the call and
+// without it), and the draw or pickup, which the human may take while holding playable cards.
+Choices OtherPlays(const CrazyEightsTable& t, bool pending, int chosen, bool called) {
+    Choices others;
+    const Player* human = t.human;
+    if (!human) return others;
+    const bool lastTwo = human->CardCount() == 2;
+    for (int i = 0; i < human->CardCount(); ++i) {
+        const engine::Handle<CardManager> card =
+            human->PlayingCardManagers[static_cast<std::size_t>(i)];
+        if (!card || !human->IsCardManagerPlayable(*card)) continue;
+        for (const bool call : {false, true}) {
+            if (call && !lastTwo) continue;
+            if (i == chosen && call == called) continue;
+            others.push_back(CardChoice(t, card, call));
+        }
+    }
+    if (chosen >= 0) others.push_back(DrawChoice(t, pending));
+    return others;
+}
+
 void PlayForHuman(const CrazyEightsTable& t) {
     Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
     Player* human = t.human;
     if (!seat || !human) return;
     if (t.controls && t.controls->IsAwaitingSuit()) {
-        seat->Play(SuitChoice(t, GetPlayingSuit(human->HandCards())));
+        const Commons::CardType suit = GetPlayingSuit(human->HandCards());
+        AutoplayChoice choice = SuitChoice(t, suit);
+        choice.others = [t, suit] {
+            Choices others;
+            for (int s = 0; s < 4; ++s) {
+                if (s != static_cast<int>(suit))
+                    others.push_back(SuitChoice(t, static_cast<Commons::CardType>(s)));
+            }
+            return others;
+        };
+        seat->Play(std::move(choice));
         return;
     }
     if (human->IsAwaitingPlay()) {
         const bool pending = human->CurrPlayerTurnType == PlayerTurnType::CARDS_ADD_CHOOSE;
         const int at =
             pending ? GetStackingTwo(human->HandCards()) : GetPlayingCard(human->BotTurnView());
-        if (at < 0) {
-            seat->Play(DrawChoice(t, pending));
-            return;
-        }
-        const bool call = ShouldLastCardBeCalled(true, human->CardCount());
-        seat->Play(CardChoice(t, human->PlayingCardManagers[static_cast<std::size_t>(at)], call));
+        const bool call = at >= 0 && ShouldLastCardBeCalled(true, human->CardCount());
+        AutoplayChoice choice =
+            at < 0 ? DrawChoice(t, pending)
+                   : CardChoice(t, human->PlayingCardManagers[static_cast<std::size_t>(at)], call);
+        choice.others = [t, pending, at, call] { return OtherPlays(t, pending, at, call); };
+        seat->Play(std::move(choice));
         return;
     }
     if (t.scoreboard && t.scoreboard->isShown()) seat->Play(ScoreboardChoice(t));

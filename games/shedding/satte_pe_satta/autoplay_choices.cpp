@@ -12,6 +12,7 @@ namespace {
 
 using Commons::AutoplayAction;
 using Commons::AutoplayChoice;
+using Choices = std::vector<AutoplayChoice>;
 
 AutoplayChoice CardChoice(const HumanControls& c, engine::Handle<CardManager> card) {
     AutoplayChoice choice;
@@ -88,7 +89,16 @@ void PlayForHuman(const HumanControls& c) {
         if (human->PlayableCardToPositionDict.empty()) {
             seat->Play(PassChoice(c));
         } else {
-            seat->Play(CardChoice(c, human->PlayableCardToPositionDict.front().first));
+            AutoplayChoice choice = CardChoice(c, human->PlayableCardToPositionDict.front().first);
+            choice.others = [c] {
+                Choices others;
+                const Player* h = c.human.get();
+                if (!h) return others;
+                for (std::size_t i = 1; i < h->PlayableCardToPositionDict.size(); ++i)
+                    others.push_back(CardChoice(c, h->PlayableCardToPositionDict[i].first));
+                return others;
+            };
+            seat->Play(std::move(choice));
         }
         return;
     }

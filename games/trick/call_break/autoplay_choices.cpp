@@ -16,6 +16,7 @@ namespace {
 using Commons::AutoplayAction;
 using Commons::AutoplayChoice;
 using Commons::TargetOf;
+using Choices = std::vector<AutoplayChoice>;
 
 AutoplayChoice BidChoice(const HumanControls& c, int bid) {
     const engine::Handle<PlayerBidManager> panel = c.bidPanel;
@@ -84,7 +85,16 @@ void PlayForHuman(const HumanControls& c) {
     Player* human = c.human.get();
     if (!seat || !game || !human) return;
     if (human->IsAwaitingBid()) {
-        seat->Play(BidChoice(c, human->PlayerHintBidCall()));
+        const int bid = human->PlayerHintBidCall();
+        AutoplayChoice choice = BidChoice(c, bid);
+        choice.others = [c, bid] {
+            Choices others;
+            for (int b = 1; b <= kMaxBid; ++b) {
+                if (b != bid) others.push_back(BidChoice(c, b));
+            }
+            return others;
+        };
+        seat->Play(std::move(choice));
         return;
     }
     if (human->IsAwaitingCard() && human->distributedCards.size() > 1) {
@@ -93,8 +103,21 @@ void PlayForHuman(const HumanControls& c) {
                        game->mPrevRoundDeck, game->random().NextU64(), game->playerCardsCount);
         const int at = IndexOf(human->distributedCards, card);
         if (at < 0 || at >= static_cast<int>(human->distributedCardTransList.size())) return;
-        seat->Play(
-            CardChoice(c, card, human->distributedCardTransList[static_cast<std::size_t>(at)]));
+        AutoplayChoice choice =
+            CardChoice(c, card, human->distributedCardTransList[static_cast<std::size_t>(at)]);
+        choice.others = [c, at] {
+            Choices others;
+            const Player* h = c.human.get();
+            if (!h) return others;
+            for (int i : h->playableCardsIndexes) {
+                const auto k = static_cast<std::size_t>(i);
+                if (i != at && k < h->distributedCardTransList.size())
+                    others.push_back(
+                        CardChoice(c, h->distributedCards[k], h->distributedCardTransList[k]));
+            }
+            return others;
+        };
+        seat->Play(std::move(choice));
         return;
     }
     if (ScoreboardManager* board = c.scoreboard.get(); board && board->isShown()) {

@@ -15,6 +15,7 @@ namespace {
 
 using Commons::AutoplayAction;
 using Commons::AutoplayChoice;
+using Choices = std::vector<AutoplayChoice>;
 
 AutoplayAction TapCard(const engine::Handle<Player>& human,
                        const engine::Handle<engine::RectTransform>& view) {
@@ -34,12 +35,12 @@ AutoplayAction TapPassButton(const engine::Handle<UIManager>& ui) {
     });
 }
 
-AutoplayChoice PassChoice(const HumanControls& c) {
+AutoplayChoice PassChoice(const HumanControls& c, const std::vector<int>& pass) {
     Player* human = c.human.get();
     AutoplayChoice choice;
     choice.phase = "passing";
     Commons::CardVisualList views;
-    for (int at : Hearts::PassChoice(human->distributedCards)) {
+    for (int at : pass) {
         const auto i = static_cast<std::size_t>(at);
         views.push_back(human->distributedCardTransforms[i]);
         choice.choice +=
@@ -131,7 +132,23 @@ void PlayForHuman(const HumanControls& c) {
     Player* human = c.human.get();
     if (!seat || !game || !human) return;
     if (human->IsAwaitingPass()) {
-        seat->Play(PassChoice(c));
+        std::vector<int> pass = Hearts::PassChoice(human->distributedCards);
+        AutoplayChoice choice = PassChoice(c, pass);
+        std::sort(pass.begin(), pass.end());
+        // Other passes: the first three cards of the hand, the last three, and its ends and middle.
+        choice.others = [c, pass] {
+            Choices others;
+            const Player* h = c.human.get();
+            const int n = h ? static_cast<int>(h->distributedCards.size()) : 0;
+            if (n < 3) return others;
+            for (std::vector<int> other :
+                 {std::vector<int>{0, 1, 2}, std::vector<int>{n - 3, n - 2, n - 1},
+                  std::vector<int>{0, n / 2, n - 1}}) {
+                if (other != pass) others.push_back(PassChoice(c, other));
+            }
+            return others;
+        };
+        seat->Play(std::move(choice));
         return;
     }
     if (game->isAwaitingContinue()) {
@@ -143,8 +160,21 @@ void PlayForHuman(const HumanControls& c) {
                                            game->TrickInPlayOrder());
         const int at = IndexOf(human->distributedCards, card);
         if (at < 0 || at >= static_cast<int>(human->distributedCardTransforms.size())) return;
-        seat->Play(
-            CardChoice(c, card, human->distributedCardTransforms[static_cast<std::size_t>(at)]));
+        AutoplayChoice choice =
+            CardChoice(c, card, human->distributedCardTransforms[static_cast<std::size_t>(at)]);
+        choice.others = [c, at] {
+            Choices others;
+            const Player* h = c.human.get();
+            if (!h) return others;
+            for (int i : h->playableCardIndexes) {
+                const auto k = static_cast<std::size_t>(i);
+                if (i != at && k < h->distributedCardTransforms.size())
+                    others.push_back(
+                        CardChoice(c, h->distributedCards[k], h->distributedCardTransforms[k]));
+            }
+            return others;
+        };
+        seat->Play(std::move(choice));
         return;
     }
     if (ScoreboardManager* board = c.scoreboard.get(); board && board->isShown()) {

@@ -16,15 +16,17 @@ namespace {
 
 using Commons::AutoplayAction;
 using Commons::AutoplayChoice;
+using Choices = std::vector<AutoplayChoice>;
 
 engine::SceneObject* ButtonObject(engine::SceneObject* panel, const char* name) {
     return panel ? panel->Find(name) : nullptr;
 }
 
-AutoplayChoice BidChoice(const HumanControls& c, int bid) {
+// The hint's bid (no button: the hint selects it), or the bid button at index (the last: nil).
+AutoplayChoice BidChoice(const HumanControls& c, int bid, int button = -1) {
     AutoplayChoice choice;
     choice.phase = "bidding";
-    choice.choice = engine::Cat("bid ", bid);
+    choice.choice = bid == kNilBid ? std::string("bid nil") : engine::Cat("bid ", bid);
     engine::Handle<UIManager> ui = c.ui;
     // A person taps once the panel has come to rest.
     auto panel = [ui]() -> engine::SceneObject* {
@@ -32,8 +34,14 @@ AutoplayChoice BidChoice(const HumanControls& c, int bid) {
         if (!p || engine::tw::IsTweening(p)) return nullptr;
         return &p->gameObject();
     };
-    choice.actions.push_back(
-        AutoplayAction::Tap([panel] { return ButtonObject(panel(), "HintButton"); }));
+    if (button < 0) {
+        choice.actions.push_back(
+            AutoplayAction::Tap([panel] { return ButtonObject(panel(), "HintButton"); }));
+    } else {
+        choice.actions.push_back(AutoplayAction::Tap([panel, ui, button]() -> engine::SceneObject* {
+            return panel() && ui ? ui->BidButton(button) : nullptr;
+        }));
+    }
     choice.actions.push_back(
         AutoplayAction::Tap([panel] { return ButtonObject(panel(), "ConfirmBidButton"); }));
     engine::Handle<Player> human = c.human;
@@ -96,7 +104,20 @@ void PlayForHuman(const HumanControls& c) {
     Player* human = c.human.get();
     if (!seat || !game || !human) return;
     if (human->IsAwaitingBid()) {
-        seat->Play(BidChoice(c, human->GetHintBid()));
+        const int bid = human->GetHintBid();
+        AutoplayChoice choice = BidChoice(c, bid);
+        choice.others = [c, bid] {
+            Choices others;
+            UIManager* ui = c.ui.get();
+            const int buttons = ui ? static_cast<int>(ui->bidImages.size()) : 0;
+            for (int i = 0; i < buttons; ++i) {
+                engine::SceneObject* b = ui->BidButton(i);
+                const int other = b ? BidFromButtonName(b->name) : bid;
+                if (other != bid) others.push_back(BidChoice(c, other, i));
+            }
+            return others;
+        };
+        seat->Play(std::move(choice));
         return;
     }
     if (human->IsAwaitingCard()) {
@@ -112,8 +133,22 @@ void PlayForHuman(const HumanControls& c) {
         const BotChoice choice = ChooseBotCard(turn, game->random().NextU64());
         const int at = choice.handIndex;
         if (at < 0 || at >= static_cast<int>(human->distributedCardTransforms.size())) return;
-        seat->Play(CardChoice(c, human->distributedCards[static_cast<std::size_t>(at)],
-                              human->distributedCardTransforms[static_cast<std::size_t>(at)]));
+        AutoplayChoice play =
+            CardChoice(c, human->distributedCards[static_cast<std::size_t>(at)],
+                       human->distributedCardTransforms[static_cast<std::size_t>(at)]);
+        play.others = [c, at] {
+            Choices others;
+            const Player* h = c.human.get();
+            if (!h) return others;
+            for (int i : h->playableCardsIndexes) {
+                const auto k = static_cast<std::size_t>(i);
+                if (i != at && k < h->distributedCardTransforms.size())
+                    others.push_back(
+                        CardChoice(c, h->distributedCards[k], h->distributedCardTransforms[k]));
+            }
+            return others;
+        };
+        seat->Play(std::move(play));
         return;
     }
     if (ScoreboardManager* board = c.scoreboard.get(); board && board->isCountUpDone()) {

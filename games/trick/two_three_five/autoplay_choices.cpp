@@ -1,5 +1,7 @@
 #include "games/trick/two_three_five/autoplay_choices.h"
 
+#include <algorithm>
+
 #include "engine/log.h"
 #include "engine/tweens.h"
 #include "games/trick/two_three_five/game_manager.h"
@@ -15,6 +17,7 @@ namespace {
 
 using Commons::AutoplayAction;
 using Commons::AutoplayChoice;
+using Choices = std::vector<AutoplayChoice>;
 
 // The object once it and everything above it has stopped moving: a card still flying or a
 // panel still rising is not pressed yet.
@@ -83,13 +86,7 @@ void PlayTrade(const HumanControls& c, Commons::AutoplaySeat& seat, Player& huma
     seat.Play(std::move(choice));
 }
 
-void PlayCard(const HumanControls& c, Commons::AutoplaySeat& seat, Player& human) {
-    GameManager* game = c.game.get();
-    const Hand hand = CardsOf(human.mPlayingCards);
-    const Hand trick = game && game->mHandManager ? game->mHandManager->CurrTrickHand() : Hand{};
-    const BotCardChoice bot = ChooseCard(hand, trick, human.Trump());
-    if (bot.index < 0) return;
-    const CardPair card = human.mPlayingCards[static_cast<std::size_t>(bot.index)];
+AutoplayChoice CardChoice(Player& human, const CardPair& card) {
     AutoplayChoice choice;
     choice.phase = "play";
     choice.choice = "play " + CardName(*card.card);
@@ -98,6 +95,29 @@ void PlayCard(const HumanControls& c, Commons::AutoplaySeat& seat, Player& human
     choice.done = [h] { return !h || !h->IsAwaitingCard(); };
     choice.byHandler = [h, card] {
         if (h) h->OnPlayingCardClick(card);
+    };
+    return choice;
+}
+
+void PlayCard(const HumanControls& c, Commons::AutoplaySeat& seat, Player& human) {
+    GameManager* game = c.game.get();
+    const Hand hand = CardsOf(human.mPlayingCards);
+    const Hand trick = game && game->mHandManager ? game->mHandManager->CurrTrickHand() : Hand{};
+    const BotCardChoice bot = ChooseCard(hand, trick, human.Trump());
+    if (bot.index < 0) return;
+    const CardPair card = human.mPlayingCards[static_cast<std::size_t>(bot.index)];
+    AutoplayChoice choice = CardChoice(human, card);
+    engine::Handle<Player> h(&human);
+    const int chosen = bot.index;
+    choice.others = [h, chosen] {
+        Choices others;
+        if (!h) return others;
+        for (int i = 0; i < static_cast<int>(h->mPlayingCards.size()); ++i) {
+            const auto& out = h->_nonPlayableCardIndexes;
+            if (i != chosen && std::find(out.begin(), out.end(), i) == out.end())
+                others.push_back(CardChoice(*h, h->mPlayingCards[static_cast<std::size_t>(i)]));
+        }
+        return others;
     };
     seat.Play(std::move(choice));
 }
@@ -145,7 +165,17 @@ void PlayForHuman(const HumanControls& c) {
     Player* human = c.human.get();
     if (!seat || !human) return;
     if (human->IsAwaitingTrump()) {
-        seat->Play(TrumpChoiceFor(c, ChooseTrump(CardsOf(human->mPlayingCards)).suit));
+        const CardType suit = ChooseTrump(CardsOf(human->mPlayingCards)).suit;
+        AutoplayChoice choice = TrumpChoiceFor(c, suit);
+        choice.others = [c, suit] {
+            Choices others;
+            for (int s = 0; s < 4; ++s) {
+                if (static_cast<CardType>(s) != suit)
+                    others.push_back(TrumpChoiceFor(c, static_cast<CardType>(s)));
+            }
+            return others;
+        };
+        seat->Play(std::move(choice));
         return;
     }
     if (human->_isTradingCards) {

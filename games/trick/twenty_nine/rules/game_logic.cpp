@@ -257,4 +257,22 @@ BotChallengeAnswer DecideSingleHand() {
     return BotChallengeAnswer{kOptionPass, BotWait::None, nullptr, 0};
 }
 
+int SureTricks(const CardList& hand) {
+    int sure = 0;
+    for (int suit = 0; suit < 4; ++suit) {
+        for (int value : kCardSequenceInVal) {
+            const bool held = std::any_of(hand.begin(), hand.end(), [&](const TwentyNineCard& c) {
+                return static_cast<int>(c.TnCardType) == suit && c.CardValue == value;
+            });
+            if (!held) break;
+            ++sure;
+        }
+    }
+    return sure;
+}
+
+bool AutoplayTakesSingleHand(const CardList& hand) {
+    return SureTricks(hand) >= kSingleHandSureTricks;
+}
+
 }  // namespace TwentyNine

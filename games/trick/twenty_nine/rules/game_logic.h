@@ -106,4 +106,12 @@ BotChallengeAnswer DecideRedouble(int seat, const GameData& data);
 // Bots never play a single hand.
 BotChallengeAnswer DecideSingleHand();
 
+// The tricks a hand takes whoever leads: in each suit, the cards it holds from the top of the
+// suit down without a gap.
+int SureTricks(const CardList& hand);
+// The autoplay seat's own rule for the single hand, which only the human may take: take it on a
+// hand of six sure tricks or more.
+inline constexpr int kSingleHandSureTricks = 6;
+bool AutoplayTakesSingleHand(const CardList& hand);
+
 }  // namespace TwentyNine

@@ -11,6 +11,14 @@ namespace {
 class WholeRounds : public FlowTest, public testing::WithParamInterface<int> {};
 
 TEST_P(WholeRounds, EachRoundSettlesPaysAndLogsItsResult) {
+    // The choices the seat explored by the time of each settlement: the policy holds for the
+    // hands played by the bot alone.
+    std::vector<int> explored;
+    GameManager::onHandSettled = [this, &explored](const HandSettlement& s) {
+        settled.push_back(s);
+        const Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
+        explored.push_back(seat ? seat->explored() : 0);
+    };
     ASSERT_TRUE(Open(static_cast<std::uint64_t>(GetParam()), true));
     ASSERT_TRUE(WaitRounds(12));
     const std::vector<std::string> results = MatchResults();
@@ -18,14 +26,16 @@ TEST_P(WholeRounds, EachRoundSettlesPaysAndLogsItsResult) {
     EXPECT_NE(results[0].find("game=Blackjack match=1 winner="), std::string::npos);
     EXPECT_NE(results[11].find("match=12 "), std::string::npos);
     ASSERT_GE(settled.size(), 12u);
-    for (const HandSettlement& s : settled) {
+    for (std::size_t i = 0; i < settled.size(); ++i) {
+        const HandSettlement& s = settled[i];
+        const bool byTheBot = explored[i] == (i == 0 ? 0 : explored[i - 1]);
         const int p = GameData::GetCardsPoints(s.playerCards);
         const int d = GameData::GetCardsPoints(s.dealerCards);
         // The autoplay policy: hit below 17, but a doubled hand takes exactly one card.
         const bool doubled = s.playerCards.size() == 3 &&
                              GameData::GetCardsPoints({s.playerCards[0], s.playerCards[1]}) >= 10 &&
                              GameData::GetCardsPoints({s.playerCards[0], s.playerCards[1]}) <= 11;
-        if (!doubled) {
+        if (!doubled && byTheBot) {
             EXPECT_GE(p, 17);
         }
         if (p > 21) {
@@ -77,6 +87,9 @@ namespace {
 // Seat 0 doubles and splits whenever offered and bets big, so that splits, doubles and refills
 // come often; the invariants hold at every step.
 TEST_F(FlowTest, RoundsWithDoublesSplitsAndRefillsKeepEveryChipAndCard) {
+    // The test's choices alone: it takes the advert service away, which an advert explored
+    // on the way would need.
+    Commons::AutoplaySeat::SetExploring(0);
     PlaySeat0([] {
         Player* seat = Player::Instance.get();
         if (!seat) return;

@@ -1,4 +1,6 @@
 // Seeded whole matches through the table scene with the human seat on autoplay.
+#include "shell/lobby/direct_start.h"
+#include "shell/services/scene_handler.h"
 #include "tests/games/betting/teen_patti/flow_fixture.h"
 
 #include "shell/services/autoplay.h"
@@ -72,6 +74,22 @@ TEST_F(FlowTest, AShortBalanceIsRefilledAndTheMatchIsPlayed) {
     engine::Prefs::SetInt(ClientChipManager::ClientChipCountStoreKey, 10);
     ASSERT_TRUE(PlayMatches(8, 1));
     // 50,000 less his payments, plus the pot if he won it.
+    EXPECT_GT(engine::Prefs::GetInt(ClientChipManager::ClientChipCountStoreKey), 10);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+// Short of the boot, the seat declines the refill: the table is left for the lobby, from where
+// the run goes back to it by its tile; offered the refill again, the seat takes it and plays.
+TEST_F(FlowTest, ADeclinedRefillLeavesForTheLobbyAndTheRunComesBack) {
+    engine::Prefs::SetInt(ClientChipManager::ClientChipCountStoreKey, 10);
+    Commons::AutoplaySeat::SetExploring(1);
+    ASSERT_TRUE(StartMatch(kSceneName, 1));
+    ASSERT_TRUE(PlayUntil([] { return Commons::IsSceneOpen(Commons::LobbySceneName); }, 100000));
+    EXPECT_TRUE(engine::Log::Contains(
+        "autoplay: explore refill: decline the advert instead of watch the advert"));
+    Commons::AutoplaySeat::SetExploring(0);
+    ASSERT_TRUE(PlayUntil([] { return !MatchResults().empty(); }, 200000));
+    EXPECT_EQ(engine::Log::Count("autoplay: press GameButton Teen Patti"), 1);
     EXPECT_GT(engine::Prefs::GetInt(ClientChipManager::ClientChipCountStoreKey), 10);
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }

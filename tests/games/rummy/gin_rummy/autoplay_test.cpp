@@ -10,6 +10,8 @@ namespace {
 using Commons::AutoplaySeat;
 
 TEST_F(FlowTest, ADisabledContinueButtonIsReportedAndTheMatchPlaysOn) {
+    // The bot's choices alone: they take this seed's first round to its scoreboard.
+    AutoplaySeat::SetExploring(0);
     ASSERT_TRUE(StartMatch(kSceneName, 2));
     ASSERT_TRUE(PlayUntil([] { return Game() != nullptr; }, 100));
     Game()->mContinueButtonGo->GetComponent<engine::Button>()->SetEnabled(false);

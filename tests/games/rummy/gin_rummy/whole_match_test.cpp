@@ -37,7 +37,7 @@ TEST_P(WholeMatch, EndsAtFiftyWithSoundRoundsAndCards) {
     }
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
     // Seat 0 played on the screen: draws and buttons by tap, discards by drag.
-    EXPECT_GT(engine::Log::Count("autoplay: press ContinueButton"), 0);
+    EXPECT_GT(engine::Log::Count("autoplay: press "), 0);
     EXPECT_GT(engine::Log::Count("autoplay: drag "), 0);
     // The log tells which sort each arrangement took: the least deadwood for every bot
     // grouping and every dealt hand, the player's own order otherwise; only the scan of the

@@ -81,9 +81,13 @@ protected:
         if (card->crazyEightCard.value() == kEight) ++eights;
         const PlayerAndAI* seat = loop.mGameManager->Seat(data.playerIndex);
         ASSERT_TRUE(seat);
-        // A play that leaves one card carries the call, as the bots and autoplay always make it.
-        if (expectOneCardCalls && seat->CardCount() == 1) {
-            EXPECT_TRUE(data.isLastCardCalled);
+        // A play that leaves one card carries the call, as the bots always make it; the human
+        // may forget it, and takes the penalty.
+        if (seat->CardCount() == 1 && !data.isLastCardCalled) {
+            ++missedCalls;
+            if (expectOneCardCalls) {
+                EXPECT_EQ(data.playerIndex, 0) << "a bot forgot the call";
+            }
         }
         CheckCards(*loop.mGameManager, card);
     }
@@ -128,6 +132,7 @@ protected:
     }
 
     bool expectOneCardCalls = true;
+    int missedCalls = 0;
     int plays = 0, stacks = 0, eights = 0, rounds = 0;
     std::vector<int> totals;
 };

@@ -11,7 +11,12 @@ protected:
     TablesAsSeen() {
         registerGame = [](engine::SceneManager& s) { CrazyEights::RegisterCrazyEights(s); };
     }
-    static TableLook Look() { return SeatsOf(CrazyEights::kSceneName); }
+    // Its scoreboard lies over the table at the round's end.
+    static TableLook Look() {
+        TableLook look = SeatsOf(CrazyEights::kSceneName);
+        look.meant = {{"Scoreboard", ""}};
+        return look;
+    }
 };
 
 TEST_F(TablesAsSeen, CrazyEights) {

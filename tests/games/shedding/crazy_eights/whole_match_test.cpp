@@ -36,8 +36,8 @@ TEST_P(WholeMatch, EndsAtFiftyASeatWithEveryPlayLegalAndEveryCardThere) {
     EXPECT_NE(results[0].find(engine::Cat("winner=seat", Ranking(totals).front())),
               std::string::npos);
     EXPECT_GT(plays, rounds * 2);
-    // Nobody is penalised: every play down to one card carries the call.
-    EXPECT_EQ(engine::Log::Count("__GivePenalty"), 0);
+    // A penalty for each play down to one card without the call.
+    EXPECT_EQ(engine::Log::Count("__GivePenalty"), missedCalls);
     for (int s = 0; s < c.seats; ++s) {
         EXPECT_EQ(g->Seat(s)->answersGiven(), g->Seat(s)->requestsMade()) << "seat " << s;
     }

@@ -141,5 +141,55 @@ TEST_F(FlowTest, PlayAgainStartsTheNextMatch) {
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
+// A Call Bridge match in which no seat gets to 13 ends after its thirteenth round, the highest
+// total winning: from totals posed far below 13 once the second round has begun, numbered the
+// twelfth so that two rounds reach the cap.
+TEST_F(FlowTest, ACallBridgeMatchWithoutASeatAtThirteenEndsAtTheRoundCap) {
+    struct Case {
+        std::uint64_t seed;
+        SeatTenths start;
+        int winner;  // -1: whoever the rounds favour
+    };
+    const Case cases[] = {
+        {4, {-3000, -3000, -3000, -3000}, -1},
+        {6, {-9000, -9000, -9000, -2000}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seed);
+        Restart();
+        ResetMatchCount();
+        rounds = tricks = plays = tricksThisRound = humanTricks = 0;
+        playsBySeat = {};
+        startTotals = totals = {};
+        gameName = kCallBridgeGameName;
+        ASSERT_TRUE(StartMatch(kSceneName, c.seed));
+        bool posed = false;
+        ASSERT_TRUE(PlayUntil([] { return MatchCount() >= 1; }, 400000,
+                              [&] {
+                                  GameManager* g = Game();
+                                  if (posed || !g || g->_roundCount != 2) return;
+                                  posed = true;
+                                  g->_roundCount = kCallBridgeMaxRoundCount - 1;
+                                  PresetTotals(*g, c.start);
+                                  totals = c.start;
+                              }));
+        EXPECT_EQ(rounds, 3);
+        EXPECT_EQ(Game()->_roundCount, kCallBridgeMaxRoundCount);
+        EXPECT_LT(*std::max_element(totals.begin(), totals.end()), kCallBridgeTargetTenths);
+        const int winner = GetMatchWinnerIndex(totals);
+        if (c.winner >= 0) {
+            EXPECT_EQ(winner, c.winner);
+        }
+        EXPECT_EQ(Game()->matchWinnerIndex(), winner);
+        const std::vector<std::string> results = MatchResults();
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_NE(results[0].find(engine::Cat("game=CallBridge match=1 winner=seat", winner)),
+                  std::string::npos)
+            << results[0];
+        EXPECT_TRUE(Board()->isGameOverShown());
+        EXPECT_EQ(engine::Log::ErrorCount(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace call_break_testing

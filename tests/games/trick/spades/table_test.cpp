@@ -79,18 +79,66 @@ TEST_F(TableTest, TheBidPanelShowsThePartnersBidAndDeliversOneBidHoweverOftenBid
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
+// A nil bid, then the human ducks every trick, or takes what he can with his highest card: the
+// nil made scores the partner's contract and 100, the nil missed (by ducking too) the partner's
+// contract less 100, and the scoreboard shows the bid as Nil.
 TEST_F(TableTest, ANilBidScoresThePartnersContractAndTheNil) {
-    OpenToTheBid(4);
-    Press(ButtonIn("BidNil"));
-    Press(ButtonIn("ConfirmBidButton"));
-    EXPECT_EQ(Game()->playerIBidAmount[0], kNilBid);
-    EXPECT_EQ(Human()->bidText->text, "0 / 0");
-    Commons::AutoplaySeat::SetOn(true);
-    ASSERT_TRUE(PlayUntil([this] { return rounds >= 1; }, 300000));
-    const GameManager* g = Game();
-    const int partner = GetTeamScore(g->playerIBidAmount[2], g->playerIHandWinCount[2]);
-    EXPECT_EQ(g->clientTeamScoreCount, partner + (g->playerIHandWinCount[0] == 0 ? 100 : -100));
-    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+    struct Case {
+        std::uint64_t seed;
+        bool duck;  // play low, to make the nil
+        bool made;
+    };
+    for (const Case c : {Case{4, true, true}, Case{4, false, false}, Case{1, true, false}}) {
+        SCOPED_TRACE(engine::Cat("seed ", c.seed, c.duck ? " ducking" : " taking"));
+        Restart();
+        rounds = 0;
+        totals = {};
+        tricksThisRound = 0;
+        OpenToTheBid(c.seed);
+        Press(ButtonIn("BidNil"));
+        Press(ButtonIn("ConfirmBidButton"));
+        EXPECT_EQ(Game()->playerIBidAmount[0], kNilBid);
+        EXPECT_EQ(Human()->bidText->text, "0 / 0");
+        Commons::AutoplaySeat::SetOn(true);
+        // Ducking: the highest card that loses to the trick so far, else the lowest; taking:
+        // the highest card.
+        PlaySeat0([duck = c.duck] {
+            Player* h = Human();
+            if (!h || !h->IsAwaitingCard()) return;
+            const Hand& trick = Game()->currHandPlayedCards;
+            auto value = [h](int i) {
+                return h->distributedCards[static_cast<std::size_t>(i)].value();
+            };
+            auto loses = [&](int i) {
+                if (trick.empty()) return false;
+                Hand with = trick;
+                with.push_back(h->distributedCards[static_cast<std::size_t>(i)]);
+                return GetWinnerIndex(with) != static_cast<int>(trick.size());
+            };
+            int pick = -1;
+            for (int i : h->playableCardsIndexes) {
+                if (pick < 0) {
+                    pick = i;
+                } else if (!duck) {
+                    if (value(i) > value(pick)) pick = i;
+                } else if (loses(i) != loses(pick)) {
+                    if (loses(i)) pick = i;
+                } else if (loses(i) ? value(i) > value(pick) : value(i) < value(pick)) {
+                    pick = i;
+                }
+            }
+            if (pick >= 0)
+                h->OnCardClick(h->distributedCardTransforms[static_cast<std::size_t>(pick)].get());
+        });
+        ASSERT_TRUE(PlayUntil([this] { return rounds >= 1; }, 300000));
+        const GameManager* g = Game();
+        EXPECT_EQ(g->playerIHandWinCount[0] == 0, c.made) << g->playerIHandWinCount[0] << " tricks";
+        const int partner = GetTeamScore(g->playerIBidAmount[2], g->playerIHandWinCount[2]);
+        EXPECT_EQ(g->clientTeamScoreCount, partner + (c.made ? 100 : -100));
+        ASSERT_TRUE(PlayUntil([] { return Board() && Board()->isCountUpDone(); }, 20000));
+        EXPECT_EQ(Board()->playerIBidCountText[0]->text, "Nil");
+        EXPECT_EQ(engine::Log::ErrorCount(), 0);
+    }
 }
 
 // Leading before spades were played, with spades and side cards: the spades are darkened,

@@ -3,6 +3,7 @@
 // one "[error] autoplay:" line while the run goes on.
 #include "shell/services/autoplay.h"
 #include "engine/ui/button.h"
+#include "games/trick/twenty_nine/autoplay_choices.h"
 #include "games/trick/twenty_nine/bid_system_manager.h"
 #include "games/trick/twenty_nine/bid_ui_controller.h"
 #include "games/trick/twenty_nine/player.h"
@@ -55,6 +56,32 @@ TEST_F(FlowTest, TheBidPanelOffersOnlyTheBidsTheSeatMayMake) {
     ASSERT_TRUE(
         PlayUntil([] { return Game()->gameData.currGameState > GameState::Bidding; }, 100000));
     EXPECT_EQ(AutoplayErrors(), 0);
+}
+
+// A bid the seat may not make, chosen anyway: its button takes the tap and changes nothing, so
+// the choice gives the error line as any missing control does, and the seat passes.
+TEST_F(FlowTest, ABidTheSeatMayNotMakeIsAnErrorLineAndAPass) {
+    int refused = 0;
+    PlaySeat0([&] {
+        Player* human = Game()->clientScript;
+        const GameData& d = Game()->gameData;
+        const Auction& auction = Game()->bidSystemManager->auction();
+        if (refused == 0 && human->pending() == Player::Request::Bid && d.winningBid >= kMinBid &&
+            !auction.IsLegalBid(0, d.winningBid)) {
+            ++refused;
+            Commons::AutoplaySeat::Instance->Play(BidChoice(*Game(), human, d.winningBid));
+            return;
+        }
+        human->PlayForHuman();
+    });
+    ASSERT_TRUE(StartMatch(kSceneName, 12));
+    ASSERT_TRUE(PlayUntil([&] { return refused >= 1 && AutoplayErrors() >= 1; }, 400000));
+    EXPECT_TRUE(engine::Log::Contains("autoplay: TwentyNine: bidding: bid "));
+    EXPECT_TRUE(engine::Log::Contains(": the presses changed nothing"));
+    EXPECT_EQ(Game()->bidSystemManager->auction().GetPlayerIBid(0), kPass);
+    ASSERT_TRUE(
+        PlayUntil([] { return Game()->gameData.currGameState > GameState::Bidding; }, 100000));
+    EXPECT_EQ(AutoplayErrors(), 1);
 }
 
 // A control autoplay needs is switched off: the choice is made by its handler after one error

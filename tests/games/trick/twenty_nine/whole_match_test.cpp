@@ -54,6 +54,75 @@ TEST_F(FlowTest, MatchesFollowOneAnother) {
     EXPECT_NE(results[1].find("match=2"), std::string::npos);
 }
 
+// Redeals whole matches seldom deal, posed at the first trick of a saved round: the table's
+// redeal panel gives the reason, the round scores nothing and the next one is dealt.
+TEST_F(FlowTest, TheRareRedealsShowTheirReasonAndDealAgain) {
+    using T = TNCardType;
+    // The human bid 16 on a seventh-card trump of hearts, the eight; his partner holds the other
+    // hearts and neither opponent holds one.
+    auto noTrumpForTheOpponents = [] {
+        GameData d;
+        d.playerToCards[0] = {{8, T::HEART}, {11, T::HEART}, {11, T::SPADE},   {9, T::SPADE},
+                              {14, T::CLUB}, {7, T::CLUB},   {13, T::DIAMOND}, {12, T::DIAMOND}};
+        d.playerToCards[1] = {{13, T::SPADE}, {12, T::SPADE}, {8, T::SPADE}, {7, T::SPADE},
+                              {11, T::CLUB},  {9, T::CLUB},   {10, T::CLUB}, {13, T::CLUB}};
+        d.playerToCards[2] = {{9, T::HEART},  {14, T::HEART}, {10, T::HEART}, {13, T::HEART},
+                              {12, T::HEART}, {7, T::HEART},  {10, T::SPADE}, {14, T::SPADE}};
+        d.playerToCards[3] = {{12, T::CLUB},   {8, T::CLUB},     {11, T::DIAMOND},
+                              {9, T::DIAMOND}, {14, T::DIAMOND}, {10, T::DIAMOND},
+                              {8, T::DIAMOND}, {7, T::DIAMOND}};
+        for (int s = 0; s < 4; ++s)
+            d.playerICards[static_cast<std::size_t>(s)] = d.playerToCards[s];
+        d.trumpCardType = T::HEART;
+        d.isSeventhCardTrump = true;
+        d.seventhCard = TwentyNineCard(8, T::HEART);
+        d.bidWinnerIndex = 0;
+        d.winningBid = 16;
+        d.dealerIndex = 3;
+        d.currRoundCount = 1;
+        d.currGameState = GameState::CardPlay;
+        d.currHandCount = 0;
+        return d;
+    };
+    struct Case {
+        const char* name;
+        std::function<GameData()> pose;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a hand of one suit",
+         [] {
+             GameData d = CardPlayRecord(0, false);
+             d.clientTeamData.roundScoreCount = d.opponentTeamData.roundScoreCount = 0;
+             d.marriagePlayerIndex = -1;
+             d.lastHandWinningCardIndex = -1;
+             return d;
+         },
+         "You  got only One Card Type !"},
+        {"a seventh-card trump the opponents lack", noTrumpForTheOpponents,
+         "Opponent team got no trump card!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        const GameData posed = c.pose();
+        engine::Prefs::SetString(kSaveDataKey, ToJson(posed));
+        ASSERT_TRUE(StartMatch(kSceneName, 3));
+        ASSERT_TRUE(
+            PlayUntil([] { return engine::Log::Contains("__DismissGame: Reason = "); }, 100000));
+        EXPECT_TRUE(engine::Log::Contains(std::string("__DismissGame: Reason = ") + c.reason));
+        ASSERT_TRUE(Game()->table.dismissText);
+        EXPECT_EQ(Game()->table.dismissText->text, c.reason);
+        ASSERT_TRUE(
+            PlayUntil([] { return Game()->gameData.currGameState == GameState::Bidding; }, 100000));
+        const GameData& d = Game()->gameData;
+        EXPECT_EQ(d.clientTeamData.gameScoreCount, posed.clientTeamData.gameScoreCount);
+        EXPECT_EQ(d.opponentTeamData.gameScoreCount, posed.opponentTeamData.gameScoreCount);
+        EXPECT_NE(d.dealerIndex, posed.dealerIndex) << "the deal moves on";
+        EXPECT_EQ(engine::Log::ErrorCount(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace twenty_nine_testing
 

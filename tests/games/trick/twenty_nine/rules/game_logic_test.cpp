@@ -218,5 +218,27 @@ TEST(TwentyNineGameLogic, ChallengeAnswers) {
     EXPECT_EQ(DecideSingleHand().wait, BotWait::None);
 }
 
+// The autoplay seat's single hand: the top cards of each suit held, from the jack down, are sure
+// tricks; six of them take it.
+TEST(TwentyNineGameLogic, TheAutoplaySeatTakesASingleHandOnSixSureTricks) {
+    struct Case {
+        std::vector<const char*> hand;
+        int sure;
+    };
+    const Case cases[] = {
+        {{"JS", "9S", "AS", "TS", "JH", "9H", "7C", "8D"}, 6},  // a gap-free top in two suits
+        {{"JS", "9S", "AS", "TS", "KS", "QS", "8S", "7S"}, 8},  // a whole suit
+        {{"JS", "9S", "TS", "KS", "JH", "9H", "AH", "JC"}, 6},  // the ace missing stops spades
+        {{"9S", "AS", "TS", "KS", "QS", "8S", "7S", "7H"}, 0},  // no jack: nothing is sure
+        {{"JS", "JH", "JC", "JD", "9S", "9H", "AS", "7D"}, 7}, {{}, 0},
+    };
+    for (const Case& c : cases) {
+        CardList hand;
+        for (const char* name : c.hand) hand.push_back(Fixture::C(name));
+        EXPECT_EQ(SureTricks(hand), c.sure) << hand.size() << " cards";
+        EXPECT_EQ(AutoplayTakesSingleHand(hand), c.sure >= kSingleHandSureTricks);
+    }
+}
+
 }  // namespace
 }  // namespace TwentyNine
