@@ -339,6 +339,20 @@ SoundPtr Music() {
             mix(note, render(note));
         }
     };
+    // The melody and its echo first, while nothing else is held: the echo takes a second loop's
+    // length beside it.
+    Samples melody(Frames(kLoop), 0.0f);
+    std::vector<double> keyPitches;
+    for (const Note& n : tune) keyPitches.push_back(n.note);
+    eachPitch(keyPitches, Keys, [&](double note, const Samples& s) {
+        for (const Note& n : tune) {
+            if (n.note == note) {
+                MixInto(melody, s, n.beat * kBeat, 0.45f * static_cast<float>(n.velocity), true);
+            }
+        }
+    });
+    melody = Echo(melody, 0.75 * kBeat, 0.35f, 0.25f, 0, true);
+
     Stereo pads;
     pads.left.assign(Frames(kLoop), 0.0f);
     pads.right.assign(Frames(kLoop), 0.0f);
@@ -369,18 +383,6 @@ SoundPtr Music() {
     };
     Shape(pads.left, swell);
     Shape(pads.right, swell);
-
-    Samples melody(Frames(kLoop), 0.0f);
-    std::vector<double> keyPitches;
-    for (const Note& n : tune) keyPitches.push_back(n.note);
-    eachPitch(keyPitches, Keys, [&](double note, const Samples& s) {
-        for (const Note& n : tune) {
-            if (n.note == note) {
-                MixInto(melody, s, n.beat * kBeat, 0.45f * static_cast<float>(n.velocity), true);
-            }
-        }
-    });
-    melody = Echo(melody, 0.75 * kBeat, 0.35f, 0.25f, 0, true);
 
     Stereo mix = std::move(pads);
     MixInto(mix, melody, 0, 1, 0.15f, true);
