@@ -340,6 +340,10 @@ void FilteredSpanDirect(std::uint32_t* row, int n, const Texels& t, std::int32_t
             bottom = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(r1[cx0])),
                                         _mm_cvtsi32_si128(static_cast<int>(r1[cx1])));
         }
+        // Four clear texels lay nothing: most of a glow's box round its ring.
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(top, bottom), zero)) & 0x88) == 0x88) {
+            continue;
+        }
         const std::uint32_t fx = (static_cast<std::uint32_t>(u) >> 8) & 0xFFu;
         const std::uint32_t fy = (static_cast<std::uint32_t>(v) >> 8) & 0xFFu;
         const std::uint32_t wd = (fx * fy) >> 8;
@@ -887,12 +891,15 @@ void DrawSoftware(const DrawList& list, const PixelTarget& target, const Viewpor
     std::vector<Box> bounds, covers;
     Measure(list, vp, firstQuad, reach, bounds, covers);
 
-    if (threads <= 0) {
-        threads =
-            std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads);
-    }
     // Starting threads costs more than a small area takes to draw.
-    if (pixels < kThreadedPixels) threads = 1;
+    if (pixels < kThreadedPixels) {
+        threads = 1;
+    } else if (threads <= 0) {
+        // The count is read from the system on each call: once is enough.
+        static const int machine =
+            std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads);
+        threads = machine;
+    }
     threads = std::min(threads, static_cast<int>(work.size()));
     // The units are independent: every worker takes the next free one until none is left.
     std::atomic<size_t> next{0};
