@@ -669,7 +669,7 @@ TexturePtr RenderText(const TextRequest& r) {
         }
         return NewTexture(1, 1);
     }
-    TexturePtr t = fonts->Render(r);
+    TexturePtr t = fonts->RenderOnce(r);
     return t ? t : NewTexture(1, 1);
 }
 
