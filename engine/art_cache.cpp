@@ -267,7 +267,9 @@ namespace art_file {
 std::string EncodeSprite(const engine::Sprite& s) {
     Writer w(kSpriteKind);
     const Texture* t = s.texture.get();
-    w.Reserve(64 + s.name.size() +
+    // The names and pixels, and the fields round them with the checksum: a byte short of the
+    // whole and the string doubles at its last field.
+    w.Reserve(128 + s.name.size() +
               (t ? t->name.size() + static_cast<size_t>(t->width()) * t->height() * 4 : 0));
     w.Str(s.name);
     w.U32(t ? 1 : 0);
@@ -310,7 +312,7 @@ SpritePtr DecodeSprite(const std::string& bytes) {
 
 std::string EncodeSound(const engine::Sound& s) {
     Writer w(kSoundKind);
-    w.Reserve(64 + s.name.size() + s.pcm.size() * sizeof(std::int16_t));
+    w.Reserve(128 + s.name.size() + s.pcm.size() * sizeof(std::int16_t));
     w.Str(s.name);
     w.U32(static_cast<std::uint32_t>(s.channels));
     w.U32(static_cast<std::uint32_t>(s.pcm.size()));

@@ -133,6 +133,7 @@ Component* SceneObject::AttachComponent(std::unique_ptr<Component> c, unsigned h
     raw->_object = this;
     raw->_hooks = hooks;
     raw->_cloner = cloner;
+    _componentKinds |= raw->_kinds;
     _components.push_back(std::move(c));
     Runtime& rt = Runtime::Get();
     if (rt._deferActivation > 0) {
@@ -315,6 +316,7 @@ SceneObject* SceneObject::CloneTree(const SceneObject& src, SceneObject* parent,
         copy->_kinds = c->_kinds;
         copy->_cloner = c->_cloner;
         map._components[c.get()] = copy.get();
+        raw->_componentKinds |= copy->_kinds;
         raw->_components.push_back(std::move(copy));
     }
     for (const auto& child : src._children) {

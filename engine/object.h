@@ -212,6 +212,9 @@ public:
         }
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    // Whether a component of one of these kinds may be here (one ever added, destroyed or not):
+    // walks run every frame pass by objects that surely hold none.
+    bool MayHold(unsigned kinds) const { return (_componentKinds & kinds) != 0; }
 
     // Depth-first walk in sibling order (the drawing order); stops descending where fn
     // returns false.
@@ -239,6 +242,7 @@ private:
     Scene* _scene = nullptr;  // set on roots
     std::vector<std::unique_ptr<SceneObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    unsigned _componentKinds = 0;
 };
 
 // What a clone made of what: lets components point their references at the copies.

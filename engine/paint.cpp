@@ -108,12 +108,6 @@ Planes ToPlanes(const Texture& t) {
     return p;
 }
 
-void FromPlanes(const Planes& p, Texture& t) {
-    std::uint8_t* b = Bytes(t);
-    for (size_t i = 0; i < p.px.size(); ++i) StorePre(b + i * 4, p.px[i]);
-    t.Touch();
-}
-
 // One box pass of radius r along rows (stride 1) or columns; outside counts as clear.
 void BoxPass(std::vector<Pre>& data, int w, int h, int r, bool horizontal) {
     if (r <= 0) return;
@@ -164,13 +158,10 @@ Pre SampleBilinear(const Texture& t, Vec2 q) {
             p00.a * w00 + p10.a * w10 + p01.a * w01 + p11.a * w11};
 }
 
-// Area-averaged resampling of one axis.
-std::vector<Pre> ResampleAxis(const std::vector<Pre>& src, int w, int h, int newN,
-                              bool horizontal) {
-    const int n = horizontal ? w : h, lines = horizontal ? h : w;
-    const int outW = horizontal ? newN : w;
-    const int outH = horizontal ? h : newN;
-    std::vector<Pre> out(static_cast<size_t>(outW) * outH);
+// Area-averaged resampling of one axis: n values along each of the lines to newN, read by
+// at(line, k) and handed to put(line, i, value).
+template <class At, class Put>
+void ResampleAxis(int n, int lines, int newN, At at, Put put) {
     const float step = static_cast<float>(n) / static_cast<float>(newN);
     for (int l = 0; l < lines; ++l) {
         for (int i = 0; i < newN; ++i) {
@@ -182,8 +173,7 @@ std::vector<Pre> ResampleAxis(const std::vector<Pre>& src, int w, int h, int new
                 const float wgt =
                     std::min(bnd, static_cast<float>(k + 1)) - std::max(a, static_cast<float>(k));
                 if (wgt <= 0) continue;
-                const Pre& v = horizontal ? src[static_cast<size_t>(l) * w + k]
-                                          : src[static_cast<size_t>(k) * w + l];
+                const Pre v = at(l, k);
                 sum.r += v.r * wgt;
                 sum.g += v.g * wgt;
                 sum.b += v.b * wgt;
@@ -196,12 +186,9 @@ std::vector<Pre> ResampleAxis(const std::vector<Pre>& src, int w, int h, int new
                 sum.b /= total;
                 sum.a /= total;
             }
-            const size_t o =
-                horizontal ? static_cast<size_t>(l) * outW + i : static_cast<size_t>(i) * outW + l;
-            out[o] = sum;
+            put(l, i, sum);
         }
     }
-    return out;
 }
 
 // Spreads edge colours into clear pixels so that filtered drawing shows no dark fringe.
@@ -506,11 +493,12 @@ void Dilate(Texture& t, float radius) {
             }
         }
     }
-    Planes out = src;
-    for (size_t i = 0; i < out.px.size(); ++i) {
-        if (bestAt[i] >= 0) out.px[i] = src.px[static_cast<size_t>(bestAt[i])];
+    bestA = {};
+    std::uint8_t* b = Bytes(t);
+    for (size_t i = 0; i < src.px.size(); ++i) {
+        StorePre(b + i * 4, src.px[bestAt[i] >= 0 ? static_cast<size_t>(bestAt[i]) : i]);
     }
-    FromPlanes(out, t);
+    t.Touch();
 }
 
 void Multiply(Texture& t, Color c) {
@@ -617,11 +605,24 @@ void Composite(Texture& target, const Texture& source, int x, int y, float opaci
 TexturePtr Resized(const Texture& t, int width, int height) {
     width = std::max(1, width);
     height = std::max(1, height);
-    Planes p = ToPlanes(t);
-    std::vector<Pre> h = ResampleAxis(p.px, p.w, p.h, width, true);
-    std::vector<Pre> v = ResampleAxis(h, width, p.h, height, false);
+    // Rows straight from the texture's bytes, columns straight into the result's: the one
+    // float plane held is the rows' result.
+    const int w = t.width(), h = t.height();
+    const std::uint8_t* from = Bytes(t);
+    std::vector<Pre> rows(static_cast<size_t>(width) * h);
+    ResampleAxis(
+        w, h, width,
+        [&](int row, int k) { return Load(from + (static_cast<size_t>(row) * w + k) * 4); },
+        [&](int row, int i, Pre v) { rows[static_cast<size_t>(row) * width + i] = v; });
     auto out = NewTexture(width, height, t.name);
-    FromPlanes({width, height, std::move(v)}, *out);
+    std::uint8_t* to = Bytes(*out);
+    ResampleAxis(
+        h, width, height,
+        [&](int column, int k) { return rows[static_cast<size_t>(k) * width + column]; },
+        [&](int column, int i, Pre v) {
+            StorePre(to + (static_cast<size_t>(i) * width + column) * 4, v);
+        });
+    out->Touch();
     return out;
 }
 
@@ -668,7 +669,7 @@ TexturePtr RenderText(const TextRequest& r) {
         }
         return NewTexture(1, 1);
     }
-    TexturePtr t = fonts->Render(r);
+    TexturePtr t = fonts->RenderOnce(r);
     return t ? t : NewTexture(1, 1);
 }
 

@@ -96,36 +96,49 @@ struct Biquad {
     }
 };
 
-// Freeverb's comb, over a whole block: a delay line whose feedback passes a one-pole low-pass.
-// Adds its output to out.
-void CombInto(const float* in, float* out, std::size_t n, std::size_t delay, float feedback,
-              float damp) {
-    std::vector<float> line(std::max<std::size_t>(delay, 1), 0.0f);
-    float* buf = line.data();
-    const std::size_t len = line.size();
-    std::size_t at = 0;
-    float store = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const float o = buf[at];
-        store = o * (1 - damp) + store * damp;
-        buf[at] = in[i] + store * feedback;
-        if (++at == len) at = 0;
-        out[i] += o;
+// Freeverb's comb: a delay line whose feedback passes a one-pole low-pass. Run block after
+// block, it adds its output to out.
+class Comb {
+public:
+    Comb(std::size_t delay, float feedback, float damp)
+        : _line(std::max<std::size_t>(delay, 1), 0.0f), _feedback(feedback), _damp(damp) {}
+    void Into(const float* in, float* out, std::size_t n) {
+        float* buf = _line.data();
+        const std::size_t len = _line.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const float o = buf[_at];
+            _store = o * (1 - _damp) + _store * _damp;
+            buf[_at] = in[i] + _store * _feedback;
+            if (++_at == len) _at = 0;
+            out[i] += o;
+        }
     }
-}
 
-void AllPassInPlace(float* s, std::size_t n, std::size_t delay) {
-    std::vector<float> line(std::max<std::size_t>(delay, 1), 0.0f);
-    float* buf = line.data();
-    const std::size_t len = line.size();
-    std::size_t at = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const float b = buf[at];
-        buf[at] = s[i] + b * 0.5f;
-        if (++at == len) at = 0;
-        s[i] = b - s[i];
+private:
+    std::vector<float> _line;
+    std::size_t _at = 0;
+    float _store = 0;
+    float _feedback, _damp;
+};
+
+class AllPass {
+public:
+    explicit AllPass(std::size_t delay) : _line(std::max<std::size_t>(delay, 1), 0.0f) {}
+    void InPlace(float* s, std::size_t n) {
+        float* buf = _line.data();
+        const std::size_t len = _line.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const float b = buf[_at];
+            buf[_at] = s[i] + b * 0.5f;
+            if (++_at == len) _at = 0;
+            s[i] = b - s[i];
+        }
     }
-}
+
+private:
+    std::vector<float> _line;
+    std::size_t _at = 0;
+};
 
 void Grow(Samples& s, std::size_t n) {
     if (s.size() < n) s.resize(n, 0.0f);
@@ -388,29 +401,48 @@ Stereo Reverb(Stereo in, const Room& room, bool wrap) {
     const double perTripDb = -20 * std::log10(feedback);
     const double ringSeconds = 90 / perTripDb * (static_cast<double>(kCombs.back()) / kRate);
     const std::size_t lead = wrap ? std::min(n, Frames(ringSeconds)) : 0;
-    Samples mono(lead + total, 0.0f);
-    for (std::size_t i = 0; i < lead + total; ++i) {
-        const std::size_t k = wrap ? (i + n - lead) % n : i;
-        const float l = k < in.left.size() ? in.left[k] : 0.0f;
-        const float r = k < in.right.size() ? in.right[k] : 0.0f;
-        mono[i] = (l + r) * 0.5f * 0.03f;
-    }
-    // The dry sound becomes the result, each side's room added to it as soon as it is made, so
-    // a long loop is held no more than twice over.
+    // The dry sound becomes the result, the room added to it block by block as it is made, so
+    // a long loop is held once with no buffers of its length beside it. A block's dry samples
+    // are read before any of them is written, and a loop's end, which the start reads, is
+    // written last.
     Stereo out = std::move(in);
+    const std::size_t dryLeft = out.left.size(), dryRight = out.right.size();
     out.left.resize(total, 0.0f);
     out.right.resize(total, 0.0f);
     const float wet = room.wet * 3.0f;
-    auto side = [&](std::size_t spread, Samples& to) {
-        Samples wetSide(mono.size(), 0.0f);
-        for (std::size_t d : kCombs) {
-            CombInto(mono.data(), wetSide.data(), mono.size(), d + spread, feedback, damp);
-        }
-        for (std::size_t d : kAllPasses) AllPassInPlace(wetSide.data(), wetSide.size(), d + spread);
-        for (std::size_t i = 0; i < total; ++i) to[i] += wetSide[lead + i] * wet;
+    struct Side {
+        std::vector<Comb> combs;
+        std::vector<AllPass> passes;
+        Samples* to;
     };
-    side(0, out.left);
-    side(kSpread, out.right);
+    auto side = [&](std::size_t spread, Samples& to) {
+        Side s{{}, {}, &to};
+        for (std::size_t d : kCombs) s.combs.emplace_back(d + spread, feedback, damp);
+        for (std::size_t d : kAllPasses) s.passes.emplace_back(d + spread);
+        return s;
+    };
+    std::array<Side, 2> sides = {side(0, out.left), side(kSpread, out.right)};
+    constexpr std::size_t kBlock = 4096;
+    std::vector<float> mono(kBlock), wetSide(kBlock);
+    for (std::size_t start = 0; start < lead + total; start += kBlock) {
+        const std::size_t m = std::min(kBlock, lead + total - start);
+        for (std::size_t j = 0; j < m; ++j) {
+            const std::size_t i = start + j;
+            const std::size_t k = wrap ? (i + n - lead) % n : i;
+            const float l = k < dryLeft ? out.left[k] : 0.0f;
+            const float r = k < dryRight ? out.right[k] : 0.0f;
+            mono[j] = (l + r) * 0.5f * 0.03f;
+        }
+        for (Side& s : sides) {
+            std::fill_n(wetSide.begin(), m, 0.0f);
+            for (Comb& c : s.combs) c.Into(mono.data(), wetSide.data(), m);
+            for (AllPass& a : s.passes) a.InPlace(wetSide.data(), m);
+            Samples& to = *s.to;
+            for (std::size_t j = start < lead ? lead - start : 0; j < m; ++j) {
+                to[start + j - lead] += wetSide[j] * wet;
+            }
+        }
+    }
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <list>
@@ -11,6 +12,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/log.h"
 
@@ -20,6 +22,12 @@ namespace {
 constexpr const char* kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr size_t kCacheSize = 768;
+
+// A font's whole pixel size and weight.
+using FontKey = std::pair<int, bool>;
+FontKey KeyOf(float pixelSize, bool bold) {
+    return {std::max(1, static_cast<int>(std::lround(pixelSize))), bold};
+}
 
 class TtfRasterizer : public FontRasterizer {
 public:
@@ -53,6 +61,22 @@ public:
         if (_cache.size() > kCacheSize) {
             _cache.erase(_lru.back());
             _lru.pop_back();
+        }
+        return tex;
+    }
+
+    // Pictures paint their text once, at sizes the tables never ask for (a fit's probe among
+    // them): kept, they would hold megabytes of the first start's peak.
+    TexturePtr RenderOnce(const TextRequest& r) override {
+        std::lock_guard lock(_lock);
+        if (auto it = _cache.find(Key(r)); it != _cache.end()) return it->second.texture;
+        // A font opened for it alone is closed again: each size holds its own face.
+        const FontKey font = KeyOf(r.pixelSize, r.bold);
+        const bool open = _fonts.count(font) > 0;
+        TexturePtr tex = RenderUncached(r);
+        if (auto it = _fonts.find(font); !open && it != _fonts.end()) {
+            TTF_CloseFont(it->second);
+            _fonts.erase(it);
         }
         return tex;
     }
@@ -97,8 +121,8 @@ private:
     }
 
     TTF_Font* Font(float pixelSize, bool bold) {
-        const int size = std::max(1, static_cast<int>(std::lround(pixelSize)));
-        const auto key = std::make_pair(size, bold);
+        const FontKey key = KeyOf(pixelSize, bold);
+        const int size = key.first;
         if (auto it = _fonts.find(key); it != _fonts.end()) return it->second;
         TTF_Font* f = TTF_OpenFont(bold ? kBold : kRegular, size);
         if (!f) {
@@ -159,7 +183,7 @@ private:
         return tex;
     }
 
-    std::map<std::pair<int, bool>, TTF_Font*> _fonts;
+    std::map<FontKey, TTF_Font*> _fonts;
     std::unordered_map<std::string, Cached> _cache;
     std::list<std::string> _lru;
     bool _opened = false;

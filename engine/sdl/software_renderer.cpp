@@ -1,13 +1,19 @@
 #include "engine/sdl/software_renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine::sdl {
 namespace {
@@ -72,20 +78,62 @@ inline std::uint32_t Weigh(std::uint32_t a, std::uint32_t b, std::uint32_t c, st
     return rb | ga;
 }
 
-// A premultiplied src over dst.
-inline void PutPremultiplied(std::uint32_t& dst, std::uint32_t src) {
+// A premultiplied src over dst, src neither clear nor opaque.
+inline std::uint32_t Laid(std::uint32_t dst, std::uint32_t src) {
     const std::uint32_t a = src >> 24;
-    if (a == 0) return;
-    if (a == 255) {
-        dst = src;
-        return;
-    }
     const std::uint32_t ik = 256 - (a + (a >> 7));
     const std::uint32_t rb =
         (src & 0x00FF00FFu) + ((((dst & 0x00FF00FFu) * ik) >> 8) & 0x00FF00FFu);
     const std::uint32_t ga =
         ((src >> 8) & 0x00FF00FFu) + (((((dst >> 8) & 0x00FF00FFu) * ik) >> 8) & 0x00FF00FFu);
-    dst = (rb & 0x00FF00FFu) | ((ga & 0x00FF00FFu) << 8);
+    return (rb & 0x00FF00FFu) | ((ga & 0x00FF00FFu) << 8);
+}
+
+// Where the drawn pixels go. Every pixel a quad touches takes one of three steps: set to an
+// opaque value, src blended over it with a coverage, or a premultiplied src laid over it.
+struct Direct {
+    static void Set(std::uint32_t* p, std::uint32_t v) { *p = v; }
+    static void Fill(std::uint32_t* p, int n, std::uint32_t v) { std::fill(p, p + n, v); }
+    static void Blend(std::uint32_t* p, std::uint32_t src, std::uint32_t a) {
+        *p = Over(*p, src, a);
+    }
+    static void Lay(std::uint32_t* p, std::uint32_t src) { *p = Laid(*p, src); }
+};
+
+// The steps themselves, in the order they were taken, for pixels of a target. A blend's
+// coverage goes in its src's alpha byte, which the blend does not read.
+struct Step {
+    enum Kind : std::uint32_t { kSet, kBlend, kLay };
+    std::uint32_t at;  // pixel index in the target
+    std::uint32_t src;
+    Kind kind;
+};
+
+struct Recorder {
+    const std::uint32_t* origin;
+    std::vector<Step>* steps;
+    std::uint32_t At(const std::uint32_t* p) const {
+        return static_cast<std::uint32_t>(p - origin);
+    }
+    void Set(std::uint32_t* p, std::uint32_t v) { steps->push_back({At(p), v, Step::kSet}); }
+    void Fill(std::uint32_t* p, int n, std::uint32_t v) {
+        for (int i = 0; i < n; ++i) Set(p + i, v);
+    }
+    void Blend(std::uint32_t* p, std::uint32_t src, std::uint32_t a) {
+        steps->push_back({At(p), (src & 0x00FFFFFFu) | a << 24, Step::kBlend});
+    }
+    void Lay(std::uint32_t* p, std::uint32_t src) { steps->push_back({At(p), src, Step::kLay}); }
+};
+
+inline std::uint32_t Take(std::uint32_t dst, std::uint32_t src, Step::Kind kind) {
+    switch (kind) {
+        case Step::kSet:
+            return src;
+        case Step::kBlend:
+            return Over(dst, src, src >> 24);
+        default:
+            return Laid(dst, src);
+    }
 }
 
 // The rows of a convex quad: for a row's centre, where the centre line enters and leaves.
@@ -163,20 +211,33 @@ struct UvMap {
     }
 };
 
-void FillSpan(std::uint32_t* row, int xs, int xe, std::uint32_t colour, std::uint32_t a) {
+template <class Out>
+void FillSpan(Out& out, std::uint32_t* row, int xs, int xe, std::uint32_t colour, std::uint32_t a) {
     if (a >= 255) {
-        std::fill(row + xs, row + xe, colour | 0xFF000000u);
+        out.Fill(row + xs, xe - xs, colour | 0xFF000000u);
         return;
     }
-    for (int x = xs; x < xe; ++x) row[x] = Over(row[x], colour, a);
+    for (int x = xs; x < xe; ++x) out.Blend(row + x, colour, a);
 }
 
-inline void Put(std::uint32_t& dst, std::uint32_t t) {
+template <class Out>
+inline void Put(Out& out, std::uint32_t* dst, std::uint32_t t) {
     const std::uint32_t a = t >> 24;
     if (a == 255) {
-        dst = t;
+        out.Set(dst, t);
     } else if (a != 0) {
-        dst = Over(dst, t, a);
+        out.Blend(dst, t, a);
+    }
+}
+
+// A premultiplied src over dst.
+template <class Out>
+inline void PutLaid(Out& out, std::uint32_t* dst, std::uint32_t src) {
+    const std::uint32_t a = src >> 24;
+    if (a == 255) {
+        out.Set(dst, src);
+    } else if (a != 0) {
+        out.Lay(dst, src);
     }
 }
 
@@ -189,9 +250,9 @@ inline std::uint32_t Texel(std::uint32_t t, const Tint& tint) {
     }
 }
 
-template <bool kWhite>
-void TextureSpan(std::uint32_t* row, int xs, int xe, const std::uint32_t* tex, int tw, int th,
-                 std::int32_t u, std::int32_t v, std::int32_t du, std::int32_t dv,
+template <bool kWhite, class Out>
+void TextureSpan(Out& out, std::uint32_t* row, int xs, int xe, const std::uint32_t* tex, int tw,
+                 int th, std::int32_t u, std::int32_t v, std::int32_t du, std::int32_t dv,
                  const Tint& tint) {
     const int umax = tw - 1, vmax = th - 1;
     const int n = xe - xs;
@@ -205,10 +266,11 @@ void TextureSpan(std::uint32_t* row, int xs, int xe, const std::uint32_t* tex, i
     if (inside(u, ul, umax) && inside(v, vl, vmax)) {
         if (dv == 0) {
             const std::uint32_t* line = tex + (v >> 16) * tw;
-            for (int i = 0; i < n; ++i, u += du) Put(row[i], Texel<kWhite>(line[u >> 16], tint));
+            for (int i = 0; i < n; ++i, u += du)
+                Put(out, row + i, Texel<kWhite>(line[u >> 16], tint));
         } else {
             for (int i = 0; i < n; ++i, u += du, v += dv) {
-                Put(row[i], Texel<kWhite>(tex[(v >> 16) * tw + (u >> 16)], tint));
+                Put(out, row + i, Texel<kWhite>(tex[(v >> 16) * tw + (u >> 16)], tint));
             }
         }
         return;
@@ -216,7 +278,7 @@ void TextureSpan(std::uint32_t* row, int xs, int xe, const std::uint32_t* tex, i
     for (int i = 0; i < n; ++i, u += du, v += dv) {
         const int ui = std::clamp(u >> 16, 0, umax);
         const int vi = std::clamp(v >> 16, 0, vmax);
-        Put(row[i], Texel<kWhite>(tex[vi * tw + ui], tint));
+        Put(out, row + i, Texel<kWhite>(tex[vi * tw + ui], tint));
     }
 }
 
@@ -228,11 +290,84 @@ struct Texels {
     int u0, u1, v0, v1;  // texel columns [u0, u1], rows [v0, v1]
 };
 
+#if defined(__SSE2__)
+// The filtered span drawn straight into the target with each channel in a 16-bit lane, a
+// pixel's two texels of a row side by side: the same products, sums and truncations as the
+// scalar steps below, so the same bytes. Its one path gives what their special cases give (a
+// texel repeated, all opaque, all clear, a result opaque or clear): premultiplying an opaque
+// texel keeps it, weights summing to 256 keep a repeated one, and a clear result lays nothing.
+template <bool kWhite>
+void FilteredSpanDirect(std::uint32_t* row, int n, const Texels& t, std::int32_t u, std::int32_t v,
+                        std::int32_t du, std::int32_t dv, bool clamp, const Tint& tint) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i colour = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i bytes = _mm_set1_epi16(0xFF);
+    const __m128i full = _mm_set1_epi16(256);
+    const auto s = [](std::uint32_t c) { return static_cast<short>(c + 1); };
+    const __m128i tinted = _mm_set_epi16(0, 0, 0, 0, s(tint.a), s(tint.b), s(tint.g), s(tint.r));
+    auto alphas = [](__m128i x) {
+        return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3)),
+                                   _MM_SHUFFLE(3, 3, 3, 3));
+    };
+    // Two texels, bytes to lanes, premultiplied.
+    auto texels = [&](__m128i eight) {
+        const __m128i x = _mm_unpacklo_epi8(eight, zero);
+        const __m128i p = _mm_srli_epi16(_mm_mullo_epi16(x, _mm_add_epi16(alphas(x), one)), 8);
+        return _mm_or_si128(_mm_and_si128(p, colour), _mm_andnot_si128(colour, x));
+    };
+    // Two weights, each over a texel's four lanes.
+    auto weights = [](std::uint32_t first, std::uint32_t second) {
+        const __m128i w = _mm_cvtsi32_si128(static_cast<int>(first | second << 16));
+        const __m128i twice = _mm_unpacklo_epi16(w, w);
+        return _mm_unpacklo_epi32(twice, twice);
+    };
+    const std::uint32_t* px = t.pixels;
+    for (int i = 0; i < n; ++i, u += du, v += dv) {
+        const int x0 = u >> 16, y0 = v >> 16;
+        __m128i top, bottom;
+        if (!clamp || (x0 >= t.u0 && x0 < t.u1 && y0 >= t.v0 && y0 < t.v1)) {
+            const std::uint32_t* r0 = px + y0 * t.width + x0;
+            top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0));
+            bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + t.width));
+        } else {
+            const int cx0 = std::clamp(x0, t.u0, t.u1), cx1 = std::clamp(x0 + 1, t.u0, t.u1);
+            const int cy0 = std::clamp(y0, t.v0, t.v1), cy1 = std::clamp(y0 + 1, t.v0, t.v1);
+            const std::uint32_t* r0 = px + cy0 * t.width;
+            const std::uint32_t* r1 = px + cy1 * t.width;
+            top = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(r0[cx0])),
+                                     _mm_cvtsi32_si128(static_cast<int>(r0[cx1])));
+            bottom = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(r1[cx0])),
+                                        _mm_cvtsi32_si128(static_cast<int>(r1[cx1])));
+        }
+        // Four clear texels lay nothing: most of a glow's box round its ring.
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(top, bottom), zero)) & 0x88) == 0x88) {
+            continue;
+        }
+        const std::uint32_t fx = (static_cast<std::uint32_t>(u) >> 8) & 0xFFu;
+        const std::uint32_t fy = (static_cast<std::uint32_t>(v) >> 8) & 0xFFu;
+        const std::uint32_t wd = (fx * fy) >> 8;
+        __m128i sum =
+            _mm_add_epi16(_mm_mullo_epi16(texels(top), weights(256 - fx - fy + wd, fx - wd)),
+                          _mm_mullo_epi16(texels(bottom), weights(fy - wd, wd)));
+        sum = _mm_add_epi16(sum, _mm_srli_si128(sum, 8));
+        __m128i src = _mm_srli_epi16(sum, 8);
+        if constexpr (!kWhite) src = _mm_srli_epi16(_mm_mullo_epi16(src, tinted), 8);
+        const __m128i a = alphas(src);
+        const __m128i ik = _mm_sub_epi16(full, _mm_add_epi16(a, _mm_srli_epi16(a, 7)));
+        const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(row[i])), zero);
+        const __m128i under = _mm_srli_epi16(_mm_mullo_epi16(dst, ik), 8);
+        const __m128i out = _mm_and_si128(_mm_add_epi16(src, under), bytes);
+        row[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(out, out)));
+    }
+}
+#endif
+
 // The texture filtered between its four nearest texels, as a GPU samples a smooth texture:
 // scaled-down cards keep their fine lines instead of losing every other one. u and v are
 // texel positions less half a texel, 16.16.
-template <bool kWhite>
-void FilteredSpan(std::uint32_t* row, int xs, int xe, const Texels& t, std::int32_t u,
+template <bool kWhite, class Out>
+void FilteredSpan(Out& out, std::uint32_t* row, int xs, int xe, const Texels& t, std::int32_t u,
                   std::int32_t v, std::int32_t du, std::int32_t dv, const Tint& tint) {
     const int n = xe - xs;
     const std::int32_t ul = u + du * (n - 1), vl = v + dv * (n - 1);
@@ -241,6 +376,12 @@ void FilteredSpan(std::uint32_t* row, int xs, int xe, const Texels& t, std::int3
     };
     const bool clamp = !(inside(u, ul, t.u0, t.u1) && inside(v, vl, t.v0, t.v1));
     row += xs;
+#if defined(__SSE2__)
+    if constexpr (std::is_same_v<Out, Direct>) {
+        FilteredSpanDirect<kWhite>(row, n, t, u, v, du, dv, clamp, tint);
+        return;
+    }
+#endif
     for (int i = 0; i < n; ++i, u += du, v += dv) {
         int x0 = u >> 16, y0 = v >> 16, x1 = x0 + 1, y1 = y0 + 1;
         if (clamp) {
@@ -270,7 +411,7 @@ void FilteredSpan(std::uint32_t* row, int xs, int xe, const Texels& t, std::int3
             }
         }
         if constexpr (!kWhite) p = Tinted(p, tint);
-        PutPremultiplied(row[i], p);
+        PutLaid(out, row + i, p);
     }
 }
 
@@ -281,8 +422,9 @@ struct Run {
 
 // Draws the quad's pixels inside the clip; rows [hiddenTop, hiddenTop + hiddenRows), when
 // given, leave out the columns hidden[row] covers.
-void DrawOne(const DrawQuad& q, const PixelTarget& target, const Box& clip, float ox, float oy,
-             const Run* hidden = nullptr, int hiddenTop = 0, int hiddenRows = 0) {
+template <class Out>
+void DrawOne(Out& out, const DrawQuad& q, const PixelTarget& target, const Box& clip, float ox,
+             float oy, const Run* hidden = nullptr, int hiddenTop = 0, int hiddenRows = 0) {
     Edges e;
     for (int i = 0; i < 4; ++i) {
         e.x[i] = ox + q.corner[i].x;
@@ -363,7 +505,7 @@ void DrawOne(const DrawQuad& q, const PixelTarget& target, const Box& clip, floa
         }
         auto draw = [&](int from, int to) {
             if (!tex) {
-                FillSpan(row, from, to, solid, tint.a);
+                FillSpan(out, row, from, to, solid, tint.a);
                 return;
             }
             const std::int64_t skip = from - first;
@@ -375,16 +517,16 @@ void DrawOne(const DrawQuad& q, const PixelTarget& target, const Box& clip, floa
                 dv * skip);
             if (filtered) {
                 if (white) {
-                    FilteredSpan<true>(row, from, to, texels, fu, fv, du, dv, scaled);
+                    FilteredSpan<true>(out, row, from, to, texels, fu, fv, du, dv, scaled);
                 } else {
-                    FilteredSpan<false>(row, from, to, texels, fu, fv, du, dv, scaled);
+                    FilteredSpan<false>(out, row, from, to, texels, fu, fv, du, dv, scaled);
                 }
             } else if (white) {
-                TextureSpan<true>(row, from, to, tex->pixels(), tex->width(), tex->height(), fu, fv,
-                                  du, dv, tint);
+                TextureSpan<true>(out, row, from, to, tex->pixels(), tex->width(), tex->height(),
+                                  fu, fv, du, dv, tint);
             } else {
-                TextureSpan<false>(row, from, to, tex->pixels(), tex->width(), tex->height(), fu,
-                                   fv, du, dv, tint);
+                TextureSpan<false>(out, row, from, to, tex->pixels(), tex->width(), tex->height(),
+                                   fu, fv, du, dv, tint);
             }
         };
         // Pixels an opaque quad above covers are left out.
@@ -521,11 +663,14 @@ Box Covered(const DrawQuad& q, const Box& clip, float ox, float oy) {
     return Empty(covered) ? none : covered;
 }
 
-// Clears and draws the target pixels of the box, with the quads whose bounds reach it; quads
-// hidden there under an opaque one above are left out.
-void DrawBox(const DrawList& list, const std::vector<Box>& bounds, const std::vector<Box>& covers,
-             const PixelTarget& target, const Viewport& vp, const Box& box, size_t firstQuad) {
-    for (int y = box.y0; firstQuad == 0 && y < box.y1; ++y) {
+// Draws the quads [firstQuad, endQuad) whose bounds reach the box into its target pixels,
+// cleared first when asked; quads hidden there under an opaque one above, up to the list's
+// last, are left out.
+template <class Out>
+void DrawBox(Out& out, const DrawList& list, const std::vector<Box>& bounds,
+             const std::vector<Box>& covers, const PixelTarget& target, const Viewport& vp,
+             const Box& box, size_t firstQuad, size_t endQuad, bool clear) {
+    for (int y = box.y0; clear && y < box.y1; ++y) {
         std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
         std::fill(row + box.x0, row + box.x1, 0xFF000000u);
     }
@@ -552,9 +697,11 @@ void DrawBox(const DrawList& list, const std::vector<Box>& bounds, const std::ve
             hidden = c.x0 <= part.x0 && c.x1 >= part.x1;
         }
         if (hidden) continue;
-        shown.emplace_back(i, kept.size());
-        kept.insert(kept.end(), covered.begin() + (part.y0 - whole.y0),
-                    covered.begin() + (part.y1 - whole.y0));
+        if (i < endQuad) {
+            shown.emplace_back(i, kept.size());
+            kept.insert(kept.end(), covered.begin() + (part.y0 - whole.y0),
+                        covered.begin() + (part.y1 - whole.y0));
+        }
         const Box cover = Meet(covers[i], whole);
         if (Empty(cover)) continue;
         if (Holds(cover, whole)) break;
@@ -586,40 +733,123 @@ void DrawBox(const DrawList& list, const std::vector<Box>& bounds, const std::ve
             }
         }
         if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) continue;
-        DrawOne(q, target, clip, ox, oy, kept.data() + at->second, part.y0, part.y1 - part.y0);
+        DrawOne(out, q, target, clip, ox, oy, kept.data() + at->second, part.y0, part.y1 - part.y0);
     }
 }
 
-}  // namespace
+constexpr int kTile = Overlay::kTile;
 
-void DrawSoftware(const DrawList& list, const PixelTarget& target, const Viewport& vp, int threads,
-                  std::span<const Viewport> areas, size_t firstQuad) {
-    if (!target.pixels || target.width <= 0 || target.height <= 0) return;
-    // Bands of rows of each area: the units of work.
-    std::vector<Box> work;
-    long long pixels = 0;
-    auto add = [&](const Viewport& a) {
-        const Box box{std::max(0, a.x), std::max(0, a.y), std::min(target.width, a.x + a.width),
-                      std::min(target.height, a.y + a.height)};
-        if (box.x0 >= box.x1 || box.y0 >= box.y1) return;
-        pixels += static_cast<long long>(box.x1 - box.x0) * (box.y1 - box.y0);
-        for (int y = box.y0; y < box.y1; y += kBandRows) {
-            work.push_back({box.x0, y, box.x1, std::min(box.y1, y + kBandRows)});
-        }
+// A tile's code: runs of pixels along a row, each a word (kind, row, first column, length)
+// and a word a pixel. A run of values sets its pixels; a run of blends or lays takes that step
+// on each. The runs of steps keep the order the steps were taken in (quad by quad), so each
+// pixel takes its own steps in order.
+constexpr std::uint32_t kValues = 3;
+constexpr std::uint32_t RunWord(std::uint32_t kind, int row, int column, int length) {
+    return kind | static_cast<std::uint32_t>(row) << 2 | static_cast<std::uint32_t>(column) << 6 |
+           static_cast<std::uint32_t>(length) << 10;
+}
+
+// A tile's steps as its code. Before a pixel's last opaque step none counts, and from it on
+// the pixel no longer depends on what lies below: one value.
+void Compile(const std::vector<Step>& steps, const Box& box, int pitch,
+             std::vector<std::uint32_t>& code) {
+    constexpr size_t kNone = SIZE_MAX;
+    std::array<size_t, kTile * kTile> lastSet;
+    std::array<std::uint32_t, kTile * kTile> value;
+    lastSet.fill(kNone);
+    auto place = [&](const Step& st) {
+        const int x = static_cast<int>(st.at % static_cast<std::uint32_t>(pitch)) - box.x0;
+        const int y = static_cast<int>(st.at / static_cast<std::uint32_t>(pitch)) - box.y0;
+        return static_cast<size_t>(y * kTile + x);
     };
-    if (areas.empty()) {
-        add({0, 0, target.width, target.height});
-    } else {
-        for (const Viewport& a : areas) add(a);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        if (steps[i].kind == Step::kSet) lastSet[place(steps[i])] = i;
     }
-    if (work.empty()) return;
+    code.clear();
+    size_t runAt = 0;  // the open run's word
+    std::uint32_t runKind = 0;
+    int runRow = -1, runEnd = -1, runLength = 0;
+    auto close = [&] {
+        if (runLength > 0) code[runAt] = RunWord(runKind, runRow, runEnd - runLength, runLength);
+        runLength = 0;
+    };
+    auto put = [&](std::uint32_t kind, size_t at, std::uint32_t v) {
+        const int row = static_cast<int>(at) / kTile, column = static_cast<int>(at) % kTile;
+        if (runLength == 0 || kind != runKind || row != runRow || column != runEnd) {
+            close();
+            runAt = code.size();
+            code.push_back(0);
+            runKind = kind;
+            runRow = row;
+        }
+        code.push_back(v);
+        runEnd = column + 1;
+        ++runLength;
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const size_t at = place(steps[i]);
+        if (lastSet[at] == kNone) {
+            put(steps[i].kind, at, steps[i].src);
+        } else if (i >= lastSet[at]) {
+            value[at] = Take(value[at], steps[i].src, steps[i].kind);
+        }
+    }
+    for (size_t at = 0; at < lastSet.size(); ++at) {
+        if (lastSet[at] != kNone) put(kValues, at, value[at]);
+    }
+    close();
+    code.shrink_to_fit();
+}
+
+// Takes the tile's steps on the target pixels of its box, keeping to the part.
+void LayTile(const std::vector<std::uint32_t>& code, const Box& box, const Box& part,
+             const PixelTarget& target) {
+    std::uint32_t* origin =
+        target.pixels + static_cast<std::ptrdiff_t>(box.y0) * target.pitch + box.x0;
+    const int px0 = part.x0 - box.x0, px1 = part.x1 - box.x0;
+    const int py0 = part.y0 - box.y0, py1 = part.y1 - box.y0;
+    const std::uint32_t* c = code.data();
+    const std::uint32_t* end = c + code.size();
+    while (c < end) {
+        const std::uint32_t word = *c++;
+        const int row = static_cast<int>(word >> 2 & 15);
+        const int length = static_cast<int>(word >> 10);
+        const std::uint32_t* v = c;
+        c += length;
+        if (row < py0 || row >= py1) continue;
+        int x0 = static_cast<int>(word >> 6 & 15);
+        int x1 = x0 + length;
+        v += std::max(0, px0 - x0);
+        x0 = std::max(x0, px0);
+        x1 = std::min(x1, px1);
+        std::uint32_t* p = origin + static_cast<std::ptrdiff_t>(row) * target.pitch;
+        switch (word & 3) {
+            case kValues:
+                for (int x = x0; x < x1; ++x, ++v) p[x] = *v;
+                break;
+            case Step::kBlend:
+                for (int x = x0; x < x1; ++x, ++v) p[x] = Over(p[x], *v, *v >> 24);
+                break;
+            default:
+                for (int x = x0; x < x1; ++x, ++v) p[x] = Laid(p[x], *v);
+                break;
+        }
+    }
+}
+
+// The target pixels each quad from the first on may touch, and those it surely paints opaque
+// (worked out only for quads that reach `reach`).
+void Measure(const DrawList& list, const Viewport& vp, size_t firstQuad, const Box& reach,
+             std::vector<Box>& bounds, std::vector<Box>& covers) {
+    bounds.assign(list.quads.size(), Box{0, 0, 0, 0});
+    covers.assign(list.quads.size(), Box{0, 0, 0, 0});
     const float ox = static_cast<float>(vp.x);
     const float oy = static_cast<float>(vp.y + vp.height);
-    std::vector<Box> bounds(list.quads.size()), covers(list.quads.size());
     const Box screen{vp.x, vp.y, vp.x + vp.width, vp.y + vp.height};
     for (size_t i = firstQuad; i < list.quads.size(); ++i) {
         const DrawQuad& q = list.quads[i];
         bounds[i] = Bounds(q, ox, oy);
+        if (Empty(Meet(bounds[i], reach))) continue;
         Box clip = screen;
         if (q.clip >= 0 && q.clip < static_cast<int>(list.clips.size())) {
             const Rect& c = list.clips[static_cast<size_t>(q.clip)];
@@ -630,19 +860,54 @@ void DrawSoftware(const DrawList& list, const PixelTarget& target, const Viewpor
         }
         covers[i] = Covered(q, clip, ox, oy);
     }
+}
 
-    if (threads <= 0) {
-        threads =
-            std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads);
+}  // namespace
+
+void DrawSoftware(const DrawList& list, const PixelTarget& target, const Viewport& vp, int threads,
+                  std::span<const Viewport> areas, size_t firstQuad, size_t endQuad) {
+    if (!target.pixels || target.width <= 0 || target.height <= 0) return;
+    // Bands of rows of each area: the units of work.
+    std::vector<Box> work;
+    long long pixels = 0;
+    Box reach{target.width, target.height, 0, 0};
+    auto add = [&](const Viewport& a) {
+        const Box box{std::max(0, a.x), std::max(0, a.y), std::min(target.width, a.x + a.width),
+                      std::min(target.height, a.y + a.height)};
+        if (box.x0 >= box.x1 || box.y0 >= box.y1) return;
+        pixels += static_cast<long long>(box.x1 - box.x0) * (box.y1 - box.y0);
+        reach = {std::min(reach.x0, box.x0), std::min(reach.y0, box.y0), std::max(reach.x1, box.x1),
+                 std::max(reach.y1, box.y1)};
+        for (int y = box.y0; y < box.y1; y += kBandRows) {
+            work.push_back({box.x0, y, box.x1, std::min(box.y1, y + kBandRows)});
+        }
+    };
+    if (areas.empty()) {
+        add({0, 0, target.width, target.height});
+    } else {
+        for (const Viewport& a : areas) add(a);
     }
+    if (work.empty()) return;
+    std::vector<Box> bounds, covers;
+    Measure(list, vp, firstQuad, reach, bounds, covers);
+
     // Starting threads costs more than a small area takes to draw.
-    if (pixels < kThreadedPixels) threads = 1;
+    if (pixels < kThreadedPixels) {
+        threads = 1;
+    } else if (threads <= 0) {
+        // The count is read from the system on each call: once is enough.
+        static const int machine =
+            std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads);
+        threads = machine;
+    }
     threads = std::min(threads, static_cast<int>(work.size()));
     // The units are independent: every worker takes the next free one until none is left.
     std::atomic<size_t> next{0};
     auto run = [&] {
+        Direct out;
         for (size_t b = next++; b < work.size(); b = next++) {
-            DrawBox(list, bounds, covers, target, vp, work[b], firstQuad);
+            DrawBox(out, list, bounds, covers, target, vp, work[b], firstQuad, endQuad,
+                    firstQuad == 0);
         }
     };
     std::vector<std::thread> helpers;
@@ -650,6 +915,87 @@ void DrawSoftware(const DrawList& list, const PixelTarget& target, const Viewpor
     for (int i = 1; i < threads; ++i) helpers.emplace_back(run);
     run();
     for (std::thread& t : helpers) t.join();
+}
+
+void Overlay::Reset(const Viewport& viewport) {
+    _viewport = viewport;
+    _pitch = _width = _height = 0;
+    _columns = (std::max(0, viewport.width) + kTile - 1) / kTile;
+    _rows = (std::max(0, viewport.height) + kTile - 1) / kTile;
+    _tiles.assign(static_cast<size_t>(_columns) * static_cast<size_t>(_rows), Tile{});
+    _bytes = 0;
+}
+
+template <class Visit>
+void Overlay::EachTile(const Viewport& a, Visit visit) {
+    const Viewport& vp = _viewport;
+    const Box inside = Meet(
+        {vp.x, vp.y, vp.x + vp.width, vp.y + vp.height},
+        {0, 0, _width > 0 ? _width : vp.x + vp.width, _height > 0 ? _height : vp.y + vp.height});
+    const Box area = Meet({a.x, a.y, a.x + a.width, a.y + a.height}, inside);
+    if (Empty(area) || _tiles.empty()) return;
+    const int c0 = (area.x0 - vp.x) / kTile, c1 = (area.x1 - 1 - vp.x) / kTile;
+    const int r0 = (area.y0 - vp.y) / kTile, r1 = (area.y1 - 1 - vp.y) / kTile;
+    for (int r = r0; r <= r1; ++r) {
+        for (int c = c0; c <= c1; ++c) {
+            const Box box = Meet({vp.x + c * kTile, vp.y + r * kTile, vp.x + (c + 1) * kTile,
+                                  vp.y + (r + 1) * kTile},
+                                 inside);
+            visit(_tiles[static_cast<size_t>(r) * _columns + c], box, Meet(box, area));
+        }
+    }
+}
+
+bool Overlay::Steady(const Viewport& area, size_t count) {
+    bool steady = true;
+    EachTile(area, [&](Tile& tile, const Box&, const Box&) {
+        // A tile new to the changed areas has no count to hold to.
+        steady = steady && (tile.asked == count || tile.askedIn + 1 != _frame);
+        tile.asked = count;
+        tile.askedIn = _frame;
+        if (tile.count != count) {
+            // A quad of the recorded top may have changed there: the recording goes.
+            _bytes -= tile.code.capacity() * sizeof(std::uint32_t);
+            tile.code = {};
+            tile.count = 0;
+        }
+    });
+    return steady && count > 0;
+}
+
+void Overlay::Lay(const DrawList& list, const PixelTarget& target, const Viewport& area,
+                  size_t count) {
+    if (_tiles.empty() || count == 0 || count > list.quads.size() || !target.pixels) return;
+    if (_pitch != target.pitch || _height != target.height || _width != target.width) {
+        // Recorded tiles hold pixel places of another target.
+        Reset(_viewport);
+        _pitch = target.pitch;
+        _width = target.width;
+        _height = target.height;
+    }
+    const size_t first = list.quads.size() - count;
+    std::vector<Box> bounds, covers;
+    std::vector<Step> steps;
+    bool measured = false;
+    EachTile(area, [&](Tile& tile, const Box& box, const Box& part) {
+        if (tile.count != count) {
+            if (!measured) {
+                const Viewport& vp = _viewport;
+                Measure(list, vp, first, {vp.x, vp.y, vp.x + vp.width, vp.y + vp.height}, bounds,
+                        covers);
+                measured = true;
+            }
+            steps.clear();
+            Recorder recorder{target.pixels, &steps};
+            DrawBox(recorder, list, bounds, covers, target, _viewport, box, first,
+                    list.quads.size(), false);
+            _bytes -= tile.code.capacity() * sizeof(std::uint32_t);
+            Compile(steps, box, target.pitch, tile.code);
+            _bytes += tile.code.capacity() * sizeof(std::uint32_t);
+            tile.count = count;
+        }
+        LayTile(tile.code, box, part, target);
+    });
 }
 
 }  // namespace engine::sdl

@@ -31,6 +31,8 @@ constexpr double kLongestIdleWait = 0.1;
 constexpr double kWholeFrameShare = 0.6;
 // Drawn frames between looks at which quads at the bottom of the list stayed still.
 constexpr int kBaseFrames = 30;
+// Past this, the overlay of the quads on top is let go and recorded afresh.
+constexpr size_t kMostOverlayBytes = 16u << 20;
 
 // What a frame showed, to tell an unchanged frame from a changed one without drawing it.
 bool SameQuad(const DrawQuad& a, const DrawQuad& b) {
@@ -427,8 +429,11 @@ bool Window::DrawFrame() {
     // Only what changed is drawn again, into the kept frame: the areas covering every quad that
     // moved, changed or came and went, where it was and where it is.
     bool full = _redraw || _viewport != _drawnViewport || _list.clips != _drawnClips;
-    // Quads before this one are as the last frame drew them.
+    // Quads before head are as the last frame drew them; with as many quads as it drew, so are
+    // all but the changed ones.
     size_t head = 0;
+    bool sameCount = false;
+    _changed.clear();
     DirtyRegion dirty(_viewport);
     auto cover = [&](const DrawQuad& q) { dirty.Add(QuadBox(q)); };
     if (!full) {
@@ -438,15 +443,17 @@ bool Window::DrawFrame() {
                    (!now[i].texture || now[i].texture->version() == _drawnVersions[j]);
         };
         // The common start and end of the lists; what lies between changed.
-        while (head < now.size() && head < _drawn.size() && same(head, head)) ++head;
         size_t tail = 0;
+        while (head < now.size() && head < _drawn.size() && same(head, head)) ++head;
         while (tail < now.size() - head && tail < _drawn.size() - head &&
                same(now.size() - 1 - tail, _drawn.size() - 1 - tail)) {
             ++tail;
         }
-        const bool sameCount = now.size() == _drawn.size();
+        sameCount = now.size() == _drawn.size();
         for (size_t i = head; i < now.size() - tail; ++i) {
-            if (!sameCount || !same(i, i)) cover(now[i]);
+            if (sameCount && same(i, i)) continue;
+            cover(now[i]);
+            if (sameCount) _changed.push_back(i);
         }
         for (size_t i = head; i < _drawn.size() - tail; ++i) {
             if (!sameCount || !same(i, i)) cover(_drawn[i]);
@@ -460,7 +467,7 @@ bool Window::DrawFrame() {
     std::vector<Viewport> areas;
     if (!full) areas = dirty.Areas();
     if (_rasterized) {
-        if (!DrawRasterized(full, areas, head)) {
+        if (!DrawRasterized(full, sameCount, areas, head)) {
             _redraw = true;
             return false;
         }
@@ -491,8 +498,9 @@ bool Window::DrawFrame() {
     }
     _redraw = false;
     _drawnViewport = _viewport;
-    _drawn = _list.quads;
-    _drawnClips = _list.clips;
+    // What the list held is what was drawn; the list is built afresh for the next frame.
+    _drawn.swap(_list.quads);
+    _drawnClips.swap(_list.clips);
     _drawnVersions.resize(_drawn.size());
     for (size_t i = 0; i < _drawn.size(); ++i) {
         _drawnVersions[i] = _drawn[i].texture ? _drawn[i].texture->version() : 0;
@@ -500,7 +508,8 @@ bool Window::DrawFrame() {
     return true;
 }
 
-bool Window::DrawRasterized(bool full, const std::vector<Viewport>& areas, size_t head) {
+bool Window::DrawRasterized(bool full, bool sameCount, const std::vector<Viewport>& areas,
+                            size_t head) {
     int w = 0, h = 0;
     DrawableSize(&w, &h);
     if (w <= 0 || h <= 0) return false;
@@ -528,6 +537,10 @@ bool Window::DrawRasterized(bool full, const std::vector<Viewport>& areas, size_
             _baseCount = 0;
         }
     }
+    if (full || !sameCount || _overlay.viewport() != _viewport ||
+        _overlay.bytes() > kMostOverlayBytes) {
+        _overlay.Reset(_viewport);
+    }
     if (_baseCount > 0) {
         // The still quads at the bottom come from the base; only those above are drawn.
         for (const Viewport& a : parts) {
@@ -537,10 +550,12 @@ bool Window::DrawRasterized(bool full, const std::vector<Viewport>& areas, size_
                 std::copy_n(_base.data() + at, x1 - x0, _kept.data() + at);
             }
         }
+    }
+    if (full || !sameCount) {
         DrawSoftware(_list, kept, _viewport, 0, full ? std::span<const Viewport>() : areas,
                      _baseCount);
     } else {
-        DrawSoftware(_list, kept, _viewport, 0, full ? std::span<const Viewport>() : areas);
+        DrawChanged(kept, areas, head);
     }
     // Every so many frames, the quads that stayed still through all of them become the base.
     _stillQuads = std::min(_stillQuads, head);
@@ -561,6 +576,49 @@ bool Window::DrawRasterized(bool full, const std::vector<Viewport>& areas, size_
         _stillQuads = _list.quads.size();
     }
     return ShowRasterized(parts);
+}
+
+void Window::DrawChanged(const PixelTarget& kept, const std::vector<Viewport>& areas, size_t head) {
+    // In each area, the quads above the last changed one that reaches it are as they were
+    // there: they come from the overlay once they stay so from one frame to the next (plates
+    // and panels over a turning glow) and only those below are drawn. Areas with the same
+    // quads on top are drawn together.
+    const float ox = static_cast<float>(_viewport.x);
+    const float oy = static_cast<float>(_viewport.y + _viewport.height);
+    auto reaches = [&](const DrawQuad& q, const Viewport& a) {
+        const Rect r = QuadBox(q);
+        // A pixel or two round the box, as far as filtering and the drawer's bounds go.
+        const float x0 = ox + r.xMin() - 4, x1 = ox + r.xMax() + 4;
+        const float y0 = oy - r.yMax() - 4, y1 = oy - r.yMin() + 4;
+        if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) {
+            return true;
+        }
+        return x1 > static_cast<float>(a.x) && x0 < static_cast<float>(a.x + a.width) &&
+               y1 > static_cast<float>(a.y) && y0 < static_cast<float>(a.y + a.height);
+    };
+    const size_t size = _list.quads.size();
+    std::vector<std::pair<size_t, std::vector<Viewport>>> groups;  // the first quad on top
+    _overlay.NextFrame();
+    for (const Viewport& a : areas) {
+        size_t top = std::max(head, _baseCount);
+        for (size_t i : _changed) {
+            if (i >= top && (reaches(_list.quads[i], a) || reaches(_drawn[i], a))) top = i + 1;
+        }
+        if (!_overlay.Steady(a, size - top)) top = size;
+        auto group = std::find_if(groups.begin(), groups.end(),
+                                  [top](const auto& g) { return g.first == top; });
+        if (group == groups.end()) {
+            groups.push_back({top, {}});
+            group = groups.end() - 1;
+        }
+        group->second.push_back(a);
+    }
+    for (const auto& [top, parts] : groups) {
+        DrawSoftware(_list, kept, _viewport, 0, parts, _baseCount, top);
+        for (const Viewport& a : parts) {
+            if (top < size) _overlay.Lay(_list, kept, a, size - top);
+        }
+    }
 }
 
 bool Window::ShowRasterized(std::span<const Viewport> areas) {

@@ -14,6 +14,7 @@
 #include "engine/math.h"
 #include "engine/sdl/renderer.h"
 #include "engine/sdl/screenshot.h"
+#include "engine/sdl/software_renderer.h"
 #include "engine/ui/draw_list.h"
 
 struct SDL_Window;
@@ -88,7 +89,11 @@ private:
     void DrawableSize(int* width, int* height) const;
     // Our rasteriser's frame: drawn into the kept pixels, then the area copied to the window.
     // head: the quads before it are as the last frame drew them.
-    bool DrawRasterized(bool full, const std::vector<Viewport>& areas, size_t head);
+    // sameCount: as many quads as the last frame drew, all but those in _changed as it drew
+    // them.
+    bool DrawRasterized(bool full, bool sameCount, const std::vector<Viewport>& areas, size_t head);
+    // The changed areas of a frame with as many quads as the last, over the base.
+    void DrawChanged(const PixelTarget& kept, const std::vector<Viewport>& areas, size_t head);
     bool ShowRasterized(std::span<const Viewport> areas);
 
     SDL_Window* _window = nullptr;
@@ -124,6 +129,10 @@ private:
     size_t _baseCount = 0;
     size_t _stillQuads = SIZE_MAX;  // the fewest unchanged at the bottom in this stretch
     int _baseFrames = 0;
+    // The quads that changed since the last frame, by index, and those over them that did not,
+    // laid over the changed areas.
+    std::vector<size_t> _changed;
+    Overlay _overlay;
 };
 
 }  // namespace engine::sdl

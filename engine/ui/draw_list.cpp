@@ -234,6 +234,7 @@ void DrawList::AddCanvas(Canvas& canvas) {
     Rect lastClip;
     WalkCanvas(canvas, [&](SceneObject& o, const UiState& s) {
         if (s.clipped && (s.clip.width <= 0 || s.clip.height <= 0)) return false;
+        if (!o.MayHold(kinds::kImage | kinds::kText | kinds::kParticleBurst)) return true;
         const Image* image = nullptr;
         const Text* text = nullptr;
         const ParticleBurst* burst = nullptr;
@@ -251,7 +252,8 @@ void DrawList::AddCanvas(Canvas& canvas) {
         if (s.alpha <= kInvisible) return true;  // a child group may ignore this alpha
 
         Target t;
-        t.world = o.transform().WorldMatrix(&t.rect);
+        t.world = s.world;
+        t.rect = s.rect;
         t.m = cam ? view * t.world : t.world;
         t.perspective = perspective;
         // Turned edge-on or scaled to nothing (a card half-way through a flip): under a
@@ -329,12 +331,18 @@ void DrawList::AddImage(const Image& image, const Target& t) {
 }
 
 float DrawList::FittedFontSize(const Text& text, float scale, Vec2 box) {
-    FitKey key{text.text, text.fontSize, text.minSize, scale, box.x, box.y, text.bold, text.wrap};
+    // Asked every frame for every such text: the key is compared in place before it is copied.
     auto it = _fits.find(&text);
-    if (it != _fits.end() && it->second.key == key) {
-        it->second.seen = _fitsFrame;
-        return it->second.size;
+    if (it != _fits.end()) {
+        const FitKey& k = it->second.key;
+        if (k.fontSize == text.fontSize && k.minSize == text.minSize && k.scale == scale &&
+            k.width == box.x && k.height == box.y && k.bold == text.bold && k.wrap == text.wrap &&
+            k.text == text.text) {
+            it->second.seen = _fitsFrame;
+            return it->second.size;
+        }
     }
+    FitKey key{text.text, text.fontSize, text.minSize, scale, box.x, box.y, text.bold, text.wrap};
     FontRasterizer* fonts = Fonts::Get();
     TextRequest req = RequestFor(text, scale, box.x);
     auto fits = [&](float size) {

@@ -248,6 +248,7 @@ void EventSystem::Reset() {
 bool GroupsAllowInteraction(const SceneObject& obj) {
     // Every button asks this every frame: the walk up gathers nothing.
     for (const SceneObject* o = &obj; o; o = o->parent()) {
+        if (!o->MayHold(kinds::kCanvasGroup)) continue;
         bool stop = false, blocked = false;
         o->EachComponent<CanvasGroup>([&](const CanvasGroup& g) {
             if (!g.enabled()) return true;

@@ -25,6 +25,9 @@ class FontRasterizer {
 public:
     virtual ~FontRasterizer() = default;
     virtual TexturePtr Render(const TextRequest& request) = 0;
+    // The same pixels as Render, for text wanted once (painted into a picture): a rasterizer
+    // that keeps what it renders for later asks need not keep this.
+    virtual TexturePtr RenderOnce(const TextRequest& request) { return Render(request); }
     virtual Vec2 Measure(const TextRequest& request) = 0;
 };
 

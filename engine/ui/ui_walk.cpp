@@ -65,6 +65,7 @@ namespace {
 
 // The state of the object's subtree: its parent's, with its own canvas group and mask.
 UiState Inherit(SceneObject& o, UiState state) {
+    if (!o.MayHold(kinds::kCanvasGroup | kinds::kRectMask)) return state;
     for (const auto& c : o.components()) {
         if (!c->enabled()) continue;
         if (c->IsKind(kinds::kCanvasGroup)) {
@@ -91,12 +92,14 @@ bool Walked(const SceneObject& o) {
     return o.activeInHierarchy() && !o.isDestroyPending();
 }
 
-void Walk(SceneObject& o, const UiState& parent,
+void Walk(SceneObject& o, const UiState& parent, bool top,
           const std::function<bool(SceneObject&, const UiState&)>& visit) {
     if (!Walked(o)) return;
-    const UiState state = Inherit(o, parent);
+    UiState state = Inherit(o, parent);
+    state.world = top ? o.transform().WorldMatrix(&state.rect)
+                      : o.transform().WorldMatrixUnder(parent.world, parent.rect, &state.rect);
     if (!visit(o, state)) return;
-    for (int i = 0; i < o.childCount(); ++i) Walk(*o.GetChild(i), state, visit);
+    for (int i = 0; i < o.childCount(); ++i) Walk(*o.GetChild(i), state, false, visit);
 }
 
 // Drawing order backwards: the children from the last, each before its parent, so the first
@@ -115,7 +118,7 @@ SceneObject* WalkBack(SceneObject& o, const UiState& parent, const UiTest& enter
 }  // namespace
 
 void WalkCanvas(Canvas& canvas, const std::function<bool(SceneObject&, const UiState&)>& visit) {
-    Walk(canvas.gameObject(), UiState{}, visit);
+    Walk(canvas.gameObject(), UiState{}, true, visit);
 }
 
 SceneObject* TopmostInDrawOrder(const UiTest& enters, const UiTest& takes) {

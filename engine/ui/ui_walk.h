@@ -29,6 +29,10 @@ struct UiState {
     bool interactable = true;
     bool clipped = false;
     Rect clip;  // screen pixels, y up
+    // The object's world matrix and rectangle, as RectTransform::WorldMatrix(&rect) gives them
+    // (WalkCanvas only): each worked out once, from its parent's.
+    Affine world;
+    Rect rect;
 };
 
 std::vector<Canvas*> RootCanvasesInDrawOrder();

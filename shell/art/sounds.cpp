@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <map>
+#include <iterator>
 #include <numbers>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -289,10 +290,8 @@ Samples PadNote(double note) {
     const double seconds = kBar + 1.6;
     Noise rnd(static_cast<std::uint64_t>(note));
     Samples s = Tone(Wave::Saw, hz * std::pow(2.0, 7.0 / 1200), seconds, rnd.Uniform(0, 1));
-    Samples b = Tone(Wave::Saw, hz * std::pow(2.0, -7.0 / 1200), seconds, rnd.Uniform(0, 1));
-    Samples c = Tone(Wave::Sine, hz, seconds);
-    MixInto(s, b, 0);
-    MixInto(s, c, 0, 1.2f);
+    MixInto(s, Tone(Wave::Saw, hz * std::pow(2.0, -7.0 / 1200), seconds, rnd.Uniform(0, 1)), 0);
+    MixInto(s, Tone(Wave::Sine, hz, seconds), 0, 1.2f);
     Filter(s, Pass::Low, 1000, 0.6);
     Filter(s, Pass::Low, 1400, 0.5);
     ApplyAdsr(s, {0.8, 0.6, 0.75, 1.5}, kBar);
@@ -331,44 +330,59 @@ SoundPtr Music() {
         {10.5, 74, 0.7}, {11, 76, 0.85}, {12, 74, 1.0}, {14, 71, 0.8}, {15, 74, 0.75},
     };
 
-    // Each pitch is rendered once, whatever number of times it sounds; the notes are let go
-    // before the room is added, which takes the most memory.
-    std::map<double, Samples> padNotes, bassNotes, keyNotes;
-    auto once = [](std::map<double, Samples>& made, double note, auto render) -> const Samples& {
-        auto it = made.find(note);
-        if (it == made.end()) it = made.emplace(note, render(note)).first;
-        return it->second;
+    // Each pitch is rendered once and mixed in wherever it sounds, then let go before the next
+    // is rendered: the loop holds one note at a time.
+    auto eachPitch = [](auto pitches, auto render, auto mix) {
+        std::set<double> done;
+        for (double note : pitches) {
+            if (!done.insert(note).second) continue;
+            mix(note, render(note));
+        }
     };
+    // The melody and its echo first, while nothing else is held: the echo takes a second loop's
+    // length beside it.
+    Samples melody(Frames(kLoop), 0.0f);
+    std::vector<double> keyPitches;
+    for (const Note& n : tune) keyPitches.push_back(n.note);
+    eachPitch(keyPitches, Keys, [&](double note, const Samples& s) {
+        for (const Note& n : tune) {
+            if (n.note == note) {
+                MixInto(melody, s, n.beat * kBeat, 0.45f * static_cast<float>(n.velocity), true);
+            }
+        }
+    });
+    melody = Echo(melody, 0.75 * kBeat, 0.35f, 0.25f, 0, true);
 
     Stereo pads;
     pads.left.assign(Frames(kLoop), 0.0f);
     pads.right.assign(Frames(kLoop), 0.0f);
-    for (int bar = 0; bar < 4; ++bar) {
-        const Chord& c = chords[bar];
-        for (int k = 0; k < 4; ++k) {
-            const float pan = -0.35f + 0.23f * static_cast<float>(k);
-            MixInto(pads, once(padNotes, c.pad[k], PadNote), bar * kBar, 0.16f, pan, true);
-        }
-        const Samples& bass = once(bassNotes, c.bass, Bass);
-        MixInto(pads, bass, bar * kBar, 0.3f, 0, true);
-        MixInto(pads, bass, bar * kBar + 2 * kBeat, 0.18f, 0, true);
+    std::vector<double> padPitches, bassPitches;
+    for (const Chord& c : chords) {
+        padPitches.insert(padPitches.end(), std::begin(c.pad), std::end(c.pad));
+        bassPitches.push_back(c.bass);
     }
-    padNotes.clear();
-    bassNotes.clear();
+    eachPitch(padPitches, PadNote, [&](double note, const Samples& s) {
+        for (int bar = 0; bar < 4; ++bar) {
+            for (int k = 0; k < 4; ++k) {
+                if (chords[bar].pad[k] != note) continue;
+                const float pan = -0.35f + 0.23f * static_cast<float>(k);
+                MixInto(pads, s, bar * kBar, 0.16f, pan, true);
+            }
+        }
+    });
+    eachPitch(bassPitches, Bass, [&](double note, const Samples& s) {
+        for (int bar = 0; bar < 4; ++bar) {
+            if (chords[bar].bass != note) continue;
+            MixInto(pads, s, bar * kBar, 0.3f, 0, true);
+            MixInto(pads, s, bar * kBar + 2 * kBeat, 0.18f, 0, true);
+        }
+    });
     // A slow swell, three times round the loop so it meets itself at the seam.
     auto swell = [](double t) {
         return static_cast<float>(0.9 + 0.1 * std::sin(2 * std::numbers::pi * 3 * t / kLoop));
     };
     Shape(pads.left, swell);
     Shape(pads.right, swell);
-
-    Samples melody(Frames(kLoop), 0.0f);
-    for (const Note& n : tune) {
-        MixInto(melody, once(keyNotes, n.note, Keys), n.beat * kBeat,
-                0.45f * static_cast<float>(n.velocity), true);
-    }
-    keyNotes.clear();
-    melody = Echo(melody, 0.75 * kBeat, 0.35f, 0.25f, 0, true);
 
     Stereo mix = std::move(pads);
     MixInto(mix, melody, 0, 1, 0.15f, true);

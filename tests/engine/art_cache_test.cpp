@@ -195,4 +195,21 @@ TEST(ArtFileTest, SoundsRoundTripAndDamagedOnesAreRefused) {
     EXPECT_FALSE(engine::art_file::DecodeSprite(bytes));  // a sound is not a sprite
 }
 
+// A large picture or clip is encoded into room made for it once: a string that grew by doubling
+// at its last field would hold the picture twice over at the first start's peak.
+TEST(ArtFileTest, LargeEntriesAreEncodedWithoutGrowingTheirBytes) {
+    auto s = std::make_shared<engine::Sprite>();
+    s->name = "Logo";
+    s->texture = std::make_shared<engine::Texture>(1000, 600);
+    s->texture->name = "SplashLogo";
+    const std::string picture = engine::art_file::EncodeSprite(*s);
+    EXPECT_LT(picture.capacity(), picture.size() + 1024);
+    engine::Sound sound;
+    sound.name = "music";
+    sound.channels = 2;
+    sound.pcm.assign(1'000'000, 7);
+    const std::string clip = engine::art_file::EncodeSound(sound);
+    EXPECT_LT(clip.capacity(), clip.size() + 1024);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -199,6 +200,35 @@ TEST_F(DrawListTest, WiderStringsMeasureWider) {
     shortText.text = "Deal";
     longText.text = "Deal again";
     EXPECT_GT(longText.preferredWidth(), shortText.preferredWidth());
+}
+
+// Text painted into a picture comes out as the tables' text does, at a size no table has
+// opened yet too, and is not kept once let go; the tables' text is.
+TEST_F(DrawListTest, TextRenderedOnceIsTheSameAndNotKept) {
+    FontRasterizer* fonts = Fonts::Get();
+    ASSERT_NE(fonts, nullptr);
+    TextRequest r;
+    r.text = "Twenty-Nine";
+    r.bold = true;
+    r.pixelSize = 77.3f;
+    std::weak_ptr<const Texture> once;
+    std::vector<std::uint32_t> oncePixels;
+    {
+        const TexturePtr t = fonts->RenderOnce(r);
+        ASSERT_TRUE(t);
+        oncePixels.assign(t->pixels(), t->pixels() + t->width() * t->height());
+        once = t;
+    }
+    EXPECT_TRUE(once.expired());
+    std::weak_ptr<const Texture> kept;
+    {
+        const TexturePtr t = fonts->Render(r);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(std::vector<std::uint32_t>(t->pixels(), t->pixels() + t->width() * t->height()),
+                  oncePixels);
+        kept = t;
+    }
+    EXPECT_FALSE(kept.expired());
 }
 
 TEST_F(DrawListTest, AutoSizeShrinksTextToItsRectangle) {

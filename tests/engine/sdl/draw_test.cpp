@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/object.h"
 #include "engine/screen.h"
+#include "engine/sdl/dirty_region.h"
 #include "engine/sdl/fonts.h"
 #include "engine/sdl/screenshot.h"
+#include "engine/sdl/software_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/draw_list.h"
@@ -214,6 +217,114 @@ TEST_F(SoftwareDrawerTest, SmoothTexturesScaledDownAreFiltered) {
         EXPECT_TRUE(Looks(cap, {x, 130}, Color::Bytes(128, 128, 128))) << x;
     }
     EXPECT_TRUE(Looks(cap, {456, 130}, kBlue)) << "the clear part";
+}
+
+// A smooth picture of a colour whose alpha falls from the middle outwards, with a gap of
+// another colour so that turning it shows.
+TexturePtr GlowPicture(int size) {
+    auto t = std::make_shared<Texture>(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float dx = x + 0.5f - size / 2.0f, dy = y + 0.5f - size / 2.0f;
+            const float r = std::sqrt(dx * dx + dy * dy) / (size / 2.0f);
+            const auto a =
+                static_cast<std::uint32_t>(std::lround(std::clamp(1 - r, 0.0f, 1.0f) * 255));
+            const std::uint32_t rgb = dx > 0 && std::fabs(dy) < size / 8.0f ? 0x2080F0u : 0x40D0FFu;
+            t->pixels()[y * size + x] = rgb | a << 24;
+        }
+    }
+    return t;
+}
+
+// A turning picture under still ones (an opaque card with see-through corners, a dim over
+// everything, a smooth see-through picture scaled, an unfiltered one, outlined text, a clip):
+// drawn into the changed areas over the still quads below it, with the quads above laid from
+// an overlay once they stay the same from one frame to the next, every frame is to the bit the
+// frame drawn whole.
+TEST_F(SoftwareDrawerTest, AnOverlayOfTheQuadsAboveGivesWhatDrawingThemGives) {
+    sdl::InstallFonts();
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    Place(canvas, "Felt", {0, 0, 1080, 1920})->AddComponent<Image>()->color =
+        Color::Bytes(20, 90, 50);
+    Image* glow = Place(canvas, "Glow", {140, 140, 360, 360})->AddComponent<Image>();
+    glow->sprite = MakeSprite("glow", GlowPicture(128));
+    auto card = std::make_shared<Texture>(40, 56);
+    for (int y = 0; y < 56; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const bool corner = (x < 3 || x >= 37) && (y < 3 || y >= 53);
+            card->pixels()[y * 40 + x] = 0xF0E8E0u | (corner ? 0x60u : 0xFFu) << 24;
+        }
+    }
+    Place(canvas, "Card", {250, 250, 140, 196})->AddComponent<Image>()->sprite =
+        MakeSprite("card", card);
+    Image* dim = Place(canvas, "Dim", {0, 0, 1080, 1920})->AddComponent<Image>();
+    dim->color = Color{0, 0, 0, 0.4f};
+    Image* haze = Place(canvas, "Haze", {100, 300, 300, 150})->AddComponent<Image>();
+    haze->sprite = MakeSprite("haze", GlowPicture(64));
+    haze->color = Color{1, 0.8f, 0.6f, 0.7f};
+    auto blocky = GlowPicture(32);
+    blocky->smooth = false;
+    Place(canvas, "Blocky", {380, 120, 128, 128})->AddComponent<Image>()->sprite =
+        MakeSprite("blocky", blocky);
+    Text* label = Place(canvas, "Label", {120, 160, 400, 90})->AddComponent<Text>();
+    label->text = "Your Call";
+    label->fontSize = 50;
+    label->outlineWidth = 2;
+    label->outlineColor = Color{0, 0, 0, 0.5f};
+    SceneObject* mask = Place(canvas, "Mask", {300, 400, 120, 80});
+    mask->AddComponent<RectMask>();
+    Solid(mask, "Clipped", {-50, -50, 300, 300}, Color{1, 1, 0, 0.5f});
+
+    const int w = Screen::width(), h = Screen::height();
+    const sdl::Viewport vp{0, 0, w, h};
+    std::vector<std::uint32_t> whole(static_cast<size_t>(w) * h), kept(whole.size()),
+        base(whole.size());
+    const sdl::PixelTarget wholeTarget{whole.data(), w, h, w}, keptTarget{kept.data(), w, h, w};
+    sdl::Overlay overlay;
+    DrawList list;
+    Rect was;
+    for (int frame = 0; frame < 12; ++frame) {
+        glow->transform().localEulerAngles = {0, 0, frame * 7.3f};
+        rt->Frame(1.0 / 60);
+        list.Build();
+        sdl::DrawSoftware(list, wholeTarget, vp);
+        size_t at = 0;
+        while (at < list.quads.size() && list.quads[at].texture != glow->sprite->texture) ++at;
+        ASSERT_LT(at, list.quads.size());
+        const Rect now = sdl::QuadBox(list.quads[at]);
+        if (frame == 0) {
+            kept = whole;
+            DrawList below;
+            below.quads.assign(list.quads.begin(), list.quads.begin() + at);
+            below.clips = list.clips;
+            sdl::DrawSoftware(below, {base.data(), w, h, w}, vp);
+            overlay.Reset(vp);
+        } else {
+            sdl::DirtyRegion dirty(vp);
+            dirty.Add(was);
+            dirty.Add(now);
+            const std::vector<sdl::Viewport> areas = dirty.Areas();
+            for (const sdl::Viewport& a : areas) {
+                for (int y = a.y; y < a.y + a.height; ++y) {
+                    std::copy_n(base.data() + y * w + a.x, a.width, kept.data() + y * w + a.x);
+                }
+            }
+            const size_t top = list.quads.size() - at - 1;
+            overlay.NextFrame();
+            for (const sdl::Viewport& a : areas) {
+                const bool laid = overlay.Steady(a, top);
+                sdl::DrawSoftware(list, keptTarget, vp, 0, {&a, 1}, at,
+                                  laid ? at + 1 : list.quads.size());
+                if (laid) overlay.Lay(list, keptTarget, a, top);
+            }
+        }
+        was = now;
+        int differing = 0;
+        for (size_t i = 0; i < whole.size(); ++i) differing += whole[i] != kept[i];
+        EXPECT_EQ(differing, 0) << "frame " << frame;
+    }
+    EXPECT_GT(overlay.bytes(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawers, DrawTest,

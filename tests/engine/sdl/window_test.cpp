@@ -199,6 +199,12 @@ TEST_P(WindowTest, AFrameDrawnInPartsShowsWhatAWholeDrawShows) {
     SceneObject* fader = place("Fader", {200, -300}, {300, 300}, Color::Bytes(240, 220, 60));
     SceneObject* leaver = place("Leaver", {0, -700}, {400, 100}, Color::Bytes(40, 80, 230));
     SceneObject* far = place("Far", {450, 850}, {40, 40}, Color::Bytes(250, 250, 250));
+    // A square that turns all along under a see-through veil that moves once and another that
+    // changes its colour once: what lies over the turning square is laid from what the veils
+    // were only while they stay as they were.
+    SceneObject* turner = place("Turner", {250, 500}, {160, 160}, Color::Bytes(250, 200, 60));
+    SceneObject* veil = place("Veil", {230, 480}, {150, 90}, Color{0.1f, 0.2f, 0.9f, 0.5f});
+    SceneObject* tint = place("Tint", {270, 540}, {120, 120}, Color{1, 1, 1, 0.3f});
     SceneObject* dealt = place("Dealt", {-200, 300}, {180, 252}, Color::White());
     if (ours) dealt->GetComponent<Image>()->sprite = card;
     tw::AnchorPos(mover->transform(), {300, -200}, 0.2f);
@@ -208,6 +214,11 @@ TEST_P(WindowTest, AFrameDrawnInPartsShowsWhatAWholeDrawShows) {
     tw::AnchorPos(far->transform(), {-450, -850}, 1.2f);
     tw::AnchorPos(dealt->transform(), {250, 150}, 0.5f)->SetDelay(0.8f);
     tw::DelayedCall(1.0f, [bottom] { bottom->transform().anchoredPosition += Vec2(3, 1); });
+    tw::LocalRotate(turner->transform(), {0, 0, 360}, 2, tw::RotateMode::FullTurns)
+        ->SetEase(Ease::Linear)
+        ->SetLoops(-1, LoopType::Restart);
+    tw::DelayedCall(0.9f, [veil] { veil->transform().anchoredPosition += Vec2(24, -10); });
+    tw::DelayedCall(1.1f, [tint] { tint->GetComponent<Image>()->color = Color{0, 1, 0, 0.4f}; });
     window->Run(*rt, 1.6);
 
     sdl::Capture shown;
