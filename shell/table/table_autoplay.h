@@ -25,6 +25,19 @@ using AutoplayChoices = std::vector<AutoplayChoice>;
 std::optional<engine::Vec2> FanCardTapPoint(const engine::RectTransform* view,
                                             engine::Vec2 fraction = {0.16f, 0.72f});
 
+// What a table's autoplay step reads: the autoplay seat, the table's flow and its human seat,
+// from controls holding handles to the last two. The seat is null while any of them is gone.
+template <class Controls>
+auto AutoplayParts(const Controls& c) {
+    struct Parts {
+        AutoplaySeat* seat;
+        decltype(c.game.get()) game;
+        decltype(c.human.get()) human;
+    };
+    AutoplaySeat* seat = c.game && c.human ? AutoplaySeat::Instance.get() : nullptr;
+    return Parts{seat, c.game.get(), c.human.get()};
+}
+
 // The object of a component or a transform, as a handle an action can hold.
 template <class T>
 engine::Handle<engine::SceneObject> ObjectOf(const T* t) {

@@ -17,6 +17,11 @@ engine::SceneObject* BuildTableBackdrop(engine::SceneObject* root,
     return table;
 }
 
+TableFrame BuildTableFrame(engine::SceneObject* root, engine::Vec2 referenceResolution) {
+    engine::SceneObject* table = BuildTableBackdrop(root, referenceResolution);
+    return {table, Widgets::Child("Managers", table, {0, 0}, {0, 0})};
+}
+
 CardKit AddTableCardKit(engine::SceneObject* table, engine::RectTransform& cardLayer,
                         engine::RectTransform& pileAnchor, const CardArt& art) {
     engine::SceneObject* host = Widgets::Child("CardKit", table, {0, 0}, {0, 0});

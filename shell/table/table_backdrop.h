@@ -15,6 +15,14 @@ namespace Commons::TableKit {
 engine::SceneObject* BuildTableBackdrop(engine::SceneObject* root,
                                         engine::Vec2 referenceResolution);
 
+// A backdrop as BuildTableBackdrop lays it, with "Managers" on it: the empty object that holds
+// the table's flow components.
+struct TableFrame {
+    engine::SceneObject* table;
+    engine::SceneObject* managers;
+};
+TableFrame BuildTableFrame(engine::SceneObject* root, engine::Vec2 referenceResolution);
+
 // The card kit on a host object of its own, "CardKit" at the table's centre: its cards are laid
 // on cardLayer and dealt from pileAnchor.
 CardKit AddTableCardKit(engine::SceneObject* table, engine::RectTransform& cardLayer,

@@ -20,6 +20,15 @@ struct TableSeating {
                        engine::SceneObject** place = nullptr) const;
     // The seat widget in widget, which also holds its emojis (BuildTableSeat).
     PlayerProfile* Build(engine::SceneObject* widget, int seat, float scale) const;
+
+    // A seat of its own at pos on the layer: "Seat<n>" holding its "Widget", the seat widget
+    // with the turn glow round its avatar.
+    struct Placed {
+        engine::SceneObject* root;
+        engine::SceneObject* widget;
+        PlayerProfile* profile;
+    };
+    Placed Place(int seat, engine::Vec2 pos, float scale) const;
 };
 
 // A "Seats" layer stretched over table, then the emoji data and the profile setter on managers.

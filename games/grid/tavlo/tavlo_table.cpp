@@ -209,9 +209,7 @@ TavloTable BuildTavloTable(SceneObject* root) {
     TavloTable v;
     v.root = root;
     const Commons::CardArt& cards = Commons::CardArt::Get();
-    SceneObject* table = BuildTableBackdrop(root, engine::kPortraitCanvas);
-
-    SceneObject* managers = Child("Managers", table, {0, 0}, {0, 0});
+    const auto [table, managers] = BuildTableFrame(root, engine::kPortraitCanvas);
     auto* game = managers->AddComponent<GameManager>();
     auto* grid = managers->AddComponent<GridManager>();
     auto* uim = managers->AddComponent<UIManager>();
@@ -230,12 +228,9 @@ TavloTable BuildTavloTable(SceneObject* root) {
     std::array<SceneObject*, kSeatCount> seatRoots{};
     for (int s = 0; s < kSeatCount; ++s) {
         const auto at = static_cast<std::size_t>(s);
-        SceneObject* seat = Child(engine::Cat("Seat", s), seatsLayer, kSeatPos[at], {0, 0});
-        seatRoots[at] = seat;
-        SceneObject* widget = Child("Widget", seat, {0, 0}, {240, 270});
-        Commons::PlayerProfile* p = seating.Build(widget, s, kSeatScale);
-        Commons::BuildCardGameTurnIndication(&p->gameObject(), p, Commons::kSeatAvatarDiameter);
-        v.profiles[at] = p;
+        const Commons::TableSeating::Placed placed = seating.Place(s, kSeatPos[at], kSeatScale);
+        seatRoots[at] = placed.root;
+        v.profiles[at] = placed.profile;
         scores[at] = Badge(seatsLayer, engine::Cat("Score", s), "SCORE", kScorePos[at], {170, 86});
     }
     Plate round = TextPlate(seatsLayer, "RoundCount", "ROUND: 1", {395, 700}, {230, 80}, 38, kGold);

@@ -57,10 +57,8 @@ AutoplayChoice PlayAgainChoice(const HumanControls& c) {
 }  // namespace
 
 void PlayForHuman(const HumanControls& c) {
-    Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
-    GameManager* game = c.game.get();
-    Player* human = c.human.get();
-    if (!seat || !game || !human) return;
+    const auto [seat, game, human] = Commons::AutoplayParts(c);
+    if (!seat) return;
     if (human->IsAwaitingCard()) {
         // Every bot remembers the same suits; the human's bot plays with that memory.
         TriedSuits tried;

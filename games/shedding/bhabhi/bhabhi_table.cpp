@@ -192,9 +192,7 @@ BhabhiTable BuildBhabhiTable(SceneObject* root) {
     v.root = root;
     const Commons::UiArt& ui = Commons::UiArt::Get();
     const Commons::CardArt& cards = Commons::CardArt::Get();
-    SceneObject* table = BuildTableBackdrop(root, engine::kPortraitCanvas);
-
-    SceneObject* managers = Child("Managers", table, {0, 0}, {0, 0});
+    const auto [table, managers] = BuildTableFrame(root, engine::kPortraitCanvas);
     auto* game = managers->AddComponent<GameManager>();
     auto* logic = managers->AddComponent<GameLogic>();
     auto* animations = managers->AddComponent<GameAnimations>();

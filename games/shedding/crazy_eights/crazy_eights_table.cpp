@@ -163,8 +163,7 @@ CrazyEightsTable BuildCrazyEightsTable(SceneObject* root) {
     const Commons::CardArt& cards = Commons::CardArt::Get();
     const CrazyEightsArt& art = CrazyEightsArt::Get();
 
-    SceneObject* table = BuildTableBackdrop(root, engine::kPortraitCanvas);
-    SceneObject* managers = Child("Managers", table, {0, 0}, {0, 0});
+    const auto [table, managers] = BuildTableFrame(root, engine::kPortraitCanvas);
     auto* game = managers->AddComponent<GameManager>();
     auto* loop = managers->AddComponent<GameLoop>();
     auto* deck = managers->AddComponent<CardsManager>();

@@ -148,8 +148,7 @@ SattePeSattaTable BuildSattePeSattaTable(SceneObject* root) {
         root->AddComponent<engine::Canvas>()->referenceResolution = engine::kPortraitCanvas;
     const Commons::UiArt& ui = Commons::UiArt::Get();
     const Commons::CardArt& cards = Commons::CardArt::Get();
-    SceneObject* table = BuildTableBackdrop(root, engine::kPortraitCanvas);
-    SceneObject* managers = Child("Managers", table, {0, 0}, {0, 0});
+    const auto [table, managers] = BuildTableFrame(root, engine::kPortraitCanvas);
 
     // The seats' widgets and their emoji places.
     const Commons::TableSeating seating = Commons::AddTableSeating(table, managers);

@@ -55,10 +55,8 @@ AutoplayChoice ScoreboardChoice(const HumanControls& c) {
 }  // namespace
 
 void PlayForHuman(const HumanControls& c) {
-    Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
-    GameManager* game = c.game.get();
-    Player* human = c.human.get();
-    if (!seat || !game || !human) return;
+    const auto [seat, game, human] = Commons::AutoplayParts(c);
+    if (!seat) return;
     if (human->IsAwaitingBid()) {
         const int bid = human->PlayerHintBidCall();
         AutoplayChoice choice = BidChoice(c, bid);

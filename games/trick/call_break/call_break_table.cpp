@@ -183,9 +183,7 @@ CallBreakTable BuildCallBreakTable(SceneObject* root) {
     const Commons::CardArt& cards = Commons::CardArt::Get();
     const CallBreakArt& art = CallBreakArt::Get();
 
-    SceneObject* table = BuildTableBackdrop(root, engine::kPortraitCanvas);
-
-    SceneObject* managers = Child("Managers", table, {0, 0}, {0, 0});
+    const auto [table, managers] = BuildTableFrame(root, engine::kPortraitCanvas);
     auto* game = managers->AddComponent<GameManager>();
     auto* anim = managers->AddComponent<GameAnimations>();
     v.game = game;

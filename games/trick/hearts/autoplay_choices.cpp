@@ -100,10 +100,8 @@ AutoplayChoice ScoreboardChoice(const HumanControls& c) {
 }  // namespace
 
 void PlayForHuman(const HumanControls& c) {
-    Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
-    GameManager* game = c.game.get();
-    Player* human = c.human.get();
-    if (!seat || !game || !human) return;
+    const auto [seat, game, human] = Commons::AutoplayParts(c);
+    if (!seat) return;
     if (human->IsAwaitingPass()) {
         std::vector<int> pass = Hearts::PassChoice(human->distributedCards);
         AutoplayChoice choice = PassChoice(c, pass);

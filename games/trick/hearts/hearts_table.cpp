@@ -200,9 +200,7 @@ HeartsTable BuildHeartsTable(SceneObject* root) {
     const Commons::UiArt& art = Commons::UiArt::Get();
     const Commons::CardArt& cards = Commons::CardArt::Get();
 
-    SceneObject* table = BuildTableBackdrop(root, engine::kPortraitCanvas);
-
-    SceneObject* managers = Child("Managers", table, {0, 0}, {0, 0});
+    const auto [table, managers] = BuildTableFrame(root, engine::kPortraitCanvas);
     auto* game = managers->AddComponent<GameManager>();
     auto* ui = managers->AddComponent<UIManager>();
     v.game = game;

@@ -226,9 +226,7 @@ TwoThreeFiveTable BuildTwoThreeFiveTable(SceneObject* root) {
     v.root = root;
     const Commons::UiArt& ui = Commons::UiArt::Get();
     const Commons::CardArt& cards = Commons::CardArt::Get();
-    SceneObject* table = BuildTableBackdrop(root, engine::kPortraitCanvas);
-
-    SceneObject* managers = Child("Managers", table, {0, 0}, {0, 0});
+    const auto [table, managers] = BuildTableFrame(root, engine::kPortraitCanvas);
     auto* game = managers->AddComponent<GameManager>();
     auto* deck = managers->AddComponent<DeckManager>();
     auto* hands = managers->AddComponent<HandManager>();
@@ -257,18 +255,14 @@ TwoThreeFiveTable BuildTwoThreeFiveTable(SceneObject* root) {
 
     // Seats: the widget, its label of tricks and target, the dealer mark and the emoji place.
     const Commons::TableSeating seating = Commons::AddTableSeating(table, managers);
-    SceneObject* seatsLayer = seating.layer;
     std::array<SceneObject*, kSeatCount> seatRoots{};
     std::array<Text*, kSeatCount> stats{};
     std::array<SceneObject*, kSeatCount> statHolders{};
     std::array<CanvasGroup*, kSeatCount> dealerIcons{};
     for (int s = 0; s < kSeatCount; ++s) {
         const auto at = static_cast<std::size_t>(s);
-        SceneObject* seat = Child(engine::Cat("Seat", s), seatsLayer, kSeatPos[at], {0, 0});
+        const auto [seat, widget, p] = seating.Place(s, kSeatPos[at], kSeatScale);
         seatRoots[at] = seat;
-        SceneObject* widget = Child("Widget", seat, {0, 0}, {240, 270});
-        Commons::PlayerProfile* p = seating.Build(widget, s, kSeatScale);
-        Commons::BuildCardGameTurnIndication(&p->gameObject(), p, Commons::kSeatAvatarDiameter);
         v.profiles[at] = p;
         uim->mPlayerIAvatarTrans.emplace_back(&widget->transform());
         stats[at] = Badge(seat, "Stats", "TRICKS", kStatPos[at], {170, 86}, &statHolders[at]);
