@@ -1,4 +1,4 @@
-// What a game's art file reaches for, under one namespace: it says
+// What an art file, the shell's or a game's, reaches for, under one namespace: it says
 // `using namespace Commons::ArtKit;` and has the painter's names, the art sheet and the logo
 // parts by their short names.
 #pragma once
@@ -18,6 +18,8 @@ namespace logo = Commons::LogoParts;
 using paint::Grow;
 using paint::Hex;
 using paint::Paint;
+using paint::Painter;
+using paint::Shade;
 using paint::Shape;
 using paint::Vertical;
 
