@@ -51,12 +51,9 @@ engine::SpritePtr Segment() {
 
 engine::SpritePtr Slot() {
     const Commons::CardArt& cards = Commons::CardArt::Get();
-    const int w = static_cast<int>(cards.cardWidth), h = static_cast<int>(cards.cardHeight);
-    Tex x(w, h, "PokerSlot");
-    const Rect r{3, 3, w - 6.0f, h - 6.0f};
-    x.p.Fill(paint::RoundRect(r, 14), Color::Black().WithAlpha(0.18f));
-    x.p.Fill(paint::Outline(paint::RoundRect(r, 14), 3), Color::White().WithAlpha(0.35f));
-    return paint::ToSprite("PokerSlot", x.t);
+    return shapes::CardSlot("PokerSlot", static_cast<int>(cards.cardWidth),
+                            static_cast<int>(cards.cardHeight), 3, Color::Black().WithAlpha(0.18f),
+                            Color::White().WithAlpha(0.35f));
 }
 
 engine::SpritePtr Logo() {

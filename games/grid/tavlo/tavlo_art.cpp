@@ -44,12 +44,6 @@ engine::SpritePtr Slot() {
     return paint::ToSlicedSprite("TavloSlot", x.t, 24);
 }
 
-engine::SpritePtr Pill() {
-    Tex x(96, 64, "TavloPill");
-    x.p.Fill(paint::RoundRect({2, 2, 92, 60}, 30), Color::White());
-    return paint::ToSlicedSprite("TavloPill", x.t, 32);
-}
-
 engine::SpritePtr Pointer() {
     Tex x(96, 96, "TavloPointer");
     const auto arrow =
@@ -63,7 +57,7 @@ TavloArt Build() {
     TavloArt a;
     a.logo = Logo();
     a.slot = Slot();
-    a.pill = Pill();
+    a.pill = shapes::Pill("TavloPill");
     a.pointer = Pointer();
     return a;
 }

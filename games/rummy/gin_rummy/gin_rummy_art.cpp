@@ -30,35 +30,13 @@ engine::SpritePtr Logo() {
     return paint::ToSprite("GinRummyLogo", x.t);
 }
 
-engine::SpritePtr Pill() {
-    Tex x(96, 64, "GinPill");
-    x.p.Fill(paint::RoundRect({2, 2, 92, 60}, 30), Color::White());
-    return paint::ToSlicedSprite("GinPill", x.t, 32);
-}
-
-engine::SpritePtr Arrow() {
-    Tex x(96, 96, "GinArrow");
-    const Shape arrow =
-        paint::Polygon({{34, 6}, {62, 6}, {62, 46}, {84, 46}, {48, 90}, {12, 46}, {34, 46}});
-    x.p.Shadow(arrow, Color::Black().WithAlpha(0.4f), 4, {0, 3});
-    x.p.Fill(arrow, Color::White());
-    return paint::ToSprite("GinArrow", x.t);
-}
-
-engine::SpritePtr Slot() {
-    Tex x(150, 210, "GinSlot");
-    x.p.Fill(paint::RoundRect({3, 3, 144, 204}, 14), Color::White().WithAlpha(0.12f));
-    x.p.Fill(paint::Outline(paint::RoundRect({3, 3, 144, 204}, 14), 3),
-             Color::White().WithAlpha(0.5f));
-    return paint::ToSprite("GinSlot", x.t);
-}
-
 GinRummyArt Build() {
     GinRummyArt a;
     a.logo = GinRummyArt::TileLogo();
-    a.pill = Pill();
-    a.arrow = Arrow();
-    a.slot = Slot();
+    a.pill = shapes::Pill("GinPill");
+    a.arrow = shapes::DownArrow("GinArrow");
+    a.slot = shapes::CardSlot("GinSlot", 150, 210, 3, Color::White().WithAlpha(0.12f),
+                              Color::White().WithAlpha(0.5f));
     return a;
 }
 

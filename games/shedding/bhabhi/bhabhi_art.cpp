@@ -5,6 +5,7 @@
 #include "engine/art_cache.h"
 #include "engine/paint.h"
 #include "engine/synth.h"
+#include "shell/art/art_shapes.h"
 #include "shell/art/tile_art.h"
 
 namespace Bhabhi {
@@ -28,17 +29,10 @@ engine::SpritePtr Badge() {
     return paint::ToSlicedSprite("BhabhiBadge", t, 38);
 }
 
-engine::SpritePtr Pill() {
-    auto t = paint::NewTexture(96, 64, "BhabhiPill");
-    paint::Painter p(*t);
-    p.Fill(paint::RoundRect({2, 2, 92, 60}, 30), Color::White());
-    return paint::ToSlicedSprite("BhabhiPill", t, 32);
-}
-
 BhabhiArt Build() {
     BhabhiArt a;
     a.badge = Badge();
-    a.pill = Pill();
+    a.pill = Commons::ArtShapes::Pill("BhabhiPill");
     return a;
 }
 

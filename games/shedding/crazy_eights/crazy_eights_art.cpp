@@ -52,15 +52,6 @@ engine::SpritePtr TurnArrow() {
     return paint::ToSprite("CrazyEightsTurnArrow", x.t);
 }
 
-engine::SpritePtr DownArrow() {
-    Tex x(96, 96, "CrazyEightsDownArrow");
-    const Shape arrow =
-        paint::Polygon({{34, 6}, {62, 6}, {62, 46}, {84, 46}, {48, 90}, {12, 46}, {34, 46}});
-    x.p.Shadow(arrow, Color::Black().WithAlpha(0.4f), 4, {0, 3});
-    x.p.Fill(arrow, Color::White());
-    return paint::ToSprite("CrazyEightsDownArrow", x.t);
-}
-
 engine::SpritePtr Badge() {
     Tex x(140, 140, "CrazyEightsBadge");
     const Shape disc = paint::Circle({70, 70}, 62);
@@ -80,20 +71,14 @@ engine::SpritePtr Block() {
     return paint::ToSprite("CrazyEightsBlock", x.t);
 }
 
-engine::SpritePtr Pill() {
-    Tex x(96, 64, "CrazyEightsPill");
-    x.p.Fill(paint::RoundRect({2, 2, 92, 60}, 30), Color::White());
-    return paint::ToSlicedSprite("CrazyEightsPill", x.t, 32);
-}
-
 CrazyEightsArt Build() {
     CrazyEightsArt a;
     a.logo = Logo();
     a.turnArrow = TurnArrow();
-    a.downArrow = DownArrow();
+    a.downArrow = shapes::DownArrow("CrazyEightsDownArrow");
     a.badge = Badge();
     a.block = Block();
-    a.pill = Pill();
+    a.pill = shapes::Pill("CrazyEightsPill");
     return a;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/paint.h"
+#include "shell/art/art_shapes.h"
 #include "shell/art/tile_art.h"
 
 namespace SattePeSatta {
@@ -12,13 +13,6 @@ using engine::Color;
 namespace paint = engine::paint;
 using paint::Hex;
 using paint::Vertical;
-
-engine::SpritePtr Pill() {
-    auto t = paint::NewTexture(96, 64, "SattePill");
-    paint::Painter p(*t);
-    p.Fill(paint::RoundRect({2, 2, 92, 60}, 30), Color::White());
-    return paint::ToSlicedSprite("SattePill", t, 32);
-}
 
 engine::SpritePtr RowBackground(const std::string& name, Color top, Color bottom, Color edge) {
     constexpr int W = 160, H = 96;
@@ -32,7 +26,7 @@ engine::SpritePtr RowBackground(const std::string& name, Color top, Color bottom
 
 SattePeSattaArt Build() {
     SattePeSattaArt a;
-    a.pill = Pill();
+    a.pill = Commons::ArtShapes::Pill("SattePill");
     a.clientRow = RowBackground("SatteClientRow", Hex(0xffe28a), Hex(0xf2b63c), Hex(0xb07a12));
     a.otherRow = RowBackground("SatteOtherRow", Hex(0xfffaf0), Hex(0xefe4cf), Hex(0xc9b896));
     return a;

@@ -4,6 +4,7 @@
 
 #include "card_kit/card_art.h"
 #include "engine/paint.h"
+#include "shell/art/art_shapes.h"
 #include "shell/art/tile_art.h"
 
 namespace CallBreak {
@@ -43,18 +44,11 @@ engine::SpritePtr Title(const std::string& key, const std::string& name) {
     return paint::ToSprite(key, t);
 }
 
-engine::SpritePtr Pill() {
-    auto t = paint::NewTexture(96, 64, "CallBreakPill");
-    paint::Painter p(*t);
-    p.Fill(paint::RoundRect({2, 2, 92, 60}, 30), Color::White());
-    return paint::ToSlicedSprite("CallBreakPill", t, 32);
-}
-
 CallBreakArt Build() {
     CallBreakArt a;
     a.callBreakTitle = Title("CallBreakTitle", "CALL BREAK");
     a.callBridgeTitle = Title("CallBridgeTitle", "CALL BRIDGE");
-    a.pill = Pill();
+    a.pill = Commons::ArtShapes::Pill("CallBreakPill");
     return a;
 }
 

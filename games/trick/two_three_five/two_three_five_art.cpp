@@ -27,12 +27,6 @@ engine::SpritePtr Logo() {
     return paint::ToSprite("TwoThreeFiveLogo", x.t);
 }
 
-engine::SpritePtr Pill() {
-    Tex x(96, 64, "TwoThreeFivePill");
-    x.p.Fill(paint::RoundRect({2, 2, 92, 60}, 30), Color::White());
-    return paint::ToSlicedSprite("TwoThreeFivePill", x.t, 32);
-}
-
 engine::SpritePtr Tile() {
     Tex x(96, 128, "TwoThreeFiveTile");
     x.p.Shadow(paint::RoundRect({6, 6, 84, 116}, 14), Color::Black().WithAlpha(0.35f), 4, {0, 3});
@@ -43,7 +37,7 @@ engine::SpritePtr Tile() {
 TwoThreeFiveArt Build() {
     TwoThreeFiveArt a;
     a.logo = Logo();
-    a.pill = Pill();
+    a.pill = shapes::Pill("TwoThreeFivePill");
     a.tile = Tile();
     return a;
 }
