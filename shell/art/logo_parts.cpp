@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "card_kit/card_art.h"
 #include "shell/art/art_sheet.h"
 
 namespace Commons::LogoParts {
@@ -62,6 +63,25 @@ void DrawCard(paint::Painter& p, const LogoCard& card) {
         how.center = card.cornerAt ? turn.Apply(Vec2{r.x, r.y} + *card.cornerAt) : c;
         how.rotationDegrees = card.angle;
         paint::StampTexture(target, *glyph.t, how);
+    }
+}
+
+Color SuitInk(int suit) {
+    return suit == 1 || suit == 3 ? paint::Hex(0xd2232a) : paint::Hex(0x1d1d24);
+}
+
+LogoCard SuitCard(Vec2 centre, Vec2 half, float angle, int suit, float symbolSize, float drop) {
+    const CardArt& art = CardArt::Get();
+    return LogoCard(centre, half, angle, SuitInk(suit))
+        .Picture(art.suitSymbols[static_cast<std::size_t>(suit)], symbolSize,
+                 Vec2{centre.x, centre.y + drop});
+}
+
+void DrawSuitFan(paint::Painter& p, Vec2 half, float symbolSize,
+                 std::initializer_list<FanCard> cards) {
+    for (const FanCard& card : cards) {
+        DrawCard(p,
+                 SuitCard(card.centre, half, card.angle, card.suit, symbolSize).Corner(card.rank));
     }
 }
 

@@ -2,6 +2,7 @@
 // the dark plate with the game's word in gold along the bottom.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -48,6 +49,25 @@ struct LogoCard {
                      engine::Rect box = {2, 2, 36, 36}, int glyph = 40);
 };
 void DrawCard(engine::paint::Painter& p, const LogoCard& card);
+
+// The ink of a card of suit (the card kit's order: spades, hearts, clubs, diamonds): red for
+// hearts and diamonds, else black.
+engine::Color SuitInk(int suit);
+// A card of one suit in that suit's ink, the suit's symbol symbolSize pixels wide and drop pixels
+// below the centre; the caller adds its corner.
+LogoCard SuitCard(engine::Vec2 centre, engine::Vec2 half, float angle, int suit, float symbolSize,
+                  float drop = 8);
+
+// Where one card of a fan stands, and what it shows.
+struct FanCard {
+    float angle;
+    engine::Vec2 centre;
+    int suit;
+    std::string rank;
+};
+// Suit cards of one size, each over the one before, the rank in the corner.
+void DrawSuitFan(engine::paint::Painter& p, engine::Vec2 half, float symbolSize,
+                 std::initializer_list<FanCard> cards);
 
 // The dark plate (its alpha a shade of black) and the word on it in the gold of the titles.
 void DrawWord(engine::paint::Painter& p, engine::Rect plate, float radius, float shade,

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "card_kit/card_art.h"
 #include "engine/art_cache.h"
 #include "shell/art/art_kit.h"
 
@@ -15,17 +14,10 @@ using Tex = Commons::ArtSheet;
 engine::SpritePtr Logo() {
     Tex x(logo::kLogoSize, logo::kLogoSize, "GinRummyLogo");
     logo::DrawBadge(x.p, Hex(0x2a6fb0), Hex(0x0d2c52));
-    const Commons::CardArt& art = Commons::CardArt::Get();
     // Three sevens of a set fanned out: what a meld looks like.
-    auto card = [&](float angle, Vec2 c, int suit, Color ink) {
-        logo::DrawCard(x.p, logo::LogoCard(c, {46, 66}, angle, ink)
-                                .Picture(art.suitSymbols[static_cast<std::size_t>(suit)], 48,
-                                         Vec2{c.x, c.y + 8})
-                                .Corner("7"));
-    };
-    card(-18, {84, 112}, 0, Hex(0x1d1d24));
-    card(0, {128, 100}, 1, Hex(0xd2232a));
-    card(18, {172, 112}, 2, Hex(0x1d1d24));
+    logo::DrawSuitFan(
+        x.p, {46, 66}, 48,
+        {{-18, {84, 112}, 0, "7"}, {0, {128, 100}, 1, "7"}, {18, {172, 112}, 2, "7"}});
     logo::DrawWord(x.p, {28, 178, 200, 62}, 28, 0.5f, "GIN", {60, 182, 136, 54});
     return paint::ToSprite("GinRummyLogo", x.t);
 }

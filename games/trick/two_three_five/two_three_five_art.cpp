@@ -1,6 +1,5 @@
 #include "games/trick/two_three_five/two_three_five_art.h"
 
-#include "card_kit/card_art.h"
 #include "shell/art/art_kit.h"
 
 namespace TwoThreeFive {
@@ -12,17 +11,10 @@ using Tex = Commons::ArtSheet;
 engine::SpritePtr Logo() {
     Tex x(logo::kLogoSize, logo::kLogoSize, "TwoThreeFiveLogo");
     logo::DrawBadge(x.p, Hex(0x2f9a5a), Hex(0x0c3d22));
-    const Commons::CardArt& art = Commons::CardArt::Get();
     // Three cards fanned, marked 2, 3 and 5: the three targets.
-    auto card = [&](float angle, Vec2 c, int suit, Color ink, const char* rank) {
-        logo::DrawCard(x.p, logo::LogoCard(c, {46, 66}, angle, ink)
-                                .Picture(art.suitSymbols[static_cast<std::size_t>(suit)], 48,
-                                         Vec2{c.x, c.y + 8})
-                                .Corner(rank));
-    };
-    card(-18, {84, 112}, 0, Hex(0x1d1d24), "2");
-    card(0, {128, 100}, 1, Hex(0xd2232a), "3");
-    card(18, {172, 112}, 3, Hex(0xd2232a), "5");
+    logo::DrawSuitFan(
+        x.p, {46, 66}, 48,
+        {{-18, {84, 112}, 0, "2"}, {0, {128, 100}, 1, "3"}, {18, {172, 112}, 3, "5"}});
     logo::DrawWord(x.p, {28, 178, 200, 62}, 28, 0.5f, "2-3-5", {50, 182, 156, 54});
     return paint::ToSprite("TwoThreeFiveLogo", x.t);
 }
