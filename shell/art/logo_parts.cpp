@@ -92,4 +92,17 @@ void DrawWord(paint::Painter& p, Rect plate, float radius, float shade, const st
               paint::Vertical(paint::Hex(0xffe27a), paint::Hex(0xe09a1c), box.y, box.yMax()), true);
 }
 
+engine::SpritePtr DrawThreeCardLogo(const std::string& name, Color light, Color dark,
+                                    const std::array<FanFace, 3>& faces, const std::string& word,
+                                    Rect wordBox) {
+    ArtSheet x(kLogoSize, kLogoSize, name);
+    DrawBadge(x.p, light, dark);
+    DrawSuitFan(x.p, {46, 66}, 48,
+                {{-18, {84, 112}, faces[0].suit, faces[0].rank},
+                 {0, {128, 100}, faces[1].suit, faces[1].rank},
+                 {18, {172, 112}, faces[2].suit, faces[2].rank}});
+    DrawWord(x.p, {28, 178, 200, 62}, 28, 0.5f, word, wordBox);
+    return paint::ToSprite(name, x.t);
+}
+
 }  // namespace Commons::LogoParts

@@ -2,6 +2,7 @@
 // the dark plate with the game's word in gold along the bottom.
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -72,5 +73,16 @@ void DrawSuitFan(engine::paint::Painter& p, engine::Vec2 half, float symbolSize,
 // The dark plate (its alpha a shade of black) and the word on it in the gold of the titles.
 void DrawWord(engine::paint::Painter& p, engine::Rect plate, float radius, float shade,
               const std::string& word, engine::Rect box);
+
+// What one card of a three-card logo shows.
+struct FanFace {
+    int suit;
+    std::string rank;
+};
+// A whole logo of three suit cards fanned over the badge, the middle one raised, and the word on
+// the plate below, fitted to wordBox.
+engine::SpritePtr DrawThreeCardLogo(const std::string& name, engine::Color light,
+                                    engine::Color dark, const std::array<FanFace, 3>& faces,
+                                    const std::string& word, engine::Rect wordBox);
 
 }  // namespace Commons::LogoParts

@@ -9,17 +9,11 @@ namespace GinRummy {
 namespace {
 
 using namespace Commons::ArtKit;
-using Tex = Commons::ArtSheet;
 
+// Three sevens of a set fanned out: what a meld looks like.
 engine::SpritePtr Logo() {
-    Tex x(logo::kLogoSize, logo::kLogoSize, "GinRummyLogo");
-    logo::DrawBadge(x.p, Hex(0x2a6fb0), Hex(0x0d2c52));
-    // Three sevens of a set fanned out: what a meld looks like.
-    logo::DrawSuitFan(
-        x.p, {46, 66}, 48,
-        {{-18, {84, 112}, 0, "7"}, {0, {128, 100}, 1, "7"}, {18, {172, 112}, 2, "7"}});
-    logo::DrawWord(x.p, {28, 178, 200, 62}, 28, 0.5f, "GIN", {60, 182, 136, 54});
-    return paint::ToSprite("GinRummyLogo", x.t);
+    return logo::DrawThreeCardLogo("GinRummyLogo", Hex(0x2a6fb0), Hex(0x0d2c52),
+                                   {{{0, "7"}, {1, "7"}, {2, "7"}}}, "GIN", {60, 182, 136, 54});
 }
 
 GinRummyArt Build() {

@@ -8,15 +8,10 @@ namespace {
 using namespace Commons::ArtKit;
 using Tex = Commons::ArtSheet;
 
+// Three cards fanned, marked 2, 3 and 5: the three targets.
 engine::SpritePtr Logo() {
-    Tex x(logo::kLogoSize, logo::kLogoSize, "TwoThreeFiveLogo");
-    logo::DrawBadge(x.p, Hex(0x2f9a5a), Hex(0x0c3d22));
-    // Three cards fanned, marked 2, 3 and 5: the three targets.
-    logo::DrawSuitFan(
-        x.p, {46, 66}, 48,
-        {{-18, {84, 112}, 0, "2"}, {0, {128, 100}, 1, "3"}, {18, {172, 112}, 3, "5"}});
-    logo::DrawWord(x.p, {28, 178, 200, 62}, 28, 0.5f, "2-3-5", {50, 182, 156, 54});
-    return paint::ToSprite("TwoThreeFiveLogo", x.t);
+    return logo::DrawThreeCardLogo("TwoThreeFiveLogo", Hex(0x2f9a5a), Hex(0x0c3d22),
+                                   {{{0, "2"}, {1, "3"}, {3, "5"}}}, "2-3-5", {50, 182, 156, 54});
 }
 
 engine::SpritePtr Tile() {
