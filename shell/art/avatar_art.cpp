@@ -7,19 +7,12 @@
 
 #include "engine/art_cache.h"
 #include "engine/paint.h"
+#include "shell/art/art_kit.h"
 
 namespace Commons {
 namespace {
 
-using engine::Color;
-using engine::Rect;
-using engine::Vec2;
-namespace paint = engine::paint;
-using paint::Hex;
-using paint::Paint;
-using paint::Painter;
-using paint::Shape;
-using paint::Vertical;
+using namespace ArtKit;
 
 // Pictures are laid out on a 100-unit square and painted at 256 pixels.
 constexpr float kUnits = 100;

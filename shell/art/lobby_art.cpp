@@ -6,19 +6,12 @@
 #include "engine/art_cache.h"
 #include "engine/paint.h"
 #include "engine/ui/font.h"
+#include "shell/art/art_kit.h"
 
 namespace Commons {
 namespace {
 
-using engine::Color;
-using engine::Rect;
-using engine::Vec2;
-namespace paint = engine::paint;
-using paint::Hex;
-using paint::Paint;
-using paint::Painter;
-using paint::Shape;
-using paint::Vertical;
+using namespace ArtKit;
 
 const Color kGold = Hex(0xf2c14e);
 const Color kCream = Hex(0xfff6df);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "card_kit/card_art.h"
 #include "shell/art/art_sheet.h"
 
 namespace Commons::LogoParts {
@@ -65,11 +66,43 @@ void DrawCard(paint::Painter& p, const LogoCard& card) {
     }
 }
 
+Color SuitInk(int suit) {
+    return suit == 1 || suit == 3 ? paint::Hex(0xd2232a) : paint::Hex(0x1d1d24);
+}
+
+LogoCard SuitCard(Vec2 centre, Vec2 half, float angle, int suit, float symbolSize, float drop) {
+    const CardArt& art = CardArt::Get();
+    return LogoCard(centre, half, angle, SuitInk(suit))
+        .Picture(art.suitSymbols[static_cast<std::size_t>(suit)], symbolSize,
+                 Vec2{centre.x, centre.y + drop});
+}
+
+void DrawSuitFan(paint::Painter& p, Vec2 half, float symbolSize,
+                 std::initializer_list<FanCard> cards) {
+    for (const FanCard& card : cards) {
+        DrawCard(p,
+                 SuitCard(card.centre, half, card.angle, card.suit, symbolSize).Corner(card.rank));
+    }
+}
+
 void DrawWord(paint::Painter& p, Rect plate, float radius, float shade, const std::string& word,
               Rect box) {
     p.Fill(paint::RoundRect(plate, radius), Color::Black().WithAlpha(shade));
     p.FitText(word, box,
               paint::Vertical(paint::Hex(0xffe27a), paint::Hex(0xe09a1c), box.y, box.yMax()), true);
+}
+
+engine::SpritePtr DrawThreeCardLogo(const std::string& name, Color light, Color dark,
+                                    const std::array<FanFace, 3>& faces, const std::string& word,
+                                    Rect wordBox) {
+    ArtSheet x(kLogoSize, kLogoSize, name);
+    DrawBadge(x.p, light, dark);
+    DrawSuitFan(x.p, {46, 66}, 48,
+                {{-18, {84, 112}, faces[0].suit, faces[0].rank},
+                 {0, {128, 100}, faces[1].suit, faces[1].rank},
+                 {18, {172, 112}, faces[2].suit, faces[2].rank}});
+    DrawWord(x.p, {28, 178, 200, 62}, 28, 0.5f, word, wordBox);
+    return paint::ToSprite(name, x.t);
 }
 
 }  // namespace Commons::LogoParts

@@ -2,6 +2,8 @@
 // the dark plate with the game's word in gold along the bottom.
 #pragma once
 
+#include <array>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -49,8 +51,38 @@ struct LogoCard {
 };
 void DrawCard(engine::paint::Painter& p, const LogoCard& card);
 
+// The ink of a card of suit (the card kit's order: spades, hearts, clubs, diamonds): red for
+// hearts and diamonds, else black.
+engine::Color SuitInk(int suit);
+// A card of one suit in that suit's ink, the suit's symbol symbolSize pixels wide and drop pixels
+// below the centre; the caller adds its corner.
+LogoCard SuitCard(engine::Vec2 centre, engine::Vec2 half, float angle, int suit, float symbolSize,
+                  float drop = 8);
+
+// Where one card of a fan stands, and what it shows.
+struct FanCard {
+    float angle;
+    engine::Vec2 centre;
+    int suit;
+    std::string rank;
+};
+// Suit cards of one size, each over the one before, the rank in the corner.
+void DrawSuitFan(engine::paint::Painter& p, engine::Vec2 half, float symbolSize,
+                 std::initializer_list<FanCard> cards);
+
 // The dark plate (its alpha a shade of black) and the word on it in the gold of the titles.
 void DrawWord(engine::paint::Painter& p, engine::Rect plate, float radius, float shade,
               const std::string& word, engine::Rect box);
+
+// What one card of a three-card logo shows.
+struct FanFace {
+    int suit;
+    std::string rank;
+};
+// A whole logo of three suit cards fanned over the badge, the middle one raised, and the word on
+// the plate below, fitted to wordBox.
+engine::SpritePtr DrawThreeCardLogo(const std::string& name, engine::Color light,
+                                    engine::Color dark, const std::array<FanFace, 3>& faces,
+                                    const std::string& word, engine::Rect wordBox);
 
 }  // namespace Commons::LogoParts

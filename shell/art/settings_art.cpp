@@ -4,17 +4,12 @@
 
 #include "engine/art_cache.h"
 #include "engine/paint.h"
+#include "shell/art/art_kit.h"
 
 namespace Commons {
 namespace {
 
-using engine::Color;
-using engine::Rect;
-using engine::Vec2;
-namespace paint = engine::paint;
-using paint::Hex;
-using paint::Paint;
-using paint::Vertical;
+using namespace ArtKit;
 
 engine::SpritePtr Track() {
     auto t = paint::NewTexture(120, 64, "SettingsTrack");

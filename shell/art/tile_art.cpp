@@ -10,18 +10,12 @@
 #include "engine/log.h"
 #include "engine/paint.h"
 #include "engine/ui/font.h"
+#include "shell/art/art_kit.h"
 
 namespace Commons {
 namespace {
 
-using engine::Color;
-using engine::Rect;
-using engine::Vec2;
-namespace paint = engine::paint;
-using paint::Paint;
-using paint::Shade;
-using paint::Shape;
-using paint::Vertical;
+using namespace ArtKit;
 
 constexpr float kRadius = 40;
 

@@ -7,21 +7,13 @@
 #include "card_kit/card_art.h"
 #include "engine/art_cache.h"
 #include "engine/paint.h"
+#include "shell/art/art_kit.h"
 #include "shell/art/art_sheet.h"
 
 namespace Commons {
 namespace {
 
-using engine::Color;
-using engine::Rect;
-using engine::Vec2;
-namespace paint = engine::paint;
-using paint::Grow;
-using paint::Hex;
-using paint::Paint;
-using paint::Shade;
-using paint::Shape;
-using paint::Vertical;
+using namespace ArtKit;
 
 using Tex = ArtSheet;
 

@@ -51,27 +51,17 @@ engine::SpritePtr Segment() {
 
 engine::SpritePtr Slot() {
     const Commons::CardArt& cards = Commons::CardArt::Get();
-    const int w = static_cast<int>(cards.cardWidth), h = static_cast<int>(cards.cardHeight);
-    Tex x(w, h, "PokerSlot");
-    const Rect r{3, 3, w - 6.0f, h - 6.0f};
-    x.p.Fill(paint::RoundRect(r, 14), Color::Black().WithAlpha(0.18f));
-    x.p.Fill(paint::Outline(paint::RoundRect(r, 14), 3), Color::White().WithAlpha(0.35f));
-    return paint::ToSprite("PokerSlot", x.t);
+    return shapes::CardSlot("PokerSlot", static_cast<int>(cards.cardWidth),
+                            static_cast<int>(cards.cardHeight), 3, Color::Black().WithAlpha(0.18f),
+                            Color::White().WithAlpha(0.35f));
 }
 
 engine::SpritePtr Logo() {
     Tex x(logo::kLogoSize, logo::kLogoSize, "PokerLogo");
     logo::DrawBadge(x.p, Hex(0x2a7bd1), Hex(0x0b2a55));
-    const Commons::CardArt& art = Commons::CardArt::Get();
     // Two aces fanned over a stack of chips: the hand everyone hopes for.
-    auto card = [&](float angle, Vec2 c, int suit, Color ink) {
-        logo::DrawCard(x.p, logo::LogoCard(c, {50, 70}, angle, ink)
-                                .Picture(art.suitSymbols[static_cast<std::size_t>(suit)], 52,
-                                         Vec2{c.x, c.y + 8})
-                                .Corner("A", Vec2{18, 22}));
-    };
-    card(-13, {98, 104}, 0, Hex(0x1d1d24));
-    card(11, {158, 100}, 1, Hex(0xd2232a));
+    logo::DrawCard(x.p, logo::SuitCard({98, 104}, {50, 70}, -13, 0, 52).Corner("A", Vec2{18, 22}));
+    logo::DrawCard(x.p, logo::SuitCard({158, 100}, {50, 70}, 11, 1, 52).Corner("A", Vec2{18, 22}));
     DrawChip(x.p, {64, 196}, 30, Hex(0x1f8a52));
     DrawChip(x.p, {192, 196}, 30, Hex(0xc8323a));
     x.p.Fill(paint::RoundRect({92, 180, 72, 44}, 20), Color::Black().WithAlpha(0.5f));

@@ -1,6 +1,5 @@
 #include "games/grid/tavlo/tavlo_art.h"
 
-#include "card_kit/card_art.h"
 #include "shell/art/art_kit.h"
 
 namespace Tavlo {
@@ -12,7 +11,6 @@ using Tex = Commons::ArtSheet;
 engine::SpritePtr Logo() {
     Tex x(logo::kLogoSize, logo::kLogoSize, "TavloLogo");
     logo::DrawBadge(x.p, Hex(0x2b6fb0), Hex(0x0f2c4d));
-    const Commons::CardArt& art = Commons::CardArt::Get();
     // A three by three board with a row of three aces lit across its middle.
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 3; ++c) {
@@ -20,11 +18,7 @@ engine::SpritePtr Logo() {
                           68.0f + 46.0f * static_cast<float>(r)};
             if (r == 1) {
                 const int suit = c == 1 ? 1 : (c == 0 ? 0 : 3);
-                const Color ink = suit == 0 ? Hex(0x1d1d24) : Hex(0xd2232a);
-                logo::DrawCard(x.p, logo::LogoCard(at, {36, 42}, 0, ink)
-                                        .Picture(art.suitSymbols[static_cast<std::size_t>(suit)],
-                                                 26, Vec2{at.x, at.y + 4})
-                                        .Corner("A"));
+                logo::DrawCard(x.p, logo::SuitCard(at, {36, 42}, 0, suit, 26, 4).Corner("A"));
             } else {
                 x.p.Fill(paint::RoundRect({at.x - 17, at.y - 20, 34, 40}, 6),
                          Color::White().WithAlpha(0.22f));
@@ -57,7 +51,7 @@ TavloArt Build() {
     TavloArt a;
     a.logo = Logo();
     a.slot = Slot();
-    a.pill = DrawPill("TavloPill");
+    a.pill = shapes::Pill("TavloPill");
     a.pointer = Pointer();
     return a;
 }

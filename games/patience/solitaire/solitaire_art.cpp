@@ -3,6 +3,7 @@
 #include "engine/art_cache.h"
 #include "engine/paint.h"
 #include "engine/synth.h"
+#include "shell/art/art_shapes.h"
 #include "shell/art/tile_art.h"
 
 namespace Solitaire {
@@ -12,20 +13,12 @@ namespace paint = engine::paint;
 namespace synth = engine::synth;
 using engine::Color;
 
-engine::SpritePtr Outline(const char* key, Color fill, Color rim, float width) {
-    constexpr int W = 150, H = 210;
-    auto t = paint::NewTexture(W, H, key);
-    paint::Painter p(*t);
-    const engine::Rect body{4, 4, W - 8.0f, H - 8.0f};
-    p.Fill(paint::RoundRect(body, 14), fill);
-    p.Fill(paint::Outline(paint::RoundRect(body, 14), width), rim);
-    return paint::ToSprite(key, t);
-}
-
 SolitaireArt Build() {
     SolitaireArt a;
-    a.place = Outline("SolitairePlace", Color{0, 0, 0, 0.18f}, Color{1, 1, 1, 0.35f}, 3);
-    a.border = Outline("SolitaireBorder", Color{1, 0.85f, 0.3f, 0.12f}, paint::Hex(0xffd24a), 8);
+    a.place = Commons::ArtShapes::CardSlot("SolitairePlace", 150, 210, 4, Color{0, 0, 0, 0.18f},
+                                           Color{1, 1, 1, 0.35f});
+    a.border = Commons::ArtShapes::CardSlot("SolitaireBorder", 150, 210, 4,
+                                            Color{1, 0.85f, 0.3f, 0.12f}, paint::Hex(0xffd24a), 8);
     return a;
 }
 

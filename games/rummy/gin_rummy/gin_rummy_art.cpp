@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "card_kit/card_art.h"
 #include "engine/art_cache.h"
 #include "shell/art/art_kit.h"
 
@@ -10,55 +9,20 @@ namespace GinRummy {
 namespace {
 
 using namespace Commons::ArtKit;
-using Tex = Commons::ArtSheet;
 
+// Three sevens of a set fanned out: what a meld looks like.
 engine::SpritePtr Logo() {
-    Tex x(logo::kLogoSize, logo::kLogoSize, "GinRummyLogo");
-    logo::DrawBadge(x.p, Hex(0x2a6fb0), Hex(0x0d2c52));
-    const Commons::CardArt& art = Commons::CardArt::Get();
-    // Three sevens of a set fanned out: what a meld looks like.
-    auto card = [&](float angle, Vec2 c, int suit, Color ink) {
-        logo::DrawCard(x.p, logo::LogoCard(c, {46, 66}, angle, ink)
-                                .Picture(art.suitSymbols[static_cast<std::size_t>(suit)], 48,
-                                         Vec2{c.x, c.y + 8})
-                                .Corner("7"));
-    };
-    card(-18, {84, 112}, 0, Hex(0x1d1d24));
-    card(0, {128, 100}, 1, Hex(0xd2232a));
-    card(18, {172, 112}, 2, Hex(0x1d1d24));
-    logo::DrawWord(x.p, {28, 178, 200, 62}, 28, 0.5f, "GIN", {60, 182, 136, 54});
-    return paint::ToSprite("GinRummyLogo", x.t);
-}
-
-engine::SpritePtr Pill() {
-    Tex x(96, 64, "GinPill");
-    x.p.Fill(paint::RoundRect({2, 2, 92, 60}, 30), Color::White());
-    return paint::ToSlicedSprite("GinPill", x.t, 32);
-}
-
-engine::SpritePtr Arrow() {
-    Tex x(96, 96, "GinArrow");
-    const Shape arrow =
-        paint::Polygon({{34, 6}, {62, 6}, {62, 46}, {84, 46}, {48, 90}, {12, 46}, {34, 46}});
-    x.p.Shadow(arrow, Color::Black().WithAlpha(0.4f), 4, {0, 3});
-    x.p.Fill(arrow, Color::White());
-    return paint::ToSprite("GinArrow", x.t);
-}
-
-engine::SpritePtr Slot() {
-    Tex x(150, 210, "GinSlot");
-    x.p.Fill(paint::RoundRect({3, 3, 144, 204}, 14), Color::White().WithAlpha(0.12f));
-    x.p.Fill(paint::Outline(paint::RoundRect({3, 3, 144, 204}, 14), 3),
-             Color::White().WithAlpha(0.5f));
-    return paint::ToSprite("GinSlot", x.t);
+    return logo::DrawThreeCardLogo("GinRummyLogo", Hex(0x2a6fb0), Hex(0x0d2c52),
+                                   {{{0, "7"}, {1, "7"}, {2, "7"}}}, "GIN", {60, 182, 136, 54});
 }
 
 GinRummyArt Build() {
     GinRummyArt a;
     a.logo = GinRummyArt::TileLogo();
-    a.pill = Pill();
-    a.arrow = Arrow();
-    a.slot = Slot();
+    a.pill = shapes::Pill("GinPill");
+    a.arrow = shapes::DownArrow("GinArrow");
+    a.slot = shapes::CardSlot("GinSlot", 150, 210, 3, Color::White().WithAlpha(0.12f),
+                              Color::White().WithAlpha(0.5f));
     return a;
 }
 

@@ -5,7 +5,7 @@
 #include "engine/art_cache.h"
 #include "engine/paint.h"
 #include "engine/synth.h"
-#include "shell/art/pill_art.h"
+#include "shell/art/art_shapes.h"
 #include "shell/art/tile_art.h"
 
 namespace Bhabhi {
@@ -32,7 +32,7 @@ engine::SpritePtr Badge() {
 BhabhiArt Build() {
     BhabhiArt a;
     a.badge = Badge();
-    a.pill = Commons::DrawPill("BhabhiPill");
+    a.pill = Commons::ArtShapes::Pill("BhabhiPill");
     return a;
 }
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "card_kit/card_art.h"
 #include "shell/art/art_kit.h"
 
 namespace CrazyEights {
@@ -14,18 +13,12 @@ using Tex = Commons::ArtSheet;
 engine::SpritePtr Logo() {
     Tex x(logo::kLogoSize, logo::kLogoSize, "CrazyEightsLogo");
     logo::DrawBadge(x.p, Hex(0x7b3fb8), Hex(0x2c1150));
-    const Commons::CardArt& art = Commons::CardArt::Get();
     // Four eights fanned, one of each suit: the card the game is named after.
-    auto card = [&](float angle, Vec2 c, int suit, Color ink) {
-        logo::DrawCard(x.p, logo::LogoCard(c, {44, 64}, angle, ink)
-                                .Picture(art.suitSymbols[static_cast<std::size_t>(suit)], 44,
-                                         Vec2{c.x, c.y + 8})
-                                .Corner("8"));
-    };
-    card(-24, {70, 116}, 0, Hex(0x1d1d24));
-    card(-8, {110, 102}, 1, Hex(0xd2232a));
-    card(8, {150, 102}, 2, Hex(0x1d1d24));
-    card(24, {190, 116}, 3, Hex(0xd2232a));
+    logo::DrawSuitFan(x.p, {44, 64}, 44,
+                      {{-24, {70, 116}, 0, "8"},
+                       {-8, {110, 102}, 1, "8"},
+                       {8, {150, 102}, 2, "8"},
+                       {24, {190, 116}, 3, "8"}});
     logo::DrawWord(x.p, {24, 178, 208, 62}, 26, 0.5f, "CRAZY 8", {40, 182, 176, 54});
     return paint::ToSprite("CrazyEightsLogo", x.t);
 }
@@ -52,15 +45,6 @@ engine::SpritePtr TurnArrow() {
     return paint::ToSprite("CrazyEightsTurnArrow", x.t);
 }
 
-engine::SpritePtr DownArrow() {
-    Tex x(96, 96, "CrazyEightsDownArrow");
-    const Shape arrow =
-        paint::Polygon({{34, 6}, {62, 6}, {62, 46}, {84, 46}, {48, 90}, {12, 46}, {34, 46}});
-    x.p.Shadow(arrow, Color::Black().WithAlpha(0.4f), 4, {0, 3});
-    x.p.Fill(arrow, Color::White());
-    return paint::ToSprite("CrazyEightsDownArrow", x.t);
-}
-
 engine::SpritePtr Badge() {
     Tex x(140, 140, "CrazyEightsBadge");
     const Shape disc = paint::Circle({70, 70}, 62);
@@ -84,10 +68,10 @@ CrazyEightsArt Build() {
     CrazyEightsArt a;
     a.logo = Logo();
     a.turnArrow = TurnArrow();
-    a.downArrow = DownArrow();
+    a.downArrow = shapes::DownArrow("CrazyEightsDownArrow");
     a.badge = Badge();
     a.block = Block();
-    a.pill = DrawPill("CrazyEightsPill");
+    a.pill = shapes::Pill("CrazyEightsPill");
     return a;
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/paint.h"
-#include "shell/art/pill_art.h"
+#include "shell/art/art_shapes.h"
 #include "shell/art/tile_art.h"
 
 namespace SattePeSatta {
@@ -26,7 +26,7 @@ engine::SpritePtr RowBackground(const std::string& name, Color top, Color bottom
 
 SattePeSattaArt Build() {
     SattePeSattaArt a;
-    a.pill = Commons::DrawPill("SattePill");
+    a.pill = Commons::ArtShapes::Pill("SattePill");
     a.clientRow = RowBackground("SatteClientRow", Hex(0xffe28a), Hex(0xf2b63c), Hex(0xb07a12));
     a.otherRow = RowBackground("SatteOtherRow", Hex(0xfffaf0), Hex(0xefe4cf), Hex(0xc9b896));
     return a;

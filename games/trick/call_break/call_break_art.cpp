@@ -4,7 +4,7 @@
 
 #include "card_kit/card_art.h"
 #include "engine/paint.h"
-#include "shell/art/pill_art.h"
+#include "shell/art/art_shapes.h"
 #include "shell/art/tile_art.h"
 
 namespace CallBreak {
@@ -48,7 +48,7 @@ CallBreakArt Build() {
     CallBreakArt a;
     a.callBreakTitle = Title("CallBreakTitle", "CALL BREAK");
     a.callBridgeTitle = Title("CallBridgeTitle", "CALL BRIDGE");
-    a.pill = Commons::DrawPill("CallBreakPill");
+    a.pill = Commons::ArtShapes::Pill("CallBreakPill");
     return a;
 }
 

@@ -56,15 +56,12 @@ engine::SpritePtr HeartsLogo() {
     Commons::ArtSheet x(logo::kLogoSize, logo::kLogoSize, "HeartsLogo");
     logo::DrawBadge(x.p, Hex(0xd23b4e), Hex(0x5a0d1c));
     const Commons::CardArt& art = Commons::CardArt::Get();
-    const Color red = Hex(0xd2232a), black = Hex(0x1d1d24);
     auto heart = [&](float angle, Vec2 c, const char* rank) {
-        logo::DrawCard(x.p, logo::LogoCard(c, {46, 66}, angle, red)
-                                .Picture(art.suitSymbols[1], 50, Vec2{c.x, c.y + 8})
-                                .Corner(rank));
+        logo::DrawCard(x.p, logo::SuitCard(c, {46, 66}, angle, 1, 50).Corner(rank));
     };
     // Fanned from the left, each card over the one before, so every corner shows.
     heart(-18, {84, 112}, "A");
-    logo::DrawCard(x.p, logo::LogoCard({128, 100}, {46, 66}, 0, black)
+    logo::DrawCard(x.p, logo::LogoCard({128, 100}, {46, 66}, 0, logo::SuitInk(0))
                             .Picture(art.queens[0], 64, Vec2{128, 106})
                             .Corner("Q"));
     heart(18, {172, 112}, "K");

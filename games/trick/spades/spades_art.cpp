@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/paint.h"
+#include "shell/art/art_shapes.h"
 #include "shell/art/tile_art.h"
 
 namespace Spades {
@@ -14,10 +15,7 @@ using paint::Hex;
 using paint::Vertical;
 
 engine::SpritePtr Pill(const std::string& name, Color top, Color bottom) {
-    auto t = paint::NewTexture(96, 64, name);
-    paint::Painter p(*t);
-    p.Fill(paint::RoundRect({2, 2, 92, 60}, 30), Vertical(top, bottom, 2, 62));
-    return paint::ToSlicedSprite(name, t, 32);
+    return Commons::ArtShapes::Pill(name, Vertical(top, bottom, 2, 62));
 }
 
 // A rounded box with a light rim and a soft top shine, nine-sliced.

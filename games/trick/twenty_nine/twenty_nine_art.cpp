@@ -140,12 +140,6 @@ engine::SpritePtr RoundedBox(const std::string& name, Color top, Color bottom, C
     return paint::ToSlicedSprite(name, x.t, 30);
 }
 
-engine::SpritePtr Pill(const std::string& name) {
-    Tex x(96, 64, name);
-    x.p.Fill(paint::RoundRect({2, 2, 92, 60}, 30), Color::White());
-    return paint::ToSlicedSprite(name, x.t, 32);
-}
-
 engine::SpritePtr Bubble() {
     Tex x(128, 112, "CallBubble");
     const Shape body = paint::Union(
@@ -294,7 +288,7 @@ TwentyNineArt Build() {
     a.button = Cached("button", [] {
         return RoundedBox("TnButton", Color::White(), Hex(0xdcdcdc), Hex(0xb8b8b8));
     });
-    a.pill = Cached("pill", [] { return Pill("TnPill"); });
+    a.pill = Cached("pill", [] { return shapes::Pill("TnPill"); });
     a.roundBadge = ui.softCircle;
     a.glow = table.turnGlow;
     a.light = Cached("light", [] { return Sparkle(); });

@@ -1,6 +1,5 @@
 #include "games/trick/two_three_five/two_three_five_art.h"
 
-#include "card_kit/card_art.h"
 #include "shell/art/art_kit.h"
 
 namespace TwoThreeFive {
@@ -9,22 +8,10 @@ namespace {
 using namespace Commons::ArtKit;
 using Tex = Commons::ArtSheet;
 
+// Three cards fanned, marked 2, 3 and 5: the three targets.
 engine::SpritePtr Logo() {
-    Tex x(logo::kLogoSize, logo::kLogoSize, "TwoThreeFiveLogo");
-    logo::DrawBadge(x.p, Hex(0x2f9a5a), Hex(0x0c3d22));
-    const Commons::CardArt& art = Commons::CardArt::Get();
-    // Three cards fanned, marked 2, 3 and 5: the three targets.
-    auto card = [&](float angle, Vec2 c, int suit, Color ink, const char* rank) {
-        logo::DrawCard(x.p, logo::LogoCard(c, {46, 66}, angle, ink)
-                                .Picture(art.suitSymbols[static_cast<std::size_t>(suit)], 48,
-                                         Vec2{c.x, c.y + 8})
-                                .Corner(rank));
-    };
-    card(-18, {84, 112}, 0, Hex(0x1d1d24), "2");
-    card(0, {128, 100}, 1, Hex(0xd2232a), "3");
-    card(18, {172, 112}, 3, Hex(0xd2232a), "5");
-    logo::DrawWord(x.p, {28, 178, 200, 62}, 28, 0.5f, "2-3-5", {50, 182, 156, 54});
-    return paint::ToSprite("TwoThreeFiveLogo", x.t);
+    return logo::DrawThreeCardLogo("TwoThreeFiveLogo", Hex(0x2f9a5a), Hex(0x0c3d22),
+                                   {{{0, "2"}, {1, "3"}, {3, "5"}}}, "2-3-5", {50, 182, 156, 54});
 }
 
 engine::SpritePtr Tile() {
@@ -37,7 +24,7 @@ engine::SpritePtr Tile() {
 TwoThreeFiveArt Build() {
     TwoThreeFiveArt a;
     a.logo = Logo();
-    a.pill = DrawPill("TwoThreeFivePill");
+    a.pill = shapes::Pill("TwoThreeFivePill");
     a.tile = Tile();
     return a;
 }
