@@ -48,6 +48,7 @@ protected:
         map.Remap(cardsHelper);
         map.Remap(cardsAnimation);
         map.Remap(mPlayerProfile);
+        map.Remap(distributedCardTransforms);
     }
 
     // Removes the card at a hand position from both lists.

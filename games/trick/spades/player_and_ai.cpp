@@ -14,7 +14,6 @@ void PlayerAndAi::RemapReferences(const engine::CloneMap& map) {
     map.Remap(gameManager);
     map.Remap(distributeCardPositionsTrans);
     map.Remap(cardsPivotTrans);
-    map.Remap(distributedCardTransforms);
     map.Remap(bidText);
 }
 

@@ -421,5 +421,23 @@ TEST_F(TableTest, TheLobbyTileOpensTheTable) {
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
+// A copy of a table points its seats' dealt card views at the copied views, not the originals.
+TEST_F(TableTest, ACopiedSeatHoldsTheCopiedCardViews) {
+    ASSERT_TRUE(OpenUntil(11, AwaitingPass));
+    engine::SceneObject* table = engine::SceneObject::Create("CopiedTable");
+    engine::SceneObject* cards = engine::SceneObject::Create("Cards", table);
+    engine::SceneObject* view = engine::SceneObject::Create("Card", cards);
+    auto* seat = engine::SceneObject::Create("Seat", table)->AddComponent<PlayerAndAi>();
+    seat->distributedCardTransforms = {engine::Handle<engine::RectTransform>(&view->transform())};
+    engine::SceneObject* copy = engine::SceneObject::Clone(*table, nullptr);
+    const auto* copiedSeat = copy->GetChild(1)->GetComponent<PlayerAndAi>();
+    ASSERT_NE(copiedSeat, nullptr);
+    ASSERT_EQ(copiedSeat->distributedCardTransforms.size(), 1u);
+    EXPECT_EQ(copiedSeat->distributedCardTransforms[0].get(),
+              &copy->GetChild(0)->GetChild(0)->transform());
+    engine::SceneObject::DestroyImmediate(copy);
+    engine::SceneObject::DestroyImmediate(table);
+}
+
 }  // namespace
 }  // namespace hearts_testing
