@@ -40,12 +40,10 @@ void BuildHazariScene(engine::Scene& scene) {
 }
 
 Commons::MiniGameDescriptor HazariDescriptor() {
-    Commons::MiniGameDescriptor d;
-    d.mGameLogoSprite = Arranging::ArrangingArt::HazariTileLogo();
-    d.mSceneName = kSceneName;
-    d.mGameName = "Hazari";
-    d.mIsCardGame = true;
+    Commons::MiniGameDescriptor d = Commons::CardTableDescriptor(
+        Arranging::ArrangingArt::HazariTileLogo(), kSceneName, "Hazari");
     d.mIsPortrait = false;
+    d.mIsNavbarEmojiButtonEnabled = false;
     return d;
 }
 

@@ -94,12 +94,10 @@ void BuildNineCardScene(engine::Scene& scene) {
 }
 
 Commons::MiniGameDescriptor NineCardDescriptor() {
-    Commons::MiniGameDescriptor d;
-    d.mGameLogoSprite = Arranging::ArrangingArt::NineCardTileLogo();
-    d.mSceneName = kSceneName;
-    d.mGameName = "Nine-Card";
-    d.mIsCardGame = true;
+    Commons::MiniGameDescriptor d = Commons::CardTableDescriptor(
+        Arranging::ArrangingArt::NineCardTileLogo(), kSceneName, "Nine-Card");
     d.mIsPortrait = false;
+    d.mIsNavbarEmojiButtonEnabled = false;
     return d;
 }
 

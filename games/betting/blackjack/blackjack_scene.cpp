@@ -22,14 +22,10 @@ void BuildBlackjackScene(engine::Scene& scene) {
 }
 
 Commons::MiniGameDescriptor BlackjackDescriptor() {
-    Commons::MiniGameDescriptor d;
-    d.mGameLogoSprite = BlackjackArt::Get().logo;
-    d.mSceneName = kSceneName;
-    d.mGameName = "Blackjack";
-    d.mIsCardGame = true;
-    d.mIsPortrait = true;
-    // The navigation bar's back button leaves the table.
-    d.mIsNavbarOn = true;
+    Commons::MiniGameDescriptor d =
+        Commons::CardTableDescriptor(BlackjackArt::Get().logo, kSceneName, "Blackjack");
+    // The navigation bar, without its emoji button, is the way out of the table.
+    d.mIsNavbarEmojiButtonEnabled = false;
     return d;
 }
 

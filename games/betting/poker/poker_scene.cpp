@@ -195,14 +195,10 @@ void BuildPokerScene(engine::Scene& scene) {
 }
 
 Commons::MiniGameDescriptor PokerDescriptor() {
-    Commons::MiniGameDescriptor d;
-    d.mGameLogoSprite = PokerArt::TileLogo();
-    d.mSceneName = kSceneName;
-    d.mGameName = "Poker";
-    d.mIsCardGame = true;
-    d.mIsPortrait = true;
-    // The player leaves through the navigation bar's back button.
-    d.mIsNavbarOn = true;
+    Commons::MiniGameDescriptor d =
+        Commons::CardTableDescriptor(PokerArt::TileLogo(), kSceneName, "Poker");
+    // The navigation bar, without its emoji button, is the way out of the table.
+    d.mIsNavbarEmojiButtonEnabled = false;
     return d;
 }
 

@@ -178,14 +178,10 @@ void BuildTeenPattiScene(engine::Scene& scene) {
 }
 
 Commons::MiniGameDescriptor TeenPattiDescriptor() {
-    Commons::MiniGameDescriptor d;
-    d.mGameLogoSprite = TeenPattiArt::TileLogo();
-    d.mSceneName = kSceneName;
-    d.mGameName = "Teen Patti";
-    d.mIsCardGame = true;
-    d.mIsPortrait = true;
-    // The shell's back button is the way out of the table.
-    d.mIsNavbarOn = true;
+    Commons::MiniGameDescriptor d =
+        Commons::CardTableDescriptor(TeenPattiArt::TileLogo(), kSceneName, "Teen Patti");
+    // The navigation bar, without its emoji button, is the way out of the table.
+    d.mIsNavbarEmojiButtonEnabled = false;
     return d;
 }
 

@@ -21,13 +21,8 @@ void BuildSolitaireScene(engine::Scene& scene) {
 }
 
 Commons::MiniGameDescriptor SolitaireDescriptor() {
-    Commons::MiniGameDescriptor d;
-    d.mGameLogoSprite = SolitaireLogo();
-    d.mSceneName = kSceneName;
-    d.mGameName = kGameName;
-    d.mIsCardGame = true;
-    d.mIsPortrait = true;
-    d.mIsNavbarOn = true;
+    Commons::MiniGameDescriptor d =
+        Commons::CardTableDescriptor(SolitaireLogo(), kSceneName, kGameName);
     d.mIsNavbarEmojiButtonEnabled = false;
     return d;
 }

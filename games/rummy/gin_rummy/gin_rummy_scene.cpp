@@ -22,12 +22,9 @@ void BuildGinRummyScene(engine::Scene& scene) {
 }
 
 Commons::MiniGameDescriptor GinRummyDescriptor() {
-    Commons::MiniGameDescriptor d;
-    d.mGameLogoSprite = GinRummyArt::TileLogo();
-    d.mSceneName = kSceneName;
-    d.mGameName = "Gin Rummy";
-    d.mIsCardGame = true;
-    d.mIsPortrait = true;
+    Commons::MiniGameDescriptor d =
+        Commons::CardTableDescriptor(GinRummyArt::TileLogo(), kSceneName, "Gin Rummy");
+    d.mIsNavbarEmojiButtonEnabled = false;
     return d;
 }
 

@@ -26,15 +26,13 @@ void BuildIndianRummyScene(engine::Scene& scene) {
 }
 
 Commons::MiniGameDescriptor IndianRummyDescriptor() {
-    Commons::MiniGameDescriptor d;
-    d.mGameLogoSprite = IndianRummyArt::TileLogo();
-    d.mSceneName = kSceneName;
-    d.mGameName = "Indian Rummy";
-    d.mIsCardGame = true;
+    Commons::MiniGameDescriptor d =
+        Commons::CardTableDescriptor(IndianRummyArt::TileLogo(), kSceneName, "Indian Rummy");
     // Thirteen cards in a row want the width.
     d.mIsPortrait = false;
     // The table has its own close button.
     d.mIsNavbarOn = false;
+    d.mIsNavbarEmojiButtonEnabled = false;
     return d;
 }
 

@@ -84,15 +84,11 @@ void BuildTwentyNineScene(engine::Scene& scene) {
 }
 
 Commons::MiniGameDescriptor TwentyNineDescriptor() {
-    Commons::MiniGameDescriptor d;
-    d.mGameLogoSprite = TwentyNineArt::TileLogo();
-    d.mSceneName = kSceneName;
-    d.mGameName = "Twenty-Nine";
-    // A card game: the tile shows the logo alone.
-    d.mIsCardGame = true;
-    d.mIsPortrait = true;
+    Commons::MiniGameDescriptor d =
+        Commons::CardTableDescriptor(TwentyNineArt::TileLogo(), kSceneName, "Twenty-Nine");
     // The table has its own close and emoji buttons.
     d.mIsNavbarOn = false;
+    d.mIsNavbarEmojiButtonEnabled = false;
     return d;
 }
 
