@@ -40,11 +40,8 @@ void BuildHazariScene(engine::Scene& scene) {
 }
 
 Commons::MiniGameDescriptor HazariDescriptor() {
-    Commons::MiniGameDescriptor d = Commons::CardTableDescriptor(
-        Arranging::ArrangingArt::HazariTileLogo(), kSceneName, "Hazari");
-    d.mIsPortrait = false;
-    d.mIsNavbarEmojiButtonEnabled = false;
-    return d;
+    return Commons::CardTableDescriptor(Arranging::ArrangingArt::HazariTileLogo(), kSceneName,
+                                        "Hazari", {.portrait = false, .emojiButton = false});
 }
 
 void RegisterHazari(engine::SceneManager& scenes) {

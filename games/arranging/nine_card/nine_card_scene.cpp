@@ -94,11 +94,8 @@ void BuildNineCardScene(engine::Scene& scene) {
 }
 
 Commons::MiniGameDescriptor NineCardDescriptor() {
-    Commons::MiniGameDescriptor d = Commons::CardTableDescriptor(
-        Arranging::ArrangingArt::NineCardTileLogo(), kSceneName, "Nine-Card");
-    d.mIsPortrait = false;
-    d.mIsNavbarEmojiButtonEnabled = false;
-    return d;
+    return Commons::CardTableDescriptor(Arranging::ArrangingArt::NineCardTileLogo(), kSceneName,
+                                        "Nine-Card", {.portrait = false, .emojiButton = false});
 }
 
 void RegisterNineCard(engine::SceneManager& scenes) {

@@ -22,11 +22,9 @@ void BuildBlackjackScene(engine::Scene& scene) {
 }
 
 Commons::MiniGameDescriptor BlackjackDescriptor() {
-    Commons::MiniGameDescriptor d =
-        Commons::CardTableDescriptor(BlackjackArt::Get().logo, kSceneName, "Blackjack");
     // The navigation bar, without its emoji button, is the way out of the table.
-    d.mIsNavbarEmojiButtonEnabled = false;
-    return d;
+    return Commons::CardTableDescriptor(BlackjackArt::Get().logo, kSceneName, "Blackjack",
+                                        {.emojiButton = false});
 }
 
 void RegisterBlackjack(engine::SceneManager& scenes) {

@@ -195,11 +195,9 @@ void BuildPokerScene(engine::Scene& scene) {
 }
 
 Commons::MiniGameDescriptor PokerDescriptor() {
-    Commons::MiniGameDescriptor d =
-        Commons::CardTableDescriptor(PokerArt::TileLogo(), kSceneName, "Poker");
     // The navigation bar, without its emoji button, is the way out of the table.
-    d.mIsNavbarEmojiButtonEnabled = false;
-    return d;
+    return Commons::CardTableDescriptor(PokerArt::TileLogo(), kSceneName, "Poker",
+                                        {.emojiButton = false});
 }
 
 void RegisterPoker(engine::SceneManager& scenes) {

@@ -178,11 +178,9 @@ void BuildTeenPattiScene(engine::Scene& scene) {
 }
 
 Commons::MiniGameDescriptor TeenPattiDescriptor() {
-    Commons::MiniGameDescriptor d =
-        Commons::CardTableDescriptor(TeenPattiArt::TileLogo(), kSceneName, "Teen Patti");
     // The navigation bar, without its emoji button, is the way out of the table.
-    d.mIsNavbarEmojiButtonEnabled = false;
-    return d;
+    return Commons::CardTableDescriptor(TeenPattiArt::TileLogo(), kSceneName, "Teen Patti",
+                                        {.emojiButton = false});
 }
 
 void RegisterTeenPatti(engine::SceneManager& scenes) {

@@ -21,10 +21,8 @@ void BuildSolitaireScene(engine::Scene& scene) {
 }
 
 Commons::MiniGameDescriptor SolitaireDescriptor() {
-    Commons::MiniGameDescriptor d =
-        Commons::CardTableDescriptor(SolitaireLogo(), kSceneName, kGameName);
-    d.mIsNavbarEmojiButtonEnabled = false;
-    return d;
+    return Commons::CardTableDescriptor(SolitaireLogo(), kSceneName, kGameName,
+                                        {.emojiButton = false});
 }
 
 void RegisterSolitaire(engine::SceneManager& scenes) {

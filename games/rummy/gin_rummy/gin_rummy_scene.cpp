@@ -22,10 +22,8 @@ void BuildGinRummyScene(engine::Scene& scene) {
 }
 
 Commons::MiniGameDescriptor GinRummyDescriptor() {
-    Commons::MiniGameDescriptor d =
-        Commons::CardTableDescriptor(GinRummyArt::TileLogo(), kSceneName, "Gin Rummy");
-    d.mIsNavbarEmojiButtonEnabled = false;
-    return d;
+    return Commons::CardTableDescriptor(GinRummyArt::TileLogo(), kSceneName, "Gin Rummy",
+                                        {.emojiButton = false});
 }
 
 void RegisterGinRummy(engine::SceneManager& scenes) {

@@ -26,14 +26,9 @@ void BuildIndianRummyScene(engine::Scene& scene) {
 }
 
 Commons::MiniGameDescriptor IndianRummyDescriptor() {
-    Commons::MiniGameDescriptor d =
-        Commons::CardTableDescriptor(IndianRummyArt::TileLogo(), kSceneName, "Indian Rummy");
-    // Thirteen cards in a row want the width.
-    d.mIsPortrait = false;
-    // The table has its own close button.
-    d.mIsNavbarOn = false;
-    d.mIsNavbarEmojiButtonEnabled = false;
-    return d;
+    // Thirteen cards in a row want the width; the table has its own close button.
+    return Commons::CardTableDescriptor(IndianRummyArt::TileLogo(), kSceneName, "Indian Rummy",
+                                        {.portrait = false, .navbar = false, .emojiButton = false});
 }
 
 void RegisterIndianRummy(engine::SceneManager& scenes) {

@@ -84,12 +84,9 @@ void BuildTwentyNineScene(engine::Scene& scene) {
 }
 
 Commons::MiniGameDescriptor TwentyNineDescriptor() {
-    Commons::MiniGameDescriptor d =
-        Commons::CardTableDescriptor(TwentyNineArt::TileLogo(), kSceneName, "Twenty-Nine");
     // The table has its own close and emoji buttons.
-    d.mIsNavbarOn = false;
-    d.mIsNavbarEmojiButtonEnabled = false;
-    return d;
+    return Commons::CardTableDescriptor(TwentyNineArt::TileLogo(), kSceneName, "Twenty-Nine",
+                                        {.navbar = false, .emojiButton = false});
 }
 
 void RegisterTwentyNine(engine::SceneManager& scenes) {
