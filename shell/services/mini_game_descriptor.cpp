@@ -5,15 +5,15 @@
 namespace Commons {
 
 MiniGameDescriptor CardTableDescriptor(engine::SpritePtr logo, std::string sceneName,
-                                       std::string gameName) {
+                                       std::string gameName, CardTableDress dress) {
     MiniGameDescriptor d;
     d.mGameLogoSprite = std::move(logo);
     d.mSceneName = std::move(sceneName);
     d.mGameName = std::move(gameName);
     d.mIsCardGame = true;
-    d.mIsPortrait = true;
-    d.mIsNavbarOn = true;
-    d.mIsNavbarEmojiButtonEnabled = true;
+    d.mIsPortrait = dress.portrait;
+    d.mIsNavbarOn = dress.navbar;
+    d.mIsNavbarEmojiButtonEnabled = dress.emojiButton;
     return d;
 }
 

@@ -28,10 +28,17 @@ struct MiniGameDescriptor {
 // Shared, so the overlay's copy outlives the lobby that listed it.
 using MiniGameDescriptorPtr = std::shared_ptr<const MiniGameDescriptor>;
 
-// The tile of a portrait card table with the navigation bar and its emoji button, as most of
-// the games are dressed.
+// How a card table differs from the way most of the games are dressed: portrait, with the
+// navigation bar and its emoji button.
+struct CardTableDress {
+    bool portrait = true;
+    bool navbar = true;
+    bool emojiButton = true;
+};
+
+// The tile of a card table.
 MiniGameDescriptor CardTableDescriptor(engine::SpritePtr logo, std::string sceneName,
-                                       std::string gameName);
+                                       std::string gameName, CardTableDress dress = {});
 
 // "null" for none, else the game's name: for log lines.
 std::string DescribeDescriptor(const MiniGameDescriptor* miniGameDescriptor);

@@ -14,6 +14,7 @@
 #include "shell/services/audio_clips_holder.h"
 #include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
+#include "shell/table/table_autoplay.h"
 
 namespace Hazari {
 
@@ -306,13 +307,7 @@ void HazariScore::ShowScoreboard() {
         b->ShowScoreboard(playerScore, isGameOver);
     }
     // The scoreboard's button is the human's next move, once the panel has dropped in.
-    Invoke(
-        [] {
-            if (Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get()) {
-                seat->OnHumanTurn();
-            }
-        },
-        1.5f);
+    Commons::AskAutoplayAfter(*this, 1.5f);
 }
 
 }  // namespace Hazari

@@ -40,13 +40,8 @@ void BuildHazariScene(engine::Scene& scene) {
 }
 
 Commons::MiniGameDescriptor HazariDescriptor() {
-    Commons::MiniGameDescriptor d;
-    d.mGameLogoSprite = Arranging::ArrangingArt::HazariTileLogo();
-    d.mSceneName = kSceneName;
-    d.mGameName = "Hazari";
-    d.mIsCardGame = true;
-    d.mIsPortrait = false;
-    return d;
+    return Commons::CardTableDescriptor(Arranging::ArrangingArt::HazariTileLogo(), kSceneName,
+                                        "Hazari", {.portrait = false, .emojiButton = false});
 }
 
 void RegisterHazari(engine::SceneManager& scenes) {

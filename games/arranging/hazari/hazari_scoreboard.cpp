@@ -6,7 +6,7 @@
 #include "shell/overlay/game_over_manager.h"
 #include "shell/services/audio_clips_holder.h"
 #include "shell/services/audio_manager.h"
-#include "shell/services/scene_handler.h"
+#include "shell/table/table_leave.h"
 
 namespace Hazari {
 
@@ -120,14 +120,12 @@ void HazariScoreboardUiManager::OnNextHandButtonClick() {
 
 void HazariScoreboardUiManager::OnHomeButtonClick() {
     ClickSound();
-    _isLeaving = true;
-    if (Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get()) h->LoadLobbyScene();
+    Commons::LeaveTable(_isLeaving, false);
 }
 
 void HazariScoreboardUiManager::OnPlayAgainButtonClick() {
     ClickSound();
-    _isLeaving = true;
-    if (Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get()) h->ReloadCurrentScene();
+    Commons::LeaveTable(_isLeaving, true);
 }
 
 }  // namespace Hazari

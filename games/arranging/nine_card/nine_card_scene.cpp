@@ -94,13 +94,8 @@ void BuildNineCardScene(engine::Scene& scene) {
 }
 
 Commons::MiniGameDescriptor NineCardDescriptor() {
-    Commons::MiniGameDescriptor d;
-    d.mGameLogoSprite = Arranging::ArrangingArt::NineCardTileLogo();
-    d.mSceneName = kSceneName;
-    d.mGameName = "Nine-Card";
-    d.mIsCardGame = true;
-    d.mIsPortrait = false;
-    return d;
+    return Commons::CardTableDescriptor(Arranging::ArrangingArt::NineCardTileLogo(), kSceneName,
+                                        "Nine-Card", {.portrait = false, .emojiButton = false});
 }
 
 void RegisterNineCard(engine::SceneManager& scenes) {

@@ -22,15 +22,9 @@ void BuildBlackjackScene(engine::Scene& scene) {
 }
 
 Commons::MiniGameDescriptor BlackjackDescriptor() {
-    Commons::MiniGameDescriptor d;
-    d.mGameLogoSprite = BlackjackArt::Get().logo;
-    d.mSceneName = kSceneName;
-    d.mGameName = "Blackjack";
-    d.mIsCardGame = true;
-    d.mIsPortrait = true;
-    // The navigation bar's back button leaves the table.
-    d.mIsNavbarOn = true;
-    return d;
+    // The navigation bar, without its emoji button, is the way out of the table.
+    return Commons::CardTableDescriptor(BlackjackArt::Get().logo, kSceneName, "Blackjack",
+                                        {.emojiButton = false});
 }
 
 void RegisterBlackjack(engine::SceneManager& scenes) {

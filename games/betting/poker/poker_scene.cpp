@@ -195,15 +195,9 @@ void BuildPokerScene(engine::Scene& scene) {
 }
 
 Commons::MiniGameDescriptor PokerDescriptor() {
-    Commons::MiniGameDescriptor d;
-    d.mGameLogoSprite = PokerArt::TileLogo();
-    d.mSceneName = kSceneName;
-    d.mGameName = "Poker";
-    d.mIsCardGame = true;
-    d.mIsPortrait = true;
-    // The player leaves through the navigation bar's back button.
-    d.mIsNavbarOn = true;
-    return d;
+    // The navigation bar, without its emoji button, is the way out of the table.
+    return Commons::CardTableDescriptor(PokerArt::TileLogo(), kSceneName, "Poker",
+                                        {.emojiButton = false});
 }
 
 void RegisterPoker(engine::SceneManager& scenes) {

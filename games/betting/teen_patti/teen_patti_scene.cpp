@@ -178,15 +178,9 @@ void BuildTeenPattiScene(engine::Scene& scene) {
 }
 
 Commons::MiniGameDescriptor TeenPattiDescriptor() {
-    Commons::MiniGameDescriptor d;
-    d.mGameLogoSprite = TeenPattiArt::TileLogo();
-    d.mSceneName = kSceneName;
-    d.mGameName = "Teen Patti";
-    d.mIsCardGame = true;
-    d.mIsPortrait = true;
-    // The shell's back button is the way out of the table.
-    d.mIsNavbarOn = true;
-    return d;
+    // The navigation bar, without its emoji button, is the way out of the table.
+    return Commons::CardTableDescriptor(TeenPattiArt::TileLogo(), kSceneName, "Teen Patti",
+                                        {.emojiButton = false});
 }
 
 void RegisterTeenPatti(engine::SceneManager& scenes) {

@@ -13,6 +13,7 @@
 #include "shell/services/audio_manager.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
+#include "shell/table/table_leave.h"
 
 namespace Solitaire {
 
@@ -164,25 +165,18 @@ void GameManager::GameOver(bool isWon) {
 }
 
 void GameManager::OnLobbyButtonClick() {
-    if (_isLeaving) return;
-    Commons::SceneHandler* scenes = Commons::SceneHandler::mInstance.get();
-    if (!scenes) return;
-    _isLeaving = true;
-    scenes->LoadLobbyScene();
+    Commons::LeaveTable(_isLeaving, false);
 }
 
 void GameManager::OnRestartButtonClick() {
-    if (_isLeaving) return;
-    Commons::SceneHandler* scenes = Commons::SceneHandler::mInstance.get();
-    if (!scenes) return;
-    _isLeaving = true;
+    if (_isLeaving || !Commons::SceneHandler::mInstance) return;
     // A deal given up before its end is a game lost.
     if (mIsGameInitiated && !_isGameOver) {
         _isGameOver = true;
         LogResult(false);
     }
     if (InputHandler* input = mInputHandler.get()) input->ToggleInputTake(false);
-    scenes->ReloadCurrentScene();
+    Commons::LeaveTable(_isLeaving, true);
 }
 
 }  // namespace Solitaire

@@ -21,15 +21,8 @@ void BuildSolitaireScene(engine::Scene& scene) {
 }
 
 Commons::MiniGameDescriptor SolitaireDescriptor() {
-    Commons::MiniGameDescriptor d;
-    d.mGameLogoSprite = SolitaireLogo();
-    d.mSceneName = kSceneName;
-    d.mGameName = kGameName;
-    d.mIsCardGame = true;
-    d.mIsPortrait = true;
-    d.mIsNavbarOn = true;
-    d.mIsNavbarEmojiButtonEnabled = false;
-    return d;
+    return Commons::CardTableDescriptor(SolitaireLogo(), kSceneName, kGameName,
+                                        {.emojiButton = false});
 }
 
 void RegisterSolitaire(engine::SceneManager& scenes) {

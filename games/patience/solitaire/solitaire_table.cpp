@@ -14,6 +14,7 @@
 #include "games/patience/solitaire/solitaire_art.h"
 #include "shell/art/sounds.h"
 #include "shell/art/ui_art.h"
+#include "shell/table/table_card_layer.h"
 #include "shell/table/table_kit.h"
 
 namespace Solitaire {
@@ -140,10 +141,8 @@ SolitaireTable BuildSolitaireTable(SceneObject* root) {
 
     // The cards, with the kit; the deck lies on the stock.
     SceneObject* cardLayer = Stretched("Cards", table);
-    SceneObject* deckAnchor = Child("DeckAnchor", cardLayer, l.stock, {0, 0});
-    v.kit = AddTableCardKit(table, cardLayer->transform(), deckAnchor->transform(), cards);
+    v.kit = AddDeckCardKit(table, cardLayer, l.stock, cards);
     v.kit.builder->cardScale = {kCardScale, kCardScale, 1};
-    v.kit.builder->cardInitPos = l.stock;
     v.board->kit = v.kit;
     v.board->mCardsLayer = &cardLayer->transform();
     v.input->mCardsLayer = &cardLayer->transform();

@@ -12,6 +12,7 @@
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
 #include "shell/table/seat_list.h"
+#include "shell/table/table_leave.h"
 
 namespace GinRummy {
 namespace {
@@ -267,21 +268,19 @@ void GameManager::RestartRound() {
 }
 
 void GameManager::OnLobbyButtonClick() {
-    Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get();
-    if (!h || _isLeaving) return;
-    _isLeaving = true;
-    _isScoreboardShown = false;
-    _round.Advance();
-    h->LoadLobbyScene();
+    LeaveTable(false);
 }
 
 void GameManager::OnPlayAgainButtonClick() {
-    Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get();
-    if (!h || _isLeaving) return;
-    _isLeaving = true;
+    LeaveTable(true);
+}
+
+void GameManager::LeaveTable(bool playAgain) {
+    if (!Commons::SceneHandler::mInstance || _isLeaving) return;
+    // The round's timers stop here, before the scene change starts.
     _isScoreboardShown = false;
     _round.Advance();
-    h->ReloadCurrentScene();
+    Commons::LeaveTable(_isLeaving, playAgain);
 }
 
 }  // namespace GinRummy

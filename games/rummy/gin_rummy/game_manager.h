@@ -87,6 +87,7 @@ private:
     void SetTradeSequence();
     void InitTradeSequence();
     int GetNextPlayerIndex(int seat) const;
+    void LeaveTable(bool playAgain);
 
     GameStatus _gameStatus = GameStatus::ROUND_OVER;
     std::vector<int> _tradeSequence;

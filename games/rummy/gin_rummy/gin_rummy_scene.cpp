@@ -22,13 +22,8 @@ void BuildGinRummyScene(engine::Scene& scene) {
 }
 
 Commons::MiniGameDescriptor GinRummyDescriptor() {
-    Commons::MiniGameDescriptor d;
-    d.mGameLogoSprite = GinRummyArt::TileLogo();
-    d.mSceneName = kSceneName;
-    d.mGameName = "Gin Rummy";
-    d.mIsCardGame = true;
-    d.mIsPortrait = true;
-    return d;
+    return Commons::CardTableDescriptor(GinRummyArt::TileLogo(), kSceneName, "Gin Rummy",
+                                        {.emojiButton = false});
 }
 
 void RegisterGinRummy(engine::SceneManager& scenes) {

@@ -26,16 +26,9 @@ void BuildIndianRummyScene(engine::Scene& scene) {
 }
 
 Commons::MiniGameDescriptor IndianRummyDescriptor() {
-    Commons::MiniGameDescriptor d;
-    d.mGameLogoSprite = IndianRummyArt::TileLogo();
-    d.mSceneName = kSceneName;
-    d.mGameName = "Indian Rummy";
-    d.mIsCardGame = true;
-    // Thirteen cards in a row want the width.
-    d.mIsPortrait = false;
-    // The table has its own close button.
-    d.mIsNavbarOn = false;
-    return d;
+    // Thirteen cards in a row want the width; the table has its own close button.
+    return Commons::CardTableDescriptor(IndianRummyArt::TileLogo(), kSceneName, "Indian Rummy",
+                                        {.portrait = false, .navbar = false, .emojiButton = false});
 }
 
 void RegisterIndianRummy(engine::SceneManager& scenes) {

@@ -21,6 +21,7 @@
 #include "games/rummy/indian_rummy/scoreboard_manager.h"
 #include "shell/services/autoplay.h"
 #include "shell/services/scene_handler.h"
+#include "shell/table/table_autoplay.h"
 
 namespace IndianRummy {
 
@@ -161,8 +162,8 @@ AutoplayChoice DropChoice(engine::Handle<Player> self) {
     AutoplayChoice c;
     c.phase = "draw";
     c.choice = "drop";
-    c.actions.push_back(AutoplayAction::TapWhenStill(
-        [ui]() -> SceneObject* { return ui ? ObjectOf(ui->mDropButtonTrans) : nullptr; }));
+    c.actions.push_back(
+        AutoplayAction::TapWhenStill(Commons::FieldTarget(ui, &PlayerUIManager::mDropButtonTrans)));
     c.done = [] {
         const Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get();
         return !h || h->mIsChangingScenes;
@@ -180,7 +181,7 @@ AutoplayChoice RevertChoice(engine::Handle<Player> self) {
     c.phase = "discard";
     c.choice = "undo the draw";
     c.actions.push_back(AutoplayAction::TapWhenStill(
-        [ui]() -> SceneObject* { return ui ? ObjectOf(ui->mRevertButtonTrans) : nullptr; }));
+        Commons::FieldTarget(ui, &PlayerUIManager::mRevertButtonTrans)));
     c.done = [self] {
         return !self || (self->mIsTakingCard && self->mInputHandler->_isInputActive &&
                          self->handCount() == 13);

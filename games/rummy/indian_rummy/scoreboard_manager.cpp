@@ -9,7 +9,8 @@
 #include "games/rummy/indian_rummy/rules/deck_rules.h"
 #include "shell/overlay/game_over_manager.h"
 #include "shell/services/autoplay.h"
-#include "shell/services/scene_handler.h"
+#include "shell/table/table_autoplay.h"
+#include "shell/table/table_leave.h"
 
 namespace IndianRummy {
 
@@ -53,14 +54,7 @@ void ScoreboardManager::GameOver(const std::vector<PlayerAndAi*>& seats) {
     if (Commons::GameOverManager* g = Commons::GameOverManager::Instance.get())
         g->OnGameOver(humanWon, true, true, true);
     // The human seat is asked once the board has been on show for a while.
-    if (Commons::AutoplaySeat::IsOn()) {
-        Invoke(
-            [] {
-                if (Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get())
-                    seat->OnHumanTurn();
-            },
-            playAgainDelay);
-    }
+    if (Commons::AutoplaySeat::IsOn()) Commons::AskAutoplayAfter(*this, playAgainDelay);
 }
 
 bool ScoreboardManager::IsShown() const {
@@ -68,17 +62,11 @@ bool ScoreboardManager::IsShown() const {
 }
 
 void ScoreboardManager::OnPlayAgainButtonClick() {
-    Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get();
-    if (!h || _isLeaving) return;
-    _isLeaving = true;
-    h->ReloadCurrentScene();
+    Commons::LeaveTable(_isLeaving, true);
 }
 
 void ScoreboardManager::OnLobbyButtonClick() {
-    Commons::SceneHandler* h = Commons::SceneHandler::mInstance.get();
-    if (!h || _isLeaving) return;
-    _isLeaving = true;
-    h->LoadLobbyScene();
+    Commons::LeaveTable(_isLeaving, false);
 }
 
 void ScoreboardPlayerManager::SetPlayer(const PlayerAndAi& seat, const CardGroups& groups,

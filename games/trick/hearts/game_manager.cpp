@@ -315,17 +315,7 @@ void GameManager::ResetRound() {
         engine::RectTransform* v = _playedCardTransforms[k].get();
         if (!v) continue;
         engine::SceneObject& card = v->gameObject();
-        engine::tw::Kill(v);
-        if (b) {
-            for (int child :
-                 {b->cardLeftShadowIndex, b->cardOverallShadowIndex, b->darkOverlayIndex}) {
-                if (engine::SceneObject* c = card.GetChild(child)) c->SetActive(false);
-            }
-        }
-        if (anim) {
-            anim->HideCard(card, 0);
-            anim->ColorCard(card, engine::Color::White(), 0.35f);
-        }
+        ClearPlayedCard(*v);
         if (parent) card.SetParent(&parent->gameObject(), true);
         const engine::Vec2 gap =
             anim ? engine::Vec2{anim->cardXGap, anim->cardYGap} : engine::Vec2{0, 0};

@@ -36,6 +36,23 @@ public:
     }
 
 protected:
+    // A played card made ready for the deck again: still, without its shadows or shade, face
+    // down and white.
+    void ClearPlayedCard(engine::RectTransform& view) {
+        engine::SceneObject& card = view.gameObject();
+        engine::tw::Kill(&view);
+        if (const Commons::CardBuilder* b = cardBuilder.get()) {
+            for (int child :
+                 {b->cardLeftShadowIndex, b->cardOverallShadowIndex, b->darkOverlayIndex}) {
+                Commons::ShowCardChild(card, child, false);
+            }
+        }
+        if (Commons::CardsAnimation* anim = cardsAnimation.get()) {
+            anim->HideCard(card, 0);
+            anim->ColorCard(card, engine::Color::White(), 0.35f);
+        }
+    }
+
     // Flies a seat's dealt cards to its place over dur, with the deal's clip.
     static void FlyDealt(const Commons::CardVisualList& views, const engine::RectTransform* place,
                          float dur) {

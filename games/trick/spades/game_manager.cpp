@@ -238,16 +238,7 @@ void GameManager::ResetRound() {
         engine::RectTransform* v = _playedCardTransforms[k].get();
         if (!v) continue;
         engine::SceneObject& card = v->gameObject();
-        engine::tw::Kill(v);
-        if (b) {
-            Commons::ShowCardChild(card, b->cardLeftShadowIndex, false);
-            Commons::ShowCardChild(card, b->cardOverallShadowIndex, false);
-            Commons::ShowCardChild(card, b->darkOverlayIndex, false);
-        }
-        if (anim) {
-            anim->HideCard(card, 0);
-            anim->ColorCard(card, engine::Color::White(), 0.35f);
-        }
+        ClearPlayedCard(*v);
         if (b) {
             if (engine::RectTransform* parent = b->uiCardsParent.get())
                 card.SetParent(&parent->gameObject(), false);

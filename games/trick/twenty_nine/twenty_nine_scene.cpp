@@ -84,16 +84,9 @@ void BuildTwentyNineScene(engine::Scene& scene) {
 }
 
 Commons::MiniGameDescriptor TwentyNineDescriptor() {
-    Commons::MiniGameDescriptor d;
-    d.mGameLogoSprite = TwentyNineArt::TileLogo();
-    d.mSceneName = kSceneName;
-    d.mGameName = "Twenty-Nine";
-    // A card game: the tile shows the logo alone.
-    d.mIsCardGame = true;
-    d.mIsPortrait = true;
     // The table has its own close and emoji buttons.
-    d.mIsNavbarOn = false;
-    return d;
+    return Commons::CardTableDescriptor(TwentyNineArt::TileLogo(), kSceneName, "Twenty-Nine",
+                                        {.navbar = false, .emojiButton = false});
 }
 
 void RegisterTwentyNine(engine::SceneManager& scenes) {

@@ -221,6 +221,19 @@ TEST_F(HazariFlow, LeavingMidDealLeavesNothingBehind) {
     EXPECT_TRUE(MatchResults().empty());
 }
 
+TEST_F(HazariFlow, TheScoreboardsButtonsChangeSceneOnce) {
+    ASSERT_TRUE(StartMatch(kSceneName, 3));
+    ASSERT_TRUE(PlayUntil([] { return Game() && Game()->playedThisDeal.size() >= 5; }, 400000));
+    HazariScoreboardUiManager* board = HazariScore::instance->scoreboardUiManager.get();
+    board->OnPlayAgainButtonClick();
+    board->OnHomeButtonClick();
+    board->OnPlayAgainButtonClick();
+    EXPECT_EQ(engine::Log::Count(std::string("__LoadScene: activeSceneName = ") + kSceneName), 1);
+    for (int i = 0; i < 600; ++i) rt->Frame(1.0 / 60);
+    EXPECT_FALSE(Commons::IsSceneOpen("LobbyScene"));
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
 TEST_F(HazariFlow, SameSeedSameLog) {
     ExpectSameSeedSameLog([this] {
         MatchCount() = 0;
