@@ -288,7 +288,52 @@ struct Texels {
     const std::uint32_t* pixels;
     int width;
     int u0, u1, v0, v1;  // texel columns [u0, u1], rows [v0, v1]
+    // The same texels premultiplied (Premultiplied), where a copy is kept; else none.
+    const std::uint32_t* premultiplied = nullptr;
 };
+
+// A texture's texels premultiplied, kept per texture and version for the filtered spans drawn
+// straight into a target: a turning glow samples every texel of its box in every frame, and
+// premultiplying them once takes that work off each sample. Small textures only, up to a total
+// of 4 MB, so that the copies hold little memory; none for the others.
+std::shared_ptr<const std::vector<std::uint32_t>> PremultipliedCopy(const TexturePtr& texture) {
+    constexpr long long kMostTexels = 256 * 256;
+    constexpr size_t kMostKeptTexels = 1u << 20;
+    using Copy = std::shared_ptr<const std::vector<std::uint32_t>>;
+    const long long texels = static_cast<long long>(texture->width()) * texture->height();
+    if (texels <= 0 || texels > kMostTexels) return nullptr;
+    struct Known {
+        std::weak_ptr<Texture> texture;
+        std::uint64_t version;
+        Copy copy;
+    };
+    static std::mutex lock;
+    static std::unordered_map<const Texture*, Known> known;
+    static size_t kept = 0;
+    const std::lock_guard<std::mutex> hold(lock);
+    auto it = known.find(texture.get());
+    if (it != known.end() && it->second.version == texture->version() &&
+        it->second.texture.lock() == texture) {
+        return it->second.copy;
+    }
+    auto forget = [&](std::unordered_map<const Texture*, Known>::iterator at) {
+        kept -= at->second.copy->size();
+        return known.erase(at);
+    };
+    if (it != known.end()) forget(it);
+    if (kept + static_cast<size_t>(texels) > kMostKeptTexels) {
+        for (auto at = known.begin(); at != known.end();) {
+            at = at->second.texture.expired() ? forget(at) : std::next(at);
+        }
+        if (kept + static_cast<size_t>(texels) > kMostKeptTexels) return nullptr;
+    }
+    auto copy =
+        std::make_shared<std::vector<std::uint32_t>>(texture->pixels(), texture->pixels() + texels);
+    for (std::uint32_t& t : *copy) t = Premultiplied(t);
+    kept += copy->size();
+    known[texture.get()] = {texture, texture->version(), copy};
+    return copy;
+}
 
 #if defined(__SSE2__)
 // The filtered span drawn straight into the target with each channel in a 16-bit lane, a
@@ -296,7 +341,7 @@ struct Texels {
 // scalar steps below, so the same bytes. Its one path gives what their special cases give (a
 // texel repeated, all opaque, all clear, a result opaque or clear): premultiplying an opaque
 // texel keeps it, weights summing to 256 keep a repeated one, and a clear result lays nothing.
-template <bool kWhite>
+template <bool kWhite, bool kPremultiplied>
 void FilteredSpanDirect(std::uint32_t* row, int n, const Texels& t, std::int32_t u, std::int32_t v,
                         std::int32_t du, std::int32_t dv, bool clamp, const Tint& tint) {
     const __m128i zero = _mm_setzero_si128();
@@ -313,8 +358,12 @@ void FilteredSpanDirect(std::uint32_t* row, int n, const Texels& t, std::int32_t
     // Two texels, bytes to lanes, premultiplied.
     auto texels = [&](__m128i eight) {
         const __m128i x = _mm_unpacklo_epi8(eight, zero);
-        const __m128i p = _mm_srli_epi16(_mm_mullo_epi16(x, _mm_add_epi16(alphas(x), one)), 8);
-        return _mm_or_si128(_mm_and_si128(p, colour), _mm_andnot_si128(colour, x));
+        if constexpr (kPremultiplied) {
+            return x;
+        } else {
+            const __m128i p = _mm_srli_epi16(_mm_mullo_epi16(x, _mm_add_epi16(alphas(x), one)), 8);
+            return _mm_or_si128(_mm_and_si128(p, colour), _mm_andnot_si128(colour, x));
+        }
     };
     // Two weights, each over a texel's four lanes.
     auto weights = [](std::uint32_t first, std::uint32_t second) {
@@ -322,43 +371,70 @@ void FilteredSpanDirect(std::uint32_t* row, int n, const Texels& t, std::int32_t
         const __m128i twice = _mm_unpacklo_epi16(w, w);
         return _mm_unpacklo_epi32(twice, twice);
     };
-    const std::uint32_t* px = t.pixels;
-    for (int i = 0; i < n; ++i, u += du, v += dv) {
-        const int x0 = u >> 16, y0 = v >> 16;
-        __m128i top, bottom;
+    const std::uint32_t* px = kPremultiplied ? t.premultiplied : t.pixels;
+    // A pixel's two texels of each row.
+    auto fetch = [&](std::int32_t fu, std::int32_t fv, __m128i& top, __m128i& bottom) {
+        const int x0 = fu >> 16, y0 = fv >> 16;
         if (!clamp || (x0 >= t.u0 && x0 < t.u1 && y0 >= t.v0 && y0 < t.v1)) {
             const std::uint32_t* r0 = px + y0 * t.width + x0;
             top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0));
             bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + t.width));
-        } else {
-            const int cx0 = std::clamp(x0, t.u0, t.u1), cx1 = std::clamp(x0 + 1, t.u0, t.u1);
-            const int cy0 = std::clamp(y0, t.v0, t.v1), cy1 = std::clamp(y0 + 1, t.v0, t.v1);
-            const std::uint32_t* r0 = px + cy0 * t.width;
-            const std::uint32_t* r1 = px + cy1 * t.width;
-            top = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(r0[cx0])),
-                                     _mm_cvtsi32_si128(static_cast<int>(r0[cx1])));
-            bottom = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(r1[cx0])),
-                                        _mm_cvtsi32_si128(static_cast<int>(r1[cx1])));
+            return;
         }
-        // Four clear texels lay nothing: most of a glow's box round its ring.
-        if ((_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(top, bottom), zero)) & 0x88) == 0x88) {
-            continue;
-        }
-        const std::uint32_t fx = (static_cast<std::uint32_t>(u) >> 8) & 0xFFu;
-        const std::uint32_t fy = (static_cast<std::uint32_t>(v) >> 8) & 0xFFu;
+        const int cx0 = std::clamp(x0, t.u0, t.u1), cx1 = std::clamp(x0 + 1, t.u0, t.u1);
+        const int cy0 = std::clamp(y0, t.v0, t.v1), cy1 = std::clamp(y0 + 1, t.v0, t.v1);
+        const std::uint32_t* r0 = px + cy0 * t.width;
+        const std::uint32_t* r1 = px + cy1 * t.width;
+        top = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(r0[cx0])),
+                                 _mm_cvtsi32_si128(static_cast<int>(r0[cx1])));
+        bottom = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(r1[cx0])),
+                                    _mm_cvtsi32_si128(static_cast<int>(r1[cx1])));
+    };
+    // Four clear texels lay nothing: most of a glow's box round its ring.
+    auto clear = [&](__m128i top, __m128i bottom) {
+        return (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(top, bottom), zero)) & 0x88) == 0x88;
+    };
+    // The weighed texels, a pixel's two halves still to be added together.
+    auto weighed = [&](std::int32_t fu, std::int32_t fv, __m128i top, __m128i bottom) {
+        const std::uint32_t fx = (static_cast<std::uint32_t>(fu) >> 8) & 0xFFu;
+        const std::uint32_t fy = (static_cast<std::uint32_t>(fv) >> 8) & 0xFFu;
         const std::uint32_t wd = (fx * fy) >> 8;
-        __m128i sum =
-            _mm_add_epi16(_mm_mullo_epi16(texels(top), weights(256 - fx - fy + wd, fx - wd)),
-                          _mm_mullo_epi16(texels(bottom), weights(fy - wd, wd)));
-        sum = _mm_add_epi16(sum, _mm_srli_si128(sum, 8));
+        return _mm_add_epi16(_mm_mullo_epi16(texels(top), weights(256 - fx - fy + wd, fx - wd)),
+                             _mm_mullo_epi16(texels(bottom), weights(fy - wd, wd)));
+    };
+    // The sums of one pixel or two (four lanes each) over the destination's, packed to bytes.
+    const __m128i tinted2 = _mm_unpacklo_epi64(tinted, tinted);
+    auto over = [&](__m128i sum, __m128i dst) {
         __m128i src = _mm_srli_epi16(sum, 8);
-        if constexpr (!kWhite) src = _mm_srli_epi16(_mm_mullo_epi16(src, tinted), 8);
+        if constexpr (!kWhite) src = _mm_srli_epi16(_mm_mullo_epi16(src, tinted2), 8);
         const __m128i a = alphas(src);
         const __m128i ik = _mm_sub_epi16(full, _mm_add_epi16(a, _mm_srli_epi16(a, 7)));
-        const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(row[i])), zero);
         const __m128i under = _mm_srli_epi16(_mm_mullo_epi16(dst, ik), 8);
         const __m128i out = _mm_and_si128(_mm_add_epi16(src, under), bytes);
-        row[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(out, out)));
+        return _mm_packus_epi16(out, out);
+    };
+    // Two pixels at a time. A clear pixel beside one that is not comes out as it was: its
+    // texels weigh to nothing, which lays nothing over it.
+    int i = 0;
+    for (; i + 1 < n; i += 2, u += 2 * du, v += 2 * dv) {
+        __m128i top0, bottom0, top1, bottom1;
+        fetch(u, v, top0, bottom0);
+        fetch(u + du, v + dv, top1, bottom1);
+        if (clear(top0, bottom0) && clear(top1, bottom1)) continue;
+        const __m128i s0 = weighed(u, v, top0, bottom0);
+        const __m128i s1 = weighed(u + du, v + dv, top1, bottom1);
+        const __m128i sum = _mm_add_epi16(_mm_unpacklo_epi64(s0, s1), _mm_unpackhi_epi64(s0, s1));
+        auto* at = reinterpret_cast<__m128i*>(row + i);
+        _mm_storel_epi64(at, over(sum, _mm_unpacklo_epi8(_mm_loadl_epi64(at), zero)));
+    }
+    if (i < n) {
+        __m128i top, bottom;
+        fetch(u, v, top, bottom);
+        if (clear(top, bottom)) return;
+        const __m128i s = weighed(u, v, top, bottom);
+        const __m128i sum = _mm_add_epi16(s, _mm_srli_si128(s, 8));
+        const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(row[i])), zero);
+        row[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(over(sum, dst)));
     }
 }
 #endif
@@ -378,7 +454,11 @@ void FilteredSpan(Out& out, std::uint32_t* row, int xs, int xe, const Texels& t,
     row += xs;
 #if defined(__SSE2__)
     if constexpr (std::is_same_v<Out, Direct>) {
-        FilteredSpanDirect<kWhite>(row, n, t, u, v, du, dv, clamp, tint);
+        if (t.premultiplied) {
+            FilteredSpanDirect<kWhite, true>(row, n, t, u, v, du, dv, clamp, tint);
+        } else {
+            FilteredSpanDirect<kWhite, false>(row, n, t, u, v, du, dv, clamp, tint);
+        }
         return;
     }
 #endif
@@ -463,6 +543,7 @@ void DrawOne(Out& out, const DrawQuad& q, const PixelTarget& target, const Box& 
     // Filtered texels are premultiplied, so the tint's alpha scales their colour too.
     const Tint scaled{Mul(tint.r, tint.a), Mul(tint.g, tint.a), Mul(tint.b, tint.a), tint.a, false};
     Texels texels{};
+    std::shared_ptr<const std::vector<std::uint32_t>> premultiplied;
     if (filtered) {
         float umin = q.uv[0].x, umax = umin, vmin = q.uv[0].y, vmax = vmin;
         for (const Vec2& uv : q.uv) {
@@ -482,6 +563,12 @@ void DrawOne(Out& out, const DrawQuad& q, const PixelTarget& target, const Box& 
                   last(vmax, th)};
         texels.u1 = std::max(texels.u1, texels.u0);
         texels.v1 = std::max(texels.v1, texels.v0);
+        // A turned picture is sampled afresh whenever it turns; an upright one mostly once.
+        const bool turned = map.dudy != 0 || map.dvdx != 0;
+        if (std::is_same_v<Out, Direct> && turned) {
+            premultiplied = PremultipliedCopy(q.texture);
+            if (premultiplied) texels.premultiplied = premultiplied->data();
+        }
     }
 
     for (int y = y0; y < y1; ++y) {

@@ -327,6 +327,56 @@ TEST_F(SoftwareDrawerTest, AnOverlayOfTheQuadsAboveGivesWhatDrawingThemGives) {
     EXPECT_GT(overlay.bytes(), 0u);
 }
 
+// Turned and scaled smooth pictures, white and tinted, drawn straight into a target and laid
+// from the recorded steps of each pixel (two ways of sampling them): the same bytes at every
+// turn, and again once the picture's texels change.
+TEST_F(SoftwareDrawerTest, FilteredPicturesDrawnStraightGiveWhatTheirRecordedStepsGive) {
+    constexpr int kW = 300, kH = 260;
+    const sdl::Viewport vp{0, 0, kW, kH};
+    const TexturePtr glow = GlowPicture(128);
+    DrawList list;
+    auto quad = [&](TexturePtr t, Vec2 centre, float half, float degrees, Color c) {
+        DrawQuad q;
+        q.texture = std::move(t);
+        q.color = c;
+        const float a = degrees * kDeg2Rad;
+        const Vec2 local[4] = {{-half, -half}, {-half, half}, {half, half}, {half, -half}};
+        const Vec2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+        for (int i = 0; i < 4; ++i) {
+            q.corner[i] = {centre.x + local[i].x * std::cos(a) - local[i].y * std::sin(a),
+                           centre.y + local[i].x * std::sin(a) + local[i].y * std::cos(a)};
+            q.uv[i] = uv[i];
+        }
+        list.quads.push_back(q);
+    };
+    std::vector<std::uint32_t> whole(kW * kH), laid(whole.size());
+    auto compare = [&](const char* what, float degrees) {
+        list.quads.clear();
+        quad(nullptr, {150, 130}, 200, 0, Color::Bytes(20, 90, 50));
+        quad(glow, {80, 80}, 61.5f, degrees, Color::White());
+        quad(glow, {200, 150}, 87.3f, -degrees * 1.7f, Color{1, 0.8f, 0.6f, 0.7f});
+        quad(glow, {120, 190}, 33, degrees + 90, Color::White());
+        sdl::DrawSoftware(list, {whole.data(), kW, kH, kW}, vp);
+        const sdl::PixelTarget target{laid.data(), kW, kH, kW};
+        sdl::DrawSoftware(list, target, vp, 0, {}, 0, 1);
+        sdl::Overlay overlay;
+        overlay.Reset(vp);
+        overlay.NextFrame();
+        overlay.Steady(vp, list.quads.size() - 1);
+        overlay.Lay(list, target, vp, list.quads.size() - 1);
+        int differing = 0;
+        for (size_t i = 0; i < whole.size(); ++i) differing += whole[i] != laid[i];
+        EXPECT_EQ(differing, 0) << what << " at " << degrees << " degrees";
+    };
+    for (float degrees : {0.0f, 3.0f, 37.5f, 90.0f, 211.0f}) compare("first texels", degrees);
+    for (int i = 0; i < glow->width() * glow->height(); ++i) {
+        std::uint32_t& t = glow->pixels()[i];
+        t = (t & 0xFF000000u) | (~t & 0x00FFFFFFu);
+    }
+    glow->Touch();
+    for (float degrees : {0.0f, 37.5f}) compare("changed texels", degrees);
+}
+
 INSTANTIATE_TEST_SUITE_P(Drawers, DrawTest,
                          ::testing::Values(sdl::OffscreenDrawer::Software,
                                            sdl::OffscreenDrawer::SdlRenderer),
