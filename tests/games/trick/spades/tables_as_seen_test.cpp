@@ -38,6 +38,7 @@ TEST_F(TablesAsSeen, SpadesRoundAndMatchEnd) {
     row.panels = false;
     row.closeSeconds = 0;
     row.looksEvery = 6;
+    row.frame = 1.0 / 30;
     // No advert over the end panel, so the watch sees it.
     row.atStart = [] {
         NoInterstitials();
