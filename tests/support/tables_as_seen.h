@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -104,6 +105,12 @@ struct TableRow {
     // The watch stops a few seconds after the first round's end, or after a match's end.
     bool stopAtRoundEnd = false;
     bool stopAtMatchEnd = false;
+    // Game seconds watched after the match's end when the watch stops there: longer for a
+    // scoreboard whose totals count up from nothing.
+    double matchEndSeconds = 4;
+    // Keeps a picture of the table as the watch stops at an end, for a person to see:
+    // screenshots/tables_as_seen_<scene>_end.png.
+    bool pictureAtStop = false;
     // Game seconds from the start when the deal is looked at, its cards in place.
     double dealSeconds = 2.5;
     // The longest frame while something moves: a long watch may take coarser frames (a look
@@ -427,6 +434,8 @@ inline std::vector<std::string> LookFaults(const TableLook& look,
                     const float area = OverlapArea(g.box, c.box);
                     if (area < 0.08f * g.box.width * g.box.height || area < 40) continue;
                     if (owners[ci] == static_cast<int>(s)) continue;
+                    // A card's soft shadow darkens the edge of what it lies on and hides nothing.
+                    if (c.object->name.ends_with("Shadow")) continue;
                     if (c.object == guard || c.object->IsChildOf(guard)) continue;
                     const bool meant =
                         std::any_of(look.meant.begin(), look.meant.end(), [&](const MeantCover& m) {
@@ -535,17 +544,43 @@ protected:
             seat.guarded.push_back(score);
     }
 
-    void WatchRow(const TableRow& row, std::uint64_t seed = 1) {
+    // Opens the row's table as its watch opens it, without watching: for a test that sets the
+    // table into a moment of its own and looks at it with LookAtMoment.
+    bool OpenRow(const TableRow& row, std::uint64_t seed = 1) {
         engine::Screen::SetSize(1080, 1920);
         gameName = row.tile;
         if (row.beforeStart) row.beforeStart();
-        ASSERT_TRUE(StartMatch(row.scene, seed)) << row.scene;
+        if (!StartMatch(row.scene, seed)) return false;
         if (row.atStart) row.atStart();
         scene_ = row.scene;
         faults_.clear();
         order_.clear();
         seen_.clear();
         shots_ = 0;
+        return true;
+    }
+
+    // Looks once at the table as the test set it (a seat folded with its bubble and an emoji
+    // up, a long hand dealt), as the watch looks, and keeps a picture of it for a person to see
+    // (screenshots/tables_as_seen_<scene>_<moment>.png) unless told not to. Each fault found
+    // fails the test.
+    void LookAtMoment(const TableRow& row, const std::string& moment, bool picture = true) {
+        const std::size_t known = order_.size();
+        LookAt(row, Now(), moment);
+        if (picture) {
+            std::string file = moment;
+            std::replace_if(
+                file.begin(), file.end(),
+                [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+            SaveForALook("tables_as_seen_" + row.scene + "_" + file);
+        }
+        for (std::size_t i = known; i < order_.size(); ++i) {
+            ADD_FAILURE() << row.scene << " at " << moment << ": " << order_[i];
+        }
+    }
+
+    void WatchRow(const TableRow& row, std::uint64_t seed = 1) {
+        ASSERT_TRUE(OpenRow(row, seed)) << row.scene;
         const double start = Now();
         double nextLook = start;
         double closeUntil = start + row.closeSeconds;
@@ -556,10 +591,19 @@ protected:
         double matchEndUntil = -1;
         bool roundShown = false, roundNow = false;
         double nextRoundCheck = start;
-        while (Now() - start < row.seconds) {
+        // A stop under way is watched to its end.
+        while (Now() - start < row.seconds || endsAt >= 0) {
             if (row.done && row.done()) break;
-            if (endsAt >= 0 && Now() >= endsAt) break;
-            if (!StepFrames(row.frame)) break;
+            // The watch stops at its end, or when the table waits for a press that will not
+            // come; the end is looked at once more as it stands.
+            const bool ended = endsAt >= 0 && Now() >= endsAt;
+            if (ended || !StepFrames(row.frame)) {
+                if (endsAt >= 0) {
+                    LookAt(row, start, matchEndUntil >= 0 ? "match end" : "round end");
+                    if (row.pictureAtStop) SaveForALook("tables_as_seen_" + row.scene + "_end");
+                }
+                break;
+            }
             if (row.eachStep) row.eachStep();
             // The human is asked to act: a turn, and the time to open the panels.
             const Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
@@ -589,7 +633,7 @@ protected:
                 results = MatchResults().size();
                 matchEndUntil = Now() + 4;
                 nextLook = Now();
-                if (row.stopAtMatchEnd) endsAt = Now() + 4;
+                if (row.stopAtMatchEnd) endsAt = Now() + row.matchEndSeconds;
             }
             if (Now() < nextLook) continue;
             nextLook = Now() + (Now() < matchEndUntil ? 0.25

@@ -38,7 +38,7 @@ constexpr float kBoardScale = 0.92f;
 constexpr float kHumanCardScale = 1.0f;
 constexpr float kBotCardScale = 0.45f;
 
-void BuildSeat(TableView& v, SceneObject* seats, SceneObject* cards, int i) {
+void BuildSeat(TableView& v, SceneObject* seats, SceneObject* cards, SceneObject* tags, int i) {
     const Commons::UiArt& ui = Commons::UiArt::Get();
     const PokerArt& art = PokerArt::Get();
     const Commons::TableArt& tableArt = Commons::TableArt::Get();
@@ -71,8 +71,8 @@ void BuildSeat(TableView& v, SceneObject* seats, SceneObject* cards, int i) {
     s.turnGiveWayText = move.text;
     s.turnGiveWayCg = HiddenGroup(move.root, false);
 
-    // Where the seat's cards lay, clear of the avatar, its last move and its emojis.
-    const Plate folded = TextPlate(root, "Folded", "FOLDED", kBotCardsPos[at] - kSeatPos[at],
+    // Over the seat's darkened cards, clear of the avatar, its last move and its emojis.
+    const Plate folded = TextPlate(tags, "Folded" + std::to_string(i), "FOLDED", kBotCardsPos[at],
                                    {190, 64}, 36, Color{1, 0.55f, 0.5f, 1}, kPill);
     s.foldedCg = HiddenGroup(folded.root, false);
 
@@ -265,7 +265,9 @@ TableView BuildTableView(SceneObject* root) {
     SceneObject* seats = Stretched("Seats", table);
     SceneObject* cardsLayer = Stretched("Cards", table);
     v.cardsLayer = &cardsLayer->transform();
-    for (int i = 0; i < kSeatCount; ++i) BuildSeat(v, seats, cardsLayer, i);
+    // What a seat shows on its cards.
+    SceneObject* tags = Stretched("Tags", table);
+    for (int i = 0; i < kSeatCount; ++i) BuildSeat(v, seats, cardsLayer, tags, i);
     SceneObject* deck = Child("DeckAnchor", cardsLayer, {0, 445}, {0, 0});
     v.kit = AddTableCardKit(table, *v.cardsLayer, deck->transform(), cards);
     v.kit.animation->shuffleCardsScale = {0.45f, 0.45f, 1};

@@ -38,13 +38,24 @@ TEST_F(TablesAsSeen, SpadesRoundAndMatchEnd) {
     row.panels = false;
     row.closeSeconds = 0;
     row.looksEvery = 6;
+    row.frame = 1.0 / 30;
+    // No advert over the end panel, so the watch sees it.
     row.atStart = [] {
+        NoInterstitials();
         Spades::GameManager::instance->clientTeamScoreCount = 490;
         Spades::GameManager::instance->opponentTeamScoreCount = 490;
     };
     row.roundEnd = {"Scoreboard"};
     row.reaches = {"round end", "match end"};
     row.stopAtMatchEnd = true;
+    // The totals count up from nothing before the rows take their places; the human stays at
+    // the end panel to see them.
+    row.matchEndSeconds = 10;
+    PlaySeat0([] {
+        Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
+        if (seat && seat->mPlayForHuman && MatchResults().empty()) seat->mPlayForHuman();
+    });
+    row.pictureAtStop = true;
     WatchRow(row);
 }
 

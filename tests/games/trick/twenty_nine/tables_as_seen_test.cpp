@@ -2,6 +2,7 @@
 // the match's end.
 #include "tests/support/tables_as_seen.h"
 #include "games/trick/twenty_nine/twenty_nine_scene.h"
+#include "tests/games/trick/twenty_nine/table_scene_fixture.h"
 
 namespace {
 
@@ -18,6 +19,28 @@ protected:
 TEST_F(TablesAsSeen, TwentyNine) {
     testing_support::TableRow row{TwentyNine::kSceneName, 25, Look};
     row.ownPanels = {{"EmojiButton", "EmojiPanel", ""}};
+    WatchRow(row);
+}
+
+// A saved round resumed at its last trick, the human's side a game point from the match: its
+// end panel ends the match.
+TEST_F(TablesAsSeen, TwentyNineMatchEnd) {
+    testing_support::TableRow row{TwentyNine::kSceneName, 60, Look};
+    row.beforeStart = [] {
+        TwentyNine::GameData d = twenty_nine_testing::CardPlayRecord(7, true);
+        d.clientTeamData.gameScoreCount = 5;
+        d.clientTeamData.roundScoreCount = 16;
+        d.opponentTeamData.roundScoreCount = 12;
+        engine::Prefs::SetString(TwentyNine::kSaveDataKey, TwentyNine::ToJson(d));
+    };
+    // No advert over the end panel, so the watch sees it.
+    row.atStart = [] { NoInterstitials(); };
+    row.panels = false;
+    row.closeSeconds = 0;
+    row.looksEvery = 6;
+    row.reaches = {"match end"};
+    row.stopAtMatchEnd = true;
+    row.pictureAtStop = true;
     WatchRow(row);
 }
 
