@@ -123,6 +123,18 @@ struct TableRow {
           tile(std::move(tile_)),
           seconds(seconds_),
           look(std::move(look_)) {}
+
+    // A row that watches the table to its end: no panels opened, nothing looked at closely, a
+    // look every 6 s; reaches says which ends it must come to.
+    static TableRow ToTheEnd(std::string scene_, double seconds_, std::function<TableLook()> look_,
+                             std::vector<std::string> reaches_) {
+        TableRow row(std::move(scene_), seconds_, std::move(look_));
+        row.panels = false;
+        row.closeSeconds = 0;
+        row.looksEvery = 6;
+        row.reaches = std::move(reaches_);
+        return row;
+    }
 };
 
 namespace tables_as_seen {
@@ -577,6 +589,18 @@ protected:
         for (std::size_t i = known; i < order_.size(); ++i) {
             ADD_FAILURE() << row.scene << " at " << moment << ": " << order_[i];
         }
+    }
+
+    // The human stays at the match's end panel while its totals count up from nothing, and the
+    // watch keeps a picture of it.
+    void StayAtTheEndPanel(TableRow& row) {
+        row.stopAtMatchEnd = true;
+        row.matchEndSeconds = 10;
+        row.pictureAtStop = true;
+        PlaySeat0([] {
+            Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
+            if (seat && seat->mPlayForHuman && MatchResults().empty()) seat->mPlayForHuman();
+        });
     }
 
     void WatchRow(const TableRow& row, std::uint64_t seed = 1) {

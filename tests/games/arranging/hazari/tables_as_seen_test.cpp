@@ -40,12 +40,9 @@ TEST_F(TablesAsSeen, Hazari) {
 
 // Every seat near 1000: the first deal's scoreboard ends the game.
 TEST_F(TablesAsSeen, HazariRoundAndMatchEnd) {
-    testing_support::TableRow row{Hazari::kSceneName, 60, Look};
-    row.panels = false;
-    row.closeSeconds = 0;
-    row.looksEvery = 6;
+    testing_support::TableRow row = testing_support::TableRow::ToTheEnd(
+        Hazari::kSceneName, 60, Look, {"round end", "match end"});
     row.atStart = [] { Hazari::HazariScore::instance->playerScore = {960, 950, 970, 940}; };
-    row.reaches = {"round end", "match end"};
     row.stopAtMatchEnd = true;
     WatchRow(row);
 }

@@ -85,11 +85,8 @@ TEST_F(TablesAsSeen, Poker) {
 
 // A hand to its showdown, which ends the match.
 TEST_F(TablesAsSeen, PokerMatchEnd) {
-    testing_support::TableRow row{Poker::kSceneName, 60, Look};
-    row.panels = false;
-    row.closeSeconds = 0;
-    row.looksEvery = 6;
-    row.reaches = {"match end"};
+    testing_support::TableRow row =
+        testing_support::TableRow::ToTheEnd(Poker::kSceneName, 60, Look, {"match end"});
     row.stopAtMatchEnd = true;
     WatchRow(row);
 }

@@ -27,10 +27,8 @@ TEST_F(TablesAsSeen, Tavlo) {
 
 // Two rounds from the end: the final round's banner, then the scoreboard.
 TEST_F(TablesAsSeen, TavloFinalRoundAndMatchEnd) {
-    testing_support::TableRow row{Tavlo::kSceneName, 60, Look};
-    row.panels = false;
-    row.closeSeconds = 0;
-    row.looksEvery = 6;
+    testing_support::TableRow row =
+        testing_support::TableRow::ToTheEnd(Tavlo::kSceneName, 60, Look, {"match end"});
     bool preset = false;
     row.eachStep = [&preset] {
         Tavlo::GameManager* g = Tavlo::GameManager::instance.get();
@@ -38,7 +36,6 @@ TEST_F(TablesAsSeen, TavloFinalRoundAndMatchEnd) {
         preset = true;
         g->roundCount = g->maxRoundCount - 2;
     };
-    row.reaches = {"match end"};
     row.stopAtMatchEnd = true;
     WatchRow(row);
 }

@@ -21,12 +21,9 @@ TEST_F(TablesAsSeen, Solitaire) {
 
 // A deal played to its end, won or given up.
 TEST_F(TablesAsSeen, SolitaireMatchEnd) {
-    testing_support::TableRow row{Solitaire::kSceneName, 90, Look};
-    row.panels = false;
-    row.closeSeconds = 0;
-    row.looksEvery = 6;
+    testing_support::TableRow row =
+        testing_support::TableRow::ToTheEnd(Solitaire::kSceneName, 90, Look, {"match end"});
     row.roundEnd = {"NoMoreMovesPanel", "GameOverPanel"};
-    row.reaches = {"match end"};
     row.stopAtMatchEnd = true;
     WatchRow(row);
 }

@@ -27,12 +27,9 @@ TEST_F(TablesAsSeen, GinRummy) {
 
 // A match to a single point: the first round's end ends it.
 TEST_F(TablesAsSeen, GinRummyRoundAndMatchEnd) {
-    testing_support::TableRow row{GinRummy::kSceneName, 60, Look};
-    row.panels = false;
-    row.closeSeconds = 0;
-    row.looksEvery = 6;
+    testing_support::TableRow row = testing_support::TableRow::ToTheEnd(
+        GinRummy::kSceneName, 60, Look, {"round end", "match end"});
     row.atStart = [] { GinRummy::GameManager::instance->mGameOverPointCount = 1; };
-    row.reaches = {"round end", "match end"};
     row.stopAtMatchEnd = true;
     WatchRow(row);
 }

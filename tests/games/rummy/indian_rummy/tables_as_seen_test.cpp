@@ -26,11 +26,8 @@ TEST_F(TablesAsSeen, IndianRummy) {
 
 // A game is one round: its declare ends the match.
 TEST_F(TablesAsSeen, IndianRummyRoundAndMatchEnd) {
-    testing_support::TableRow row{IndianRummy::kSceneName, 80, Look};
-    row.panels = false;
-    row.closeSeconds = 0;
-    row.looksEvery = 6;
-    row.reaches = {"round end", "match end"};
+    testing_support::TableRow row = testing_support::TableRow::ToTheEnd(
+        IndianRummy::kSceneName, 80, Look, {"round end", "match end"});
     row.stopAtMatchEnd = true;
     WatchRow(row);
 }

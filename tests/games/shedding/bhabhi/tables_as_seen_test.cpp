@@ -53,11 +53,8 @@ TEST_F(TablesAsSeen, Bhabhi) {
 
 // The game is one round: the last seat holding cards loses it.
 TEST_F(TablesAsSeen, BhabhiRoundAndMatchEnd) {
-    testing_support::TableRow row{Bhabhi::kSceneName, 90, Look};
-    row.panels = false;
-    row.closeSeconds = 0;
-    row.looksEvery = 6;
-    row.reaches = {"round end", "match end"};
+    testing_support::TableRow row = testing_support::TableRow::ToTheEnd(
+        Bhabhi::kSceneName, 90, Look, {"round end", "match end"});
     row.stopAtMatchEnd = true;
     WatchRow(row);
 }

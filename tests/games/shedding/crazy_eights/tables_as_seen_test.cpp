@@ -28,10 +28,8 @@ TEST_F(TablesAsSeen, CrazyEights) {
 // Every seat a point from the end once the round has begun: the first round's scoreboard ends the
 // match.
 TEST_F(TablesAsSeen, CrazyEightsRoundAndMatchEnd) {
-    testing_support::TableRow row{CrazyEights::kSceneName, 60, Look};
-    row.panels = false;
-    row.closeSeconds = 0;
-    row.looksEvery = 6;
+    testing_support::TableRow row = testing_support::TableRow::ToTheEnd(
+        CrazyEights::kSceneName, 60, Look, {"round end", "match end"});
     bool preset = false;
     row.eachStep = [&preset] {
         CrazyEights::GameManager* g = CrazyEights::GameManager::instance.get();
@@ -40,7 +38,6 @@ TEST_F(TablesAsSeen, CrazyEightsRoundAndMatchEnd) {
         g->_playerIScoreCount.assign(static_cast<std::size_t>(g->PlayingCount()),
                                      g->GetGameEndScoreCount() + 1);
     };
-    row.reaches = {"round end", "match end"};
     row.stopAtMatchEnd = true;
     WatchRow(row);
 }

@@ -25,11 +25,8 @@ TEST_F(TablesAsSeen, SattePeSatta) {
 }
 
 TEST_F(TablesAsSeen, SattePeSattaRoundEnd) {
-    testing_support::TableRow row{SattePeSatta::kSceneName, 60, Look};
-    row.panels = false;
-    row.closeSeconds = 0;
-    row.looksEvery = 6;
-    row.reaches = {"round end"};
+    testing_support::TableRow row =
+        testing_support::TableRow::ToTheEnd(SattePeSatta::kSceneName, 60, Look, {"round end"});
     row.stopAtRoundEnd = true;
     WatchRow(row);
 }

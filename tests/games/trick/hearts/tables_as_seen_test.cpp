@@ -33,24 +33,13 @@ TEST_F(TablesAsSeen, HeartsRoundAndMatchEnd) {
     Hearts::GameManager::onTableStart = [](Hearts::GameManager& g) {
         g._gamePlayerScores = {95, 97, 90, 96};
     };
-    testing_support::TableRow row{Hearts::kSceneName, 120, Look};
-    row.panels = false;
-    row.closeSeconds = 0;
-    row.looksEvery = 6;
+    testing_support::TableRow row = testing_support::TableRow::ToTheEnd(
+        Hearts::kSceneName, 120, Look, {"round end", "match end"});
     row.frame = 1.0 / 30;
     row.roundEnd = {"ScoreboardPanel"};
     // No advert over the end panel, so the watch sees it.
     row.atStart = [] { NoInterstitials(); };
-    row.reaches = {"round end", "match end"};
-    row.stopAtMatchEnd = true;
-    // The totals count up from nothing before the rows take their places; the human stays at
-    // the end panel to see them.
-    row.matchEndSeconds = 10;
-    PlaySeat0([] {
-        Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
-        if (seat && seat->mPlayForHuman && MatchResults().empty()) seat->mPlayForHuman();
-    });
-    row.pictureAtStop = true;
+    StayAtTheEndPanel(row);
     WatchRow(row);
 }
 

@@ -34,10 +34,8 @@ TEST_F(TablesAsSeen, Spades) {
 
 // Both partnerships a round from 500: the first round's scoreboard ends the match.
 TEST_F(TablesAsSeen, SpadesRoundAndMatchEnd) {
-    testing_support::TableRow row{Spades::kSceneName, 90, Look};
-    row.panels = false;
-    row.closeSeconds = 0;
-    row.looksEvery = 6;
+    testing_support::TableRow row = testing_support::TableRow::ToTheEnd(
+        Spades::kSceneName, 90, Look, {"round end", "match end"});
     row.frame = 1.0 / 30;
     // No advert over the end panel, so the watch sees it.
     row.atStart = [] {
@@ -46,16 +44,7 @@ TEST_F(TablesAsSeen, SpadesRoundAndMatchEnd) {
         Spades::GameManager::instance->opponentTeamScoreCount = 490;
     };
     row.roundEnd = {"Scoreboard"};
-    row.reaches = {"round end", "match end"};
-    row.stopAtMatchEnd = true;
-    // The totals count up from nothing before the rows take their places; the human stays at
-    // the end panel to see them.
-    row.matchEndSeconds = 10;
-    PlaySeat0([] {
-        Commons::AutoplaySeat* seat = Commons::AutoplaySeat::Instance.get();
-        if (seat && seat->mPlayForHuman && MatchResults().empty()) seat->mPlayForHuman();
-    });
-    row.pictureAtStop = true;
+    StayAtTheEndPanel(row);
     WatchRow(row);
 }
 

@@ -27,16 +27,13 @@ TEST_F(TablesAsSeen, TwoThreeFive) {
 
 // The match's last round: its score card ends the match.
 TEST_F(TablesAsSeen, TwoThreeFiveRoundAndMatchEnd) {
-    testing_support::TableRow row{TwoThreeFive::kSceneName, 70, Look};
-    row.panels = false;
-    row.closeSeconds = 0;
-    row.looksEvery = 6;
+    testing_support::TableRow row = testing_support::TableRow::ToTheEnd(
+        TwoThreeFive::kSceneName, 70, Look, {"round end", "match end"});
     row.atStart = [] {
         TwoThreeFive::GameManager::instance->mRoundCount =
             TwoThreeFive::GameManager::MaxRoundCount - 1;
     };
     row.roundEnd = {"ScoreCard"};
-    row.reaches = {"round end", "match end"};
     row.stopAtMatchEnd = true;
     WatchRow(row);
 }
