@@ -78,8 +78,11 @@ TEST_P(WholeMatch, EndsAtOneHundredWithEveryPlayLegalAndEveryCardThere) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeMatch, testing::Values(1, 2, 3));
 
-// From nothing to 100: passing goes left, right, across, then not at all, and round again.
+// From the first round to 100: passing goes left, right, across, then not at all, and round
+// again. The totals start at 40, which leaves the seed's match the six rounds that show the
+// cycle come round and the interstitial asked twice.
 TEST_F(WholeMatch, FromTheFirstRoundPassesInTheCycleEveryRound) {
+    StartNearTheEnd({40, 40, 40, 40});
     ASSERT_TRUE(PlayMatch(4, 1500000));
     ExpectAMatchEnd();
     ASSERT_GE(rounds, 4);

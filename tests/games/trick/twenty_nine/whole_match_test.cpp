@@ -29,7 +29,13 @@ TEST_P(WholeMatch, EndsWithItsResultAndKeepsTheRecordSound) {
     EXPECT_EQ(engine::Prefs::GetString(kSaveDataKey), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, WholeMatch, testing::Range(1, 21));
+// Seeds chosen for the paths their matches take between them (the rare redeals, a joker trump,
+// the skip, the single hand passed, the seventh card played, scores below zero on both sides),
+// most of them in a few rounds; 2 and 4 swing for long, and are the only ones that redeal when
+// everyone passes or the opponents lack trump.
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeMatch,
+                         testing::Values(2, 3, 4, 5, 6, 7, 9, 11, 13, 14, 15, 18, 19, 52, 104, 125,
+                                         151, 163, 207, 232));
 
 TEST_F(FlowTest, SameSeedSameLog) {
     ExpectSameSeedSameLog([this] {
