@@ -419,21 +419,8 @@ TEST_P(TableLayout, ARedeal) {
 
 // The match's end panel in place of the table.
 TEST_P(TableLayout, TheMatchEnd) {
-    GameData d = CardPlayRecord(7, true);
-    d.clientTeamData.gameScoreCount = 5;
-    d.clientTeamData.roundScoreCount = 16;
-    d.opponentTeamData.roundScoreCount = 12;
-    ASSERT_TRUE(Resume(d));
-    GameEndManager* end = Game()->table.gameEnd.get();
-    ASSERT_TRUE(PlayUntil([end] { return end->isShowing(); }, 100000));
-    ASSERT_TRUE(PlayUntil(
-        [] {
-            CloseHouseAdverts();
-            Commons::AdManager* ads = Commons::AdManager::Instance.get();
-            return !ads || !ads->service() || !ads->service()->showing();
-        },
-        100000));
-    Wait(1.0);
+    GameEndManager* end = OpenTheEndPanel();
+    ASSERT_NE(end, nullptr);
     Look("match_end");
 }
 

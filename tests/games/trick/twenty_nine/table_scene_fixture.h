@@ -6,9 +6,11 @@
 #include "engine/prefs.h"
 #include "engine/time.h"
 #include "engine/ui/screen_space.h"
+#include "games/trick/twenty_nine/game_end_manager.h"
 #include "games/trick/twenty_nine/resume_gameplay_manager.h"
 #include "games/trick/twenty_nine/rules/deck.h"
 #include "games/trick/twenty_nine/rules/saved_match.h"
+#include "shell/services/ad_manager.h"
 #include "tests/games/trick/twenty_nine/flow_fixture.h"
 
 namespace twenty_nine_testing {
@@ -42,6 +44,16 @@ inline GameData CardPlayRecord(int tricks, bool trumpShown) {
     d.marriagePlayerIndex = 0;
     d.clientTeamData.roundScoreCount = 14;
     d.opponentTeamData.roundScoreCount = 13;
+    return d;
+}
+
+// The last trick of a round whose points give the human's side, five game points up, the
+// match: its end panel comes next.
+inline GameData MatchEndRecord() {
+    GameData d = CardPlayRecord(7, true);
+    d.clientTeamData.gameScoreCount = 5;
+    d.clientTeamData.roundScoreCount = 16;
+    d.opponentTeamData.roundScoreCount = 12;
     return d;
 }
 
@@ -109,6 +121,23 @@ protected:
         if (!StartMatch(kSceneName, 3)) return false;
         return Game()->resumeGameplayManager->isGameResuming &&
                PlayUntil([] { return !Game()->resumeGameplayManager->isGameResuming; }, 10000);
+    }
+    // Resumes MatchEndRecord and waits until its end panel stands with no advert over it.
+    GameEndManager* OpenTheEndPanel() {
+        if (!Resume(MatchEndRecord())) return nullptr;
+        GameEndManager* end = Game()->table.gameEnd.get();
+        if (!PlayUntil([end] { return end->isShowing(); }, 100000)) return nullptr;
+        // The advert that comes with a match's end is closed as soon as it may be.
+        if (!PlayUntil(
+                [] {
+                    CloseHouseAdverts();
+                    Commons::AdManager* ads = Commons::AdManager::Instance.get();
+                    return !ads || !ads->service() || !ads->service()->showing();
+                },
+                100000))
+            return nullptr;
+        Wait(1.0);
+        return end;
     }
     void Wait(double seconds) {
         const double until = engine::Time::unscaledTime() + seconds;

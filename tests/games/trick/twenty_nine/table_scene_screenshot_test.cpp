@@ -255,22 +255,8 @@ TEST_F(TableSceneShot, TheReDoubleQuestionAndTheDoubleBanner) {
 }
 
 TEST_F(TableSceneShot, TheEndPanel) {
-    GameData d = CardPlayRecord(7, true);
-    d.clientTeamData.gameScoreCount = 5;
-    d.clientTeamData.roundScoreCount = 16;
-    d.opponentTeamData.roundScoreCount = 12;
-    ASSERT_TRUE(Resume(d));
-    GameEndManager* end = Game()->table.gameEnd.get();
-    ASSERT_TRUE(PlayUntil([end] { return end->isShowing(); }, 100000));
-    // The advert that comes with a match's end is closed as soon as it may be.
-    ASSERT_TRUE(PlayUntil(
-        [] {
-            CloseHouseAdverts();
-            Commons::AdManager* ads = Commons::AdManager::Instance.get();
-            return !ads || !ads->service() || !ads->service()->showing();
-        },
-        100000));
-    Wait(1.0);
+    GameEndManager* end = OpenTheEndPanel();
+    ASSERT_NE(end, nullptr);
     const engine::sdl::Capture shot = Shot("tn_scene_end_panel");
     EXPECT_EQ(end->mWinnerText->text, "YOU WIN");
     // The header ribbon is gold, over the panel's purple.

@@ -27,11 +27,8 @@ TEST_F(TablesAsSeen, TwentyNine) {
 TEST_F(TablesAsSeen, TwentyNineMatchEnd) {
     testing_support::TableRow row{TwentyNine::kSceneName, 60, Look};
     row.beforeStart = [] {
-        TwentyNine::GameData d = twenty_nine_testing::CardPlayRecord(7, true);
-        d.clientTeamData.gameScoreCount = 5;
-        d.clientTeamData.roundScoreCount = 16;
-        d.opponentTeamData.roundScoreCount = 12;
-        engine::Prefs::SetString(TwentyNine::kSaveDataKey, TwentyNine::ToJson(d));
+        engine::Prefs::SetString(TwentyNine::kSaveDataKey,
+                                 TwentyNine::ToJson(twenty_nine_testing::MatchEndRecord()));
     };
     // No advert over the end panel, so the watch sees it.
     row.atStart = [] { NoInterstitials(); };

@@ -173,11 +173,7 @@ bool Shows(const engine::SceneObject& o) {
 TEST_F(FlowTest, MatchesLeaveNoObjectsOrTweensBehindAndTheWaitingTableRests) {
     auto pose = [](int ended) {
         if (ended % 3 == 2) return NearTheEnd(ended % 4, 5);
-        GameData d = CardPlayRecord(7, true);
-        d.clientTeamData.gameScoreCount = 5;
-        d.clientTeamData.roundScoreCount = 16;
-        d.opponentTeamData.roundScoreCount = 12;
-        return ToJson(d);
+        return ToJson(MatchEndRecord());
     };
     engine::Prefs::SetString(kSaveDataKey, pose(0));
     Commons::SetBeforeTableHook([pose](const std::string&) {
