@@ -176,14 +176,9 @@ void Player::PlayForHuman() {
     if (!seat || _refill.isAwaitingReward()) return;
     engine::Handle<Player> self(this);
     // Each request is answered once, however often the table asks while it stands.
-    if (Betting::AnswerRefillForHuman(
-            *seat, self, _refill, _autoplayRefill,
-            TapOn(self, [](const Player& p) { return p.mWatchAdButton; }),
-            // The panel's other button leaves for the lobby.
-            AutoplayAction::TapWhenStill([self]() -> engine::SceneObject* {
-                engine::CanvasGroup* panel = self ? self->mWatchAdForCoinsPanelCg.get() : nullptr;
-                return panel ? panel->gameObject().Find("LobbyButton") : nullptr;
-            }))) {
+    if (Betting::AnswerRefillForHuman(*seat, self, _refill, _autoplayRefill,
+                                      TapOn(self, [](const Player& p) { return p.mWatchAdButton; }),
+                                      "LobbyButton")) {
         return;
     }
     if (mChipBetManager && mChipBetManager->IsTakingInput()) {

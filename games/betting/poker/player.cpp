@@ -152,14 +152,6 @@ AutoplayChoice TurnChoice(engine::Handle<Player> self, engine::Handle<ClientUIMa
     return c;
 }
 
-// The refill's other button leaves the table for the lobby.
-AutoplayAction TapDecline(engine::Handle<ClientUIManager> ui) {
-    return AutoplayAction::TapWhenStill([ui]() -> engine::SceneObject* {
-        engine::CanvasGroup* panel = ui ? ui->mWatchAdForCoinsPanelCg.get() : nullptr;
-        return panel ? panel->gameObject().Find("LeaveButton") : nullptr;
-    });
-}
-
 }  // namespace
 
 void Player::PlayForHuman() {
@@ -171,7 +163,7 @@ void Player::PlayForHuman() {
     // Each request is answered once, however often the table asks while it stands.
     if (Betting::AnswerRefillForHuman(*seat, uiHandle, ui->chipRefill(), _autoplayRefill,
                                       TapOn(uiHandle, &ClientUIManager::mWatchAdButton),
-                                      TapDecline(uiHandle))) {
+                                      "LeaveButton")) {
         return;
     }
     if (!_playerTurnCallback || _autoplayTurn == _turnSerial) return;

@@ -11,6 +11,7 @@
 
 #include "engine/handle.h"
 #include "engine/object.h"
+#include "engine/ui/canvas_group.h"
 #include "shell/services/autoplay.h"
 
 namespace Betting {
@@ -44,13 +45,13 @@ private:
     int _openings = 0;
 };
 
-// Autoplay's answer to owner's open offer, pressing watchAdvert (or, when the seat explores,
-// decline, the panel's way back to the lobby): one per opening, answered counting the openings
-// answered. False when no offer is open.
+// Autoplay's answer to owner's open offer, pressing watchAdvert (or, when the seat explores, the
+// button of owner's refill panel named declineButton, the way back to the lobby): one per
+// opening, answered counting the openings answered. False when no offer is open.
 template <class Owner>
 bool AnswerRefillForHuman(Commons::AutoplaySeat& seat, engine::Handle<Owner> owner,
                           const ChipRefill& refill, int& answered,
-                          Commons::AutoplayAction watchAdvert, Commons::AutoplayAction decline) {
+                          Commons::AutoplayAction watchAdvert, std::string declineButton) {
     if (!refill.isOpen()) return false;
     if (answered == refill.openings()) return true;
     answered = refill.openings();
@@ -59,8 +60,13 @@ bool AnswerRefillForHuman(Commons::AutoplaySeat& seat, engine::Handle<Owner> own
         [owner] {
             if (owner) owner->OnWatchAdForCoinsButtonClick(true);
         });
-    c.others = [owner, decline = std::move(decline)]() -> std::vector<Commons::AutoplayChoice> {
-        return {Commons::DeclineRefillChoice(decline, [owner] {
+    c.others = [owner, declineButton]() -> std::vector<Commons::AutoplayChoice> {
+        Commons::AutoplayAction decline =
+            Commons::AutoplayAction::TapWhenStill([owner, declineButton]() -> engine::SceneObject* {
+                engine::CanvasGroup* panel = owner ? owner->mWatchAdForCoinsPanelCg.get() : nullptr;
+                return panel ? panel->gameObject().Find(declineButton) : nullptr;
+            });
+        return {Commons::DeclineRefillChoice(std::move(decline), [owner] {
             if (owner) owner->OnWatchAdForCoinsButtonClick(false);
         })};
     };

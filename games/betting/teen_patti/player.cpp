@@ -208,15 +208,9 @@ void Player::PlayForHuman() {
     engine::Handle<ClientUIManager> uiHandle(ui);
     engine::Handle<Player> self(this);
     // Each request is answered once, however often the table asks while it stands.
-    if (Betting::AnswerRefillForHuman(
-            *seat, uiHandle, ui->chipRefill(), _autoplayRefill,
-            TapOn(uiHandle, &ClientUIManager::mWatchAdButton),
-            // The panel's other button leaves for the lobby.
-            AutoplayAction::TapWhenStill([uiHandle]() -> engine::SceneObject* {
-                engine::CanvasGroup* panel =
-                    uiHandle ? uiHandle->mWatchAdForCoinsPanelCg.get() : nullptr;
-                return panel ? panel->gameObject().Find("LobbyButton") : nullptr;
-            }))) {
+    if (Betting::AnswerRefillForHuman(*seat, uiHandle, ui->chipRefill(), _autoplayRefill,
+                                      TapOn(uiHandle, &ClientUIManager::mWatchAdButton),
+                                      "LobbyButton")) {
         return;
     }
     if (IsAskedForSideShow()) {
