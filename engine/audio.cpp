@@ -15,7 +15,7 @@ struct AudioState {
     float master = 1;
 };
 
-AudioState& State() {
+AudioState& TheAudio() {
     Runtime* rt = Runtime::TryGet();
     if (!rt) {
         // Sounds touched with no runtime running (a tool building clips) hear silence.
@@ -64,23 +64,23 @@ std::shared_ptr<const Sound> Sound::FromFloat(std::string name, int channels,
 // ---- Audio ----
 
 void Audio::Install(std::unique_ptr<AudioBackend> backend) {
-    AudioState& st = State();
+    AudioState& st = TheAudio();
     st.backend = backend ? std::move(backend) : std::make_unique<SilentAudio>();
     st.backend->SetMasterVolume(st.master);
 }
 
 AudioBackend& Audio::backend() {
-    return *State().backend;
+    return *TheAudio().backend;
 }
 
 void Audio::SetMasterVolume(float volume) {
-    AudioState& st = State();
+    AudioState& st = TheAudio();
     st.master = Clamp01(volume);
     st.backend->SetMasterVolume(st.master);
 }
 
 float Audio::masterVolume() {
-    return State().master;
+    return TheAudio().master;
 }
 
 VoiceId Audio::NewVoiceId() {

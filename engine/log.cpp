@@ -111,14 +111,14 @@ struct LogState {
     int errors = 0;
 };
 
-LogState& State() {
+LogState& TheLog() {
     static LogState state;
     return state;
 }
 
 void Write(LogLevel level, std::string_view raw) {
     std::string text = OneLine(raw);
-    LogState& s = State();
+    LogState& s = TheLog();
     std::lock_guard lock(s.mutex);
     const char* tag = level == LogLevel::Error ? "[error] " : "[info] ";
     if (s.echo) {
@@ -159,7 +159,7 @@ void Log::Error(std::string_view text) {
 }
 
 bool Log::SetFile(const std::string& path) {
-    LogState& s = State();
+    LogState& s = TheLog();
     std::lock_guard lock(s.mutex);
     bool closed = true;
     if (s.file) {
@@ -174,23 +174,23 @@ bool Log::SetFile(const std::string& path) {
 }
 
 bool Log::FileFailed() {
-    return State().fileFailed;
+    return TheLog().fileFailed;
 }
 
 void Log::SetEcho(bool echo) {
-    LogState& s = State();
+    LogState& s = TheLog();
     std::lock_guard lock(s.mutex);
     s.echo = echo;
 }
 
 std::vector<LogLine> Log::Lines() {
-    LogState& s = State();
+    LogState& s = TheLog();
     std::lock_guard lock(s.mutex);
     return {s.lines.begin(), s.lines.end()};
 }
 
 void Log::ClearLines() {
-    LogState& s = State();
+    LogState& s = TheLog();
     std::lock_guard lock(s.mutex);
     s.lines.clear();
     s.errors = 0;
@@ -201,7 +201,7 @@ bool Log::Contains(std::string_view fragment) {
 }
 
 int Log::Count(std::string_view fragment) {
-    LogState& s = State();
+    LogState& s = TheLog();
     std::lock_guard lock(s.mutex);
     int n = 0;
     for (const LogLine& line : s.lines) {
@@ -211,7 +211,7 @@ int Log::Count(std::string_view fragment) {
 }
 
 int Log::ErrorCount() {
-    LogState& s = State();
+    LogState& s = TheLog();
     std::lock_guard lock(s.mutex);
     return s.errors;
 }

@@ -15,14 +15,14 @@
 namespace engine {
 namespace {
 
-struct State {
+struct PointerState {
     PointerEventData data;
     bool pressed = false;
     std::vector<Handle<SceneObject>> hovered;  // the object under the pointer and its ancestors
 };
 
-State& S() {
-    static State s;
+PointerState& Pointer() {
+    static PointerState s;
     return s;
 }
 
@@ -60,7 +60,7 @@ bool Execute(SceneObject* o, void (H::*fn)(PointerEventData&)) {
     for (const auto& c : o->components()) {
         if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) targets.emplace_back(c.get());
     }
-    PointerEventData& e = S().data;
+    PointerEventData& e = Pointer().data;
     for (const Handle<Component>& h : targets) {
         Component* c = h.get();
         if (!c || !c->isActiveAndEnabled()) continue;
@@ -93,7 +93,7 @@ bool Holds(const std::vector<Handle<SceneObject>>& list, const SceneObject* o) {
 }
 
 void UpdateHover(SceneObject* hit) {
-    State& s = S();
+    PointerState& s = Pointer();
     PointerEventData& e = s.data;
     if (e.pointerEnter.get() == hit && (hit || s.hovered.empty())) return;
     std::vector<Handle<SceneObject>> chain;
@@ -114,14 +114,14 @@ void UpdateHover(SceneObject* hit) {
 }
 
 void SetPosition(Vec2 p) {
-    PointerEventData& e = S().data;
+    PointerEventData& e = Pointer().data;
     e.delta = p - e.position;
     e.position = p;
     e.worldPosition = {p.x, p.y, 0};
 }
 
 void Press(Vec2 p) {
-    State& s = S();
+    PointerState& s = Pointer();
     PointerEventData& e = s.data;
     SetPosition(p);
     e.delta = {0, 0};
@@ -148,7 +148,7 @@ void Press(Vec2 p) {
 }
 
 void MoveTo(Vec2 p) {
-    State& s = S();
+    PointerState& s = Pointer();
     PointerEventData& e = s.data;
     SetPosition(p);
     UpdateHover(EventSystem::RaycastTop(p));
@@ -170,7 +170,7 @@ void MoveTo(Vec2 p) {
 }
 
 void Release(Vec2 p) {
-    State& s = S();
+    PointerState& s = Pointer();
     PointerEventData& e = s.data;
     SceneObject* hit = EventSystem::RaycastTop(p);
     Handle<SceneObject> hitHandle(hit);
@@ -213,36 +213,36 @@ float EventSystem::dragThreshold() {
 }
 
 const PointerEventData& EventSystem::pointer() {
-    return S().data;
+    return Pointer().data;
 }
 
 void EventSystem::OnPointer(PointerPhase phase, Vec2 screen) {
     switch (phase) {
         case PointerPhase::Down:
-            if (S().pressed) return;
+            if (Pointer().pressed) return;
             Press(screen);
             break;
         case PointerPhase::Move:
             MoveTo(screen);
             break;
         case PointerPhase::Up:
-            if (!S().pressed) return;
+            if (!Pointer().pressed) return;
             // A release away from the last reported position moves there first.
-            if (screen != S().data.position) MoveTo(screen);
+            if (screen != Pointer().data.position) MoveTo(screen);
             Release(screen);
             break;
     }
 }
 
 void EventSystem::OnScroll(float dy) {
-    PointerEventData& e = S().data;
+    PointerEventData& e = Pointer().data;
     e.scrollDelta = {0, dy};
     ExecuteHierarchy<ScrollHandler>(RaycastTop(e.position), &ScrollHandler::OnScroll);
     e.scrollDelta = {0, 0};
 }
 
 void EventSystem::Reset() {
-    S() = State{};
+    Pointer() = PointerState{};
 }
 
 bool GroupsAllowInteraction(const SceneObject& obj) {

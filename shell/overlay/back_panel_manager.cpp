@@ -16,11 +16,6 @@ namespace Commons {
 
 namespace {
 
-platform::HouseAdvert* ShowingAdvert() {
-    AdManager* ads = AdManager::Instance.get();
-    return ads && ads->service() ? ads->service()->showing() : nullptr;
-}
-
 bool IsModeSelectionPending() {
     return ModeSelectionManager::Instance &&
            !ModeSelectionManager::Instance->mIsModeSelectionComplete;
@@ -37,7 +32,7 @@ void BackPanelManager::Update() {
     // each ask starts a change.
     if (!engine::Input::GetKeyDown(engine::Key::Escape)) return;
     // A house advert is the topmost panel: the key closes it once it may close, else waits.
-    if (platform::HouseAdvert* advert = ShowingAdvert()) {
+    if (platform::HouseAdvert* advert = AdManager::ShowingAdvert()) {
         advert->Close();
         return;
     }

@@ -65,6 +65,10 @@ public:
 
     // What tests and screenshots look at and steer. None on a copy that removed itself.
     platform::AdService* service() const { return _service.get(); }
+    // The house advert on the screen now, if any.
+    static platform::HouseAdvert* ShowingAdvert() {
+        return Instance && Instance->service() ? Instance->service()->showing() : nullptr;
+    }
     const std::vector<std::shared_ptr<platform::BannerView>>& bannerViews() const {
         return _bannerViews;
     }

@@ -43,15 +43,10 @@ std::string ScoreText(double v) {
     return s == "-0" ? "0" : s;
 }
 
-platform::HouseAdvert* ShowingAdvert() {
-    AdManager* ads = AdManager::Instance.get();
-    return ads && ads->service() ? ads->service()->showing() : nullptr;
-}
-
 // The house advert on the screen once a player would close it: an interstitial when its close
 // button works, a rewarded one when its reward is earned (closing earlier forfeits it).
 platform::HouseAdvert* CloseableAdvert() {
-    platform::HouseAdvert* advert = ShowingAdvert();
+    platform::HouseAdvert* advert = AdManager::ShowingAdvert();
     if (!advert) return nullptr;
     return (advert->rewarded() ? advert->earned() : advert->canClose()) ? advert : nullptr;
 }
@@ -195,7 +190,7 @@ void AutoplaySeat::CloseAdvert(double startedAt) {
 }
 
 bool AutoplaySeat::AdvertShowing() {
-    return ShowingAdvert() != nullptr;
+    return AdManager::ShowingAdvert() != nullptr;
 }
 
 std::string AutoplaySeat::WhyNotPressable(const engine::SceneObject* o) {
@@ -465,14 +460,14 @@ AutoplayChoice DeclineAdvertChoice(std::string phase, std::string what, Autoplay
     c.choice = std::move(what);
     c.actions.push_back(std::move(showAdvert));
     AutoplayAction close = AutoplayAction::Tap([]() -> engine::SceneObject* {
-        platform::HouseAdvert* advert = ShowingAdvert();
+        platform::HouseAdvert* advert = AdManager::ShowingAdvert();
         return advert ? advert->closeButton() : nullptr;
     });
     close.onAdvert = true;
     c.actions.push_back(std::move(close));
-    c.done = [] { return ShowingAdvert() == nullptr; };
+    c.done = [] { return AdManager::ShowingAdvert() == nullptr; };
     c.byHandler = [] {
-        if (platform::HouseAdvert* advert = ShowingAdvert()) advert->Close();
+        if (platform::HouseAdvert* advert = AdManager::ShowingAdvert()) advert->Close();
     };
     c.decidesAgain = true;
     return c;

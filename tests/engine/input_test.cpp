@@ -27,21 +27,21 @@ using testing_support::EngineTest;
 
 namespace {
 
-using Log = std::vector<std::string>;
+using EventLog = std::vector<std::string>;
 
 // Notes every pointer event it hears as "object:event"; runs of drag events count once.
-struct Recorder : Component,
-                  PointerDownHandler,
-                  PointerUpHandler,
-                  PointerClickHandler,
-                  BeginDragHandler,
-                  DragHandler,
-                  EndDragHandler,
-                  DropHandler,
-                  PointerEnterHandler,
-                  PointerExitHandler {
-    explicit Recorder(Log* l) : log(l) {}
-    Log* log;
+struct EventRecorder : Component,
+                       PointerDownHandler,
+                       PointerUpHandler,
+                       PointerClickHandler,
+                       BeginDragHandler,
+                       DragHandler,
+                       EndDragHandler,
+                       DropHandler,
+                       PointerEnterHandler,
+                       PointerExitHandler {
+    explicit EventRecorder(EventLog* l) : log(l) {}
+    EventLog* log;
     void Note(const std::string& what) {
         const std::string line = gameObject().name + ":" + what;
         if (what == "drag" && !log->empty() && log->back() == line) return;
@@ -59,20 +59,20 @@ struct Recorder : Component,
 };
 
 struct DownOnly : Component, PointerDownHandler {
-    explicit DownOnly(Log* l) : log(l) {}
-    Log* log;
+    explicit DownOnly(EventLog* l) : log(l) {}
+    EventLog* log;
     void OnPointerDown(PointerEventData&) override { log->push_back(gameObject().name + ":down"); }
 };
 
 struct DropSlot : Component, DropHandler {
-    explicit DropSlot(Log* l) : log(l) {}
-    Log* log;
+    explicit DropSlot(EventLog* l) : log(l) {}
+    EventLog* log;
     void OnDrop(PointerEventData&) override { log->push_back(gameObject().name + ":drop"); }
 };
 
 struct Contacts : Component, TriggerHandler {
-    explicit Contacts(Log* l) : log(l) {}
-    Log* log;
+    explicit Contacts(EventLog* l) : log(l) {}
+    EventLog* log;
     void Note(const char* what, BoxTrigger2D& other) {
         log->push_back(gameObject().name + " " + what + " " + other.gameObject().name +
                        (other.CompareTag("Slot") ? " (Slot)" : ""));
@@ -102,7 +102,7 @@ protected:
 
     SceneObject* canvas = MakeCanvas("canvas");
     InputDriver input{*rt};
-    Log log;
+    EventLog log;
 };
 
 TEST_F(InputTest, ThePressGoesToTheTopmostTargetUnderThePointer) {
@@ -156,7 +156,7 @@ TEST_F(InputTest, ThePressGoesToTheTopmostTargetUnderThePointer) {
         }
         log.clear();
         input.Click(Screen({0, 0}));
-        EXPECT_EQ(log, Log{std::string(c.expected) + ":down"}) << c.what;
+        EXPECT_EQ(log, EventLog{std::string(c.expected) + ":down"}) << c.what;
 
         SceneObject::DestroyImmediate(layer);
         for (const char* root : {"top", "later"}) {
@@ -238,51 +238,51 @@ TEST_F(InputTest, TheTopmostHitIsTheLastHitInDrawingOrder) {
 
 TEST_F(InputTest, EventsBubbleToTheFirstAncestorWithAHandler) {
     SceneObject* panel = Box("panel", canvas, {0, 0}, {600, 600});
-    panel->AddComponent<Recorder>(&log);
+    panel->AddComponent<EventRecorder>(&log);
     SceneObject* icon = Box("icon", Box("frame", panel));
     input.Click(InputDriver::ScreenPointOf(*icon));
-    EXPECT_EQ(log, (Log{"panel:enter", "panel:down", "panel:up", "panel:click"}));
+    EXPECT_EQ(log, (EventLog{"panel:enter", "panel:down", "panel:up", "panel:click"}));
 }
 
 TEST_F(InputTest, APressThatBecomesADragRaisesNoClick) {
     SceneObject* card = Box("card", canvas);
-    card->AddComponent<Recorder>(&log);
+    card->AddComponent<EventRecorder>(&log);
     const Vec2 at = InputDriver::ScreenPointOf(*card);
 
     input.Press(at);
     input.Move(at + Vec2{6, 0});  // below the 10-pixel threshold: still a tap
     input.Release(at + Vec2{6, 0});
-    EXPECT_EQ(log, (Log{"card:enter", "card:down", "card:up", "card:click"}));
+    EXPECT_EQ(log, (EventLog{"card:enter", "card:down", "card:up", "card:click"}));
 
     log.clear();
     input.Drag(*card, at + Vec2{30, 0}, 3);
-    EXPECT_EQ(log,
-              (Log{"card:down", "card:begin", "card:drag", "card:up", "card:drop", "card:end"}));
+    EXPECT_EQ(log, (EventLog{"card:down", "card:begin", "card:drag", "card:up", "card:drop",
+                             "card:end"}));
     EXPECT_FALSE(EventSystem::pointer().dragging);
 
     log.clear();
     input.Drag(*card, {500, 900}, 3);  // released off the card
-    EXPECT_EQ(log,
-              (Log{"card:down", "card:exit", "card:begin", "card:drag", "card:up", "card:end"}));
+    EXPECT_EQ(log, (EventLog{"card:down", "card:exit", "card:begin", "card:drag", "card:up",
+                             "card:end"}));
 }
 
 TEST_F(InputTest, AClickNeedsTheReleaseOverThePressedObject) {
-    Box("a", canvas, {-300, 0})->AddComponent<Recorder>(&log);
-    Box("b", canvas, {300, 0})->AddComponent<Recorder>(&log);
+    Box("a", canvas, {-300, 0})->AddComponent<EventRecorder>(&log);
+    Box("b", canvas, {300, 0})->AddComponent<EventRecorder>(&log);
     input.Press(Screen({-300, 0}));
     input.Release(Screen({300, 0}));  // a jump with no move events in between
-    EXPECT_EQ(log, (Log{"a:enter", "a:down", "a:exit", "b:enter", "a:begin", "a:drag", "a:up",
-                        "b:drop", "a:end"}));
+    EXPECT_EQ(log, (EventLog{"a:enter", "a:down", "a:exit", "b:enter", "a:begin", "a:drag", "a:up",
+                             "b:drop", "a:end"}));
 }
 
 TEST_F(InputTest, TheDropGoesToTheTargetUnderThePointer) {
     SceneObject* slot = Box("slot", canvas, {0, 400});
     slot->AddComponent<DropSlot>(&log);
     SceneObject* card = Box("card", canvas, {0, -400});
-    card->AddComponent<Recorder>(&log);
+    card->AddComponent<EventRecorder>(&log);
     input.DragTo(*card, *slot);
-    EXPECT_EQ(log, (Log{"card:enter", "card:down", "card:exit", "card:begin", "card:drag",
-                        "card:up", "slot:drop", "card:end"}));
+    EXPECT_EQ(log, (EventLog{"card:enter", "card:down", "card:exit", "card:begin", "card:drag",
+                             "card:up", "slot:drop", "card:end"}));
 }
 
 TEST_F(InputTest, ButtonsClickOnlyWhileInteractableAndTintWhileHeld) {
@@ -375,12 +375,12 @@ TEST_F(InputTest, TriggersTellBothSidesWhenTheyStartAndStopOverlapping) {
     card->transform().anchoredPosition = {150, 0};  // 50 units over the slot
     rt->Frame(0.1);
     rt->Frame(0.1);
-    EXPECT_EQ(log, (Log{"slot enter card", "card enter slot (Slot)"}));
+    EXPECT_EQ(log, (EventLog{"slot enter card", "card enter slot (Slot)"}));
 
     log.clear();
     card->transform().anchoredPosition = {200, 0};  // edges touching only
     rt->Frame(0.1);
-    EXPECT_EQ(log, (Log{"slot exit card", "card exit slot (Slot)"}));
+    EXPECT_EQ(log, (EventLog{"slot exit card", "card exit slot (Slot)"}));
 
     // Turned 45 degrees, the card's square misses the slot's corner that its bounds overlap.
     log.clear();
@@ -390,17 +390,17 @@ TEST_F(InputTest, TriggersTellBothSidesWhenTheyStartAndStopOverlapping) {
     EXPECT_TRUE(log.empty());
     card->transform().localEulerAngles = {0, 0, 0};
     rt->Frame(0.1);
-    EXPECT_EQ(log, (Log{"slot enter card", "card enter slot (Slot)"}));
+    EXPECT_EQ(log, (EventLog{"slot enter card", "card enter slot (Slot)"}));
 
     log.clear();
     slotBox->SetEnabled(false);
-    EXPECT_EQ(log, (Log{"slot exit card", "card exit slot (Slot)"})) << "at once";
+    EXPECT_EQ(log, (EventLog{"slot exit card", "card exit slot (Slot)"})) << "at once";
     slotBox->SetEnabled(true);
     rt->Frame(0.1);
     log.clear();
     SceneObject::Destroy(card);
     rt->Frame(0.1);
-    EXPECT_EQ(log, (Log{"slot exit card"})) << "the destroyed side hears nothing";
+    EXPECT_EQ(log, (EventLog{"slot exit card"})) << "the destroyed side hears nothing";
 }
 
 class ScrollRectTest : public InputTest {

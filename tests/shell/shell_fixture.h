@@ -23,12 +23,6 @@ inline engine::SoundPtr Silence(const std::string& name, double seconds = 0.5) {
     return engine::Sound::FromFloat(name, 1, samples);
 }
 
-inline int PlaysOf(const std::string& clip) {
-    int n = 0;
-    for (const auto& p : engine::SilentAudio::Plays()) n += p.clip == clip ? 1 : 0;
-    return n;
-}
-
 // The silent backend's voice of a clip, or none.
 inline std::optional<engine::VoiceState> VoiceOf(const std::string& clip) {
     for (const auto& v : engine::SilentAudio::Voices()) {

@@ -2,11 +2,15 @@
 // every shell fixture resets all of it, through one call, as its test starts and as it ends.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
+#include "engine/audio.h"
 #include "platform/service_ui.h"
 #include "platform/share_sheet.h"
 #include "platform/vibration.h"
@@ -16,6 +20,18 @@
 #include "tests/support/engine_fixture.h"
 
 namespace shell_testing {
+
+template <class T>
+bool InList(const std::vector<T>& list, const std::type_identity_t<T>& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+// How often the silent backend was asked to play a clip.
+inline int PlaysOf(const std::string& clip) {
+    int n = 0;
+    for (const auto& p : engine::SilentAudio::Plays()) n += p.clip == clip ? 1 : 0;
+    return n;
+}
 
 inline void ResetShellState() {
     Commons::OverlayPanels::CloseAll = nullptr;

@@ -14,13 +14,6 @@
 #include "shell/table/turn_indication.h"
 
 namespace Hearts {
-namespace {
-
-const char* TrueFalse(bool b) {
-    return b ? "True" : "False";
-}
-
-}  // namespace
 
 void Player::RemapReferences(const engine::CloneMap& map) {
     PlayerAndAi::RemapReferences(map);
@@ -223,8 +216,8 @@ void Player::HighlightCards() {
         const bool dark = !playableCardIndexes.empty() &&
                           std::find(playableCardIndexes.begin(), playableCardIndexes.end(),
                                     static_cast<int>(i)) == playableCardIndexes.end();
-        engine::Log::Info(engine::Cat("__Client: HighlightCards(_): Card ", i,
-                                      " is active? = ", TrueFalse(!dark)));
+        engine::Log::Info(
+            engine::Cat("__Client: HighlightCards(_): Card ", i, " is active? = ", !dark));
         ToggleCardDarkOverlay(*v, dark);
     }
     _isClickable = true;

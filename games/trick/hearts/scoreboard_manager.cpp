@@ -21,10 +21,6 @@ void ShowObject(const engine::Handle<engine::SceneObject>& o, bool active) {
     if (engine::SceneObject* go = o.get()) go->SetActive(active);
 }
 
-const char* TrueFalse(bool b) {
-    return b ? "True" : "False";
-}
-
 }  // namespace
 
 void ScoreboardManager::RemapReferences(const engine::CloneMap& map) {
@@ -81,7 +77,7 @@ void ScoreboardManager::ShowScoreboard(const SeatPoints& scoreList) {
         [self, scoreList, ranking, winner, gameOver, maxIncrease, showing] {
             ScoreboardManager* board = self.get();
             if (!board) return;
-            engine::Log::Info(engine::Cat("__ShowScoreboard: _isGameOver = ", TrueFalse(gameOver)));
+            engine::Log::Info(engine::Cat("__ShowScoreboard: _isGameOver = ", gameOver));
             engine::Log::Info(engine::Cat("__ShowScoreboard: minimumScore = ",
                                           scoreList[static_cast<std::size_t>(winner)]));
             engine::Log::Info(engine::Cat("__ShowScoreboard: winner index = ", winner));
@@ -119,7 +115,7 @@ void ScoreboardManager::ShowScoreboard(bool isRoundEnd) {
         if (row && seat) row->SetProfile(seat->GetProfileUIData(), false);
     }
     engine::Log::Info("__ShowScoreboard: ");
-    engine::Log::Info(engine::Cat("__ShowScoreboard: _isGameOver = ", TrueFalse(_isGameOver)));
+    engine::Log::Info(engine::Cat("__ShowScoreboard: _isGameOver = ", _isGameOver));
     if (!_isGameOver) {
         ShowObject(mNextRoundButtonGo, isRoundEnd);
         ShowObject(mContinueGo, !isRoundEnd);

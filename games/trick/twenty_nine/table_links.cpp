@@ -122,10 +122,10 @@ void ShowMarriageIcon(GameManager& gm, int seat, bool atOnce) {
     ShowSign(l.marriageIcon.get(), true, atOnce);
 }
 
-std::optional<RoundTargets> TargetsOf(const GameData& d) {
-    if (d.IsSingleHand()) return RoundTargets{0, 28};
+std::optional<ScoreTextTargets> TargetsOf(const GameData& d) {
+    if (d.IsSingleHand()) return ScoreTextTargets{0, 28};
     if (d.bidWinnerIndex < 0 || d.winningBid < 16) return std::nullopt;
-    return RoundTargets{d.bidWinnerIndex, d.winningBid};
+    return ScoreTextTargets{d.bidWinnerIndex, d.winningBid};
 }
 
 void LinkTable(GameManager& gm, const TableView& v) {

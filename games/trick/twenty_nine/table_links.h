@@ -122,11 +122,11 @@ inline int CardKey(const TwentyNineCard& c) {
 // The targets the points display shows for the record: the single hand's 28 for the human's
 // side and 1 for the other, else the winning bid for the bid winner's side. The seat returned
 // is the one whose side aims at the bid (InitScoreText's first argument).
-struct RoundTargets {
+struct ScoreTextTargets {
     int seat = 0;
     int bid = 0;
 };
-std::optional<RoundTargets> TargetsOf(const GameData& d);
+std::optional<ScoreTextTargets> TargetsOf(const GameData& d);
 
 // The scene's wiring: the flow's references into the table's components, the table's buttons
 // to the human's handlers, and the card visuals made.

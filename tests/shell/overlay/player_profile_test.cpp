@@ -19,9 +19,7 @@ using Commons::PlayerProfilesManager;
 using Commons::ProfileType;
 using engine::SpritePtr;
 
-bool In(const std::vector<SpritePtr>& list, const SpritePtr& s) {
-    return std::find(list.begin(), list.end(), s) != list.end();
-}
+using shell_testing::InList;
 
 class PlayerProfileTest : public shell_testing::ShellTest {
 protected:
@@ -53,12 +51,12 @@ TEST_F(PlayerProfileTest, SelfFillingWidgetsShowWhatTheirTypeAsks) {
     EXPECT_EQ(client->mPlayerAvatarBackgroundFillImage->color, store->mClientBackgroundFillColor);
 
     EXPECT_EQ(bot->GetPlayerName(), "Bot");
-    EXPECT_TRUE(In(store->mBotAvatarSprites, bot->GetPlayerAvatarSprite()));
+    EXPECT_TRUE(InList(store->mBotAvatarSprites, bot->GetPlayerAvatarSprite()));
     EXPECT_EQ(bot->GetPlayerFrameSprite(), store->mAllCircularFrameSprites[0]);
     EXPECT_EQ(bot->mPlayerAvatarBackgroundFillImage->color, store->mBotBackgroundFillColor);
 
     EXPECT_EQ(numbered->GetPlayerName(), "Player 3");
-    EXPECT_TRUE(In(store->mMaleAvatarSprites, numbered->GetPlayerAvatarSprite()));
+    EXPECT_TRUE(InList(store->mMaleAvatarSprites, numbered->GetPlayerAvatarSprite()));
     const auto& names = store->mRandomMaleNames;
     EXPECT_NE(std::find(names.begin(), names.end(), named->GetPlayerName()), names.end());
 }

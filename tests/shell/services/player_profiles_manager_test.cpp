@@ -25,12 +25,7 @@ using Commons::ProfileType;
 using Commons::StringCipher;
 using engine::SpritePtr;
 
-bool In(const std::vector<SpritePtr>& list, const SpritePtr& s) {
-    return std::find(list.begin(), list.end(), s) != list.end();
-}
-bool In(const std::vector<std::string>& list, const std::string& s) {
-    return std::find(list.begin(), list.end(), s) != list.end();
-}
+using shell_testing::InList;
 
 class PlayerProfilesManagerTest : public shell_testing::ShellTest {
 protected:
@@ -166,7 +161,7 @@ TEST_F(PlayerProfilesManagerTest, OtherPlayersNeverGetThePlayersOwnAvatar) {
         std::set<SpritePtr> seen;
         for (int i = 0; i < 80; ++i) {
             const SpritePtr s = store->GetOtherPlayerAvatar();
-            ASSERT_TRUE(In(store->mMaleAvatarSprites, s));
+            ASSERT_TRUE(InList(store->mMaleAvatarSprites, s));
             ASSERT_NE(s, own);
             seen.insert(s);
         }
@@ -194,12 +189,12 @@ TEST_F(PlayerProfilesManagerTest, AFourSeatTableShowsThreeDifferentAvatarsNoneTh
                 ASSERT_NE(a, own);
                 others.insert(a);
                 const std::string name = seats[static_cast<std::size_t>(i)]->GetPlayerName();
-                ASSERT_TRUE(
-                    In(store->IsMaleAvatar(a) ? store->mRandomMaleNames : store->mRandomFemaleNames,
-                       name))
+                ASSERT_TRUE(InList(
+                    store->IsMaleAvatar(a) ? store->mRandomMaleNames : store->mRandomFemaleNames,
+                    name))
                     << name;
-                ASSERT_TRUE(In(store->mAllCircularFrameSprites,
-                               seats[static_cast<std::size_t>(i)]->GetPlayerFrameSprite()));
+                ASSERT_TRUE(InList(store->mAllCircularFrameSprites,
+                                   seats[static_cast<std::size_t>(i)]->GetPlayerFrameSprite()));
             }
             ASSERT_EQ(others.size(), 3u);
         }
@@ -251,7 +246,7 @@ TEST_F(PlayerProfilesManagerTest, BotTablesUseBotAvatarsNumberedNamesAndTheBotFr
     for (int i = 1; i < 6; ++i) {
         const auto& seat = seats[static_cast<std::size_t>(i)];
         EXPECT_EQ(seat->GetPlayerName(), "Bot " + std::to_string(i + 1));
-        EXPECT_TRUE(In(store->mBotAvatarSprites, seat->GetPlayerAvatarSprite()));
+        EXPECT_TRUE(InList(store->mBotAvatarSprites, seat->GetPlayerAvatarSprite()));
         EXPECT_EQ(seat->GetPlayerFrameSprite(), store->mAllCircularFrameSprites[0]);
         if (i <= 4) first4.insert(seat->GetPlayerAvatarSprite());
     }

@@ -17,15 +17,11 @@
 
 namespace table_testing {
 
+using shell_testing::PlaysOf;
+
 inline engine::SoundPtr TestSound(const std::string& name) {
     const std::vector<float> samples(4410, 0.0f);
     return engine::Sound::FromFloat(name, 1, samples);
-}
-
-inline int PlaysOf(const std::string& clip) {
-    int n = 0;
-    for (const auto& p : engine::SilentAudio::Plays()) n += p.clip == clip ? 1 : 0;
-    return n;
 }
 
 inline std::vector<double> PlayTimesOf(const std::string& clip) {
