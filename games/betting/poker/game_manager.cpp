@@ -223,7 +223,8 @@ void GameManager::MatchOver(bool isThereShowDown) {
         Banner("Showdown!");
         float running = 1.5f;
         for (std::size_t k = 0; k < winnings.size(); ++k) {
-            const auto [seat, amount] = winnings[k];
+            const auto seat = winnings[k].first;
+            const auto amount = winnings[k].second;
             _lastWinners.push_back(seat);
             isClientWinner = isClientWinner || seat == 0;
             const HandRank rank = evals.rank[static_cast<std::size_t>(seat)];

@@ -263,7 +263,7 @@ TEST_F(DrawListTest, ConfettiFliesFallsFadesAndRepeatsWithTheSeed) {
     EXPECT_EQ(Quads().size(), 30u);
     const std::vector<ParticleBurst::Particle> start = burst->particles();
     for (const auto& p : start) {
-        EXPECT_TRUE(Rect(0, 0, 200, 100).Contains(p.position)) << p.position;
+        EXPECT_TRUE((Rect{0, 0, 200, 100}.Contains(p.position))) << p.position;
         EXPECT_GT(p.velocity.y, 0) << "thrown upwards";
     }
 

@@ -178,7 +178,7 @@ TEST_F(SeatTest, TheLabelTheStripsAndTheOfferAgreeThroughDrawsAndDrags) {
     InputHandler* in = Input();
     const Step steps[] = {
         // The player's own order: only the fives lie together.
-        {"as laid out", [this] { Human()->DoBestSort(false); }, 33, 1, false},
+        {"as laid out", [] { Human()->DoBestSort(false); }, 33, 1, false},
         {"sorted", [this] { Controls()->OnBestSortButtonClick(); }, 12, 2, false},
         // The 2S joins at the end, apart from the twos; throwing the 4D would leave 10.
         {"after the draw",

@@ -133,7 +133,7 @@ TEST_F(TableTest, RefusedTapsAndTheInstructionsFirstTwoTurns) {
     int shown = 0;
     // Through the rest of the match, answering for the human and going on from each board.
     ASSERT_TRUE(PlayUntil(
-        [&shown] { return Game() && Game()->roundCount() >= 2 && Human()->turnCount() >= 4; },
+        [] { return Game() && Game()->roundCount() >= 2 && Human()->turnCount() >= 4; },
         400000,
         [&shown] {
             Player* p = Human();
