@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -23,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kMagic[4] = {'C', 'R', 'A', 'R'};
-constexpr std::uint32_t kFormat = 1;
+constexpr std::uint32_t kFormat = 2;
 constexpr std::uint32_t kSpriteKind = 1, kSoundKind = 2;
 constexpr int kLargestSide = 8192;
 // Entries are written under this suffix and renamed when whole; older than kStaleAfter, one was
@@ -44,12 +45,26 @@ State& S() {
     return s;
 }
 
-std::uint64_t Fnv1a(const char* data, size_t n) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (size_t i = 0; i < n; ++i) {
-        h ^= static_cast<unsigned char>(data[i]);
-        h *= 1099511628211ull;
+// The sum an entry ends with, which a torn or damaged file fails. Four lanes of eight bytes at a
+// time: a large picture read back costs a fraction of what a byte-at-a-time hash did.
+std::uint64_t Checksum(const char* data, size_t n) {
+    constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+    std::uint64_t lane[4] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull,
+                             0x082EFA98EC4E6C89ull};
+    size_t i = 0;
+    for (; i + 32 <= n; i += 32) {
+        for (int k = 0; k < 4; ++k) {
+            std::uint64_t w;
+            std::memcpy(&w, data + i + 8 * k, 8);
+            lane[k] = std::rotl((lane[k] ^ w) * kMul, 31);
+        }
     }
+    std::uint64_t h = n;
+    for (std::uint64_t l : lane) h = std::rotl((h ^ l) * kMul, 27);
+    for (; i < n; ++i) h = (h ^ static_cast<unsigned char>(data[i])) * 1099511628211ull;
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
     return h;
 }
 
@@ -75,7 +90,7 @@ public:
     // by doubling would hold it three times over for a moment.
     void Reserve(size_t more) { _out.reserve(_out.size() + more); }
     std::string Finish() {
-        Raw(Fnv1a(_out.data(), _out.size()));
+        Raw(Checksum(_out.data(), _out.size()));
         return std::move(_out);
     }
 
@@ -94,7 +109,7 @@ public:
         std::uint64_t sum = 0;
         std::memcpy(&sum, _b.data() + _b.size() - 8, 8);
         _end = _b.size() - 8;
-        _ok = sum == Fnv1a(_b.data(), _end);
+        _ok = sum == Checksum(_b.data(), _end);
         _at = sizeof kMagic;
         if (U32() != kFormat || U32() != kind) _ok = false;
     }
@@ -296,7 +311,8 @@ SpritePtr DecodeSprite(const std::string& bytes) {
         const bool smooth = r.U32() != 0;
         const std::uint32_t w = r.U32(), h = r.U32();
         if (!r.ok() || w == 0 || h == 0 || w > kLargestSide || h > kLargestSide) return nullptr;
-        auto t = std::make_shared<Texture>(static_cast<int>(w), static_cast<int>(h));
+        auto t = std::make_shared<Texture>(static_cast<int>(w), static_cast<int>(h),
+                                           Texture::Unfilled{});
         t->name = std::move(name);
         t->smooth = smooth;
         if (!r.Bytes(t->pixels(), static_cast<size_t>(w) * h * 4)) return nullptr;

@@ -12,11 +12,16 @@ namespace engine {
 
 class Texture {
 public:
+    // Cleared to transparent black.
     Texture(int width, int height);
+    // Left as it is, for a caller that writes every pixel before the texture is used (a picture
+    // read back from a file).
+    struct Unfilled {};
+    Texture(int width, int height, Unfilled);
     int width() const { return _width; }
     int height() const { return _height; }
-    std::uint32_t* pixels() { return _pixels.data(); }
-    const std::uint32_t* pixels() const { return _pixels.data(); }
+    std::uint32_t* pixels() { return _pixels.get(); }
+    const std::uint32_t* pixels() const { return _pixels.get(); }
     // Bumped on every change so a renderer knows to upload again.
     std::uint64_t version() const { return _version; }
     void Touch() { ++_version; }
@@ -25,7 +30,7 @@ public:
 
 private:
     int _width, _height;
-    std::vector<std::uint32_t> _pixels;  // 0xAABBGGRR in memory order R, G, B, A
+    std::unique_ptr<std::uint32_t[]> _pixels;  // 0xAABBGGRR in memory order R, G, B, A
     std::uint64_t _version = 1;
 };
 using TexturePtr = std::shared_ptr<Texture>;
