@@ -1,5 +1,6 @@
 #include "engine/log.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -109,6 +110,7 @@ struct LogState {
     std::atomic<bool> fileFailed = false;
     bool echo = true;
     int errors = 0;
+    std::uint64_t written = 0;  // every line so far, kept or not
 };
 
 LogState& TheLog() {
@@ -140,6 +142,7 @@ void Write(LogLevel level, std::string_view raw) {
     }
     if (level == LogLevel::Error) ++s.errors;
     s.lines.push_back({level, std::move(text)});
+    ++s.written;
     if (s.lines.size() > kKeptLines) s.lines.pop_front();
 }
 
@@ -189,11 +192,30 @@ std::vector<LogLine> Log::Lines() {
     return {s.lines.begin(), s.lines.end()};
 }
 
+std::vector<LogLine> Log::LinesAfter(std::uint64_t& mark) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    const std::uint64_t fresh = s.written - std::min(mark, s.written);
+    mark = s.written;
+    const auto kept = static_cast<std::size_t>(std::min<std::uint64_t>(fresh, s.lines.size()));
+    return {s.lines.end() - static_cast<std::ptrdiff_t>(kept), s.lines.end()};
+}
+
 void Log::ClearLines() {
     LogState& s = TheLog();
     std::lock_guard lock(s.mutex);
     s.lines.clear();
     s.errors = 0;
+}
+
+std::vector<LogLine> Log::LinesStarting(std::string_view prefix) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    std::vector<LogLine> out;
+    for (const LogLine& line : s.lines) {
+        if (line.text.starts_with(prefix)) out.push_back(line);
+    }
+    return out;
 }
 
 bool Log::Contains(std::string_view fragment) {

@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -38,7 +39,12 @@ public:
 
     // Lines kept in memory, oldest first. The buffer keeps the most recent lines only.
     static std::vector<LogLine> Lines();
+    // The kept lines logged since `mark` was last set here (0: since the start), moving the
+    // mark past them: a reader that follows the log copies each line once.
+    static std::vector<LogLine> LinesAfter(std::uint64_t& mark);
     static void ClearLines();
+    // The kept lines that begin with prefix, read without copying the others.
+    static std::vector<LogLine> LinesStarting(std::string_view prefix);
     static bool Contains(std::string_view fragment);
     static int Count(std::string_view fragment);
     static int ErrorCount();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 
@@ -78,6 +79,38 @@ TEST(LogTest, EveryLineIsOneLineInTheFileAndInMemory) {
     EXPECT_EQ(Log::Count("__MatchResult"), 1);
     EXPECT_EQ(Log::ErrorCount(), 1);
     EXPECT_EQ(Log::Lines()[2].text.size(), read[2].size() - 7);
+}
+
+// A reader that follows the log gets each line once, and only what the log still keeps.
+TEST(LogTest, AFollowerReadsEachNewLineOnceAndThePrefixReadKeepsTheRest) {
+    Log::SetEcho(false);
+    Log::ClearLines();
+    std::uint64_t mark = 0;
+    Log::Info("before");
+    EXPECT_EQ(Log::LinesAfter(mark).size(), 1u);
+    EXPECT_TRUE(Log::LinesAfter(mark).empty());
+    Log::Info("__MatchResult: one");
+    Log::Error("__MatchResult: two");
+    const std::vector<LogLine> fresh = Log::LinesAfter(mark);
+    ASSERT_EQ(fresh.size(), 2u);
+    EXPECT_EQ(fresh[1].text, "__MatchResult: two");
+    EXPECT_EQ(fresh[1].level, LogLevel::Error);
+    Log::Info("after __MatchResult: not at the start");
+    const std::vector<LogLine> results = Log::LinesStarting("__MatchResult:");
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0].text, "__MatchResult: one");
+    // Past what the log keeps, only the lines still kept are read.
+    for (int i = 0; i < 30000; ++i) Log::Info("filler");
+    const std::vector<LogLine> kept = Log::LinesAfter(mark);
+    EXPECT_LT(kept.size(), 30001u);
+    EXPECT_EQ(kept.size(), Log::Lines().size());
+    EXPECT_EQ(kept.back().text, "filler");
+    EXPECT_TRUE(Log::LinesStarting("__MatchResult:").empty());
+    // Cleared lines are not read again.
+    Log::ClearLines();
+    Log::Info("fresh");
+    ASSERT_EQ(Log::LinesAfter(mark).size(), 1u);
+    Log::SetEcho(true);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -610,7 +611,9 @@ protected:
         double closeUntil = start + row.closeSeconds;
         int looks = 0;
         bool panelsOpened = !row.panels;
-        std::size_t results = MatchResults().size();
+        // The log is followed from here on: a match's end is its result line.
+        std::uint64_t logRead = 0;
+        engine::Log::LinesAfter(logRead);
         double endsAt = -1;  // when the watch stops, once the match end has been seen
         double matchEndUntil = -1;
         bool roundShown = false, roundNow = false;
@@ -653,8 +656,10 @@ protected:
                 seen_.emplace("round end", Now() - start);
                 if (row.stopAtRoundEnd) endsAt = Now() + 3;
             }
-            if (MatchResults().size() > results) {
-                results = MatchResults().size();
+            bool matchEnded = false;
+            for (const engine::LogLine& line : engine::Log::LinesAfter(logRead))
+                matchEnded |= line.text.starts_with("__MatchResult:");
+            if (matchEnded) {
                 matchEndUntil = Now() + 4;
                 nextLook = Now();
                 if (row.stopAtMatchEnd) endsAt = Now() + row.matchEndSeconds;

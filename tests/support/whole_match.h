@@ -86,9 +86,8 @@ protected:
     // The "__MatchResult:" lines logged so far.
     static std::vector<std::string> MatchResults() {
         std::vector<std::string> out;
-        for (const engine::LogLine& line : engine::Log::Lines()) {
-            if (line.text.rfind("__MatchResult:", 0) == 0) out.push_back(line.text);
-        }
+        for (engine::LogLine& line : engine::Log::LinesStarting("__MatchResult:"))
+            out.push_back(std::move(line.text));
         return out;
     }
     // Every line logged so far, for comparing two runs.

@@ -50,26 +50,40 @@ int SevenCardEvaluator::FlushStrength(const std::uint8_t* codes, std::uint64_t k
 }
 
 std::array<std::int64_t, 10> SevenCardEvaluator::CountEveryHandByRank() const {
+    // The rank of every slot's and every flush's strength, read off once: each hand then costs
+    // its sum, its hash and two reads, with no call.
+    std::array<std::uint8_t, kSlots> slotRank{};
+    for (std::size_t s = 0; s < slotRank.size(); ++s)
+        slotRank[s] = static_cast<std::uint8_t>(CardEvaluator::RankOfStrength(_strength[s]));
+    std::array<std::uint8_t, std::tuple_size_v<decltype(_flushStrength)>> flushRank{};
+    for (std::size_t m = 0; m < flushRank.size(); ++m)
+        flushRank[m] = static_cast<std::uint8_t>(CardEvaluator::RankOfStrength(_flushStrength[m]));
+
     std::array<std::int64_t, 10> counts{};
     std::uint8_t codes[kCards] = {};
-    std::uint64_t sums[kCards + 1] = {kSuitStart};
-    // The strength's category (and, for straight flushes, the royal one) from the top bits.
-    auto count = [&counts](int strength) {
-        ++counts[static_cast<std::size_t>(CardEvaluator::RankOfStrength(strength))];
-    };
+    std::uint64_t sums[kCards - 1] = {kSuitStart};
+    // The first five cards by recursion, the last two in loops of their own: the innermost
+    // loop runs once a hand.
     std::function<void(int, int)> walk = [&](int depth, int from) {
-        for (int c = from; c <= 52 - (kCards - depth); ++c) {
-            codes[depth] = static_cast<std::uint8_t>(c);
-            sums[depth + 1] = sums[depth] + _keys[static_cast<std::size_t>(c)];
-            if (depth + 1 < kCards) {
+        if (depth < kCards - 2) {
+            for (int c = from; c <= 52 - (kCards - depth); ++c) {
+                codes[depth] = static_cast<std::uint8_t>(c);
+                sums[depth + 1] = sums[depth] + _keys[static_cast<std::size_t>(c)];
                 walk(depth + 1, c + 1);
-                continue;
             }
-            const std::uint64_t sum = sums[kCards];
-            if (const std::uint64_t flush = sum & kFlushBits) {
-                count(_flushStrength[FlushMask(codes, flush)]);
-            } else {
-                count(_strength[Slot(sum)]);
+            return;
+        }
+        for (int a = from; a < 51; ++a) {
+            codes[kCards - 2] = static_cast<std::uint8_t>(a);
+            const std::uint64_t six = sums[kCards - 2] + _keys[static_cast<std::size_t>(a)];
+            for (int b = a + 1; b < 52; ++b) {
+                codes[kCards - 1] = static_cast<std::uint8_t>(b);
+                const std::uint64_t sum = six + _keys[static_cast<std::size_t>(b)];
+                if (const std::uint64_t flush = sum & kFlushBits) {
+                    ++counts[flushRank[FlushMask(codes, flush)]];
+                } else {
+                    ++counts[slotRank[Slot(sum)]];
+                }
             }
         }
     };

@@ -35,10 +35,22 @@ protected:
         if (!g) return;
         if (g != _watched.get()) {
             _watched = g;
+            _checked.clear();
             g->onHandWon = [this, g](int hand, int winner, int points) {
                 OnHandWon(*g, hand, winner, points);
             };
         }
+        // The check reads only the seats' dealt and held cards: while they stand as at the
+        // last step, it would find what it found then.
+        std::vector<int> table;
+        for (const auto& seat : g->playerPool->allPlayers) {
+            for (const Arranging::Hand* cards : {&seat->dealtCards(), &seat->allCards()}) {
+                table.push_back(-1);
+                for (const auto& c : *cards) table.push_back(c.Id());
+            }
+        }
+        if (table == _checked) return;
+        _checked = std::move(table);
         std::set<int> ids;
         int holding = 0;
         for (const auto& seat : g->playerPool->allPlayers) {
@@ -88,6 +100,7 @@ protected:
 
     // The table the hook is on, by handle: a new table may take a freed one's address.
     engine::Handle<HazariGame> _watched;
+    std::vector<int> _checked;  // the seats' cards as last checked
     int _dealPoints = 0;
     int _deals = 0;
 };

@@ -24,12 +24,15 @@ TEST_F(TablesAsSeen, IndianRummy) {
     WatchRow({IndianRummy::kSceneName, 25, Look});
 }
 
-// A game is one round: its declare ends the match.
+// A game is one round: its declare ends the match. Seed 5 seats two, and the human declares
+// after five turns, twenty game seconds in.
 TEST_F(TablesAsSeen, IndianRummyRoundAndMatchEnd) {
     testing_support::TableRow row = testing_support::TableRow::ToTheEnd(
-        IndianRummy::kSceneName, 80, Look, {"round end", "match end"});
+        IndianRummy::kSceneName, 40, Look, {"round end", "match end"});
     row.stopAtMatchEnd = true;
-    WatchRow(row);
+    WatchRow(row, 5);
+    EXPECT_EQ(engine::Log::Count("__SetPlayerCount: playerCount = 2"), 1);
+    EXPECT_EQ(engine::Log::Count("__CallForGameOver: playerIndex = 0"), 1) << "the human declares";
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ TEST_F(TablesAsSeen, Bhabhi) {
 TEST_F(TablesAsSeen, BhabhiRoundAndMatchEnd) {
     testing_support::TableRow row = testing_support::TableRow::ToTheEnd(
         Bhabhi::kSceneName, 90, Look, {"round end", "match end"});
+    row.frame = 1.0 / 30;
     row.stopAtMatchEnd = true;
     WatchRow(row);
 }

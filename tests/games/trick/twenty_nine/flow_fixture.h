@@ -15,7 +15,6 @@
 #include "games/trick/twenty_nine/round_manager.h"
 #include "games/trick/twenty_nine/rules/saved_match.h"
 #include "games/trick/twenty_nine/twenty_nine_scene.h"
-#include "tests/support/shared_art_cache.h"
 #include "tests/support/whole_match.h"
 
 namespace twenty_nine_testing {
@@ -25,7 +24,6 @@ using namespace TwentyNine;
 class FlowTest : public testing_support::WholeMatchTest {
 protected:
     FlowTest() {
-        testing_support::UseSharedArtCache();
         registerGame = [](engine::SceneManager& scenes) { RegisterTwentyNine(scenes); };
         ResetAutoplayMatchCount();
         GameManager::onPhaseEnd = [this](GameState ended, const GameData& d) {

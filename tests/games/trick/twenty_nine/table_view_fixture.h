@@ -17,14 +17,12 @@
 #include "games/trick/twenty_nine/table_view.h"
 #include "shell/services/player_profiles_manager.h"
 #include "tests/shell/shell_fixture.h"
-#include "tests/support/shared_art_cache.h"
 
 namespace twenty_nine_testing {
 
 class TableViewTest : public shell_testing::ShellTest {
 protected:
     TableViewTest() {
-        testing_support::UseSharedArtCache();
         engine::Screen::SetSize(720, 1280);
         profiles = Commons::BuildPlayerProfilesManager();
         profiles->SetClientName("Mira");

@@ -27,15 +27,21 @@ TEST_P(WholeMatch, EndsWithItsResultAndKeepsTheRecordSound) {
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
     // A finished match leaves no saved match.
     EXPECT_EQ(engine::Prefs::GetString(kSaveDataKey), "");
+    // The rare redeals the seeds below are kept for.
+    const std::map<int, std::string> rareRedeal = {{4, "Everyone passed"},
+                                                   {445, "Opponents do not have any Trump card"}};
+    if (const auto it = rareRedeal.find(GetParam()); it != rareRedeal.end()) {
+        EXPECT_TRUE(engine::Log::Contains("__DismissGame: Reason = " + it->second)) << it->second;
+    }
 }
 
 // Seeds chosen for the paths their matches take between them (the rare redeals, a joker trump,
 // the skip, the single hand passed, the seventh card played, scores below zero on both sides),
-// most of them in a few rounds; 2 and 4 swing for long, and are the only ones that redeal when
-// everyone passes or the opponents lack trump.
+// most of them in a few rounds; 4 swings for long. 4 and 445 are the only ones that redeal when
+// everyone passes or when the opponents are found without trump at its reveal.
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeMatch,
-                         testing::Values(2, 3, 4, 5, 6, 7, 9, 11, 13, 14, 15, 18, 19, 52, 104, 125,
-                                         151, 163, 207, 232));
+                         testing::Values(3, 4, 5, 6, 7, 9, 11, 13, 14, 15, 18, 19, 52, 104, 125,
+                                         151, 163, 207, 232, 445));
 
 TEST_F(FlowTest, SameSeedSameLog) {
     ExpectSameSeedSameLog([this] {
