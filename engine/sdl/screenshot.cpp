@@ -1,7 +1,7 @@
 #include "engine/sdl/screenshot.h"
 
 #include <SDL.h>
-#include <png.h>
+#include <SDL_image.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -83,6 +83,48 @@ bool Offscreen::SavePng(const std::string& path) const {
 
 namespace {
 
+// What SDL_image writes, collected in memory so that the file is written here and a failing
+// write (a full device) is seen: the image library does not report one.
+struct Collected {
+    std::string bytes;
+    size_t at = 0;
+};
+
+Collected& Of(SDL_RWops* rw) {
+    return *static_cast<Collected*>(rw->hidden.unknown.data1);
+}
+
+SDL_RWops* CollectingRW(Collected& into) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &into;
+    rw->size = [](SDL_RWops* r) { return static_cast<Sint64>(Of(r).bytes.size()); };
+    rw->seek = [](SDL_RWops* r, Sint64 offset, int whence) -> Sint64 {
+        Collected& c = Of(r);
+        const Sint64 base = whence == RW_SEEK_SET   ? 0
+                            : whence == RW_SEEK_CUR ? static_cast<Sint64>(c.at)
+                                                    : static_cast<Sint64>(c.bytes.size());
+        if (base + offset < 0) return -1;
+        c.at = static_cast<size_t>(base + offset);
+        return static_cast<Sint64>(c.at);
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* r, const void* data, size_t size, size_t count) -> size_t {
+        Collected& c = Of(r);
+        const size_t n = size * count;
+        if (c.bytes.size() < c.at + n) c.bytes.resize(c.at + n);
+        std::memcpy(c.bytes.data() + c.at, data, n);
+        c.at += n;
+        return count;
+    };
+    rw->close = [](SDL_RWops* r) {
+        SDL_FreeRW(r);
+        return 0;
+    };
+    return rw;
+}
+
 // Writes the whole file, every step checked; the reason on failure.
 std::string WriteWhole(const std::string& path, const std::string& bytes) {
     std::FILE* f = std::fopen(path.c_str(), "wbe");
@@ -99,31 +141,15 @@ std::string WriteWhole(const std::string& path, const std::string& bytes) {
 }  // namespace
 
 bool SavePng(const Capture& c, const std::string& path) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(c.width);
-    image.height = static_cast<png_uint_32>(c.height);
-    image.format = PNG_FORMAT_RGBA;
-    // Fast compression: a picture is written in a fraction of the time, a little larger.
-    image.flags = PNG_IMAGE_FLAG_FAST;
-    const bool whole =
-        c.width > 0 && c.height > 0 &&
-        c.pixels.size() == static_cast<size_t>(c.width) * static_cast<size_t>(c.height);
-    std::string why = whole ? "" : "no picture";
-    // Encoded in memory, so that the file is written here and a failing write (a full device)
-    // is seen.
-    std::string png;
-    if (whole) {
-        // Room for the largest file the picture can make, then cut to what it made.
-        png.resize(PNG_IMAGE_PNG_SIZE_MAX(image));
-        png_alloc_size_t size = png.size();
-        if (!png_image_write_to_memory(&image, png.data(), &size, 0, c.pixels.data(), 0, nullptr))
-            size = 0;
-        png.resize(size);
-    }
-    if (why.empty() && png.empty()) why = image.message[0] ? image.message : "cannot encode it";
-    png_image_free(&image);
-    if (why.empty()) why = WriteWhole(path, png);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(c.pixels.data()), c.width,
+                                           c.height, 32, c.width * 4, SDL_PIXELFORMAT_RGBA32);
+    Collected png;
+    SDL_RWops* rw = s ? CollectingRW(png) : nullptr;
+    std::string why;
+    if (!rw || IMG_SavePNG_RW(s, rw, 1) != 0) why = IMG_GetError();
+    if (s) SDL_FreeSurface(s);
+    if (why.empty()) why = WriteWhole(path, png.bytes);
     if (!why.empty()) {
         Log::Error(Cat("__Screenshot: cannot write ", path, ": ", why));
         return false;
