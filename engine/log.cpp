@@ -193,7 +193,7 @@ std::vector<LogLine> Log::Lines() {
 }
 
 std::vector<LogLine> Log::LinesAfter(std::uint64_t& mark) {
-    LogState& s = State();
+    LogState& s = TheLog();
     std::lock_guard lock(s.mutex);
     const std::uint64_t fresh = s.written - std::min(mark, s.written);
     mark = s.written;
@@ -209,7 +209,7 @@ void Log::ClearLines() {
 }
 
 std::vector<LogLine> Log::LinesStarting(std::string_view prefix) {
-    LogState& s = State();
+    LogState& s = TheLog();
     std::lock_guard lock(s.mutex);
     std::vector<LogLine> out;
     for (const LogLine& line : s.lines) {
