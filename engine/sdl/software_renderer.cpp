@@ -21,8 +21,8 @@ namespace {
 constexpr int kMostThreads = 4;
 constexpr int kBandRows = 64;
 constexpr long long kThreadedPixels = 100'000;
-// Texels a pixel steps over, along both of its axes, from which a soft picture reads its half
-// level (shown there at three quarters of a texel a pixel or more).
+// Texels a pixel steps over, along both of its axes, from which a turned soft picture reads its
+// half level (shown there at three quarters of a texel a pixel or more).
 constexpr float kHalfLevelStep = 1.5f;
 
 struct Box {
@@ -609,24 +609,26 @@ void DrawOne(Out& out, const DrawQuad& q, const PixelTarget& target, const Box& 
                   last(vmax, th)};
         texels.u1 = std::max(texels.u1, texels.u0);
         texels.v1 = std::max(texels.v1, texels.v0);
-        // A soft picture (no opaque middle) shown whole at two thirds of its size or less, as a
-        // glow behind a seat, reads its half level: a quarter of the texels, to the eye the
-        // same.
-        // Chosen by the quad alone, so that every part of it reads the same level, and never
-        // for a picture whose opaque middle lets it hide what lies under it.
+        // A turned picture is sampled afresh whenever it turns; an upright one mostly once, so
+        // it is left as it is. Turned, a soft picture (no opaque middle) shown whole at two
+        // thirds of its size or less, as a glow turning behind a seat, reads its half level: a
+        // quarter of the texels, to the eye the same. Chosen by the quad alone, so that every
+        // part of it reads the same level, and never for a picture whose opaque middle lets it
+        // hide what lies under it.
+        const bool turned = map.dudy != 0 || map.dvdx != 0;
         const float xStep = std::hypot(map.dudx, map.dvdx);
         const float yStep = std::hypot(map.dudy, map.dvdy);
         const bool whole =
             texels.u0 == 0 && texels.u1 == tw - 1 && texels.v0 == 0 && texels.v1 == th - 1;
-        if (whole && std::min(xStep, yStep) >= kHalfLevelStep && Empty(OpaqueMiddle(q.texture))) {
+        if (turned && whole && std::min(xStep, yStep) >= kHalfLevelStep &&
+            Empty(OpaqueMiddle(q.texture))) {
             premultiplied = KeptCopy(q.texture, Kept::kHalf);
         }
         if (premultiplied) {
             const int hw = tw / 2, hh = th / 2;
             if (!map.Solve(e, q.uv, static_cast<float>(hw), static_cast<float>(hh))) return;
             texels = {premultiplied->data(), hw, 0, hw - 1, 0, hh - 1, premultiplied->data()};
-        } else if (std::is_same_v<Out, Direct> && (map.dudy != 0 || map.dvdx != 0)) {
-            // A turned picture is sampled afresh whenever it turns; an upright one mostly once.
+        } else if (std::is_same_v<Out, Direct> && turned) {
             premultiplied = KeptCopy(q.texture, Kept::kPremultiplied);
             if (premultiplied) texels.premultiplied = premultiplied->data();
         }

@@ -377,10 +377,10 @@ TEST_F(SoftwareDrawerTest, FilteredPicturesDrawnStraightGiveWhatTheirRecordedSte
     for (float degrees : {0.0f, 37.5f}) compare("changed texels", degrees);
 }
 
-// A soft picture shown at under two thirds of its size (read from a level of half its size):
-// to the eye what the picture itself gives, which a drawing of it four times larger, averaged
-// down, shows; drawn straight and laid from its recorded steps, the same bytes; and a change of
-// its texels shows at once.
+// A soft picture shown at under two thirds of its size (turned, read from a level of half its
+// size): to the eye what the picture itself gives, which a drawing of it four times larger,
+// averaged down, shows; drawn straight and laid from its recorded steps, the same bytes; and a
+// change of its texels shows at once.
 TEST_F(SoftwareDrawerTest, ASoftPictureShownSmallLooksAsItselfAndShowsItsChanges) {
     constexpr int kSide = 64;
     const TexturePtr glow = GlowPicture(128);
