@@ -1074,7 +1074,10 @@ void Overlay::Reset(const Viewport& viewport) {
     _pitch = _width = _height = 0;
     _columns = (std::max(0, viewport.width) + kTile - 1) / kTile;
     _rows = (std::max(0, viewport.height) + kTile - 1) / kTile;
-    _tiles.assign(static_cast<size_t>(_columns) * static_cast<size_t>(_rows), Tile{});
+    // Cleared first: assigned over, a tile's code would keep its memory, which _bytes no
+    // longer counts, and taking it off later would wrap the count round.
+    _tiles.clear();
+    _tiles.resize(static_cast<size_t>(_columns) * static_cast<size_t>(_rows));
     _bytes = 0;
 }
 

@@ -375,6 +375,21 @@ TEST_F(SoftwareDrawerTest, FilteredPicturesDrawnStraightGiveWhatTheirRecordedSte
     }
     glow->Touch();
     for (float degrees : {0.0f, 37.5f}) compare("changed texels", degrees);
+
+    // What an overlay holds is counted right through a reset: tiles recorded, let go with the
+    // reset, then asked for with another count.
+    sdl::Overlay overlay;
+    overlay.Reset(vp);
+    overlay.NextFrame();
+    overlay.Steady(vp, list.quads.size() - 1);
+    overlay.Lay(list, {laid.data(), kW, kH, kW}, vp, list.quads.size() - 1);
+    EXPECT_GT(overlay.bytes(), 0u);
+    EXPECT_LT(overlay.bytes(), 16u << 20);
+    overlay.Reset(vp);
+    EXPECT_EQ(overlay.bytes(), 0u);
+    overlay.NextFrame();
+    overlay.Steady(vp, 2);
+    EXPECT_EQ(overlay.bytes(), 0u);
 }
 
 // A soft picture shown at under two thirds of its size (turned, read from a level of half its
