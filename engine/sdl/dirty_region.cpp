@@ -42,6 +42,56 @@ void DirtyRegion::Add(const Rect& r) {
     }
 }
 
+void DirtyRegion::AddQuad(const Vec2 corner[4]) {
+    float x[4], y[4];
+    const float h = static_cast<float>(_viewport.height);
+    const float w = static_cast<float>(_viewport.width);
+    for (int i = 0; i < 4; ++i) {
+        x[i] = corner[i].x;
+        y[i] = h - corner[i].y;
+        if (!std::isfinite(x[i]) || !std::isfinite(y[i])) return;
+    }
+    if (_tiles.empty()) return;
+    const float top = std::clamp(std::floor(std::min({y[0], y[1], y[2], y[3]})) - kMargin, 0.0f, h);
+    const float bottom =
+        std::clamp(std::ceil(std::max({y[0], y[1], y[2], y[3]})) + kMargin, 0.0f, h);
+    if (top >= bottom) return;
+    const int r0 = static_cast<int>(top) / kTile;
+    const int r1 = (static_cast<int>(bottom) - 1) / kTile;
+    for (int row = r0; row <= r1; ++row) {
+        // The corners' hull across the row's band (its margin included): its corners there and
+        // where the lines between any two of them cross the band's edges, hull edges among them.
+        const float ya = static_cast<float>(row * kTile) - kMargin;
+        const float yb = static_cast<float>((row + 1) * kTile) + kMargin;
+        float x0 = 1e30f, x1 = -1e30f;
+        auto take = [&](float at) {
+            x0 = std::min(x0, at);
+            x1 = std::max(x1, at);
+        };
+        for (int i = 0; i < 4; ++i) {
+            if (y[i] >= ya && y[i] <= yb) take(x[i]);
+            for (int j = i + 1; j < 4; ++j) {
+                for (const float edge : {ya, yb}) {
+                    if ((y[i] < edge) != (y[j] < edge)) {
+                        take(x[i] + (x[j] - x[i]) * (edge - y[i]) / (y[j] - y[i]));
+                    }
+                }
+            }
+        }
+        if (x0 > x1) continue;
+        const float left = std::clamp(std::floor(x0) - kMargin, 0.0f, w);
+        const float right = std::clamp(std::ceil(x1) + kMargin, 0.0f, w);
+        if (left >= right) continue;
+        const int c0 = static_cast<int>(left) / kTile;
+        const int c1 = (static_cast<int>(right) - 1) / kTile;
+        std::uint8_t* line = _tiles.data() + static_cast<size_t>(row) * _columns;
+        for (int c = c0; c <= c1; ++c) {
+            _marked += line[c] == 0;
+            line[c] = 1;
+        }
+    }
+}
+
 double DirtyRegion::Covered() const {
     return _tiles.empty() ? 0.0 : static_cast<double>(_marked) / static_cast<double>(_tiles.size());
 }

@@ -22,6 +22,9 @@ public:
     // A changed box in screen pixels (y up from the viewport's bottom), grown a little for the
     // filtering at its edges.
     void Add(const Rect& screenBox);
+    // A changed convex quad (screen pixels, y up), marked row of tiles by row of tiles as far
+    // as it reaches across each: a turned picture marks about its own area, not its box's.
+    void AddQuad(const Vec2 corner[4]);
     bool empty() const { return _marked == 0; }
     // The changed tiles as rectangles of target pixels inside the viewport, none overlapping.
     std::vector<Viewport> Areas() const;

@@ -21,6 +21,9 @@ namespace {
 constexpr int kMostThreads = 4;
 constexpr int kBandRows = 64;
 constexpr long long kThreadedPixels = 100'000;
+// Texels a pixel steps over, along both of its axes, from which a turned soft picture reads its
+// half level (shown there at three quarters of a texel a pixel or more).
+constexpr float kHalfLevelStep = 1.5f;
 
 struct Box {
     int x0, y0, x1, y1;  // pixels [x0, x1) x [y0, y1)
@@ -292,46 +295,83 @@ struct Texels {
     const std::uint32_t* premultiplied = nullptr;
 };
 
-// A texture's texels premultiplied, kept per texture and version for the filtered spans drawn
-// straight into a target: a turning glow samples every texel of its box in every frame, and
-// premultiplying them once takes that work off each sample. Small textures only, up to a total
-// of 4 MB, so that the copies hold little memory; none for the others.
-std::shared_ptr<const std::vector<std::uint32_t>> PremultipliedCopy(const TexturePtr& texture) {
+// What is kept of a texture for filtered spans: its texels premultiplied (Premultiplied), or its
+// half level, each texel the mean of a square of four premultiplied ones.
+enum class Kept { kPremultiplied, kHalf };
+using KeptTexels = std::shared_ptr<const std::vector<std::uint32_t>>;
+
+// Kept per texture and version: a turning glow samples every texel of its box in every frame;
+// premultiplying them once takes that work off each sample, and a half level read instead of a
+// picture shown much smaller than its size keeps the samples in the cache. Small textures
+// only, up to a total of 4 MB, so that the copies hold little memory; none for the others.
+KeptTexels KeptCopy(const TexturePtr& texture, Kept kind) {
     constexpr long long kMostTexels = 256 * 256;
     constexpr size_t kMostKeptTexels = 1u << 20;
-    using Copy = std::shared_ptr<const std::vector<std::uint32_t>>;
-    const long long texels = static_cast<long long>(texture->width()) * texture->height();
+    const int w = texture->width(), h = texture->height();
+    const long long texels = static_cast<long long>(w) * h;
     if (texels <= 0 || texels > kMostTexels) return nullptr;
+    if (kind == Kept::kHalf && (w % 2 != 0 || h % 2 != 0)) return nullptr;
     struct Known {
         std::weak_ptr<Texture> texture;
         std::uint64_t version;
-        Copy copy;
+        KeptTexels copies[2];
     };
     static std::mutex lock;
     static std::unordered_map<const Texture*, Known> known;
     static size_t kept = 0;
     const std::lock_guard<std::mutex> hold(lock);
-    auto it = known.find(texture.get());
-    if (it != known.end() && it->second.version == texture->version() &&
-        it->second.texture.lock() == texture) {
-        return it->second.copy;
-    }
+    auto size = [](const Known& k) {
+        size_t n = 0;
+        for (const KeptTexels& c : k.copies) n += c ? c->size() : 0;
+        return n;
+    };
     auto forget = [&](std::unordered_map<const Texture*, Known>::iterator at) {
-        kept -= at->second.copy->size();
+        kept -= size(at->second);
         return known.erase(at);
     };
-    if (it != known.end()) forget(it);
-    if (kept + static_cast<size_t>(texels) > kMostKeptTexels) {
+    const size_t which = kind == Kept::kHalf ? 1 : 0;
+    auto it = known.find(texture.get());
+    if (it != known.end() &&
+        (it->second.version != texture->version() || it->second.texture.lock() != texture)) {
+        forget(it);
+        it = known.end();
+    }
+    if (it != known.end() && it->second.copies[which]) return it->second.copies[which];
+    const size_t wanted = static_cast<size_t>(kind == Kept::kHalf ? texels / 4 : texels);
+    if (kept + wanted > kMostKeptTexels) {
         for (auto at = known.begin(); at != known.end();) {
             at = at->second.texture.expired() ? forget(at) : std::next(at);
         }
-        if (kept + static_cast<size_t>(texels) > kMostKeptTexels) return nullptr;
+        if (kept + wanted > kMostKeptTexels) return nullptr;
+        it = known.find(texture.get());
     }
-    auto copy =
-        std::make_shared<std::vector<std::uint32_t>>(texture->pixels(), texture->pixels() + texels);
-    for (std::uint32_t& t : *copy) t = Premultiplied(t);
+    const std::uint32_t* px = texture->pixels();
+    auto copy = std::make_shared<std::vector<std::uint32_t>>(wanted);
+    if (kind == Kept::kPremultiplied) {
+        for (size_t i = 0; i < wanted; ++i) (*copy)[i] = Premultiplied(px[i]);
+    } else {
+        const int hw = w / 2;
+        for (int y = 0; y < h / 2; ++y) {
+            const std::uint32_t* r0 = px + static_cast<std::ptrdiff_t>(2 * y) * w;
+            const std::uint32_t* r1 = r0 + w;
+            for (int x = 0; x < hw; ++x) {
+                const std::uint32_t t[4] = {Premultiplied(r0[2 * x]), Premultiplied(r0[2 * x + 1]),
+                                            Premultiplied(r1[2 * x]), Premultiplied(r1[2 * x + 1])};
+                std::uint32_t mean = 0;
+                for (int shift = 0; shift < 32; shift += 8) {
+                    std::uint32_t sum = 2;
+                    for (const std::uint32_t v : t) sum += (v >> shift) & 0xFFu;
+                    mean |= (sum >> 2) << shift;
+                }
+                (*copy)[static_cast<size_t>(y) * hw + x] = mean;
+            }
+        }
+    }
+    if (it == known.end()) {
+        it = known.emplace(texture.get(), Known{texture, texture->version(), {}}).first;
+    }
+    it->second.copies[which] = copy;
     kept += copy->size();
-    known[texture.get()] = {texture, texture->version(), copy};
     return copy;
 }
 
@@ -470,13 +510,18 @@ void FilteredSpan(Out& out, std::uint32_t* row, int xs, int xe, const Texels& t,
             y0 = std::clamp(y0, t.v0, t.v1);
             y1 = std::clamp(y1, t.v0, t.v1);
         }
-        const std::uint32_t* r0 = t.pixels + y0 * t.width;
-        const std::uint32_t* r1 = t.pixels + y1 * t.width;
+        const std::uint32_t* px = t.premultiplied ? t.premultiplied : t.pixels;
+        const std::uint32_t* r0 = px + y0 * t.width;
+        const std::uint32_t* r1 = px + y1 * t.width;
         const std::uint32_t fx = (static_cast<std::uint32_t>(u) >> 8) & 0xFFu;
         const std::uint32_t fy = (static_cast<std::uint32_t>(v) >> 8) & 0xFFu;
         const std::uint32_t a = r0[x0], b = r0[x1], c = r1[x0], d = r1[x1];
         std::uint32_t p;
-        if (a == b && a == c && a == d) {
+        if (t.premultiplied) {
+            if ((a | b | c | d) >> 24 == 0) continue;
+            const std::uint32_t wd = (fx * fy) >> 8;
+            p = Weigh(a, b, c, d, 256 - fx - fy + wd, fx - wd, fy - wd, wd);
+        } else if (a == b && a == c && a == d) {
             p = Premultiplied(a);  // a plain stretch of the picture
         } else {
             const std::uint32_t wd = (fx * fy) >> 8, wb = fx - wd, wc = fy - wd;
@@ -494,6 +539,9 @@ void FilteredSpan(Out& out, std::uint32_t* row, int xs, int xe, const Texels& t,
         PutLaid(out, row + i, p);
     }
 }
+
+Box OpaqueMiddle(const TexturePtr& texture);
+bool Empty(const Box& b);
 
 // Columns [x0, x1) of a row.
 struct Run {
@@ -528,8 +576,6 @@ void DrawOne(Out& out, const DrawQuad& q, const PixelTarget& target, const Box& 
     }
     const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
     const std::uint32_t solid = tint.r | tint.g << 8 | tint.b << 16;
-    const std::int32_t du = static_cast<std::int32_t>(std::lround(map.dudx * 65536.0f));
-    const std::int32_t dv = static_cast<std::int32_t>(std::lround(map.dvdx * 65536.0f));
     // Texels drawn one to a pixel, upright and on the pixel grid, look the same unfiltered.
     bool filtered = false;
     if (tex && tex->smooth) {
@@ -563,13 +609,32 @@ void DrawOne(Out& out, const DrawQuad& q, const PixelTarget& target, const Box& 
                   last(vmax, th)};
         texels.u1 = std::max(texels.u1, texels.u0);
         texels.v1 = std::max(texels.v1, texels.v0);
-        // A turned picture is sampled afresh whenever it turns; an upright one mostly once.
+        // A turned picture is sampled afresh whenever it turns; an upright one mostly once, so
+        // it is left as it is. Turned, a soft picture (no opaque middle) shown whole at two
+        // thirds of its size or less, as a glow turning behind a seat, reads its half level: a
+        // quarter of the texels, to the eye the same. Chosen by the quad alone, so that every
+        // part of it reads the same level, and never for a picture whose opaque middle lets it
+        // hide what lies under it.
         const bool turned = map.dudy != 0 || map.dvdx != 0;
-        if (std::is_same_v<Out, Direct> && turned) {
-            premultiplied = PremultipliedCopy(q.texture);
+        const float xStep = std::hypot(map.dudx, map.dvdx);
+        const float yStep = std::hypot(map.dudy, map.dvdy);
+        const bool whole =
+            texels.u0 == 0 && texels.u1 == tw - 1 && texels.v0 == 0 && texels.v1 == th - 1;
+        if (turned && whole && std::min(xStep, yStep) >= kHalfLevelStep &&
+            Empty(OpaqueMiddle(q.texture))) {
+            premultiplied = KeptCopy(q.texture, Kept::kHalf);
+        }
+        if (premultiplied) {
+            const int hw = tw / 2, hh = th / 2;
+            if (!map.Solve(e, q.uv, static_cast<float>(hw), static_cast<float>(hh))) return;
+            texels = {premultiplied->data(), hw, 0, hw - 1, 0, hh - 1, premultiplied->data()};
+        } else if (std::is_same_v<Out, Direct> && turned) {
+            premultiplied = KeptCopy(q.texture, Kept::kPremultiplied);
             if (premultiplied) texels.premultiplied = premultiplied->data();
         }
     }
+    const std::int32_t du = static_cast<std::int32_t>(std::lround(map.dudx * 65536.0f));
+    const std::int32_t dv = static_cast<std::int32_t>(std::lround(map.dvdx * 65536.0f));
 
     for (int y = y0; y < y1; ++y) {
         const float yc = static_cast<float>(y) + 0.5f;
@@ -1009,7 +1074,10 @@ void Overlay::Reset(const Viewport& viewport) {
     _pitch = _width = _height = 0;
     _columns = (std::max(0, viewport.width) + kTile - 1) / kTile;
     _rows = (std::max(0, viewport.height) + kTile - 1) / kTile;
-    _tiles.assign(static_cast<size_t>(_columns) * static_cast<size_t>(_rows), Tile{});
+    // Cleared first: assigned over, a tile's code would keep its memory, which _bytes no
+    // longer counts, and taking it off later would wrap the count round.
+    _tiles.clear();
+    _tiles.resize(static_cast<size_t>(_columns) * static_cast<size_t>(_rows));
     _bytes = 0;
 }
 

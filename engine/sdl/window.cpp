@@ -435,7 +435,7 @@ bool Window::DrawFrame() {
     bool sameCount = false;
     _changed.clear();
     DirtyRegion dirty(_viewport);
-    auto cover = [&](const DrawQuad& q) { dirty.Add(QuadBox(q)); };
+    auto cover = [&](const DrawQuad& q) { dirty.AddQuad(q.corner); };
     if (!full) {
         const std::vector<DrawQuad>& now = _list.quads;
         auto same = [&](size_t i, size_t j) {

@@ -220,6 +220,7 @@ void DrawList::Build() {
     ++_fitsFrame;
     for (Canvas* c : RootCanvasesInDrawOrder()) AddCanvas(*c);
     std::erase_if(_fits, [this](const auto& e) { return e.second.seen != _fitsFrame; });
+    std::erase_if(_rendered, [this](const auto& e) { return e.second.seen != _fitsFrame; });
 }
 
 void DrawList::AddCanvas(Canvas& canvas) {
@@ -372,6 +373,31 @@ float DrawList::FittedFontSize(const Text& text, float scale, Vec2 box) {
     return best;
 }
 
+TexturePtr DrawList::RenderedText(const Text& text, FontRasterizer* fonts, float scale, float width,
+                                  float pixelSize) {
+    // Compared in place, as RequestFor would make the request, before anything is copied.
+    const float wrapWidth = text.wrap ? std::max(1.0f, width * scale) : 0;
+    auto it = _rendered.find(&text);
+    if (it != _rendered.end()) {
+        const TextRequest& k = it->second.request;
+        if (it->second.fonts == fonts && k.pixelSize == pixelSize && k.wrapWidth == wrapWidth &&
+            k.bold == text.bold && k.alignment == text.alignment &&
+            k.lineSpacing == text.lineSpacing && k.text == text.text) {
+            it->second.seen = _fitsFrame;
+            return it->second.texture;
+        }
+    }
+    TextRequest req = RequestFor(text, scale, width);
+    req.pixelSize = pixelSize;
+    TexturePtr tex = fonts->Render(req);
+    if (tex) {
+        _rendered[&text] = {std::move(req), fonts, tex, _fitsFrame};
+    } else if (it != _rendered.end()) {
+        _rendered.erase(it);
+    }
+    return tex;
+}
+
 void DrawList::AddText(const Text& text, const Target& t) {
     if (text.text.empty()) return;
     FontRasterizer* fonts = Fonts::Get();
@@ -383,9 +409,8 @@ void DrawList::AddText(const Text& text, const Target& t) {
 
     const float s = t.canvasScale;
     const Rect& r = t.rect;
-    TextRequest req = RequestFor(text, s, r.width);
-    req.pixelSize = (text.autoSize ? FittedFontSize(text, s, r.size()) : text.fontSize) * s;
-    TexturePtr tex = fonts->Render(req);
+    const float pixelSize = (text.autoSize ? FittedFontSize(text, s, r.size()) : text.fontSize) * s;
+    TexturePtr tex = RenderedText(text, fonts, s, r.width, pixelSize);
     if (!tex) return;
     const float w = static_cast<float>(tex->width()) / s;
     const float h = static_cast<float>(tex->height()) / s;

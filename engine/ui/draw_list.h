@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/ui/font.h"
 #include "engine/ui/sprite.h"
 
 namespace engine {
@@ -63,6 +64,17 @@ private:
     // autoSize searches are costly; a text keeps its answer while nothing it depends on changes.
     std::unordered_map<const Text*, Fit> _fits;
     std::uint64_t _fitsFrame = 0;
+    // A text's picture from the last builds, kept while it asks for the same one: the font
+    // cache's lookup (a key made, hashed and compared) is left out of the frames in between.
+    struct Rendered {
+        TextRequest request;
+        const FontRasterizer* fonts;
+        TexturePtr texture;
+        std::uint64_t seen;
+    };
+    TexturePtr RenderedText(const Text& text, FontRasterizer* fonts, float scale, float width,
+                            float pixelSize);
+    std::unordered_map<const Text*, Rendered> _rendered;
 };
 
 }  // namespace engine

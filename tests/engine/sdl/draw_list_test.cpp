@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -184,6 +185,66 @@ TEST_F(DrawListTest, TextSitsByItsAlignmentAndOutlinesDrawFirst) {
     const Box right = BoxOf(Quads()[8]);
     EXPECT_NEAR(right.max.x, 700, 0.5f);
     EXPECT_NEAR(right.min.y, 100, 0.5f);
+}
+
+// A list built again frame after frame keeps a text's picture while the text asks for the same
+// one; whatever it changes, the list shows what a list built afresh shows.
+TEST_F(DrawListTest, TextKeptFromFrameToFrameShowsEachChangeAsAFreshBuild) {
+    SceneObject* label = Place("Label", {100, 100, 600, 200});
+    Text* text = label->AddComponent<Text>();
+    text->text = "Score";
+    Text* other = Place("Other", {100, 500, 600, 200})->AddComponent<Text>();
+    other->text = "Score";
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"the same", [] {}},
+        {"its text", [&] { text->text = "Scores"; }},
+        {"its size", [&] { text->fontSize = 48; }},
+        {"bold", [&] { text->bold = true; }},
+        {"its alignment", [&] { text->alignment = TextAlign::Right; }},
+        {"a long text wrapped", [&] { text->text = "A score to beat, and one more line of it"; }},
+        {"its width, wrapping", [&] { label->transform().sizeDelta.x = 300; }},
+        {"no wrap", [&] { text->wrap = false; }},
+        {"its line spacing", [&] { text->lineSpacing = 1.5f; }},
+        {"fitted to its box",
+         [&] {
+             text->autoSize = true;
+             text->minSize = 12;
+         }},
+        {"another text the same as it was", [&] { other->text = "Scores"; }},
+        {"the canvas scaled",
+         [&] {
+             canvas->transform().localScale = {0.5f, 0.5f, 1};
+         }},
+    };
+    auto same = [](const std::vector<DrawQuad>& a, const std::vector<DrawQuad>& b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i) {
+            const Texture* x = a[i].texture.get();
+            const Texture* y = b[i].texture.get();
+            if (!x || !y || x->width() != y->width() || x->height() != y->height() ||
+                !std::equal(x->pixels(), x->pixels() + x->width() * x->height(), y->pixels())) {
+                return false;
+            }
+            for (int c = 0; c < 4; ++c) {
+                if (!(a[i].corner[c] == b[i].corner[c]) || !(a[i].uv[c] == b[i].uv[c])) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    DrawList kept;
+    kept.Build();
+    for (const Change& c : changes) {
+        c.apply();
+        kept.Build();
+        kept.Build();  // the second build reads what the first kept
+        EXPECT_TRUE(same(kept.quads, Quads())) << c.what;
+    }
 }
 
 TEST_F(DrawListTest, WiderStringsMeasureWider) {

@@ -375,6 +375,125 @@ TEST_F(SoftwareDrawerTest, FilteredPicturesDrawnStraightGiveWhatTheirRecordedSte
     }
     glow->Touch();
     for (float degrees : {0.0f, 37.5f}) compare("changed texels", degrees);
+
+    // What an overlay holds is counted right through a reset: tiles recorded, let go with the
+    // reset, then asked for with another count.
+    sdl::Overlay overlay;
+    overlay.Reset(vp);
+    overlay.NextFrame();
+    overlay.Steady(vp, list.quads.size() - 1);
+    overlay.Lay(list, {laid.data(), kW, kH, kW}, vp, list.quads.size() - 1);
+    EXPECT_GT(overlay.bytes(), 0u);
+    EXPECT_LT(overlay.bytes(), 16u << 20);
+    overlay.Reset(vp);
+    EXPECT_EQ(overlay.bytes(), 0u);
+    overlay.NextFrame();
+    overlay.Steady(vp, 2);
+    EXPECT_EQ(overlay.bytes(), 0u);
+}
+
+// A soft picture shown at under two thirds of its size (turned, read from a level of half its
+// size): to the eye what the picture itself gives, which a drawing of it four times larger,
+// averaged down, shows; drawn straight and laid from its recorded steps, the same bytes; and a
+// change of its texels shows at once.
+TEST_F(SoftwareDrawerTest, ASoftPictureShownSmallLooksAsItselfAndShowsItsChanges) {
+    constexpr int kSide = 64;
+    const TexturePtr glow = GlowPicture(128);
+    auto quad = [](TexturePtr t, float scale, float half, float degrees) {
+        DrawQuad q;
+        q.texture = std::move(t);
+        q.color = Color::White();
+        const float a = degrees * kDeg2Rad;
+        const Vec2 local[4] = {{-half, -half}, {-half, half}, {half, half}, {half, -half}};
+        const Vec2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+        const Vec2 centre{kSide * scale / 2, kSide * scale / 2};
+        for (int i = 0; i < 4; ++i) {
+            q.corner[i] = {
+                centre.x + (local[i].x * std::cos(a) - local[i].y * std::sin(a)) * scale,
+                centre.y + (local[i].x * std::sin(a) + local[i].y * std::cos(a)) * scale};
+            q.uv[i] = uv[i];
+        }
+        return q;
+    };
+    auto draw = [&](const TexturePtr& t, int scale, float half, float degrees) {
+        DrawList list;
+        DrawQuad felt;
+        felt.color = Color::Bytes(20, 90, 50);
+        const float side = static_cast<float>(kSide * scale);
+        felt.corner[0] = {0, 0};
+        felt.corner[1] = {0, side};
+        felt.corner[2] = {side, side};
+        felt.corner[3] = {side, 0};
+        list.quads = {felt, quad(t, static_cast<float>(scale), half, degrees)};
+        const int n = kSide * scale;
+        std::vector<std::uint32_t> pixels(static_cast<size_t>(n) * n);
+        sdl::DrawSoftware(list, {pixels.data(), n, n, n}, {0, 0, n, n});
+        if (scale == 1) return pixels;
+        std::vector<std::uint32_t> mean(kSide * kSide);
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                std::uint32_t sums[4] = {};
+                for (int sy = 0; sy < scale; ++sy) {
+                    for (int sx = 0; sx < scale; ++sx) {
+                        const std::uint32_t p = pixels[(y * scale + sy) * n + x * scale + sx];
+                        for (int c = 0; c < 4; ++c) sums[c] += (p >> (8 * c)) & 0xFFu;
+                    }
+                }
+                std::uint32_t p = 0;
+                for (int c = 0; c < 4; ++c) p |= (sums[c] / (scale * scale)) << (8 * c);
+                mean[y * kSide + x] = p;
+            }
+        }
+        return mean;
+    };
+    // 128 texels over 50 and 40 pixels.
+    for (const float half : {25.0f, 20.0f}) {
+        for (const float degrees : {0.0f, 20.0f, 45.0f}) {
+            const std::vector<std::uint32_t> shown = draw(glow, 1, half, degrees);
+            const std::vector<std::uint32_t> fine = draw(glow, 4, half, degrees);
+            int worst = 0;
+            double total = 0;
+            for (size_t i = 0; i < shown.size(); ++i) {
+                for (int c = 0; c < 3; ++c) {
+                    const int d = std::abs(static_cast<int>((shown[i] >> (8 * c)) & 0xFFu) -
+                                           static_cast<int>((fine[i] >> (8 * c)) & 0xFFu));
+                    worst = std::max(worst, d);
+                    total += d;
+                }
+            }
+            EXPECT_LE(worst, 24) << half << " at " << degrees << " degrees";
+            EXPECT_LT(total / (shown.size() * 3), 1.5) << half << " at " << degrees << " degrees";
+
+            DrawList list;
+            DrawQuad felt;
+            felt.color = Color::Bytes(40, 60, 90);
+            felt.corner[1] = {0, kSide};
+            felt.corner[2] = {kSide, kSide};
+            felt.corner[3] = {kSide, 0};
+            list.quads = {felt, quad(glow, 1, half, degrees)};
+            std::vector<std::uint32_t> straight(kSide * kSide), laid(straight.size());
+            const sdl::Viewport vp{0, 0, kSide, kSide};
+            sdl::DrawSoftware(list, {straight.data(), kSide, kSide, kSide}, vp);
+            sdl::DrawSoftware(list, {laid.data(), kSide, kSide, kSide}, vp, 0, {}, 0, 1);
+            sdl::Overlay overlay;
+            overlay.Reset(vp);
+            overlay.NextFrame();
+            overlay.Steady(vp, 1);
+            overlay.Lay(list, {laid.data(), kSide, kSide, kSide}, vp, 1);
+            EXPECT_EQ(straight, laid) << half << " at " << degrees << " degrees";
+        }
+    }
+    const std::vector<std::uint32_t> before = draw(glow, 1, 25, 20);
+    auto fresh = std::make_shared<Texture>(128, 128);
+    for (int i = 0; i < 128 * 128; ++i) {
+        std::uint32_t& t = glow->pixels()[i];
+        t = (t & 0xFF000000u) | (~t & 0x00FFFFFFu);
+        fresh->pixels()[i] = t;
+    }
+    glow->Touch();
+    const std::vector<std::uint32_t> after = draw(glow, 1, 25, 20);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, draw(fresh, 1, 25, 20));
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawers, DrawTest,

@@ -290,6 +290,78 @@ TEST(DirtyRegion, KeepsChangesFarApartAsSmallAreasInsideTheViewport) {
     EXPECT_GE(one[0].y + one[0].height, vp.y + 960 - 504);
 }
 
+// A quad marks every pixel whose centre it holds (with the filtering's margin), but a turned
+// one marks less than its box: a square at 45 degrees about two thirds of it.
+TEST(DirtyRegion, AQuadMarksWhatItCoversAndLessThanItsBoxWhenTurned) {
+    const Viewport vp{30, 20, 540, 960};
+    struct Case {
+        const char* what;
+        Vec2 centre;
+        float half, degrees;
+    };
+    const Case cases[] = {
+        {"upright", {200, 300}, 60, 0},
+        {"turned a little", {200, 300}, 81, 10},
+        {"half a right angle", {270, 480}, 81, 45},
+        {"off the left edge", {10, 700}, 80, 30},
+        {"over the top", {500, 950}, 90, 60},
+        {"a sliver", {300, 200}, 0.2f, 45},
+    };
+    for (const Case& c : cases) {
+        const float a = c.degrees * kDeg2Rad;
+        const Vec2 ax{std::cos(a) * c.half, std::sin(a) * c.half}, ay{-ax.y, ax.x};
+        const Vec2 corner[4] = {c.centre - ax - ay, c.centre - ax + ay, c.centre + ax + ay,
+                                c.centre + ax - ay};
+        sdl::DirtyRegion shape(vp), box(vp);
+        shape.AddQuad(corner);
+        float x0 = corner[0].x, x1 = x0, y0 = corner[0].y, y1 = y0;
+        for (const Vec2& p : corner) {
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+        box.Add({x0, y0, x1 - x0, y1 - y0});
+        const std::vector<Viewport> areas = shape.Areas();
+        auto marked = [&](int x, int y) {
+            return std::any_of(areas.begin(), areas.end(), [&](const Viewport& v) {
+                return x >= v.x && x < v.x + v.width && y >= v.y && y < v.y + v.height;
+            });
+        };
+        // Pixels (screen, y up) whose centres lie inside the quad, and their neighbours.
+        int missed = 0;
+        for (int y = 0; y < vp.height; ++y) {
+            for (int x = 0; x < vp.width; ++x) {
+                const Vec2 p{x + 0.5f - c.centre.x, y + 0.5f - c.centre.y};
+                const float along = (p.x * ax.x + p.y * ax.y) / (c.half * c.half);
+                const float across = (p.x * ay.x + p.y * ay.y) / (c.half * c.half);
+                if (std::fabs(along) > 1 || std::fabs(across) > 1) continue;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int tx = vp.x + x + dx, ty = vp.y + vp.height - 1 - y + dy;
+                        if (tx < vp.x || tx >= vp.x + vp.width || ty < vp.y ||
+                            ty >= vp.y + vp.height) {
+                            continue;
+                        }
+                        missed += !marked(tx, ty);
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(missed, 0) << c.what;
+        EXPECT_LE(shape.Covered(), box.Covered()) << c.what;
+        if (c.degrees == 45 && c.half > 50) {
+            EXPECT_LT(shape.Covered(), box.Covered() * 0.75) << c.what;
+        }
+    }
+    // Corners that are not numbers mark nothing, as a box of them does not.
+    sdl::DirtyRegion none(vp);
+    const float nan = std::nanf("");
+    const Vec2 bad[4] = {{nan, 0}, {0, 10}, {10, 10}, {10, 0}};
+    none.AddQuad(bad);
+    EXPECT_TRUE(none.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Drawers, WindowTest,
                          ::testing::Values(sdl::FrameDrawer::Chosen, sdl::FrameDrawer::Rasterizer),
                          [](const auto& info) {
