@@ -108,16 +108,19 @@ void ReportGoal(benchmark::State& state, const char* counter, double figure, dou
 
 // Every lobby tile, in lobby order, and whether its table, waiting for the player at seed 1,
 // keeps something moving: the turn glow or arrow round the player's seat, the play button's
-// shine (Hazari, Nine-Card), the hint's gliding card (Solitaire).
+// shine (Hazari, Nine-Card), the hint's gliding card (Solitaire). The wait is measured from
+// waitFrom seconds into the run for ten seconds: Gin Rummy's 20 s turn countdown, started
+// with the player's turn, runs out and plays for them before 30 s.
 struct Tile {
     const char* name;
     const char* scene;
     bool moves;
+    double waitFrom = 20;
 };
 constexpr Tile kTiles[] = {
     {"Twenty-Nine", "TwentyNineScene", true},
     {"Indian Rummy", "IndianRummyScene", true},
-    {"Gin Rummy", "GinRummyScene", true},
+    {"Gin Rummy", "GinRummyScene", true, 12},
     {"Teen Patti", "TeenPattiScene", true},
     {"Poker", "PokerScene", true},
     {"Blackjack", "BlackjackScene", false},
@@ -154,7 +157,7 @@ void BM_TableCpu(benchmark::State& state) {
     run.options.dataDir = bench::FreshFolder("table-data").string();
     run.cache = cache;
     run.marks = {engine::Cat("__LoadSceneRoutine: ", scene, " is loaded")};
-    run.idleFrom = autoplay ? 4 : 20;
+    run.idleFrom = autoplay ? 4 : tile.waitFrom;
     run.idleFor = autoplay ? 16 : 10;
     run.options.seconds = run.idleFrom + run.idleFor + 3;
     bench::ChildResult r;

@@ -322,6 +322,12 @@ Micros Runtime::NextEventIn(bool* wantsFrames) const {
     return t.dueIn;
 }
 
+bool Runtime::OnlyCalmMotion() const {
+    const TweenNextEvent t = _tweens.NextEvent(_time.timeScale);
+    return t.animating && !t.brisk && !_routines.WantsFrames() && !_scenes.HasPending() &&
+           _pendingStart.empty() && _destroyObjects.empty();
+}
+
 void Runtime::AddDueProbe(LifeRef owner, std::function<bool()> due) {
     if (due) _dueProbes.push_back({std::move(owner), std::move(due)});
 }

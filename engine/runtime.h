@@ -86,6 +86,9 @@ public:
     // Microseconds of real time until the next due event (-1: none), and whether something
     // animates and wants frames.
     Micros NextEventIn(bool* wantsFrames) const;
+    // Whether the only things wanting frames are calm tweens (Tween::Calm): what a screen
+    // waiting for the player shows, which needs fewer frames than the display's rate.
+    bool OnlyCalmMotion() const;
     // Work queued from outside the frame loop (a dispatcher's queue): while due() holds and the
     // owner lives, the next frame is due at once, so the manual clock does not jump past it.
     void AddDueProbe(LifeRef owner, std::function<bool()> due);

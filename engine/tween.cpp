@@ -228,6 +228,11 @@ void Tweener::Render(Micros loopPos, int loopIndex) {
     _apply(k);
 }
 
+bool Tween::Calm() const {
+    constexpr Micros kLongCountdown = 5'000'000;
+    return LoopCount() < 0 || (_ease == Ease::Linear && _duration >= kLongCountdown);
+}
+
 // ---- manager ----
 
 void TweenManager::Add(const TweenPtr& t) {
@@ -353,7 +358,10 @@ TweenNextEvent TweenManager::NextEvent(double timeScale) const {
                 e.dueIn = static_cast<Micros>(static_cast<double>(e.dueIn) / timeScale + 0.999);
             }
         }
-        if (e.animating) best.animating = true;
+        if (e.animating) {
+            best.animating = true;
+            if (!t->Calm()) best.brisk = true;
+        }
         if (e.dueIn >= 0 && (best.dueIn < 0 || e.dueIn < best.dueIn)) best.dueIn = e.dueIn;
     }
     return best;

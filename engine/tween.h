@@ -36,6 +36,8 @@ enum class LoopType { Restart, Yoyo, Incremental };
 struct TweenNextEvent {
     Micros dueIn = -1;  // -1: nothing timed
     bool animating = false;
+    // One of the tweens animating is not calm (see Tween::Calm).
+    bool brisk = false;
 };
 
 class Tween : public std::enable_shared_from_this<Tween> {
@@ -87,6 +89,9 @@ protected:
     }
     Micros FullDuration() const;
     int LoopCount() const { return _loops < 0 ? -1 : (_loops == 0 ? 1 : _loops); }
+    // Motion that looks the same at a lower frame rate: it loops without end (a turn glow, a
+    // bobbing pointer) or runs evenly for seconds (a turn's countdown bar).
+    bool Calm() const;
     void Advance(Micros dt);
     void Finish();
     void InitOnce() {

@@ -92,6 +92,40 @@ void DirtyRegion::AddQuad(const Vec2 corner[4]) {
     }
 }
 
+void DirtyRegion::AddDisc(Vec2 centre, float radius) {
+    const float h = static_cast<float>(_viewport.height);
+    const float w = static_cast<float>(_viewport.width);
+    const float cx = centre.x, cy = h - centre.y;
+    if (_tiles.empty() || !std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(radius) ||
+        radius < 0) {
+        return;
+    }
+    const float top = std::clamp(std::floor(cy - radius) - kMargin, 0.0f, h);
+    const float bottom = std::clamp(std::ceil(cy + radius) + kMargin, 0.0f, h);
+    if (top >= bottom) return;
+    const int r0 = static_cast<int>(top) / kTile;
+    const int r1 = (static_cast<int>(bottom) - 1) / kTile;
+    for (int row = r0; row <= r1; ++row) {
+        // Across the row's band (its margin included) the disc is widest at the band's row
+        // nearest its centre.
+        const float ya = static_cast<float>(row * kTile) - kMargin;
+        const float yb = static_cast<float>((row + 1) * kTile) + kMargin;
+        const float dy = cy < ya ? ya - cy : (cy > yb ? cy - yb : 0.0f);
+        if (dy > radius) continue;
+        const float half = std::sqrt(radius * radius - dy * dy);
+        const float left = std::clamp(std::floor(cx - half) - kMargin, 0.0f, w);
+        const float right = std::clamp(std::ceil(cx + half) + kMargin, 0.0f, w);
+        if (left >= right) continue;
+        const int c0 = static_cast<int>(left) / kTile;
+        const int c1 = (static_cast<int>(right) - 1) / kTile;
+        std::uint8_t* line = _tiles.data() + static_cast<size_t>(row) * _columns;
+        for (int c = c0; c <= c1; ++c) {
+            _marked += line[c] == 0;
+            line[c] = 1;
+        }
+    }
+}
+
 double DirtyRegion::Covered() const {
     return _tiles.empty() ? 0.0 : static_cast<double>(_marked) / static_cast<double>(_tiles.size());
 }

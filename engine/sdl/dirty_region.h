@@ -25,6 +25,9 @@ public:
     // A changed convex quad (screen pixels, y up), marked row of tiles by row of tiles as far
     // as it reaches across each: a turned picture marks about its own area, not its box's.
     void AddQuad(const Vec2 corner[4]);
+    // A changed disc (screen pixels, y up), marked row of tiles by row of tiles as far as it
+    // reaches across each: what a round picture turning about its centre sweeps.
+    void AddDisc(Vec2 centre, float radius);
     bool empty() const { return _marked == 0; }
     // The changed tiles as rectangles of target pixels inside the viewport, none overlapping.
     std::vector<Viewport> Areas() const;

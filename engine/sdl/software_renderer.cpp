@@ -1016,6 +1016,46 @@ void Measure(const DrawList& list, const Viewport& vp, size_t firstQuad, const B
 
 }  // namespace
 
+float VisibleReach(const TexturePtr& texture) {
+    struct Known {
+        std::weak_ptr<Texture> texture;
+        std::uint64_t version;
+        float reach;
+    };
+    static std::mutex lock;
+    static std::unordered_map<const Texture*, Known> known;
+    const std::lock_guard<std::mutex> hold(lock);
+    auto it = known.find(texture.get());
+    if (it != known.end() && it->second.version == texture->version() &&
+        it->second.texture.lock() == texture) {
+        return it->second.reach;
+    }
+    if (known.size() > 4096) {
+        std::erase_if(known, [](const auto& entry) { return entry.second.texture.expired(); });
+    }
+    const int w = texture->width(), h = texture->height();
+    const std::uint32_t* px = texture->pixels();
+    float most = 0;     // squared, in shares of the size
+    if (!px) most = 1;  // nothing to look at: as far as the corners and beyond
+    for (int y = 0; px && y < h; ++y) {
+        const std::uint32_t* row = px + static_cast<std::ptrdiff_t>(y) * w;
+        // The texel's far corner from the centre.
+        const float dy = std::max(std::fabs(static_cast<float>(y) - h / 2.0f),
+                                  std::fabs(static_cast<float>(y + 1) - h / 2.0f)) /
+                         static_cast<float>(h);
+        for (int x = 0; x < w; ++x) {
+            if ((row[x] >> 24) == 0) continue;
+            const float dx = std::max(std::fabs(static_cast<float>(x) - w / 2.0f),
+                                      std::fabs(static_cast<float>(x + 1) - w / 2.0f)) /
+                             static_cast<float>(w);
+            most = std::max(most, dx * dx + dy * dy);
+        }
+    }
+    const float reach = std::sqrt(most);
+    known[texture.get()] = {texture, texture->version(), reach};
+    return reach;
+}
+
 void DrawSoftware(const DrawList& list, const PixelTarget& target, const Viewport& vp, int threads,
                   std::span<const Viewport> areas, size_t firstQuad, size_t endQuad) {
     if (!target.pixels || target.width <= 0 || target.height <= 0) return;

@@ -33,6 +33,11 @@ void DrawSoftware(const DrawList& list, const PixelTarget& target, const Viewpor
                   int threads = 0, std::span<const Viewport> areas = {}, size_t firstQuad = 0,
                   size_t endQuad = SIZE_MAX);
 
+// How far from the picture's centre its texels that are not clear reach, as a share of its
+// size (0.5 for a disc that fills it, about 0.71 when its corners show; 0 when all is clear),
+// counting each such texel whole.
+float VisibleReach(const TexturePtr& texture);
+
 // The last quads of a list over some tiles of the target, kept as the steps drawing them takes
 // on each pixel (set to a value, blend a colour over, lay a premultiplied one over), so that
 // they can go over pixels that changed below them again without a texel sampled: to the bit

@@ -27,6 +27,11 @@ constexpr double kLongestFrame = 1.0 / 3;
 // While nothing is due, the loop still looks every so often: a component's Update may change
 // what is shown without a tween, and work handed back from other threads waits for a frame.
 constexpr double kLongestIdleWait = 0.1;
+// A screen whose only motion is calm (a turn glow, a countdown bar) rests at this rate once
+// the player has left it alone for a while; anything else that moves, or any input, brings
+// back the display's rate.
+constexpr int kRestingFrameRate = 30;
+constexpr double kRestAfterInput = 1.0;
 // Past this share of the screen changed, the frame is drawn whole.
 constexpr double kWholeFrameShare = 0.6;
 // Drawn frames between looks at which quads at the bottom of the list stayed still.
@@ -40,6 +45,50 @@ bool SameQuad(const DrawQuad& a, const DrawQuad& b) {
     for (int i = 0; i < 4; ++i) {
         if (!(a.corner[i] == b.corner[i]) || !(a.uv[i] == b.uv[i])) return false;
     }
+    return true;
+}
+
+// The same whole picture turned about its centre, nothing else about it changed (a turning
+// glow): only the disc its visible texels sweep can differ from one to the other, so that is
+// all that needs drawing again. Gives the disc, in screen pixels.
+bool TurnedInPlace(const DrawQuad& now, const DrawQuad& was, std::uint64_t wasVersion, Vec2* centre,
+                   float* radius) {
+    const TexturePtr& tex = now.texture;
+    if (!tex || tex != was.texture || tex->version() != wasVersion || now.clip != was.clip ||
+        !(now.color == was.color) || tex->width() <= 0 || tex->height() <= 0) {
+        return false;
+    }
+    float u0 = 1, u1 = 0, v0 = 1, v1 = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (now.uv[i] != was.uv[i]) return false;
+        u0 = std::min(u0, now.uv[i].x);
+        u1 = std::max(u1, now.uv[i].x);
+        v0 = std::min(v0, now.uv[i].y);
+        v1 = std::max(v1, now.uv[i].y);
+    }
+    if (u0 != 0 || u1 != 1 || v0 != 0 || v1 != 1) return false;
+    auto mid = [](const DrawQuad& q) {
+        return (q.corner[0] + q.corner[1] + q.corner[2] + q.corner[3]) * 0.25f;
+    };
+    auto length = [](Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); };
+    constexpr float kSame = 0.01f;  // pixels
+    const Vec2 c = mid(now), d = mid(was);
+    const float h = length(now.corner[0], now.corner[1]), w = length(now.corner[1], now.corner[2]);
+    const float diagonal = length(now.corner[0], now.corner[2]);
+    if (length(c, d) > kSame || std::fabs(h - length(was.corner[0], was.corner[1])) > kSame ||
+        std::fabs(w - length(was.corner[1], was.corner[2])) > kSame ||
+        std::fabs(diagonal - length(was.corner[0], was.corner[2])) > kSame ||
+        std::fabs(diagonal * diagonal - (w * w + h * h)) > 1e-3f * (w * w + h * h) + kSame) {
+        return false;  // moved, resized or not a rectangle
+    }
+    const float reach = VisibleReach(tex);
+    // Corners that show sweep past the quad's own box: the quads mark less.
+    if (reach >= 0.6f) return false;
+    const float size = std::max(w, h);
+    // Filtering, from the picture or a smaller level of it, reaches a few texels further.
+    const float texel = size / static_cast<float>(std::min(tex->width(), tex->height()));
+    *centre = c;
+    *radius = reach * size + 3 * texel + 1;
     return true;
 }
 
@@ -343,6 +392,7 @@ Vec2 Window::ToScreen(float x, float y) const {
 }
 
 void Window::Handle(const SDL_Event& e) {
+    _lastEventTick = SDL_GetPerformanceCounter();
     switch (e.type) {
         case SDL_QUIT:
             Application::Quit();
@@ -452,12 +502,21 @@ bool Window::DrawFrame() {
         sameCount = now.size() == _drawn.size();
         for (size_t i = head; i < now.size() - tail; ++i) {
             if (sameCount && same(i, i)) continue;
-            cover(now[i]);
-            if (sameCount) _changed.push_back(i);
+            if (!sameCount) {
+                cover(now[i]);
+                continue;
+            }
+            _changed.push_back(i);
+            Vec2 centre;
+            float radius = 0;
+            if (TurnedInPlace(now[i], _drawn[i], _drawnVersions[i], &centre, &radius)) {
+                dirty.AddDisc(centre, radius);
+            } else {
+                cover(now[i]);
+                cover(_drawn[i]);
+            }
         }
-        for (size_t i = head; i < _drawn.size() - tail; ++i) {
-            if (!sameCount || !same(i, i)) cover(_drawn[i]);
-        }
+        for (size_t i = head; !sameCount && i < _drawn.size() - tail; ++i) cover(_drawn[i]);
         if (dirty.empty()) return false;
         // Most of the screen changed: one whole draw is cheaper than many parts.
         if (dirty.Covered() > kWholeFrameShare) full = true;
@@ -742,17 +801,29 @@ void Window::Run(Runtime& rt, std::optional<double> seconds) {
         rt.NextEventIn(&wants);
         idle = !drew && !wants;
 
-        const double elapsed = since(SDL_GetPerformanceCounter());
+        const Uint64 end = SDL_GetPerformanceCounter();
+        const double elapsed = since(end);
         if (seconds && elapsed >= *seconds) break;
         if (idle) continue;
         // The target frame rate is a cap, and so is the display's rate: frames it cannot show
         // are never drawn, even where vsync is claimed but does not wait (offscreen drivers).
         int fps = _refreshRate;
         if (Application::targetFrameRate() > 0) fps = std::min(fps, Application::targetFrameRate());
+        const bool resting =
+            fps > kRestingFrameRate && rt.OnlyCalmMotion() &&
+            static_cast<double>(end - std::max(_lastEventTick, start)) / freq >= kRestAfterInput;
+        if (resting) fps = kRestingFrameRate;
         const double period = 1.0 / fps;
         // Behind by more than a frame: start afresh rather than rush frames out to catch up.
         due = std::max(due + period, elapsed - period);
-        if (due > elapsed) SDL_Delay(static_cast<Uint32>((due - elapsed) * 1000.0));
+        if (due <= elapsed) continue;
+        const auto wait = static_cast<Uint32>((due - elapsed) * 1000.0);
+        if (!resting) {
+            SDL_Delay(wait);
+        } else if (SDL_WaitEventTimeout(&e, static_cast<int>(wait))) {
+            // An input ends the rest at once, not at the next resting frame.
+            Handle(e);
+        }
     }
 }
 

@@ -108,6 +108,7 @@ private:
     bool _ownsVideo = false;
     bool _vsync = false;
     int _refreshRate = 60;
+    std::uint64_t _lastEventTick = 0;  // when the last event came in
     // What is on screen, to skip frames that would show it again.
     std::vector<DrawQuad> _drawn;
     std::vector<std::uint64_t> _drawnVersions;

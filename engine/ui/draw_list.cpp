@@ -30,6 +30,16 @@ namespace {
 
 constexpr float kInvisible = 1.0f / 512;
 
+// Whether the matrix lays everything on one line of the screen or one point (a card's face
+// scaled to nothing while its back shows): its two screen rows are parallel. Exact zeros only,
+// so a nearly flat matrix is never taken for a flat one.
+bool Flat(const Affine& m) {
+    const float(&a)[3] = m.m[0];
+    const float(&b)[3] = m.m[1];
+    return a[1] * b[2] - a[2] * b[1] == 0 && a[2] * b[0] - a[0] * b[2] == 0 &&
+           a[0] * b[1] - a[1] * b[0] == 0;
+}
+
 Vec2 Apply(const Affine& m, Vec2 p) {
     return {m.m[0][0] * p.x + m.m[0][1] * p.y + m.t.x, m.m[1][0] * p.x + m.m[1][1] * p.y + m.t.y};
 }
@@ -235,6 +245,11 @@ void DrawList::AddCanvas(Canvas& canvas) {
     Rect lastClip;
     WalkCanvas(canvas, [&](SceneObject& o, const UiState& s) {
         if (s.clipped && (s.clip.width <= 0 || s.clip.height <= 0)) return false;
+        const Affine m = cam ? view * s.world : s.world;
+        // Flat, the object shows nothing and nor does anything under it: a child's screen rows
+        // are its own times the child's matrix. Through a perspective the corners are
+        // projected one by one instead, so there it is left to the area test below.
+        if (!perspective && Flat(m)) return false;
         if (!o.MayHold(kinds::kImage | kinds::kText | kinds::kParticleBurst)) return true;
         const Image* image = nullptr;
         const Text* text = nullptr;
@@ -255,7 +270,7 @@ void DrawList::AddCanvas(Canvas& canvas) {
         Target t;
         t.world = s.world;
         t.rect = s.rect;
-        t.m = cam ? view * t.world : t.world;
+        t.m = m;
         t.perspective = perspective;
         // Turned edge-on or scaled to nothing (a card half-way through a flip): under a
         // hundredth of a pixel of area.

@@ -145,6 +145,47 @@ TEST_F(TweenTest, EndlessLoopKeepsGoing) {
     EXPECT_NEAR(rtf.localEulerAngles.z, 180, 1e-2);
 }
 
+// A screen may rest while the only motion is calm: endless loops and even countdowns of
+// seconds; any other tween moving, or a sequence's tween moving, wants the display's rate.
+TEST_F(TweenTest, OnlyEndlessAndLongEvenMotionIsCalm) {
+    Runtime& rt = Runtime::Get();
+    EXPECT_FALSE(rt.OnlyCalmMotion()) << "nothing moves";
+    auto glow = tw::LocalRotate(rtf, {0, 0, 360}, 2, tw::RotateMode::FullTurns)
+                    ->SetEase(Ease::Linear)
+                    ->SetLoops(-1);
+    Advance(0.1);
+    EXPECT_TRUE(rt.OnlyCalmMotion()) << "an endless glow";
+
+    SceneObject* other = SceneObject::Create("other");
+    tw::Scale(other->transform(), 2.0f, 0.3f);
+    Advance(0.1);
+    EXPECT_FALSE(rt.OnlyCalmMotion()) << "a card growing";
+    Advance(0.3);
+    EXPECT_TRUE(rt.OnlyCalmMotion()) << "the card grown";
+
+    float left = 20;
+    auto countdown = tw::Float(20, 0, 20, [&left](float v) { left = v; })->SetEase(Ease::Linear);
+    Advance(0.1);
+    EXPECT_TRUE(rt.OnlyCalmMotion()) << "an even countdown";
+    countdown->Kill();
+    tw::Float(20, 0, 20, [&left](float v) { left = v; })->SetEase(Ease::OutQuad);
+    Advance(0.1);
+    EXPECT_FALSE(rt.OnlyCalmMotion()) << "an eased move, however long";
+    Runtime::Get().tweens().KillAll();
+    glow = nullptr;
+
+    auto bob = tw::Seq()->SetLoops(-1);
+    bob->Append(tw::AnchorPosY(rtf, 20, 0.3f))->Append(tw::AnchorPosY(rtf, 0, 0.3f));
+    Advance(0.1);
+    EXPECT_TRUE(rt.OnlyCalmMotion()) << "an endless bob";
+    auto demo = tw::Seq();
+    demo->AppendInterval(1)->Append(tw::Scale(other->transform(), 1.0f, 0.5f));
+    Advance(0.1);
+    EXPECT_TRUE(rt.OnlyCalmMotion()) << "a sequence waiting";
+    Advance(1.1);
+    EXPECT_FALSE(rt.OnlyCalmMotion()) << "the sequence's tween moving";
+}
+
 TEST_F(TweenTest, RotationTakesTheShortestWay) {
     rtf.localEulerAngles = {0, 0, 350};
     tw::LocalRotate(rtf, {0, 0, 10}, 1)->SetEase(Ease::Linear);

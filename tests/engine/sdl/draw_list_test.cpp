@@ -12,6 +12,7 @@
 #include "engine/object.h"
 #include "engine/screen.h"
 #include "engine/sdl/fonts.h"
+#include "engine/sdl/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/draw_list.h"
@@ -163,6 +164,35 @@ TEST_F(DrawListTest, InvisibleThingsMakeNoQuads) {
         EXPECT_TRUE(Quads().empty()) << c.what;
         SceneObject::DestroyImmediate(o);
     }
+}
+
+// What lies under a flattened object is left out with it, and comes back with it; an object
+// turned edge-on still shows a child turned back to face the screen.
+TEST_F(DrawListTest, WhatLiesUnderAFlatObjectShowsOnlyWhenItCanBeSeen) {
+    SceneObject* card = Place("Card", {100, 100, 200, 300});
+    card->AddComponent<Image>();
+    SceneObject* face = Place("Front", {0, 0, 200, 300}, card);
+    face->AddComponent<Image>();
+    SceneObject* rank = Place("Rank", {10, 250, 40, 40}, face);
+    rank->AddComponent<Image>();
+    SceneObject* pip = Place("Pip", {80, 130, 40, 40}, rank);
+    pip->AddComponent<Image>();
+    ASSERT_EQ(Quads().size(), 4u);
+
+    for (const Vec3 flat : {Vec3{0, 1, 1}, Vec3{1, 0, 1}, Vec3{0, 0, 0}}) {
+        face->transform().localScale = flat;
+        EXPECT_EQ(Quads().size(), 1u) << flat.x << " " << flat.y;
+        face->transform().localScale = {1, 1, 1};
+        EXPECT_EQ(Quads().size(), 4u) << flat.x << " " << flat.y;
+    }
+
+    face->transform().localEulerAngles = {0, 90, 0};
+    rank->transform().localEulerAngles = {0, -90, 0};
+    const std::vector<DrawQuad> quads = Quads();
+    ASSERT_EQ(quads.size(), 3u) << "the card, the rank and its pip";
+    const Rect box = sdl::QuadBox(quads[1]);
+    EXPECT_GT(box.width, 30.0f);
+    EXPECT_GT(box.height, 30.0f);
 }
 
 TEST_F(DrawListTest, TextSitsByItsAlignmentAndOutlinesDrawFirst) {

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "engine/application.h"
@@ -13,6 +15,7 @@
 #include "engine/screen.h"
 #include "engine/sdl/dirty_region.h"
 #include "engine/sdl/screenshot.h"
+#include "engine/sdl/software_renderer.h"
 #include "engine/sdl/window.h"
 #include "engine/tweens.h"
 #include "engine/ui/canvas.h"
@@ -205,6 +208,27 @@ TEST_P(WindowTest, AFrameDrawnInPartsShowsWhatAWholeDrawShows) {
     SceneObject* turner = place("Turner", {250, 500}, {160, 160}, Color::Bytes(250, 200, 60));
     SceneObject* veil = place("Veil", {230, 480}, {150, 90}, Color{0.1f, 0.2f, 0.9f, 0.5f});
     SceneObject* tint = place("Tint", {270, 540}, {120, 120}, Color{1, 1, 1, 0.3f});
+    // A soft six-rayed glow turning about its centre, its corners clear: only the disc it
+    // sweeps is drawn again, under the veil that moves once.
+    if (ours) {
+        constexpr int kGlow = 64;
+        auto picture = std::make_shared<Texture>(kGlow, kGlow);
+        picture->smooth = true;
+        for (int y = 0; y < kGlow; ++y) {
+            for (int x = 0; x < kGlow; ++x) {
+                const float dx = x + 0.5f - kGlow / 2.0f, dy = y + 0.5f - kGlow / 2.0f;
+                const float fade = std::max(0.0f, 1 - std::hypot(dx, dy) / 30);
+                const float rays = 0.5f + 0.5f * std::cos(6 * std::atan2(dy, dx));
+                picture->pixels()[y * kGlow + x] =
+                    0x40D0FFu | static_cast<std::uint32_t>(std::lround(fade * rays * 255)) << 24;
+            }
+        }
+        SceneObject* glow = place("Glow", {235, 470}, {150, 150}, Color::White());
+        glow->GetComponent<Image>()->sprite = MakeSprite("Glow", picture);
+        tw::LocalRotate(glow->transform(), {0, 0, -360}, 1.5f, tw::RotateMode::FullTurns)
+            ->SetEase(Ease::Linear)
+            ->SetLoops(-1, LoopType::Restart);
+    }
     SceneObject* dealt = place("Dealt", {-200, 300}, {180, 252}, Color::White());
     if (ours) dealt->GetComponent<Image>()->sprite = card;
     tw::AnchorPos(mover->transform(), {300, -200}, 0.2f);
@@ -247,6 +271,68 @@ TEST_P(WindowTest, AFrameDrawnInPartsShowsWhatAWholeDrawShows) {
         }
     }
     EXPECT_EQ(differing, 0);
+}
+
+// A turning round picture marks the disc it sweeps: every pixel of the disc, far fewer than its
+// turned square would; a picture is measured out to its farthest texel that is not clear.
+TEST(DirtyRegion, ADiscMarksWhatItSweepsAndNoMore) {
+    const Viewport vp{0, 0, 540, 960};
+    sdl::DirtyRegion disc(vp), square(vp);
+    const Vec2 centre{270.5f, 400.25f};
+    constexpr float kRadius = 70;
+    disc.AddDisc(centre, kRadius);
+    // The turned square, where it was and where it is: what its quads would mark.
+    for (const float a : {0.7f, 0.8f}) {
+        const float c = std::cos(a), s = std::sin(a);
+        Vec2 corners[4];
+        const Vec2 local[4] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+        for (int i = 0; i < 4; ++i) {
+            corners[i] =
+                centre + Vec2{local[i].x * c - local[i].y * s, local[i].x * s + local[i].y * c} *
+                             (kRadius / 0.52f / 2);
+        }
+        square.AddQuad(corners);
+    }
+    auto pixels = [](const std::vector<Viewport>& areas) {
+        long long n = 0;
+        for (const Viewport& v : areas) n += static_cast<long long>(v.width) * v.height;
+        return n;
+    };
+    const std::vector<Viewport> areas = disc.Areas();
+    EXPECT_LT(pixels(areas), pixels(square.Areas()) * 85 / 100);
+    for (float angle = 0; angle < 6.3f; angle += 0.05f) {
+        for (const float r : {0.0f, kRadius / 2, kRadius}) {
+            const int x = static_cast<int>(std::floor(centre.x + r * std::cos(angle)));
+            const int y =
+                static_cast<int>(std::floor(vp.height - (centre.y + r * std::sin(angle))));
+            EXPECT_TRUE(std::any_of(areas.begin(), areas.end(),
+                                    [&](const Viewport& v) {
+                                        return x >= v.x && x < v.x + v.width && y >= v.y &&
+                                               y < v.y + v.height;
+                                    }))
+                << x << "," << y;
+        }
+    }
+
+    auto picture = [](int size, auto alpha) {
+        auto t = std::make_shared<Texture>(size, size);
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                t->pixels()[y * size + x] =
+                    static_cast<std::uint32_t>(alpha(x, y)) << 24 | 0xFFFFFFu;
+            }
+        }
+        return t;
+    };
+    EXPECT_EQ(sdl::VisibleReach(picture(16, [](int, int) { return 0; })), 0.0f);
+    EXPECT_NEAR(sdl::VisibleReach(picture(16, [](int, int) { return 255; })), 0.7071f, 1e-3f);
+    EXPECT_NEAR(
+        sdl::VisibleReach(picture(16, [](int x, int y) { return x == 15 && y == 0 ? 1 : 0; })),
+        0.7071f, 1e-3f);
+    const float round = sdl::VisibleReach(picture(
+        64, [](int x, int y) { return std::hypot(x + 0.5f - 32, y + 0.5f - 32) < 30 ? 200 : 0; }));
+    EXPECT_GT(round, 30.0f / 64);
+    EXPECT_LT(round, 32.0f / 64);
 }
 
 // Changes far apart stay apart: two small ones in opposite corners are two small areas, not
