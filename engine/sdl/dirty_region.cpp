@@ -42,43 +42,21 @@ void DirtyRegion::Add(const Rect& r) {
     }
 }
 
-void DirtyRegion::AddQuad(const Vec2 corner[4]) {
-    float x[4], y[4];
+template <class Across>
+void DirtyRegion::MarkRows(float yMin, float yMax, Across across) {
     const float h = static_cast<float>(_viewport.height);
     const float w = static_cast<float>(_viewport.width);
-    for (int i = 0; i < 4; ++i) {
-        x[i] = corner[i].x;
-        y[i] = h - corner[i].y;
-        if (!std::isfinite(x[i]) || !std::isfinite(y[i])) return;
-    }
-    if (_tiles.empty()) return;
-    const float top = std::clamp(std::floor(std::min({y[0], y[1], y[2], y[3]})) - kMargin, 0.0f, h);
-    const float bottom =
-        std::clamp(std::ceil(std::max({y[0], y[1], y[2], y[3]})) + kMargin, 0.0f, h);
+    const float top = std::clamp(std::floor(yMin) - kMargin, 0.0f, h);
+    const float bottom = std::clamp(std::ceil(yMax) + kMargin, 0.0f, h);
     if (top >= bottom) return;
     const int r0 = static_cast<int>(top) / kTile;
     const int r1 = (static_cast<int>(bottom) - 1) / kTile;
     for (int row = r0; row <= r1; ++row) {
-        // The corners' hull across the row's band (its margin included): its corners there and
-        // where the lines between any two of them cross the band's edges, hull edges among them.
+        // The row's band, its margin included.
         const float ya = static_cast<float>(row * kTile) - kMargin;
         const float yb = static_cast<float>((row + 1) * kTile) + kMargin;
-        float x0 = 1e30f, x1 = -1e30f;
-        auto take = [&](float at) {
-            x0 = std::min(x0, at);
-            x1 = std::max(x1, at);
-        };
-        for (int i = 0; i < 4; ++i) {
-            if (y[i] >= ya && y[i] <= yb) take(x[i]);
-            for (int j = i + 1; j < 4; ++j) {
-                for (const float edge : {ya, yb}) {
-                    if ((y[i] < edge) != (y[j] < edge)) {
-                        take(x[i] + (x[j] - x[i]) * (edge - y[i]) / (y[j] - y[i]));
-                    }
-                }
-            }
-        }
-        if (x0 > x1) continue;
+        float x0 = 0, x1 = 0;
+        if (!across(ya, yb, x0, x1)) continue;
         const float left = std::clamp(std::floor(x0) - kMargin, 0.0f, w);
         const float right = std::clamp(std::ceil(x1) + kMargin, 0.0f, w);
         if (left >= right) continue;
@@ -92,38 +70,54 @@ void DirtyRegion::AddQuad(const Vec2 corner[4]) {
     }
 }
 
-void DirtyRegion::AddDisc(Vec2 centre, float radius) {
+void DirtyRegion::AddQuad(const Vec2 corner[4]) {
+    float x[4], y[4];
     const float h = static_cast<float>(_viewport.height);
-    const float w = static_cast<float>(_viewport.width);
-    const float cx = centre.x, cy = h - centre.y;
+    for (int i = 0; i < 4; ++i) {
+        x[i] = corner[i].x;
+        y[i] = h - corner[i].y;
+        if (!std::isfinite(x[i]) || !std::isfinite(y[i])) return;
+    }
+    if (_tiles.empty()) return;
+    MarkRows(std::min({y[0], y[1], y[2], y[3]}), std::max({y[0], y[1], y[2], y[3]}),
+             [&](float ya, float yb, float& x0, float& x1) {
+                 // The corners' hull across the band: its corners there and where the lines
+                 // between any two of them cross the band's edges, hull edges among them.
+                 x0 = 1e30f;
+                 x1 = -1e30f;
+                 auto take = [&](float at) {
+                     x0 = std::min(x0, at);
+                     x1 = std::max(x1, at);
+                 };
+                 for (int i = 0; i < 4; ++i) {
+                     if (y[i] >= ya && y[i] <= yb) take(x[i]);
+                     for (int j = i + 1; j < 4; ++j) {
+                         for (const float edge : {ya, yb}) {
+                             if ((y[i] < edge) != (y[j] < edge)) {
+                                 take(x[i] + (x[j] - x[i]) * (edge - y[i]) / (y[j] - y[i]));
+                             }
+                         }
+                     }
+                 }
+                 return x0 <= x1;
+             });
+}
+
+void DirtyRegion::AddDisc(Vec2 centre, float radius) {
+    const float cx = centre.x, cy = static_cast<float>(_viewport.height) - centre.y;
     if (_tiles.empty() || !std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(radius) ||
         radius < 0) {
         return;
     }
-    const float top = std::clamp(std::floor(cy - radius) - kMargin, 0.0f, h);
-    const float bottom = std::clamp(std::ceil(cy + radius) + kMargin, 0.0f, h);
-    if (top >= bottom) return;
-    const int r0 = static_cast<int>(top) / kTile;
-    const int r1 = (static_cast<int>(bottom) - 1) / kTile;
-    for (int row = r0; row <= r1; ++row) {
-        // Across the row's band (its margin included) the disc is widest at the band's row
-        // nearest its centre.
-        const float ya = static_cast<float>(row * kTile) - kMargin;
-        const float yb = static_cast<float>((row + 1) * kTile) + kMargin;
+    MarkRows(cy - radius, cy + radius, [&](float ya, float yb, float& x0, float& x1) {
+        // The disc is widest across the band at the band's row nearest its centre.
         const float dy = cy < ya ? ya - cy : (cy > yb ? cy - yb : 0.0f);
-        if (dy > radius) continue;
+        if (dy > radius) return false;
         const float half = std::sqrt(radius * radius - dy * dy);
-        const float left = std::clamp(std::floor(cx - half) - kMargin, 0.0f, w);
-        const float right = std::clamp(std::ceil(cx + half) + kMargin, 0.0f, w);
-        if (left >= right) continue;
-        const int c0 = static_cast<int>(left) / kTile;
-        const int c1 = (static_cast<int>(right) - 1) / kTile;
-        std::uint8_t* line = _tiles.data() + static_cast<size_t>(row) * _columns;
-        for (int c = c0; c <= c1; ++c) {
-            _marked += line[c] == 0;
-            line[c] = 1;
-        }
-    }
+        x0 = cx - half;
+        x1 = cx + half;
+        return true;
+    });
 }
 
 double DirtyRegion::Covered() const {

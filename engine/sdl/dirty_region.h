@@ -35,6 +35,12 @@ public:
     double Covered() const;
 
 private:
+    // Marks the rows of tiles from yMin to yMax (pixels from the viewport's top, grown by the
+    // margin), each as far as across(ya, yb, x0, x1) gives the change reaching across the
+    // band of pixel rows [ya, yb]; false: not at all.
+    template <class Across>
+    void MarkRows(float yMin, float yMax, Across across);
+
     Viewport _viewport;
     int _columns = 0, _rows = 0;
     std::vector<std::uint8_t> _tiles;  // row by row from the viewport's top

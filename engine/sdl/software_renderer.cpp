@@ -722,14 +722,14 @@ Box Meet(const Box& a, const Box& b) {
     return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
 }
 
-// The texels of a texture that are opaque, as the largest frame of equal insets around an
-// opaque middle (a card's face inside its rounded corners); empty when there is none. Kept per
-// texture and version: worked out once, read by every frame that draws it.
-Box OpaqueMiddle(const TexturePtr& texture) {
+// What work finds in a picture, kept per picture and version: worked out once, read by every
+// frame that draws it. Each caller's work keeps a store of its own.
+template <class Fact, class Work>
+Fact KeptPerPicture(const TexturePtr& texture, Work work) {
     struct Known {
         std::weak_ptr<Texture> texture;
         std::uint64_t version;
-        Box middle;
+        Fact fact;
     };
     static std::mutex lock;
     static std::unordered_map<const Texture*, Known> known;
@@ -737,32 +737,41 @@ Box OpaqueMiddle(const TexturePtr& texture) {
     auto it = known.find(texture.get());
     if (it != known.end() && it->second.version == texture->version() &&
         it->second.texture.lock() == texture) {
-        return it->second.middle;
+        return it->second.fact;
     }
     if (known.size() > 4096) {
         std::erase_if(known, [](const auto& entry) { return entry.second.texture.expired(); });
     }
-    const int w = texture->width(), h = texture->height();
-    const std::uint32_t* px = texture->pixels();
-    auto opaque = [&](int d) {
-        for (int y = d; y < h - d; ++y) {
-            const std::uint32_t* row = px + static_cast<std::ptrdiff_t>(y) * w;
-            for (int x = d; x < w - d; ++x) {
-                if ((row[x] >> 24) != 255) return false;
+    const Fact fact = work(*texture);
+    known[texture.get()] = {texture, texture->version(), fact};
+    return fact;
+}
+
+// The texels of a texture that are opaque, as the largest frame of equal insets around an
+// opaque middle (a card's face inside its rounded corners); empty when there is none.
+Box OpaqueMiddle(const TexturePtr& texture) {
+    return KeptPerPicture<Box>(texture, [](const Texture& picture) {
+        const int w = picture.width(), h = picture.height();
+        const std::uint32_t* px = picture.pixels();
+        auto opaque = [&](int d) {
+            for (int y = d; y < h - d; ++y) {
+                const std::uint32_t* row = px + static_cast<std::ptrdiff_t>(y) * w;
+                for (int x = d; x < w - d; ++x) {
+                    if ((row[x] >> 24) != 255) return false;
+                }
+            }
+            return true;
+        };
+        Box middle{0, 0, 0, 0};
+        for (int d : {0, 1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64}) {
+            if (2 * d >= std::min(w, h) - 2) break;
+            if (opaque(d)) {
+                middle = {d, d, w - d, h - d};
+                break;
             }
         }
-        return true;
-    };
-    Box middle{0, 0, 0, 0};
-    for (int d : {0, 1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64}) {
-        if (2 * d >= std::min(w, h) - 2) break;
-        if (opaque(d)) {
-            middle = {d, d, w - d, h - d};
-            break;
-        }
-    }
-    known[texture.get()] = {texture, texture->version(), middle};
-    return middle;
+        return middle;
+    });
 }
 
 // The target pixels a quad surely paints opaque, whatever lies under it; empty when it is not
@@ -1017,43 +1026,27 @@ void Measure(const DrawList& list, const Viewport& vp, size_t firstQuad, const B
 }  // namespace
 
 float VisibleReach(const TexturePtr& texture) {
-    struct Known {
-        std::weak_ptr<Texture> texture;
-        std::uint64_t version;
-        float reach;
-    };
-    static std::mutex lock;
-    static std::unordered_map<const Texture*, Known> known;
-    const std::lock_guard<std::mutex> hold(lock);
-    auto it = known.find(texture.get());
-    if (it != known.end() && it->second.version == texture->version() &&
-        it->second.texture.lock() == texture) {
-        return it->second.reach;
-    }
-    if (known.size() > 4096) {
-        std::erase_if(known, [](const auto& entry) { return entry.second.texture.expired(); });
-    }
-    const int w = texture->width(), h = texture->height();
-    const std::uint32_t* px = texture->pixels();
-    float most = 0;     // squared, in shares of the size
-    if (!px) most = 1;  // nothing to look at: as far as the corners and beyond
-    for (int y = 0; px && y < h; ++y) {
-        const std::uint32_t* row = px + static_cast<std::ptrdiff_t>(y) * w;
-        // The texel's far corner from the centre.
-        const float dy = std::max(std::fabs(static_cast<float>(y) - h / 2.0f),
-                                  std::fabs(static_cast<float>(y + 1) - h / 2.0f)) /
-                         static_cast<float>(h);
-        for (int x = 0; x < w; ++x) {
-            if ((row[x] >> 24) == 0) continue;
-            const float dx = std::max(std::fabs(static_cast<float>(x) - w / 2.0f),
-                                      std::fabs(static_cast<float>(x + 1) - w / 2.0f)) /
-                             static_cast<float>(w);
-            most = std::max(most, dx * dx + dy * dy);
+    return KeptPerPicture<float>(texture, [](const Texture& picture) {
+        const int w = picture.width(), h = picture.height();
+        const std::uint32_t* px = picture.pixels();
+        float most = 0;     // squared, in shares of the size
+        if (!px) most = 1;  // nothing to look at: as far as the corners and beyond
+        for (int y = 0; px && y < h; ++y) {
+            const std::uint32_t* row = px + static_cast<std::ptrdiff_t>(y) * w;
+            // The texel's far corner from the centre.
+            const float dy = std::max(std::fabs(static_cast<float>(y) - h / 2.0f),
+                                      std::fabs(static_cast<float>(y + 1) - h / 2.0f)) /
+                             static_cast<float>(h);
+            for (int x = 0; x < w; ++x) {
+                if ((row[x] >> 24) == 0) continue;
+                const float dx = std::max(std::fabs(static_cast<float>(x) - w / 2.0f),
+                                          std::fabs(static_cast<float>(x + 1) - w / 2.0f)) /
+                                 static_cast<float>(w);
+                most = std::max(most, dx * dx + dy * dy);
+            }
         }
-    }
-    const float reach = std::sqrt(most);
-    known[texture.get()] = {texture, texture->version(), reach};
-    return reach;
+        return std::sqrt(most);
+    });
 }
 
 void DrawSoftware(const DrawList& list, const PixelTarget& target, const Viewport& vp, int threads,
